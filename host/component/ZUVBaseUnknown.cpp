@@ -1,0 +1,78 @@
+#include "host/component/ZUVBaseUnknown.h"
+
+#include "host/component/ZUVMetaClass.h"
+
+namespace {
+
+constinit std::size_t gInstances = 0;
+
+}  // namespace
+
+ZUVBaseUnknown::InstanceCount::InstanceCount() { ++gInstances; }
+
+ZUVBaseUnknown::InstanceCount::~InstanceCount() { --gInstances; }
+
+std::size_t ZUVBaseUnknown::CountInstances() { return gInstances; }
+
+ZUVBaseUnknown::~ZUVBaseUnknown() = default;
+
+void ZUVBaseUnknown::Destroy() noexcept {
+    // Destructors may take passing handles on the component, and those of extensions find its implementation whole.
+    _references = 1;
+    while (!_extensions.empty()) {
+        const auto newest = std::move(_extensions.back());
+        _extensions.pop_back();
+    }
+    delete this;
+}
+
+HRESULT ZUVBaseUnknown::QueryInterface(const IID& iid, void** answer) const {
+    if (!answer) return E_INVALIDARG;
+    *answer = FindInterface(iid);
+    if (!*answer) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+void* ZUVBaseUnknown::FindInterface(const IID& iid) const {
+    const ZUVBinding* const binding = GetMetaObject().FindBinding(iid);
+    if (!binding) return iid == IID_ZUVBaseUnknown ? _impl : nullptr;
+    if (binding->condition && !binding->condition(_impl)) return nullptr;
+    return binding->cast(binding->create ? _impl->ExtensionOf(*binding) : *_impl);
+}
+
+ZUVBaseUnknown& ZUVBaseUnknown::ExtensionOf(const ZUVBinding& binding) {
+    for (const auto& extension : _extensions) {
+        if (extension->_type == binding.extension) return *extension;
+    }
+    std::unique_ptr<ZUVBaseUnknown> extension(binding.create());
+    extension->_impl = this;
+    extension->_type = binding.extension;
+    return *_extensions.emplace_back(std::move(extension));
+}
+
+const ZUVMetaClass& ZUVBaseUnknown::GetMetaObject() const {
+    if (!_impl->_type) _impl->_type = &ZUVDictionary::TypeOfClass(typeid(*_impl));
+    return *_impl->_type;
+}
+
+const ZUVString& ZUVBaseUnknown::IsA() const { return GetMetaObject().IsA(); }
+
+bool ZUVBaseUnknown::IsAKindOf(std::string_view typeName) const { return GetMetaObject().IsAKindOf(typeName); }
+
+bool ZUVBaseUnknown::IsNull() const { return _impl == this ? _state != ComponentState::Alive : _impl->IsNull(); }
+
+HRESULT ZUVBaseUnknown::ChangeComponentState(ComponentState from, ComponentState to) {
+    if (_impl != this) return S_OK;
+
+    const ZUVBaseUnknown_var keptAlive = this;
+    _state = to;
+    HRESULT result = S_OK;
+    // By index, as an extension may query for a further one.
+    for (std::size_t i = 0; i < _extensions.size(); ++i) {
+        if (const HRESULT told = _extensions[i]->ChangeComponentState(from, to); FAILED(told)) result = told;
+    }
+    return result;
+}
+
+void ZUVRaiseNullHandleError() { ZUVFatalError("An empty handle was dereferenced", __FILE__, __LINE__); }

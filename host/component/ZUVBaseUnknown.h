@@ -1,0 +1,204 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "host/base/ZUVAssert.h"
+#include "host/base/ZUVList.h"
+#include "host/base/ZUVResult.h"
+#include "host/base/ZUVUnicodeString.h"
+#include "host/component/ZUVInterface.h"
+
+class ZUVMetaClass;
+struct ZUVBinding;
+
+enum class ComponentState : std::uint8_t {
+    Alive = 0,
+    Removed = 1,  ///< Removed, but an undo can bring it back: extensions keep their state.
+    Deleted = 2,  ///< Gone for good: extensions drop every handle that they hold.
+};
+
+ZUV_DECLARE_INTERFACE(ZUVBaseUnknown);
+
+/// The base of every component class and, virtually, of every interface.
+///
+/// A component is one implementation object and the extensions that the dictionary attaches to its type. They share
+/// one identity and one reference count, and whichever of them is asked, the component answers.
+class ZUVBaseUnknown {
+public:
+    ZUVBaseUnknown() = default;
+    /// A copy is a new component.
+    ZUVBaseUnknown(const ZUVBaseUnknown&) : ZUVBaseUnknown() {}
+    ZUVBaseUnknown& operator=(const ZUVBaseUnknown&) { return *this; }
+    virtual ~ZUVBaseUnknown();
+
+    /// The component's interface of that identifier, counted; E_NOINTERFACE and null when it has none.
+    /// Code that knows the interface's class converts a handle instead.
+    HRESULT QueryInterface(const IID& iid, void** answer) const;
+    /// The same without a reference.
+    void* FindInterface(const IID& iid) const;
+    bool Answers(const IID& iid) const { return FindInterface(iid) != nullptr; }
+
+    void AddRef() const noexcept { ++_impl->_references; }
+    void Release() const noexcept {
+        if (--_impl->_references == 0) _impl->Destroy();
+    }
+
+    /// The implementation object, which is the component's identity. An extension has it once it is constructed.
+    ZUVBaseUnknown* GetImpl() const noexcept { return _impl; }
+    bool IsEqual(const ZUVBaseUnknown* other) const noexcept { return other && other->_impl == _impl; }
+
+    /// The component's type: its late type, or else the type that its class is registered as.
+    const ZUVMetaClass& GetMetaObject() const;
+    const ZUVString& IsA() const;
+    bool IsAKindOf(std::string_view typeName) const;
+
+    ComponentState GetComponentState() const noexcept { return _impl->_state; }
+    /// Whether the component is removed or deleted.
+    virtual bool IsNull() const;
+    /// Called on the implementation object, whose base operation takes the new state and tells every extension.
+    /// An override calls its base's.
+    virtual HRESULT ChangeComponentState(ComponentState from, ComponentState to);
+
+    /// How many components and extensions exist in the process, for finding leaks.
+    static std::size_t CountInstances();
+
+protected:
+    void SetMetaObject(const ZUVMetaClass& type) { _type = &type; }
+
+private:
+    template <class T, class... Arguments>
+    friend ZUVHandle<T> ZUVMake(Arguments&&...);
+
+    struct InstanceCount {
+        InstanceCount();
+        ~InstanceCount();
+    };
+
+    void Destroy() noexcept;
+    ZUVBaseUnknown& ExtensionOf(const ZUVBinding& binding);
+
+    ZUVBaseUnknown* _impl = this;
+    mutable const ZUVMetaClass* _type = nullptr;  ///< Of this object: an extension has its own class here.
+    std::vector<std::unique_ptr<ZUVBaseUnknown>> _extensions;
+    std::uint32_t _references = 1;  ///< `ZUVMake` takes the first over; a static or local object keeps it.
+    ComponentState _state = ComponentState::Alive;
+    [[no_unique_address]] InstanceCount _instanceCount;
+};
+
+/// The `T` of a component without a reference, or null: the interface that it answers, or its implementation object
+/// when `T` is a class.
+template <class T>
+T* ZUVCast(const ZUVBaseUnknown* object) {
+    static_assert(sizeof(T) > 0, "include the header that defines T");
+    if (!object) return nullptr;
+    if constexpr (std::is_same_v<T, ZUVBaseUnknown>) {
+        return object->GetImpl();
+    } else if constexpr (ZUVInterface<T>) {
+        return static_cast<T*>(object->FindInterface(ZUVInterfaceTraits<T>::iid));
+    } else {
+        return dynamic_cast<T*>(object->GetImpl());
+    }
+}
+
+inline constexpr std::nullptr_t NULL_var = nullptr;
+
+[[noreturn]] void ZUVRaiseNullHandleError();
+
+/// A counted reference to a component, seen as a `T`. It converts from any pointer or handle to a component, and is
+/// empty when that component is no `T`. Handles are equal when they hold the same component.
+template <class T>
+class ZUVHandle {
+public:
+    ZUVHandle() noexcept = default;
+    ZUVHandle(std::nullptr_t) noexcept {}
+    ZUVHandle(const ZUVHandle& other) noexcept { Hold(other._object, other._impl); }
+    ZUVHandle(ZUVHandle&& other) noexcept { Swap(other); }
+
+    template <class U>
+    requires std::is_convertible_v<U*, const ZUVBaseUnknown*> ZUVHandle(U* object) {
+        using Mutable = std::remove_const_t<U>;
+        if (object) Convert(const_cast<Mutable*>(object), static_cast<const ZUVBaseUnknown*>(object)->GetImpl());
+    }
+
+    template <class U>
+    ZUVHandle(const ZUVHandle<U>& other) {
+        if (other) Convert(other.Get(), other.GetImpl());
+    }
+
+    ~ZUVHandle() {
+        if (_impl) _impl->Release();
+    }
+
+    ZUVHandle& operator=(ZUVHandle other) noexcept {
+        Swap(other);
+        return *this;
+    }
+
+    explicit operator bool() const noexcept { return _object != nullptr; }
+    T* Get() const noexcept { return _object; }
+    /// The component's implementation object; null for an empty handle.
+    ZUVBaseUnknown* GetImpl() const noexcept { return _impl; }
+
+    T* operator->() const {
+        if (!_object) ZUVRaiseNullHandleError();
+        return _object;
+    }
+    T& operator*() const { return *operator->(); }
+
+    template <class U>
+    bool operator==(const ZUVHandle<U>& other) const noexcept {
+        return _impl == other.GetImpl();
+    }
+    bool operator==(std::nullptr_t) const noexcept { return !_object; }
+
+private:
+    template <class U>
+    void Convert(U* object, ZUVBaseUnknown* impl) {
+        if constexpr (std::is_same_v<T, ZUVBaseUnknown>) {
+            Hold(impl, impl);
+        } else if constexpr (std::is_convertible_v<U*, T*>) {
+            Hold(object, impl);
+        } else {
+            Hold(ZUVCast<T>(impl), impl);
+        }
+    }
+
+    void Hold(T* object, ZUVBaseUnknown* impl) noexcept {
+        if (!object) return;
+        _object = object;
+        _impl = impl;
+        _impl->AddRef();
+    }
+
+    void Swap(ZUVHandle& other) noexcept {
+        std::swap(_object, other._object);
+        std::swap(_impl, other._impl);
+    }
+
+    T* _object = nullptr;
+    ZUVBaseUnknown* _impl = nullptr;
+};
+
+/// Makes a component.
+template <class T, class... Arguments>
+ZUVHandle<T> ZUVMake(Arguments&&... arguments) {
+    T* const object = new T(std::forward<Arguments>(arguments)...);
+    ZUVHandle<T> handle(object);
+    --static_cast<ZUVBaseUnknown*>(object)->_references;
+    return handle;
+}
+
+template <class T>
+struct std::hash<ZUVHandle<T>> {
+    std::size_t operator()(const ZUVHandle<T>& handle) const noexcept {
+        return std::hash<const void*>{}(handle.GetImpl());
+    }
+};
+
+using ZUVListValZUVBaseUnknown_var = ZUVList<ZUVBaseUnknown_var>;

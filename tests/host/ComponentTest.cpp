@@ -1,0 +1,102 @@
+#include "host/base/ZUVOmxCollections.h"
+#include "host/component/ZUVObject.h"
+#include "host/component/ZUVRegistration.h"
+#include "support/Fixture.h"
+
+ZUV_DECLARE_INTERFACE(ITool, "{00112233-4455-6677-8899-AABBCCDDEEFF}");
+class ITool : public virtual ZUVBaseUnknown {
+public:
+    virtual std::string Describe() = 0;
+};
+
+ZUV_DECLARE_INTERFACE(IGripper);
+class IGripper : public ZUVExtends<ITool> {};
+
+ZUV_DECLARE_INTERFACE(IHistory);
+class IHistory : public virtual ZUVBaseUnknown {
+public:
+    std::vector<ComponentState> states;
+};
+
+namespace {
+
+class ToolExtension final : public ITool, public IHistory {
+    std::string Describe() override { return "tool"; }
+    HRESULT ChangeComponentState(ComponentState from, ComponentState to) override {
+        states.push_back(to);
+        return ZUVBaseUnknown::ChangeComponentState(from, to);
+    }
+};
+
+class GripperExtension final : public IGripper {
+    std::string Describe() override { return "gripper"; }
+};
+
+class Wrench final : public ITool {
+    std::string Describe() override { return "wrench"; }
+};
+
+bool IsPresent(ZUVBaseUnknown* component) { return !component->IsNull(); }
+
+}  // namespace
+
+ZUV_EXTENSION(ToolExtension, ZUVLateTypes("Tool", "Clamp"), BOA(ITool), TIE(IHistory));
+ZUV_EXTENSION(GripperExtension, "Gripper", BOA_IF(IGripper, IsPresent));
+ZUV_COMPONENT(Wrench, "Tool", ITool);
+ZUV_CREATABLE(Wrench);
+
+using Component = Fixture;
+
+static_assert(IID_ITool == IID{0x0011223344556677, 0x8899AABBCCDDEEFF});
+
+TEST_F(Component, TheMostDerivedBindingWinsAndAnswersItsBases) {
+    const auto gripper = ZUVMake<ZUVObject>("Gripper");
+    EXPECT_FALSE(IHistory_var(gripper));
+
+    ASSERT_OK(ZUVObject::DefType("Gripper", "Tool"));
+    EXPECT_TRUE(IHistory_var(gripper));
+    EXPECT_EQ(ITool_var(gripper)->Describe(), "gripper");
+    EXPECT_EQ(ITool_var(ZUVMake<ZUVObject>("Clamp"))->Describe(), "tool");
+    EXPECT_EQ(ZUVObject::DefType("Tool", "Gripper"), E_INVALIDARG);
+}
+
+TEST_F(Component, AFalseConditionEndsTheLookupAndExtensionsHearEachState) {
+    const auto gripper = ZUVMake<ZUVObject>("Gripper", "Tool");
+    const IHistory_var history = gripper;
+
+    gripper->ChangeComponentState(ComponentState::Alive, ComponentState::Removed);
+    EXPECT_TRUE(history->IsNull());
+    EXPECT_FALSE(ITool_var(gripper));
+
+    gripper->ChangeComponentState(ComponentState::Removed, ComponentState::Alive);
+    EXPECT_TRUE(ITool_var(gripper));
+    EXPECT_EQ(IHistory_var(gripper)->states, (std::vector{ComponentState::Removed, ComponentState::Alive}));
+}
+
+TEST_F(Component, AnyHandleKeepsTheWholeComponentAlive) {
+    const std::size_t before = ZUVBaseUnknown::CountInstances();
+    IHistory_var history = ZUVInstantiateComponent("Wrench");
+    EXPECT_EQ(ITool_var(history)->Describe(), "wrench");
+    EXPECT_EQ(ITool_var(history), history);
+    EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before + 2);
+
+    history = nullptr;
+    EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before);
+    EXPECT_FALSE(ZUVInstantiateComponent("Tool"));
+    EXPECT_DEATH(history->IsA(), "empty handle");
+}
+
+TEST(OrderedMap, KeepsInsertionOrderAndTheFirstValueAtAnySize) {
+    for (const int size : {3, 30}) {
+        ZUVOmxBaseMap<int, int> map;
+        for (int key = size; key > 0; --key) map.Insert(key, key * 10);
+        EXPECT_FALSE(map.Insert(1, 0));
+        EXPECT_TRUE(map.Remove(size));
+        EXPECT_EQ(map.Find(size), nullptr);
+        map[size] = 7;
+
+        EXPECT_EQ(map.begin()->first, size - 1);
+        EXPECT_EQ(*map.Find(1), 10);
+        EXPECT_EQ(*map.Find(size), 7);
+    }
+}
