@@ -1,0 +1,110 @@
+#include "host/base/ZUVSystem.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+HRESULT WriteDurably(const ZUVUnicodeString& path, std::string_view content) {
+    ZUVFile file;
+    RETURN_IF_FAILED(ZUVFOpen(path, "w", file));
+    const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+    return written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 ? S_OK : E_FAIL;
+}
+
+void WriteLogLine(std::string line) {
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::multimap<int, ZUVExitCallback>& ExitCallbacksByLevel() {
+    static std::multimap<int, ZUVExitCallback> callbacks;
+    return callbacks;
+}
+
+}  // namespace
+
+const char* ZUVGetEnv(const char* name) { return std::getenv(name); }
+
+std::string_view ZUVPathListSeparator() { return ":"; }
+
+ZUVUnicodeString ZUVHostLibraryFolder() {
+    static const char anchor = 0;
+    Dl_info library{};
+    if (!dladdr(&anchor, &library)) return {};
+    std::error_code ignored;
+    return fs::weakly_canonical(library.dli_fname, ignored).parent_path().string();
+}
+
+void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeString& fileName) {
+    const fs::path whole(path);
+    folder = whole.parent_path().string();
+    fileName = whole.filename().string();
+}
+
+void ZUVFClose::operator()(std::FILE* file) const noexcept { std::fclose(file); }
+
+HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file) {
+    file.reset(std::fopen(path.CastToCharPtr(), (std::string(mode) + 'b').c_str()));
+    return file ? S_OK : E_FAIL;
+}
+
+HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size) {
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return E_FAIL;
+    size = static_cast<std::size_t>(status.st_size);
+    return S_OK;
+}
+
+HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
+    return buffer.empty() || std::fread(buffer.data(), buffer.size(), 1, file.get()) == 1 ? S_OK : E_FAIL;
+}
+
+HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content) {
+    ZUVFile file;
+    RETURN_IF_FAILED(ZUVFOpen(path, "r", file));
+    std::size_t size = 0;
+    RETURN_IF_FAILED(ZUVFSize(file, size));
+    content.resize(size);
+    return ZUVFRead(file, content);
+}
+
+HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content) {
+    // The process number keeps two programs that save the same file from writing into one temporary.
+    const ZUVUnicodeString temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    std::error_code error;
+    if (SUCCEEDED(WriteDurably(temporary, content))) {
+        fs::rename(temporary.Bytes(), path.Bytes(), error);
+        if (!error) return S_OK;
+    }
+    fs::remove(temporary.Bytes(), error);
+    return E_FAIL;
+}
+
+void ZUVSysLogAbend(std::string_view text) { WriteLogLine(std::string(text)); }
+
+void ZUVSysLogWarning(std::string_view text) { WriteLogLine("Warning: " + std::string(text)); }
+
+void ZUVCallOnExit(ZUVExitCallback callback, int level) {
+    ExitCallbacksByLevel().emplace(level, callback);
+    // Hooked at each registration, so that the callback runs before the destructor of any static that exists by now.
+    std::atexit([] { ZUVRunExitCallbacks(EXIT_SUCCESS); });
+}
+
+void ZUVRunExitCallbacks(int code) {
+    auto& callbacks = ExitCallbacksByLevel();
+    while (!callbacks.empty()) callbacks.extract(callbacks.begin()).mapped()(code);
+}
+
+void ZUVExit(int code) {
+    ZUVRunExitCallbacks(code);
+    std::exit(code);
+}
