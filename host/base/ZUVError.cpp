@@ -26,7 +26,9 @@ ZUVUnicodeString ZUVError::GetNLSDiagnostic() const {
     return ZUVMsgCatalog::BuildMessageOrKey(_catalog, _messageId, _parameters);
 }
 
-ZUVUnicodeString ZUVError::GetNLSAdvice() const { return ZUVMsgCatalog::BuildMessage(_catalog, _messageId + ".Advice"); }
+ZUVUnicodeString ZUVError::GetNLSAdvice() const {
+    return ZUVMsgCatalog::BuildMessage(_catalog, _messageId + ".Advice");
+}
 
 ZUVUnicodeString ZUVError::GetNLSMessage() const {
     ZUVUnicodeString message;

@@ -18,22 +18,23 @@ enum class Diagnostic : unsigned {
     PathNotFound = 7,
 };
 
-/// Prints the failure banner of a diagnostic class, flushes the error when one is given, and answers E_FAIL.
-QORBM2_EXPORT HRESULT QORFailedIdFct(Diagnostic diagnostic, ZUVError* error = nullptr, const char* file = nullptr,
+/// Prints the failure banner of a diagnostic class, with the message of the error when one is given, and answers
+/// E_FAIL.
+QORBM2_EXPORT HRESULT QORFailedIdFct(Diagnostic diagnostic, const ZUVError* error = nullptr, const char* file = nullptr,
                                      int line = 0);
 /// The same with the access-denied banner and E_ACCESSDENIED.
-QORBM2_EXPORT HRESULT QORAccessDeniedIdFct(Diagnostic diagnostic, ZUVError* error = nullptr, const char* file = nullptr,
-                                           int line = 0);
+QORBM2_EXPORT HRESULT QORAccessDeniedIdFct(Diagnostic diagnostic, const ZUVError* error = nullptr,
+                                           const char* file = nullptr, int line = 0);
 /// As `QORFailedIdFct`, with a free message, which may be null.
-QORBM2_EXPORT HRESULT QORFailedFct(const char* message, ZUVError* error = nullptr, const char* file = nullptr,
+QORBM2_EXPORT HRESULT QORFailedFct(const char* message, const ZUVError* error = nullptr, const char* file = nullptr,
                                    int line = 0);
 /// As `QORAccessDeniedIdFct`, with a free message, which may be null.
-QORBM2_EXPORT HRESULT QORAccessDeniedFct(const char* message, ZUVError* error = nullptr, const char* file = nullptr,
-                                         int line = 0);
+QORBM2_EXPORT HRESULT QORAccessDeniedFct(const char* message, const ZUVError* error = nullptr,
+                                         const char* file = nullptr, int line = 0);
 /// Prints the throw banner and throws the error.
 [[noreturn]] QORBM2_EXPORT void QORThrowError(ZUVError& error, const char* file, int line);
 /// Prints the exit banner and ends the process.
-[[noreturn]] QORBM2_EXPORT void QORExit(int code, ZUVError* error, const char* file, int line);
+[[noreturn]] QORBM2_EXPORT void QORExit(int code, const ZUVError* error, const char* file, int line);
 
 // The ways to give up, besides the host's silent RETURN_IF_FAILED and its fatal ZUV_ASSERT.
 
