@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "language/QORBmeParsingBase.h"
+
+// The stack of every generated parser holds 10,000 entries; Bison keeps the last place of its limit free.
+#define YYMAXDEPTH 10001
+
+/// The characters of a token in the text being parsed. A plain aggregate, as a parser's value union requires.
+struct QORBmeLexeme {
+    const char* first;
+    const char* last;
+
+    operator std::string_view() const { return {first, last}; }
+};
+
+/// Where a scanner stands in its text, which ends with its only zero byte.
+class QORBmeScanState {
+public:
+    explicit QORBmeScanState(ZUVUnicodeString text)
+        : _text(std::move(text)), _tokenStart(_text.CastToCharPtr()), _cursor(_tokenStart) {}
+    QORBmeScanState(const QORBmeScanState&) = delete;
+    QORBmeScanState& operator=(const QORBmeScanState&) = delete;
+
+    /// The next character to read, which the generated scanner advances.
+    const char*& Cursor() { return _cursor; }
+    void StartToken() { _tokenStart = _cursor; }
+    /// Takes back the reading of the final zero byte, so that the end of the text is an empty token.
+    void StayAtEnd() { _cursor = _tokenStart; }
+
+    /// The last token read, less some characters at its front and at its end.
+    QORBmeLexeme Lexeme(int skip = 0, int strip = 0) const { return {_tokenStart + skip, _cursor - strip}; }
+    /// The position, in bytes and from 1, of what follows the last token read.
+    unsigned Column() const { return static_cast<unsigned>(_cursor - _text.CastToCharPtr()) + 1; }
+    const ZUVUnicodeString& Text() const { return _text; }
+
+private:
+    const ZUVUnicodeString _text;
+    const char* _tokenStart;
+    const char* _cursor;
+};
+
+/// All the state of one parse, passed to the generated scanner and parser.
+template <class Result, class Error>
+class QORBmeParseState : public QORBmeScanState {
+public:
+    /// The whole of a launcher's `Parse`. E_FAIL and the last error recorded when the text is refused.
+    static HRESULT Run(int (*parser)(QORBmeParseState&), ZUVUnicodeString text, Result* result, ZUVHandle<Error>& error,
+                       bool dumpTree) {
+        QOR_EXPECT(result);
+        QORBmeParseState state(std::move(text), *result);
+        if (parser(state) != 0) {
+            error = std::move(state._lastError);
+            error->SetExpression(state.Text());
+            return E_FAIL;
+        }
+        error = nullptr;
+        if (dumpTree) result->DumpAst();
+        return S_OK;
+    }
+
+    /// Makes a node of the result.
+    template <class T, class... Arguments>
+    T* Make(Arguments&&... arguments) {
+        return _result.template MakeNode<T>(std::forward<Arguments>(arguments)...);
+    }
+
+    /// Makes the result's root.
+    template <class T, class... Arguments>
+    T* MakeRoot(Arguments&&... arguments) {
+        T* const root = Make<T>(std::forward<Arguments>(arguments)...);
+        _result.DeclareRoot(root);
+        return root;
+    }
+
+    /// Records that the last token read is not expected, or that the stack is exhausted.
+    void RecordGenericError() { NewError().SetLexicalErrorId("LexicalError"); }
+    /// Records a specific error at the last token read, in place of the generic one.
+    void RecordSyntaxError(std::string_view key) { NewError().SetSyntaxErrorId(key); }
+
+private:
+    QORBmeParseState(ZUVUnicodeString text, Result& result) : QORBmeScanState(std::move(text)), _result(result) {}
+
+    Error& NewError() {
+        _lastError = ZUVMake<Error>(std::string_view(Lexeme()), Column());
+        return *_lastError;
+    }
+
+    Result& _result;
+    ZUVHandle<Error> _lastError;
+};
