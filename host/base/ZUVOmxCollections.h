@@ -105,3 +105,7 @@ public:
         return this->_entries.back().second;
     }
 };
+
+/// A plain growable array. Unlike a list, it counts from 0.
+template <class T>
+using ZUVOmxArray = std::vector<T>;
