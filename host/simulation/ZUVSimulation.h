@@ -1,0 +1,65 @@
+#pragma once
+
+// A simulation is a representation whose container "Simulation" holds one manager feature. The manager owns the
+// simulation scenarios, exactly one excitation set, and the feature of the application that extends it.
+
+#include <string_view>
+
+#include "host/component/ZUVBaseUnknown.h"
+
+ZUV_DECLARE_INTERFACE(ZUVISimScenario);
+/// One way to run a simulation.
+class ZUVISimScenario : public virtual ZUVBaseUnknown {
+public:
+    /// Makes features of the simulation act in this scenario.
+    virtual HRESULT AddExcitations(const ZUVListValZUVBaseUnknown_var& excitations) = 0;
+    virtual ZUVListValZUVBaseUnknown_var ListExcitations() const = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISimRepManager);
+/// The root of a simulation.
+class ZUVISimRepManager : public virtual ZUVBaseUnknown {
+public:
+    /// A new scenario, which becomes the current one.
+    virtual HRESULT CreateScenario(const ZUVUnicodeString& name, ZUVISimScenario_var& scenario) = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISimCurrentObject);
+/// Answered by the manager.
+class ZUVISimCurrentObject : public virtual ZUVBaseUnknown {
+public:
+    /// E_FAIL when no scenario is current.
+    virtual HRESULT GetCurrentScenario(ZUVISimScenario_var& scenario) const = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISimRepRoot);
+/// Answered by the manager.
+class ZUVISimRepRoot : public virtual ZUVBaseUnknown {
+public:
+    /// Makes the manager the father of an application's feature: its behaviour workspace.
+    virtual HRESULT SetApplicativeFeature(const ZUVBaseUnknown_var& feature) = 0;
+    virtual ZUVBaseUnknown_var GetApplicativeFeature() const = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISimApplicativeInit);
+/// Answered by an applicative feature that wants to know when its simulation has been loaded.
+class ZUVISimApplicativeInit : public virtual ZUVBaseUnknown {
+public:
+    virtual HRESULT Init() = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISamAnalysisScan);
+/// Answered by the manager.
+class ZUVISamAnalysisScan : public virtual ZUVBaseUnknown {
+public:
+    /// The manager's own features of a type, such as "ZUVSimulationExcitationSet".
+    virtual ZUVListValZUVBaseUnknown_var ListMembers(std::string_view type) const = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISamAnalysisSet);
+/// A set of features of a simulation, which its attribute "FeatList" lists.
+class ZUVISamAnalysisSet : public virtual ZUVBaseUnknown {
+public:
+    /// Completes the addition of a feature to that list; E_INVALIDARG when it is not in it.
+    virtual HRESULT TakeIn(const ZUVBaseUnknown_var& feature) = 0;
+};
