@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "host/component/ZUVBaseUnknown.h"
+
+/// One entry of the history: something that was done, and can be taken back and done again.
+class ZUVChange {
+public:
+    virtual ~ZUVChange() = default;
+
+    virtual HRESULT Undo() = 0;
+    virtual HRESULT Redo() = 0;
+    /// Called once, when the change can no longer be undone or redone: what only it could bring back is deleted.
+    virtual void Discard() {}
+};
+
+/// The one ordered log of the process: a step for each transaction that changed something.
+class ZUVHistory {
+public:
+    /// Transactions nest: an inner one becomes part of the outer one's step.
+    static void Begin();
+    /// E_UNEXPECTED when no transaction is open.
+    static HRESULT Commit();
+    /// Takes the changes of the innermost transaction back. E_UNEXPECTED when none is open.
+    static HRESULT Abort();
+
+    /// S_FALSE when there is no such step; E_ACCESSDENIED inside a transaction or a replay.
+    static HRESULT Undo();
+    static HRESULT Redo();
+    static bool CanUndo();
+    static bool CanRedo();
+    /// Forgets every step, so that what was removed is gone for good. E_ACCESSDENIED inside a transaction or a replay.
+    static HRESULT Clear();
+
+    /// True inside a transaction, except while it is being taken back.
+    static bool IsRecording();
+    /// True while changes are being undone or redone.
+    static bool IsReplaying();
+
+    /// Logs a change that was just made. One made outside a transaction is final, and so are all those before it.
+    static void Record(std::unique_ptr<ZUVChange> change);
+    /// Logs that a component was just made: an undo gives it the state `Removed`.
+    static void RecordCreation(const ZUVBaseUnknown_var& component);
+    /// Gives a live component the state `Removed`, and logs that.
+    static void RemoveComponent(const ZUVBaseUnknown_var& component);
+
+    /// Runs an action as the last part of the open transaction, or at once when none is open. An abort drops it.
+    static void BeforeCommit(std::function<void()> action);
+};
+
+/// A transaction that is aborted unless it is committed.
+class [[nodiscard]] ZUVTransaction {
+public:
+    ZUVTransaction() { ZUVHistory::Begin(); }
+    ZUVTransaction(const ZUVTransaction&) = delete;
+    ZUVTransaction& operator=(const ZUVTransaction&) = delete;
+    ~ZUVTransaction();
+
+    /// E_UNEXPECTED the second time.
+    HRESULT Commit();
+
+private:
+    bool _isOpen = true;
+};
