@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+/// Lets a host program play a partial installation. While one exists, the engine ignores the catalog files and init
+/// classes that it declares unavailable.
+class WUNPLMBmUxrRuntimeController {
+public:
+    /// The newest controller; null when there is none.
+    static WUNPLMBmUxrRuntimeController* Get();
+
+    WUNPLMBmUxrRuntimeController(const WUNPLMBmUxrRuntimeController&) = delete;
+    WUNPLMBmUxrRuntimeController& operator=(const WUNPLMBmUxrRuntimeController&) = delete;
+    virtual ~WUNPLMBmUxrRuntimeController();
+
+    virtual bool IsCatalogAvailable(std::string_view /*fileName*/) const { return true; }
+    virtual bool IsInitClassAvailable(std::string_view /*lateType*/) const { return true; }
+
+protected:
+    WUNPLMBmUxrRuntimeController();
+};
