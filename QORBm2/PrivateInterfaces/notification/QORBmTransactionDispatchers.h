@@ -13,7 +13,8 @@ public:
 };
 
 /// Sends the workspace notifications.
-class QORBmWorkspaceNotificationDispatcher final : public QORBmNotificationChannel<QORBmWorkspaceNotificationDispatcher> {
+class QORBmWorkspaceNotificationDispatcher final
+    : public QORBmNotificationChannel<QORBmWorkspaceNotificationDispatcher> {
 public:
     static constexpr const char* kEvent = "QORBmWorkspaceNotificationDispatcherDISPATCHER_QORBmWorkspace_EVENTEvt";
 

@@ -28,10 +28,13 @@ public:
     static HRESULT DeclareFinalType(const ZUVUnicodeString& key, const ZUVUnicodeString& lateType, bool reset);
     /// Declares the late type that the legacy catalog gives for the class of the older object. Throws a
     /// `QORBmInternalError` when the catalog cannot be loaded or does not know the class.
-    static HRESULT DeclareFinalTypeBasedOnLegacyCatalog(const ZUVUnicodeString& key, const ZUVBaseUnknown_var& legacyObject, bool reset);
-    static HRESULT DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id, const ZUVUnicodeString& roid, bool reset);
+    static HRESULT DeclareFinalTypeBasedOnLegacyCatalog(const ZUVUnicodeString& key,
+                                                        const ZUVBaseUnknown_var& legacyObject, bool reset);
+    static HRESULT DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id,
+                                   const ZUVUnicodeString& roid, bool reset);
     /// The same with the Roid of an object. When that cannot be read, the identifier stays declared.
-    static HRESULT DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id, const ZUVBaseUnknown_var& object, bool reset);
+    static HRESULT DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id,
+                                   const ZUVBaseUnknown_var& object, bool reset);
 
     /// Each answers E_ACCESSDENIED, and writes nothing, for a key that is not declared.
     static HRESULT QueryFinalType(const ZUVUnicodeString& key, ZUVUnicodeString& lateType);

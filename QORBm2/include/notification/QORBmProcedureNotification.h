@@ -28,14 +28,16 @@ public:
 private:
     friend class QORBmProcedureNotificationDispatcher;
 
-    QORBmProcedureNotification(Kind kind, QORIBmProcedure_var procedure) : _kind(kind), _procedure(std::move(procedure)) {}
+    QORBmProcedureNotification(Kind kind, QORIBmProcedure_var procedure)
+        : _kind(kind), _procedure(std::move(procedure)) {}
 
     Kind _kind;
     QORIBmProcedure_var _procedure;
 };
 
 /// Sends the procedure notifications.
-class QORBM2_EXPORT QORBmProcedureNotificationDispatcher final : public QORBmNotificationChannel<QORBmProcedureNotificationDispatcher> {
+class QORBM2_EXPORT QORBmProcedureNotificationDispatcher final
+    : public QORBmNotificationChannel<QORBmProcedureNotificationDispatcher> {
 public:
     static constexpr const char* kEvent = "QORBmProcedureNotificationDispatcherDISPATCHER_QORBmProcedure_EVENTEvt";
 

@@ -39,7 +39,8 @@ private:
 };
 
 /// Sends the proxy notifications.
-class QORBM2_EXPORT QORBmProxyNotificationDispatcher final : public QORBmNotificationChannel<QORBmProxyNotificationDispatcher> {
+class QORBM2_EXPORT QORBmProxyNotificationDispatcher final
+    : public QORBmNotificationChannel<QORBmProxyNotificationDispatcher> {
 public:
     static constexpr const char* kEvent = "QORBmProxyNotificationDispatcherDISPATCHER_QORBmProxy_EVENTEvt";
 

@@ -40,7 +40,8 @@ public:
     /// Removes every callback of the subscriber.
     static void RemoveCallback(ZUVBaseUnknown* subscriber);
 
-    QORBmWorkspaceNotification(Kind kind, QORIBmWorkspace_var workspace) : _kind(kind), _workspace(std::move(workspace)) {}
+    QORBmWorkspaceNotification(Kind kind, QORIBmWorkspace_var workspace)
+        : _kind(kind), _workspace(std::move(workspace)) {}
 
     Kind GetKind() const { return _kind; }
     QORIBmWorkspace_var GetWorkspace() const { return _workspace; }

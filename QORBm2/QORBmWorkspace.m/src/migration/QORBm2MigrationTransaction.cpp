@@ -40,12 +40,15 @@ void QORBm2MigrationTransaction::SetBm2DataModelBrowsingStatus(bool browsing) { 
 
 bool QORBm2MigrationTransaction::IsBrowingBm2DataModel() { return migration.browsing; }
 
-HRESULT QORBm2MigrationTransaction::DeclareFinalType(const ZUVUnicodeString& key, const ZUVUnicodeString& lateType, bool reset) {
+HRESULT QORBm2MigrationTransaction::DeclareFinalType(const ZUVUnicodeString& key, const ZUVUnicodeString& lateType,
+                                                     bool reset) {
     migration.finalTypes.Declare(key, lateType, reset);
     return S_OK;
 }
 
-HRESULT QORBm2MigrationTransaction::DeclareFinalTypeBasedOnLegacyCatalog(const ZUVUnicodeString& key, const ZUVBaseUnknown_var& legacyObject, bool reset) {
+HRESULT QORBm2MigrationTransaction::DeclareFinalTypeBasedOnLegacyCatalog(const ZUVUnicodeString& key,
+                                                                         const ZUVBaseUnknown_var& legacyObject,
+                                                                         bool reset) {
     if (reset) migration.finalTypes.Clear();
     QORBm2LegacyCatalog& catalog = QORBm2LegacyCatalog::GetLegacyCatalog();
     QOR_TRY(catalog.Init());
@@ -53,19 +56,22 @@ HRESULT QORBm2MigrationTransaction::DeclareFinalTypeBasedOnLegacyCatalog(const Z
 
     const ZUVUnicodeString* const lateType = catalog.GetCatalogEntry(legacyObject->IsA());
     if (!lateType) {
-        QORBmInternalError error("BMLegacy_UnknownEntry_ERR_002", QORBm2LegacyCatalog::kMessages, {legacyObject->IsA()});
+        QORBmInternalError error("BMLegacy_UnknownEntry_ERR_002", QORBm2LegacyCatalog::kMessages,
+                                 {legacyObject->IsA()});
         QORThrowError(error, nullptr, 0);
     }
     return DeclareFinalType(key, *lateType, false);
 }
 
-HRESULT QORBm2MigrationTransaction::DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id, const ZUVUnicodeString& roid, bool reset) {
+HRESULT QORBm2MigrationTransaction::DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id,
+                                                    const ZUVUnicodeString& roid, bool reset) {
     migration.finalIDs.Declare(key, id, reset);
     migration.finalRIDs.Declare(key, roid, reset);
     return S_OK;
 }
 
-HRESULT QORBm2MigrationTransaction::DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id, const ZUVBaseUnknown_var& object, bool reset) {
+HRESULT QORBm2MigrationTransaction::DeclareFinalIDs(const ZUVUnicodeString& key, const ZUVUnicodeString& id,
+                                                    const ZUVBaseUnknown_var& object, bool reset) {
     migration.finalIDs.Declare(key, id, reset);
     const QORIBmCommon_var common = object;
     QOR_EXPECT(common);
@@ -87,7 +93,8 @@ HRESULT QORBm2MigrationTransaction::QueryFinalRID(const ZUVUnicodeString& key, Z
     return migration.finalRIDs.Query(key, roid);
 }
 
-HRESULT QORBm2MigrationTransaction::RegisterComponentsToBeMigratedForDrivingOpen(const ZUVOmxOrderedOSet<ZUVPLMID>& components) {
+HRESULT QORBm2MigrationTransaction::RegisterComponentsToBeMigratedForDrivingOpen(
+    const ZUVOmxOrderedOSet<ZUVPLMID>& components) {
     migration.componentsToMigrate = components;
     return S_OK;
 }

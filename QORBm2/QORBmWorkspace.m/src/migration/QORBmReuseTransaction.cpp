@@ -22,7 +22,8 @@ void QORBmReuseTransaction::OnExceptionRaised(ZUVBaseUnknown*) { EndTransaction(
 
 bool QORBmReuseTransaction::IsRunning() { return reuse.running; }
 
-HRESULT QORBmReuseTransaction::DeclareFinalType(const ZUVUnicodeString& key, const ZUVBaseUnknown_var& reusedObject, bool reset) {
+HRESULT QORBmReuseTransaction::DeclareFinalType(const ZUVUnicodeString& key, const ZUVBaseUnknown_var& reusedObject,
+                                                bool reset) {
     QOR_EXPECT(reusedObject);
     reuse.finalTypes.Declare(key, reusedObject->IsA(), reset);
     return S_OK;
