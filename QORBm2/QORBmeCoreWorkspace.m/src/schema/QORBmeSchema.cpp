@@ -1,0 +1,17 @@
+#include "shared/QORBmeSchema.h"
+
+#include "schema/ZUVKeySetQORBmeCoreWorkspace.h"
+
+#define QORBM_DEFINE_KEY(keySet, prefix, type, attribute)                                                         \
+    constinit ZUVSpecAttrKeyDescriptor Key::type##attribute{#keySet, #prefix #type, #attribute};                  \
+    const ZUVISpecAttrKey* ZUVKeySet##keySet::GetKey##prefix##type##attribute(const ZUVISpecAttrAccess* access) { \
+        return ResolveKey(Key::type##attribute, access);                                                          \
+    }
+
+#define QORBM_ATTRIBUTE(type, attribute) QORBM_DEFINE_KEY(QORBmeCoreWorkspace, QORBmeCore, type, attribute)
+#include "schema/QORBmeCoreAttributes.def"
+#undef QORBM_ATTRIBUTE
+
+QORBM_DEFINE_KEY(QORBmeWorkspace, QORBme, RootSet, Workspace)
+
+#undef QORBM_DEFINE_KEY
