@@ -1,5 +1,6 @@
 #include "host/component/ZUVBaseUnknown.h"
 
+#include "host/base/ZUVError.h"
 #include "host/component/ZUVMetaClass.h"
 
 namespace {
@@ -75,4 +76,4 @@ HRESULT ZUVBaseUnknown::ChangeComponentState(ComponentState from, ComponentState
     return result;
 }
 
-void ZUVRaiseNullHandleError() { ZUVFatalError("An empty handle was dereferenced", __FILE__, __LINE__); }
+void ZUVRaiseNullHandleError() { ZUVInternalError("NullHandle", "ZUVHost").Throw(__FILE__, __LINE__); }

@@ -72,8 +72,8 @@ protected:
     void SetMetaObject(const ZUVMetaClass& type) { _type = &type; }
 
 private:
-    template <class T, class... Arguments>
-    friend ZUVHandle<T> ZUVMake(Arguments&&...);
+    template <class T>
+    friend class ZUVHandle;
 
     struct InstanceCount {
         InstanceCount();
@@ -108,6 +108,7 @@ T* ZUVCast(const ZUVBaseUnknown* object) {
 
 inline constexpr std::nullptr_t NULL_var = nullptr;
 
+/// Throws the host error of dereferencing an empty handle.
 [[noreturn]] void ZUVRaiseNullHandleError();
 
 /// A counted reference to a component, seen as a `T`. It converts from any pointer or handle to a component, and is
@@ -138,6 +139,13 @@ public:
     ZUVHandle& operator=(ZUVHandle other) noexcept {
         Swap(other);
         return *this;
+    }
+
+    /// Takes over the reference that a counted pointer carries.
+    static ZUVHandle Adopt(T* counted) {
+        ZUVHandle handle(counted);
+        if (handle) --handle._impl->_references;
+        return handle;
     }
 
     explicit operator bool() const noexcept { return _object != nullptr; }
@@ -188,10 +196,7 @@ private:
 /// Makes a component.
 template <class T, class... Arguments>
 ZUVHandle<T> ZUVMake(Arguments&&... arguments) {
-    T* const object = new T(std::forward<Arguments>(arguments)...);
-    ZUVHandle<T> handle(object);
-    --static_cast<ZUVBaseUnknown*>(object)->_references;
-    return handle;
+    return ZUVHandle<T>::Adopt(new T(std::forward<Arguments>(arguments)...));
 }
 
 template <class T>

@@ -91,9 +91,7 @@ void ZUVDictionary::RegisterCreator(std::string_view typeName, ZUVFactory create
 ZUVBaseUnknown_var ZUVDictionary::Instantiate(std::string_view typeName) {
     const ZUVMetaClass* const type = FindType(typeName);
     if (!type || !type->_create) return nullptr;
-    const ZUVBaseUnknown_var component = type->_create();
-    if (component) component->Release();  // the creation reference
-    return component;
+    return ZUVBaseUnknown_var::Adopt(type->_create());
 }
 
 void ZUVDictionary::ForgetResolutions() {

@@ -1,3 +1,4 @@
+#include "host/base/ZUVError.h"
 #include "host/base/ZUVOmxCollections.h"
 #include "host/component/ZUVObject.h"
 #include "host/component/ZUVRegistration.h"
@@ -83,7 +84,7 @@ TEST_F(Component, AnyHandleKeepsTheWholeComponentAlive) {
     history = nullptr;
     EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before);
     EXPECT_FALSE(ZUVInstantiateComponent("Tool"));
-    EXPECT_DEATH(history->IsA(), "empty handle");
+    EXPECT_THROW(history->IsA(), ZUVError);
 }
 
 TEST(OrderedMap, KeepsInsertionOrderAndTheFirstValueAtAnySize) {

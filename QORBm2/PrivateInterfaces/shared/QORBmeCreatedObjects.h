@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/base/ZUVError.h"
+#include "host/component/ZUVBaseUnknown.h"
+
+/// Removes an object through its life cycle; one that has none stays.
+void RemoveObject(const ZUVBaseUnknown_var& object);
+
+/// What one operation has created so far, so that a failure can take it all back.
+class QORBmeCreatedObjects {
+public:
+    /// An empty handle is ignored.
+    void Add(const ZUVBaseUnknown_var& object);
+    /// Rolls back after a failure, forgets the objects after a success, and answers the result.
+    HRESULT Finish(HRESULT result);
+    /// Removes the objects, oldest first.
+    void Rollback();
+
+private:
+    ZUVListValZUVBaseUnknown_var _objects;
+};
+
+/// Runs `create(QORBmeCreatedObjects&)`. When it fails or a host error is thrown in it, what it created is removed.
+HRESULT InCreationScope(auto&& create) {
+    QORBmeCreatedObjects created;
+    try {
+        return created.Finish(create(created));
+    } catch (const ZUVError&) {
+        created.Rollback();
+        throw;
+    }
+}
+
+/// The same for an operation that answers a new object: its handle is emptied first, and again after a failure.
+template <class T>
+HRESULT InCreationScope(ZUVHandle<T>& answer, auto&& create) {
+    answer = nullptr;
+    const HRESULT result = InCreationScope(create);
+    if (FAILED(result)) answer = nullptr;
+    return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "shared/expression/QORBmeExpressionOwner.h"
+
+/// The check of an instruction: what its kind has to say, then its label. Both are errors, never warnings.
+class InstructionErrors : public virtual QORIBmeCoreErrors {
+public:
+    HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override;
+
+protected:
+    virtual HRESULT CheckKind(Severity*, ZUVUnicodeString*) { return S_FALSE; }
+};
+
+/// An instruction whose kind is checked through its expressions.
+class InstructionWithExpressions : public ExpressionOwner, public InstructionErrors {
+protected:
+    HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override { return CheckExpressions(severity, message); }
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// The two walks through instructions. A kind only says what lies directly below it; the walks keep their own stack, so
+// neither deep nesting nor a long chain of calls exhausts the thread's.
+
+#include <vector>
+
+#include "core/instruction/QORIBmeCoreInstructionNavigate.h"
+#include "core/instruction/QORIBmeCoreInstructionVisitor.h"
+
+/// An instruction that holds others.
+class NavigableInstruction : public virtual QORIBmeCoreInstructionNavigate {
+public:
+    HRESULT GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid, bool recursive) override;
+
+    /// Appends the features that are listed as directly below this one.
+    virtual HRESULT ListEntries(std::vector<ZUVBaseUnknown_var>& entries) = 0;
+};
+
+/// What a visitor's walk does inside one instruction, in order.
+class WalkPlan {
+public:
+    /// Shows the visitor an instruction feature; any other object is passed over.
+    void Visit(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Visit}); }
+    /// Walks inside an instruction feature, if it can be entered.
+    void Enter(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Enter}); }
+    /// Visits a branch, then enters it if the visitor recurses.
+    void VisitBranch(const ZUVBaseUnknown_var& branch, const QORBmeCoreInstructionVisitor& visitor);
+    /// Enters the main sequence of a core procedure; E_UNEXPECTED for any other object.
+    HRESULT EnterProcedure(const ZUVBaseUnknown_var& procedure);
+
+    /// Carries the plan out, with the plans of all that it enters.
+    HRESULT Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) &&;
+
+private:
+    enum class Action { Visit, Enter };
+
+    struct Step {
+        ZUVBaseUnknown_var instruction;
+        Action action;
+    };
+
+    std::vector<Step> _steps;
+};
+
+/// An instruction that a visitor can enter: a container, or a call of a procedure.
+class WalkableInstruction : public virtual QORIBmeCoreInstructionVisitor {
+public:
+    HRESULT Accept(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) override;
+
+    /// Says what a walk in the visitor's mode does here. A success is also what `Accept` answers.
+    virtual HRESULT PlanWalk(const QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited, WalkPlan& plan) = 0;
+};

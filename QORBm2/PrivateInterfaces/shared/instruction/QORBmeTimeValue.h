@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shared/expression/QORBmeExpressionOwner.h"
+
+class ZUVSpecAttrKeyServices;
+
+/// A time in seconds that an instruction stores either as a number or as an expression text, never as both.
+struct QORBmeTimeValue {
+    ZUVBaseUnknown& owner;
+    const ZUVSpecAttrKeyServices& numberKey;
+    const ZUVSpecAttrKeyServices& textKey;
+    ExpressionSlotBase& expression;
+
+    bool IsSet() const;
+    /// Writes `seconds` only with S_OK. S_FALSE when no time is set; E_ACCESSDENIED when its text is no numeric literal.
+    HRESULT GetNumber(double& seconds) const;
+    /// The text, or the number as "%g" writes it; empty, with S_FALSE, when no time is set.
+    HRESULT GetText(ZUVUnicodeString& text) const;
+    /// E_INVALIDARG unless finite and not negative.
+    HRESULT SetNumber(double seconds) const;
+    HRESULT SetText(const ZUVUnicodeString& text) const;
+    /// S_FALSE when no time was set.
+    HRESULT Reset() const;
+};
