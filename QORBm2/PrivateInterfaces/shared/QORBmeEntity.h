@@ -6,7 +6,7 @@
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/entity/QORIBmeEntity.h"
 #include "host/component/ZUVObject.h"
-#include "host/feature/ZUVIAlias.h"
+#include "host/feature/model/ZUVIAlias.h"
 #include "interfaces/entity/QORIBmCommon.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
 #include "shared/QORBmeStamp.h"

@@ -34,7 +34,7 @@ private:
 
     HRESULT ChooseIdentity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
                            Identity& identity);
-    HRESULT CreateData(int position, const ZUVSpecAttrKeyServices& positionKey, const QORBmePlace& place,
+    HRESULT CreateData(int position, ZUVSpecAttrKeyDescriptor& positionKey, const QORBmePlace& place,
                        const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created);
     void FlushPendingRemovals();
 

@@ -29,18 +29,18 @@ HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind
 
 /// Appends the front objects of the features in a list attribute; an owner that is empty has none.
 /// A member without front object is unexpected and ends the listing.
-HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, const ZUVSpecAttrKeyServices& key,
+HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
                           ZUVListValZUVBaseUnknown_var& entities);
 
 /// Inserts a pasted feature into a list attribute; the reference is the front object that it goes before or after.
-HRESULT PasteOwnedEntity(const ZUVBaseUnknown_var& owner, const ZUVSpecAttrKeyServices& key, const ZUVBaseUnknown_var& pasted,
+HRESULT PasteOwnedEntity(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, const ZUVBaseUnknown_var& pasted,
                          PasteMode mode, const ZUVBaseUnknown_var& reference);
 
 /// The feature without front object, such as a data set or a value set, that an attribute of the owner holds. When
 /// there is none it is made, under the given name, if `create` says so; else the answer is S_FALSE.
-HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, const ZUVSpecAttrKeyServices& key, const ZUVUnicodeString& featureType,
+HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, const ZUVUnicodeString& featureType,
                         const ZUVUnicodeString& name, bool create, ZUVBaseUnknown_var& feature);
 
 /// The data set of a behaviour, a scenario or an activity, in the same way.
-HRESULT GetOwnedDataSet(const ZUVBaseUnknown_var& owner, const ZUVSpecAttrKeyServices& key, bool create,
+HRESULT GetOwnedDataSet(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, bool create,
                         QORIBmeCoreDataSet_var& dataSet);

@@ -2,7 +2,7 @@
 
 #include "core/entity/QORIBmeCoreNaming.h"
 
-class ZUVSpecAttrKeyServices;
+struct ZUVSpecAttrKeyDescriptor;
 
 /// The base of the naming servers: an entity's siblings are the other members of the list that holds it.
 class QORExtIBmeCoreNamingServer : public virtual QORIBmeCoreNamingServer {
@@ -11,7 +11,7 @@ public:
     HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) override;
 
     /// Inserts the names of the members of a list attribute, but for the excluded one.
-    static HRESULT AppendSiblingNames(const ZUVBaseUnknown_var& owner, const ZUVSpecAttrKeyServices& key,
+    static HRESULT AppendSiblingNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
                                       ZUVOmxOrderedOSet<ZUVUnicodeString>& names, const ZUVBaseUnknown_var& excluded);
 };
 

@@ -7,14 +7,14 @@
 #include "interfaces/entity/QORBmTypes.h"
 
 class QORBmeCreatedObjects;
-class ZUVSpecAttrKeyServices;
+struct ZUVSpecAttrKeyDescriptor;
 ZUV_FORWARD(QORIBmeCoreEntity);
 ZUV_FORWARD(QORIBmeEntity);
 
 /// Where a new feature goes: an attribute of its owner and, in a list, the 0-based position.
 struct QORBmePlace {
     ZUVBaseUnknown_var owner;
-    const ZUVSpecAttrKeyServices& key;
+    ZUVSpecAttrKeyDescriptor& key;
     int index = kAppend;
 };
 

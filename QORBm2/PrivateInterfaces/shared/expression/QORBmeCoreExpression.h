@@ -4,7 +4,7 @@
 #include "language/QORBmeExpressionParsing.h"
 #include "shared/expression/QORBmeCoreExpressionAdapter.h"
 
-class ZUVSpecAttrKeyServices;
+struct ZUVSpecAttrKeyDescriptor;
 
 /// The outcome of parsing one text: nothing for an empty text, else a tree or an error.
 class QORBmeParsedText {
@@ -101,14 +101,14 @@ private:
 /// An expression whose text is an attribute of the owner's feature.
 class QORBmeCoreExpressionAdapterForAttrKey : public QORBmeCoreExpression {
 public:
-    QORBmeCoreExpressionAdapterForAttrKey(const ZUVBaseUnknown_var& owner, const ZUVSpecAttrKeyServices& key)
+    QORBmeCoreExpressionAdapterForAttrKey(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key)
         : QORBmeCoreExpression(owner), _key(key) {}
 
     HRESULT GetText(ZUVUnicodeString& text) override;
     HRESULT SetText(const ZUVUnicodeString& text) override;
 
 private:
-    const ZUVSpecAttrKeyServices& _key;
+    ZUVSpecAttrKeyDescriptor& _key;
 };
 
 /// The role of a text that is checked as the value assigned to a variable which no scope declares.

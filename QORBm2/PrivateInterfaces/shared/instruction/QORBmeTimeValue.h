@@ -2,13 +2,13 @@
 
 #include "shared/expression/QORBmeExpressionOwner.h"
 
-class ZUVSpecAttrKeyServices;
+struct ZUVSpecAttrKeyDescriptor;
 
 /// A time in seconds that an instruction stores either as a number or as an expression text, never as both.
 struct QORBmeTimeValue {
     ZUVBaseUnknown& owner;
-    const ZUVSpecAttrKeyServices& numberKey;
-    const ZUVSpecAttrKeyServices& textKey;
+    ZUVSpecAttrKeyDescriptor& numberKey;
+    ZUVSpecAttrKeyDescriptor& textKey;
     ExpressionSlotBase& expression;
 
     bool IsSet() const;
