@@ -7,9 +7,10 @@
 #include "host/feature/model/ZUVISpecObject.h"
 #include "shared/QORBmeSchema.h"
 
-/// The attributes of a core object's feature, by the keys of the schema: `QORBmeAttributes(this).Text(Key::WaitCondition)`.
-/// An object that is no feature, and a key that its catalog lacks, are broken invariants. An unset attribute reads as
-/// empty, zero or false. It holds no reference: the caller keeps the object alive.
+/// The attributes of a core object's feature, by the keys of the schema:
+/// `QORBmeAttributes(this).Text(Key::WaitCondition)`. An object that is no feature, and a key that its catalog lacks,
+/// are broken invariants. An unset attribute reads as empty, zero or false. It holds no reference: the caller keeps the
+/// object alive.
 class QORBmeAttributes {
 public:
     using Descriptor = ZUVSpecAttrKeyDescriptor;
@@ -27,7 +28,9 @@ public:
     double Real(Descriptor& key) const { return _access->GetDouble(KeyOf(key)); }
     bool Boolean(Descriptor& key) const { return _access->GetBoolean(KeyOf(key)); }
 
-    HRESULT SetText(Descriptor& key, const ZUVUnicodeString& text) const { return _access->SetString(KeyOf(key), text); }
+    HRESULT SetText(Descriptor& key, const ZUVUnicodeString& text) const {
+        return _access->SetString(KeyOf(key), text);
+    }
     HRESULT SetInteger(Descriptor& key, int value) const { return _access->SetInteger(KeyOf(key), value); }
     HRESULT SetReal(Descriptor& key, double value) const { return _access->SetDouble(KeyOf(key), value); }
     HRESULT SetBoolean(Descriptor& key, bool value) const { return _access->SetBoolean(KeyOf(key), value); }
@@ -35,7 +38,9 @@ public:
     /// The length of a list.
     int Count(Descriptor& key) const { return _access->GetListSize(KeyOf(key)); }
     /// The feature that is owned or referred to; in a list, that at a position from 1.
-    ZUVISpecObject_var Feature(Descriptor& key, int position = 1) const { return _access->GetSpecObject(KeyOf(key), position); }
+    ZUVISpecObject_var Feature(Descriptor& key, int position = 1) const {
+        return _access->GetSpecObject(KeyOf(key), position);
+    }
     /// The members of a list, without references to features that were removed.
     std::vector<ZUVISpecObject_var> Features(Descriptor& key) const;
     /// Sets a single attribute or appends to a list. E_ACCESSDENIED for a feature of another document.

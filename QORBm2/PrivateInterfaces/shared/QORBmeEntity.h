@@ -80,7 +80,8 @@ private:
     HRESULT SearchBelow(Severity mask, ErrorPath& path);
     HRESULT CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message);
 
-    HRESULT ListPointingObjects(const ZUVUnicodeString* lateType, const IID& iid, ZUVListValZUVBaseUnknown_var& objects);
+    HRESULT ListPointingObjects(const ZUVUnicodeString* lateType, const IID& iid,
+                                ZUVListValZUVBaseUnknown_var& objects);
     HRESULT FindPointingObject(const ZUVUnicodeString* lateType, const IID& iid, QORIBmProxy_var& proxy);
 
     QORIBmeCoreEntity_var _hCoreEntity;

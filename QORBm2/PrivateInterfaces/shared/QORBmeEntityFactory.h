@@ -19,7 +19,8 @@ public:
     /// Makes a typed entity without placing it. An empty identifier asks for a new one.
     HRESULT InstantiateEntity(const ZUVUnicodeString& featureType, const ZUVUnicodeString& baseLateType,
                               const ZUVUnicodeString& finalLateType, const ZUVUnicodeString& name,
-                              const ZUVUnicodeString& roid, QORIBmeCoreEntity_var& entity, QORBmeCreatedObjects& created);
+                              const ZUVUnicodeString& roid, QORIBmeCoreEntity_var& entity,
+                              QORBmeCreatedObjects& created);
 
     void AddPendingRemoval(const ZUVBaseUnknown_var& object) { _pendingRemovals.Append(object); }
     /// Forgets the pending removals without carrying them out.

@@ -16,7 +16,8 @@ public:
     /// The key itself stands in when the catalog has no text.
     static ZUVUnicodeString BuildMessage(std::string_view key);
     static ZUVUnicodeString BuildMessage1(std::string_view key, const ZUVUnicodeString& parameter);
-    static ZUVUnicodeString BuildMessage2(std::string_view key, const ZUVUnicodeString& first, const ZUVUnicodeString& second);
+    static ZUVUnicodeString BuildMessage2(std::string_view key, const ZUVUnicodeString& first,
+                                          const ZUVUnicodeString& second);
 
     // The checks answer as `QORIBmeCoreErrors::CheckErrors` does.
 
@@ -24,9 +25,11 @@ public:
     static HRESULT CheckLabelRedeclaration(const QORIBmeCoreInstruction_var& instruction, Severity* severity,
                                            ZUVUnicodeString* message);
     /// Several mappings write an output of a behaviour or an input of an instance, and cannot be interlocks.
-    static HRESULT CheckIOMultipleAssignment(const QORIBmeCoreIO_var& io, Severity* severity, ZUVUnicodeString* message);
+    static HRESULT CheckIOMultipleAssignment(const QORIBmeCoreIO_var& io, Severity* severity,
+                                             ZUVUnicodeString* message);
     /// The uses of an untyped data entity disagree on its type.
-    static HRESULT CheckErrorFlag(const QORIBmeCoreDataEntity_var& entity, Severity* severity, ZUVUnicodeString* message);
+    static HRESULT CheckErrorFlag(const QORIBmeCoreDataEntity_var& entity, Severity* severity,
+                                  ZUVUnicodeString* message);
 };
 
 /// Tells the caller of a check about a problem, and answers S_OK. `describe()` runs only when a message is wanted.

@@ -3,7 +3,8 @@
 // The entities that a feature owns through one attribute: creating, listing and pasting them.
 //
 //     return InCreationScope(procedure, [&](QORBmeCreatedObjects& created) {
-//         return CreateOwnedEntity({this, Key::BehaviorMainProcedures}, kind, {.preferredName = name}, procedure, created);
+//         return CreateOwnedEntity({this, Key::BehaviorMainProcedures}, kind, {.preferredName = name}, procedure,
+//         created);
 //     });
 
 #include "core/entity/QORIBmeEntity.h"
@@ -33,13 +34,14 @@ HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescrip
                           ZUVListValZUVBaseUnknown_var& entities);
 
 /// Inserts a pasted feature into a list attribute; the reference is the front object that it goes before or after.
-HRESULT PasteOwnedEntity(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, const ZUVBaseUnknown_var& pasted,
-                         PasteMode mode, const ZUVBaseUnknown_var& reference);
+HRESULT PasteOwnedEntity(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                         const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference);
 
 /// The feature without front object, such as a data set or a value set, that an attribute of the owner holds. When
 /// there is none it is made, under the given name, if `create` says so; else the answer is S_FALSE.
-HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, const ZUVUnicodeString& featureType,
-                        const ZUVUnicodeString& name, bool create, ZUVBaseUnknown_var& feature);
+HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                        const ZUVUnicodeString& featureType, const ZUVUnicodeString& name, bool create,
+                        ZUVBaseUnknown_var& feature);
 
 /// The data set of a behaviour, a scenario or an activity, in the same way.
 HRESULT GetOwnedDataSet(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, bool create,

@@ -24,7 +24,8 @@ class QORBmeScope : public virtual QORIBmeCoreScoping {
 public:
     HRESULT FindDataEntity(const ZUVUnicodeString& name, QORIBmDataEntity_var& entity) override;
     HRESULT ListDataEntities(QORBmeVisibleMap& visible) override;
-    HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities, const QORBmDataEntityFilter* filter) override;
+    HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities,
+                                     const QORBmDataEntityFilter* filter) override;
 
 protected:
     /// Inserts the data entities that this scope itself declares. The answer is kept until the workspace changes.

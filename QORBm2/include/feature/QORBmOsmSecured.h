@@ -9,7 +9,8 @@ class QORBM2_EXPORT QORBmOsmSecured {
 public:
     /// Places a pasted feature; the target is the sibling feature that it goes before or after.
     static HRESULT InsertAtPastePosition(const ZUVISpecAttrAccess_var& owner, const ZUVISpecAttrKey* key,
-                                         const ZUVISpecObject_var& object, PasteMode mode, const ZUVBaseUnknown_var& target);
+                                         const ZUVISpecObject_var& object, PasteMode mode,
+                                         const ZUVBaseUnknown_var& target);
     /// Inserts at a position from 1. E_ACCESSDENIED across documents.
     static HRESULT InsertAtPosition(const ZUVISpecAttrAccess_var& owner, const ZUVISpecAttrKey* key,
                                     const ZUVISpecObject_var& object, int position);
@@ -26,5 +27,6 @@ public:
     /// Whether both objects have a document, and not the same one.
     static bool IsInterDocLink(const ZUVBaseUnknown_var& first, const ZUVBaseUnknown_var& second);
     /// Finds nothing: a startup is no longer looked up without the name of its catalog.
-    static ZUVISpecObject_var RetrieveStartupUsingFormerAPI(const ZUVUnicodeString& name, const ZUVIContainer_var& container);
+    static ZUVISpecObject_var RetrieveStartupUsingFormerAPI(const ZUVUnicodeString& name,
+                                                            const ZUVIContainer_var& container);
 };

@@ -37,19 +37,22 @@ ZUV_DECLARE_INTERFACE(QORIBmeCoreWorkspace, "{C7146781-2C1C-4A3E-A722-087BC11765
 class QORIBmeCoreWorkspace : public virtual ZUVBaseUnknown {
 public:
     /// Creates, places and names an entity, and answers its front entity.
-    virtual HRESULT CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
-                                 QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) = 0;
+    virtual HRESULT CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind,
+                                 const QORBmeCreationOptions& options, QORIBmeEntity_var& entity,
+                                 QORBmeCreatedObjects& created) = 0;
     /// Creates the per-instance data of a definition entity, or of its item at a 1-based position.
-    virtual HRESULT CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position, const QORBmePlace& place,
-                                             const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
-                                             QORBmeCreatedObjects& created) = 0;
+    virtual HRESULT CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position,
+                                             const QORBmePlace& place, const ZUVUnicodeString& featureType,
+                                             QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) = 0;
     /// Creates the data of the item of an array IO at a 1-based position.
-    virtual HRESULT CreateEntityReferenceData(int position, const QORBmePlace& place, const ZUVUnicodeString& featureType,
-                                              QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) = 0;
+    virtual HRESULT CreateEntityReferenceData(int position, const QORBmePlace& place,
+                                              const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
+                                              QORBmeCreatedObjects& created) = 0;
     /// Has the object removed before the workspace next creates anything.
     virtual void AddPendingRemoval(const ZUVBaseUnknown_var& object) = 0;
     /// Inserts a pasted feature; the reference is the front object that it goes before or after.
-    virtual HRESULT PasteSharedActivity(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) = 0;
+    virtual HRESULT PasteSharedActivity(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                        const ZUVBaseUnknown_var& reference) = 0;
 
     /// Infers the types of the untyped data entities; S_FALSE when they are up to date.
     virtual HRESULT ComputeTyping() = 0;

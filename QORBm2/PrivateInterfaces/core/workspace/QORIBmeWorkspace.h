@@ -22,7 +22,8 @@ public:
     virtual ZUVIContainer_var GetStorageContainer() = 0;
     virtual ZUVIContainer_var GetFeatureContainer() = 0;
     /// Appends the front objects that answer the named interface; S_FALSE when the workspace is inactive.
-    virtual HRESULT ListEntitiesImplementing(const ZUVString& interfaceName, ZUVListValZUVBaseUnknown_var& entities) = 0;
+    virtual HRESULT ListEntitiesImplementing(const ZUVString& interfaceName,
+                                             ZUVListValZUVBaseUnknown_var& entities) = 0;
     /// Gives a new workspace what it starts with, such as its behaviour.
     virtual HRESULT CreateDefaultContent() = 0;
     virtual HRESULT InitAfterCreation() = 0;

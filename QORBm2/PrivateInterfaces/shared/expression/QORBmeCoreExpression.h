@@ -51,7 +51,8 @@ struct QORBmeOwnerText {
 
 /// Calls a text operation of the owner; any success is S_OK.
 template <class Interface, class Text>
-HRESULT CallOwner(const ZUVBaseUnknown_var& owner, HRESULT (Interface::*operation)(Text&), std::type_identity_t<Text>& text) {
+HRESULT CallOwner(const ZUVBaseUnknown_var& owner, HRESULT (Interface::*operation)(Text&),
+                  std::type_identity_t<Text>& text) {
     const ZUVHandle<Interface> typedOwner = owner;
     QOR_EXPECT(typedOwner);
     QOR_TRY((typedOwner.Get()->*operation)(text));

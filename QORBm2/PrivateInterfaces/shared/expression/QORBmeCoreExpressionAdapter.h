@@ -33,10 +33,11 @@ protected:
     /// Resolves the names of a node and declares them. Those that stay unresolved are for the validation to report.
     HRESULT DeclareIdentifiers(QORBmeAstNode* node, QORBmeExpressionSemanticParameters& params);
     /// Validates a node whose names are declared, and answers as `CheckTyping` does.
-    static HRESULT Validate(const QORBmeAstNode& node, const QORBmeExpressionSemanticParameters& params, Severity* severity,
-                            ZUVUnicodeString* message);
+    static HRESULT Validate(const QORBmeAstNode& node, const QORBmeExpressionSemanticParameters& params,
+                            Severity* severity, ZUVUnicodeString* message);
     /// Tells the caller of a check about an error of the language, and answers S_OK.
-    static HRESULT ReportLanguageError(const QORBmeExpressionParsingError& error, Severity* severity, ZUVUnicodeString* message);
+    static HRESULT ReportLanguageError(const QORBmeExpressionParsingError& error, Severity* severity,
+                                       ZUVUnicodeString* message);
 
 private:
     ZUVBaseUnknown_var _owner;

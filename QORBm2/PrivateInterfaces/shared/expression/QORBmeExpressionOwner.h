@@ -68,5 +68,7 @@ public:
     explicit ExpressionSlot(ExpressionOwner& owner) : ExpressionSlotBase(owner, Make) {}
 
 private:
-    static QORIBmeCoreExpression_var Make(const ZUVBaseUnknown_var& owner) { return ZUVMake<Expression>(owner, Constants...); }
+    static QORIBmeCoreExpression_var Make(const ZUVBaseUnknown_var& owner) {
+        return ZUVMake<Expression>(owner, Constants...);
+    }
 };

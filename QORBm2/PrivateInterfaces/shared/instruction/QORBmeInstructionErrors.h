@@ -15,5 +15,7 @@ protected:
 /// An instruction whose kind is checked through its expressions.
 class InstructionWithExpressions : public ExpressionOwner, public InstructionErrors {
 protected:
-    HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override { return CheckExpressions(severity, message); }
+    HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override {
+        return CheckExpressions(severity, message);
+    }
 };

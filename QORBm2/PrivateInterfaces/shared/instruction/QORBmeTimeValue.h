@@ -12,7 +12,8 @@ struct QORBmeTimeValue {
     ExpressionSlotBase& expression;
 
     bool IsSet() const;
-    /// Writes `seconds` only with S_OK. S_FALSE when no time is set; E_ACCESSDENIED when its text is no numeric literal.
+    /// Writes `seconds` only with S_OK. S_FALSE when no time is set; E_ACCESSDENIED when its text is no numeric
+    /// literal.
     HRESULT GetNumber(double& seconds) const;
     /// The text, or the number as "%g" writes it; empty, with S_FALSE, when no time is set.
     HRESULT GetText(ZUVUnicodeString& text) const;

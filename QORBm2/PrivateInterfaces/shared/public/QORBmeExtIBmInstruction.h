@@ -11,7 +11,8 @@ public:
     HRESULT GetPosition(int& position) override;
     HRESULT GetFatherInstruction(QORIBmInstruction_var& father) override;
     HRESULT FindDataEntity(const ZUVUnicodeString& name, QORIBmDataEntity_var& entity) override;
-    HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities, const QORBmDataEntityFilter* filter) override;
+    HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities,
+                                     const QORBmDataEntityFilter* filter) override;
     HRESULT MoveTo(const ZUVBaseUnknown_var& target, int position) override;
     HRESULT MoveInSequence(QORBmMoveDirection direction) override;
     HRESULT GetLabel(ZUVUnicodeString& label) override;
