@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A new, empty folder that goes with its content when this object does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return _path; }
+    /// Writes a file, with the folders above it, and answers its path.
+    std::string Write(std::string_view relativePath, std::string_view content) const;
+    /// Writes a .BMCatalog or .BMLegacy file where the engine looks for it once the folder is in the runtime view.
+    std::string WriteCatalog(std::string_view fileName, std::string_view content) const;
+
+private:
+    std::string _path;
+};
