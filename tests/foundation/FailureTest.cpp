@@ -16,9 +16,16 @@ std::string FailedBanner(const std::string& block) {
 
 TEST_F(Failure, EachClassHasItsText) {
     const std::pair<unsigned, std::string> classes[] = {
-        {0, "Unclassified Message"}, {1, "Catalog Inconsistency"}, {2, "Expecting successfull HResult"},
-        {3, "Expecting valid pointer"}, {4, "Invalid Usage"}, {5, "Impossible Allocation"}, {6, "Out of range"},
-        {7, "Path not found"}, {8, "Unclassified Message"}, {4294967295, "Unclassified Message"},
+        {0, "Unclassified Message"},
+        {1, "Catalog Inconsistency"},
+        {2, "Expecting successfull HResult"},
+        {3, "Expecting valid pointer"},
+        {4, "Invalid Usage"},
+        {5, "Impossible Allocation"},
+        {6, "Out of range"},
+        {7, "Path not found"},
+        {8, "Unclassified Message"},
+        {4294967295, "Unclassified Message"},
     };
     for (const auto& [number, text] : classes) {
         EXPECT_EQ(QORFailedIdFct(static_cast<Diagnostic>(number)), E_FAIL);
@@ -78,14 +85,16 @@ TEST_F(Failure, ExitEndsTheProcessAfterItsBanner) {
         ZUVSetDiagnosticSink({.banner = [](std::string_view text) { std::cerr << text; }});
         QORExit(9, nullptr, "a.cpp", 3);
     };
-    EXPECT_EXIT(exitOnStandardError(), testing::ExitedWithCode(9),
-                testing::Eq("\n" + kWideRule +
-                            "#QOR# ---                              *** ZUVExit ***                                      ---\n" +
-                            kWideRule +
-                            "#QOR# Breakpoint : qorexit \n"
-                            "#QOR# Exit code  : 9 \n"
-                            "#QOR# File       : a.cpp - line 3 \n" +
-                            kWideRule + "\n"));
+    EXPECT_EXIT(
+        exitOnStandardError(), testing::ExitedWithCode(9),
+        testing::Eq(
+            "\n" + kWideRule +
+            "#QOR# ---                              *** ZUVExit ***                                      ---\n" +
+            kWideRule +
+            "#QOR# Breakpoint : qorexit \n"
+            "#QOR# Exit code  : 9 \n"
+            "#QOR# File       : a.cpp - line 3 \n" +
+            kWideRule + "\n"));
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ TEST_F(HostServices, ChannelsAreSeparateAndSendAForeignObjectAsAnEmptyHandle) {
     QORBmProcedureNotificationDispatcher::Dispatch(QORBmProcedureNotification::Kind::AfterRemove, foreign);
     QORBmProxyNotificationDispatcher::Dispatch(QORBmProxyNotification::Kind::Created, nullptr);
     QORBmProxyNotification::RemoveCallback(&listener);
-    EXPECT_THAT(listener.heard, ElementsAre("first 2", "second 2", "QORBmProxyNotificationDispatcherDISPATCHER_QORBmProxy_EVENTEvt"));
+    EXPECT_THAT(listener.heard,
+                ElementsAre("first 2", "second 2", "QORBmProxyNotificationDispatcherDISPATCHER_QORBmProxy_EVENTEvt"));
 }
 
 class SilentFrame final : public virtual QORIBmFrameUtils {
-    bool PromptMessage(std::string_view, std::string_view, std::string_view, std::span<const ZUVUnicodeString>) override {
+    bool PromptMessage(std::string_view, std::string_view, std::string_view,
+                       std::span<const ZUVUnicodeString>) override {
         return false;
     }
     void DisplayMessage(MessageKind, std::string_view, std::string_view, std::string_view) override {}

@@ -83,7 +83,8 @@ TEST_F(LateTypeCatalog, CommentsAndBlankLinesAreDropped) {
 }
 
 TEST_F(LateTypeCatalog, AMalformedLineStopsTheLoadAndIsShown) {
-    for (const std::string line : {"A", "A A", "A a", "A#1 QORBmeWait", "A #base", "A QORBmeWait #final", "A QORBmeWait base"}) {
+    for (const std::string line :
+         {"A", "A A", "A a", "A#1 QORBmeWait", "A #base", "A QORBmeWait #final", "A QORBmeWait base"}) {
         const std::string banners = FailureWith("Before QORBmeWait\n" + line + "\nAfter QORBmeWait");
         EXPECT_THAT(banners, AllOf(HasSubstr(_client), HasSubstr(": " + line + " \n\"Catalog Inconsistency\"")));
         EXPECT_EQ(_catalog.Init(false), S_FALSE);
@@ -94,9 +95,11 @@ TEST_F(LateTypeCatalog, AMalformedLineStopsTheLoadAndIsShown) {
 
 TEST_F(LateTypeCatalog, ConflictsBetweenFilesFailTheLoad) {
     std::string banners = FailureWith("QORBmeWait QORBmeLoop");
-    EXPECT_THAT(banners, AllOf(HasSubstr("QORBmeWait is declared twice"), HasSubstr("QORBm2.BMCatalog and in " + _client)));
+    EXPECT_THAT(banners,
+                AllOf(HasSubstr("QORBmeWait is declared twice"), HasSubstr("QORBm2.BMCatalog and in " + _client)));
     banners = FailureWith("A QORBmeEntity\nB QORBmeEntity");
-    EXPECT_THAT(banners, AllOf(HasSubstr("A of " + _client + " cannot derive from QORBmeEntity"), HasSubstr("Type B of")));
+    EXPECT_THAT(banners,
+                AllOf(HasSubstr("A of " + _client + " cannot derive from QORBmeEntity"), HasSubstr("Type B of")));
 }
 
 TEST_F(LateTypeCatalog, OnlyTheFirstFileWithTheMastersNameIsTheMaster) {

@@ -34,7 +34,9 @@ TEST_F(BaseServices, IdentifiersAreDistinctAndOfTheStandardForm) {
     std::set<std::string> texts;
     for (int i = 0; i < 200; ++i) texts.insert(ZUVUuid().UUID_to_chaine().Bytes());
     EXPECT_EQ(texts.size(), 200u);
-    EXPECT_THAT(texts, testing::Each(testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_THAT(
+        texts,
+        testing::Each(testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
 }
 
 TEST_F(BaseServices, WalkerKeepsTheOrderOfFoldersSortsWithinThemAndVisitsNoneTwice) {
@@ -59,7 +61,8 @@ TEST_F(BaseServices, TheEnvironmentNamesTheRuntimeView) {
 
 TEST_F(BaseServices, MessagesAreFilledInOnePassAndTheFirstFolderWins) {
     EXPECT_EQ(ZUVMsgCatalog::BuildMessage("Test", "Pair", {"a"}, "default /p1"), "default /p1");
-    _folder.Write("1/messages/Test.ZUVNls", "// Pair = \"old\";\r\nPair=\"/p2 \\\"and\\\"\\n/p1/p3\";\r\nBlank = \"\";");
+    _folder.Write("1/messages/Test.ZUVNls",
+                  "// Pair = \"old\";\r\nPair=\"/p2 \\\"and\\\"\\n/p1/p3\";\r\nBlank = \"\";");
     _folder.Write("2/messages/Test.ZUVNls", "Pair = \"hidden\";\nMore = \"in/put\";\n");
     ZUVRuntimeView::SetFolders({_folder.Path() + "/1", _folder.Path() + "/2"});
 
