@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "QORBm2Export.h"
@@ -11,6 +13,8 @@
 /// The degree, written "*", of a dimension whose size is given by its use.
 inline constexpr int kConformantDegree = -1;
 
+/// The degree or index, in decimal, that a text begins with; nothing when there is none or no `int` holds it.
+QORBM2_EXPORT std::optional<int> ReadLeadingInteger(std::string_view text);
 /// Degrees or indexes in decimal, joined with commas: "2,-1". For degrees this is their key in the catalog.
 QORBM2_EXPORT ZUVUnicodeString JoinIntegers(std::span<const int> values);
 

@@ -11,7 +11,7 @@
 class QORBmeAccessorDefinition;
 class QORBmeAccessorFunctionDefinition;
 class QORBmeAccessorItemDefinition;
-class QORBmeAstNodeParameters;
+class QORBmeAstNode;
 class QORBmeExpressionDefinition;
 class QORBmeExpressionTypeExtra;
 class QORBmeFunctionDefinition;
@@ -20,6 +20,8 @@ ZUV_FORWARD(QORBmeGrammarDefinition);
 
 namespace GrammarTable {
 struct Label;
+struct Operator;
+struct Expression;
 struct Function;
 struct ItemAccessor;
 struct FunctionAccessor;
@@ -65,7 +67,7 @@ private:
 /// An operator. It is listed for display only: the parser knows it by itself.
 class QORBM2_EXPORT QORBmeOperatorDefinition final : public QORBmeGrammarDefinition {
 public:
-    explicit QORBmeOperatorDefinition(const GrammarTable::Label& label);
+    explicit QORBmeOperatorDefinition(const GrammarTable::Operator& row);
 
     Type GetType() const override { return Type::Operator; }
     const QORBmeOperatorDefinition* IsOperator() const override { return this; }
@@ -74,7 +76,7 @@ public:
 /// A form of expression, listed for display only.
 class QORBM2_EXPORT QORBmeExpressionDefinition final : public QORBmeGrammarDefinition {
 public:
-    explicit QORBmeExpressionDefinition(const GrammarTable::Label& label);
+    explicit QORBmeExpressionDefinition(const GrammarTable::Expression& row);
 
     Type GetType() const override { return Type::Expression; }
     const QORBmeExpressionDefinition* IsExpression() const override { return this; }
@@ -101,10 +103,10 @@ public:
     /// 0 when the type depends on the arguments.
     unsigned GetPredefinedReturnType() const;
     /// The type that depends on the arguments, for a call whose arguments passed their checks. Only "fill" reads
-    /// `argExtras` and `arguments`.
+    /// `argExtras` and `arguments`, the node of the argument list.
     virtual void EvaluateReturnType(std::span<const unsigned> argTypes,
                                     std::span<QORBmeExpressionTypeExtra* const> argExtras,
-                                    const QORBmeAstNodeParameters* arguments, unsigned& type,
+                                    const QORBmeAstNode* arguments, unsigned& type,
                                     QORBmeExpressionTypeExtra** extra) const;
 
     /// The function that generated Modelica calls; empty when the call has a form of its own.
