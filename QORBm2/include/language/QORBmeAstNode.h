@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "QORBm2Export.h"
 #include "host/base/ZUVOmxCollections.h"
@@ -119,8 +118,10 @@ public:
     /// The first item of a record; else null.
     virtual QORBmeAstNode* GetFirstRecordItem() const;
 
-    /// Whether the node is a numeric literal, negated or not. The value is -1 otherwise.
-    virtual bool IsADoubleValue(double& value) const;
+    /// The value of a numeric literal, negated or not; nothing for other nodes and for a real that no `double` holds.
+    virtual std::optional<double> GetNumericValue() const;
+    /// Whether the node has such a value. The value is -1 otherwise.
+    bool IsADoubleValue(double& value) const;
     /// Whether the node is an integer literal, negated or not, that an `int` can hold. The value is 0 otherwise.
     bool IsAnIntegerValue(int& value) const;
     /// Whether the node is a literal, negated or not, and then of which type.
@@ -200,15 +201,16 @@ private:
     friend QORBmeAstTypingConstraintSet;
     friend QORBmeMcaGenerator;
 
-    // Each node's share in the passes over a tree. It reaches its children through the pass.
+    // Each node's share in the passes over a tree. It reaches its children through the pass. A pass must not be
+    // run on a node that has no share in it.
 
     /// Adds the names that the node itself holds.
     virtual void AddOwnIdentifiers(ZUVOmxOrderedOSet<ZUVUnicodeString>& names) const;
     /// The node's type; nothing once the checker holds an error.
-    virtual std::optional<QORBmeAstType> Check(QORBmeAstChecker& checker) const = 0;
+    virtual std::optional<QORBmeAstType> Check(QORBmeAstChecker& checker) const;
     /// `parent` is the constraint on the node's own value.
-    virtual void Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set) = 0;
-    virtual QORBmeMcaFragment Generate(QORBmeMcaGenerator& generator) const = 0;
+    virtual void Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set);
+    virtual QORBmeMcaFragment Generate(QORBmeMcaGenerator& generator) const;
     virtual ZUVUnicodeString GenerateCaseCondition(const ZUVUnicodeString& tested, QORBmeMcaGenerator& generator) const;
 
     ENodeType _nodeType;

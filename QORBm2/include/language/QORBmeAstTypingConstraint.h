@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interfaces/data/QORBmDataTypes.h"
 #include "language/QORBmeAstNode.h"
 
 /// From the core object, borrowed, of an untyped data entity to its inferred type mask, which may hold the clash bit.
@@ -31,6 +32,10 @@ public:
     HRESULT Resolve(const NodeEntities& entities, QORBmeInferredTypesMap& result) const;
 
 private:
+    using DeclaredTypes = ZUVOmxBaseMap<ZUVBaseUnknown*, QORBmDataType>;
+
+    HRESULT Trace(const DeclaredTypes& named, unsigned symbolTypes, unsigned inferred) const;
+
     std::vector<QORBmeAstNode*> _nodes;
     unsigned _literalTypes = 0;
     unsigned _compatibleTypes;

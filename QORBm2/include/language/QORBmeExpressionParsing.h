@@ -2,8 +2,7 @@
 
 // Parsing a control-flow expression: launchers, results and errors.
 
-#include <array>
-
+#include "host/base/ZUVMsgCatalog.h"
 #include "language/QORBmeAstNode.h"
 #include "language/QORBmeParsingBase.h"
 
@@ -16,8 +15,7 @@ inline constexpr std::string_view kExpressionErrorsCatalog = "QORBmeExpressionEr
 /// The message of a key of the control-flow language; the key itself when the catalog has no text for it.
 template <class... Texts>
 ZUVUnicodeString BuildExpressionErrorMessage(const ZUVString& key, const Texts&... parameters) {
-    const std::array<ZUVUnicodeString, sizeof...(Texts)> texts{parameters...};
-    return BuildLanguageMessage(kExpressionErrorsCatalog, key, texts);
+    return ZUVMsgCatalog::BuildMessageOrKey(kExpressionErrorsCatalog, key, {ZUVUnicodeString(parameters)...});
 }
 
 /// A lexical, syntax or semantic error in a control-flow expression.

@@ -3,7 +3,7 @@
 // The error, the result and the launcher that each of the three languages derives its own from.
 
 #include <memory>
-#include <span>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,10 +12,6 @@
 #include "diagnostics/QORBmFailure.h"
 #include "host/component/ZUVBaseUnknown.h"
 #include "language/QORBmeSyntaxNode.h"
-
-/// The message of a key in one language's catalog; the key itself when the catalog has no text for it.
-QORBM2_EXPORT ZUVUnicodeString BuildLanguageMessage(std::string_view catalog, const ZUVString& key,
-                                                    std::span<const ZUVUnicodeString> parameters = {});
 
 /// What is wrong with a text, and where.
 class QORBM2_EXPORT QORBmeParsingErrorBase : public ZUVBaseUnknown {

@@ -1,0 +1,202 @@
+#include "language/QORBmeAstNode.h"
+
+#include <limits>
+
+#include "ast/QORBmeAstListNodes.h"
+#include "ast/QORBmeAstLiteralNodes.h"
+#include "ast/QORBmeAstNodeAccessor.h"
+#include "ast/QORBmeAstNodeAssignment.h"
+#include "ast/QORBmeAstNodeFunction.h"
+#include "ast/QORBmeAstNodeSupport.h"
+#include "ast/QORBmeAstNodeVariable.h"
+
+using namespace ExpressionType;
+
+namespace {
+
+[[noreturn]] void FailUnsupportedPass() { ZUVFatalError("AssertionFailed:0", __FILE__, __LINE__); }
+
+}  // namespace
+
+QORBmeParsingResult& QORBmeAstNode::GetContext() const {
+    if (!FindContext()) ZUVFatalError("AssertionFailed:_pContext", __FILE__, __LINE__);
+    return *FindContext();
+}
+
+void QORBmeAstNode::GetIdentifiers(ZUVListValZUVUnicodeString& names) {
+    ZUVOmxOrderedOSet<ZUVUnicodeString> listed;
+    for (const ZUVUnicodeString& name : names) listed.Insert(name);
+    const int listedBefore = listed.Size();
+
+    ForEachNode([&](const QORBmeAstNode& node) { node.AddOwnIdentifiers(listed); });
+    std::for_each(listed.begin() + listedBefore, listed.end(), [&](const auto& name) { names.Append(name); });
+}
+
+void QORBmeAstNode::AddOwnIdentifiers(ZUVOmxOrderedOSet<ZUVUnicodeString>&) const {}
+
+// Semantic check and generation
+
+HRESULT QORBmeAstNode::ValidateSemantic(const QORBmeExpressionSemanticParameters& params, unsigned& type,
+                                        QORBmeExpressionTypeExtra** extra,
+                                        QORBmeExpressionParsingError_var& error) const {
+    QORBmeAstChecker checker(params);
+    const QORBmeCheckedType checked = checker.Check(*this);
+    if (!checked) {
+        error = checker.Error();
+        return E_FAIL;
+    }
+    type = checked->mask;
+    if (extra) *extra = checked->extra;
+    return S_OK;
+}
+
+QORBmeCheckedType QORBmeAstNode::Check(QORBmeAstChecker&) const { FailUnsupportedPass(); }
+
+ZUVUnicodeString QORBmeAstNode::GenerateModelicaExpression(const QORBmeExpressionSemanticParameters& params,
+                                                           QORBmeMcaContext& context) const {
+    QORBmeMcaGenerator generator(params, context);
+    return generator.Finish(generator.Generate(*this).text);
+}
+
+ZUVUnicodeString QORBmeAstNode::GenerateModelicaExpressionAndCastToString(
+    const QORBmeExpressionSemanticParameters& params, QORBmeMcaContext& context) const {
+    QORBmeMcaGenerator generator(params, context);
+    return generator.Finish(generator.GenerateAsString(*this).text);
+}
+
+QORBmeMcaFragment QORBmeAstNode::Generate(QORBmeMcaGenerator& generator) const { return generator.Fail(); }
+
+// Cases
+
+bool QORBmeAstNode::IsCaseSpecificInstruction() const { return false; }
+
+ZUVUnicodeString QORBmeAstNode::GenerateCompositeTestCaseCondition(const ZUVUnicodeString&) const {
+    FailUnsupportedPass();
+}
+
+ZUVUnicodeString QORBmeAstNode::GenerateModelicaCaseCondition(const ZUVUnicodeString& tested,
+                                                              const QORBmeExpressionSemanticParameters& params,
+                                                              QORBmeMcaContext& context) const {
+    QORBmeMcaGenerator generator(params, context);
+    return generator.Finish(generator.GenerateCaseCondition(*this, tested));
+}
+
+ZUVUnicodeString QORBmeAstNode::GenerateCaseCondition(const ZUVUnicodeString&, QORBmeMcaGenerator&) const {
+    FailUnsupportedPass();
+}
+
+// Values
+
+QORBmeAstNode* QORBmeAstNode::GetUniqRecordItem() const { return nullptr; }
+QORBmeAstNode* QORBmeAstNode::GetFirstRecordItem() const { return nullptr; }
+std::optional<double> QORBmeAstNode::GetNumericValue() const { return std::nullopt; }
+bool QORBmeAstNode::IsALiteralValue(unsigned&) const { return false; }
+bool QORBmeAstNode::IsANegativeValue(unsigned&) const { return false; }
+bool QORBmeAstNode::IsASimpleVariable(ZUVUnicodeString*) const { return false; }
+
+bool QORBmeAstNode::IsAVariable(ZUVUnicodeString*, QORBmeAstNode**, QORBmeAstNodeAccessor**, QORBmeAstNode**) const {
+    return false;
+}
+
+bool QORBmeAstNode::IsADoubleValue(double& value) const {
+    const std::optional<double> number = GetNumericValue();
+    if (unsigned type = kNone; !number && IsALiteralValue(type) && (type & kNumeric)) ZUV_SOFT_ASSERTION();
+    value = number.value_or(-1.0);
+    return number.has_value();
+}
+
+bool QORBmeAstNode::IsAnIntegerValue(int& value) const {
+    value = 0;
+    if (unsigned type = kNone; !IsALiteralValue(type) || !(type & kIntegral)) return false;
+    const std::optional<double> number = GetNumericValue();
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) return false;
+    value = static_cast<int>(*number);
+    return true;
+}
+
+bool QORBmeAstNode::IsAZeroValue(unsigned& type) const {
+    type = kNone;
+    return GetNumericValue() == 0.0 && IsALiteralValue(type);
+}
+
+// Bindings
+
+QORBmeTransientTree QORBmeAstNode::BindAssignmentTransientNodeOrSemanticError(unsigned, QORBmeAstNode*,
+                                                                              QORBmeExpressionParsingError_var&) {
+    return nullptr;
+}
+
+QORBmeTransientTree QORBmeAstNode::BindInvertAssignmentTransientNodeOrSemanticError(unsigned,
+                                                                                    QORBmeExpressionParsingError_var&) {
+    return nullptr;
+}
+
+QORBmeTransientTree QORBmeAstNode::BindControlTransientNodeOrSemanticError(unsigned,
+                                                                           QORBmeExpressionParsingError_var&) {
+    return nullptr;
+}
+
+QORBmeTransientTree QORBmeAstNode::BindAssignmentTransientNodesOrSemanticError(const ZUVUnicodeString&,
+                                                                               QORBmeExpressionParsingError_var&, bool,
+                                                                               unsigned) {
+    return nullptr;
+}
+
+QORBmeTransientTree QORBmeAstNode::BindBooleanConditionTransientNodesOrSemanticError(
+    QORBmeExpressionParsingError_var&) {
+    return nullptr;
+}
+
+QORBmeTransientTree QORBmeAstNode::BindBooleanComparisonTransientNodesOrSemanticError(
+    const ZUVUnicodeString&, EBinaryExpressionType, QORBmeExpressionParsingError_var&) {
+    return nullptr;
+}
+
+HRESULT QORBmeAstNode::ReadAssignmentTransientNodes(QORBmeAstNode*&, QORBmeAstNode*&) const { return E_FAIL; }
+bool QORBmeAstNode::IsAssignmentTransientNodes(const ZUVUnicodeString&) const { return false; }
+
+bool QORBmeAstNode::IsBooleanComparisonTransientNodes(const ZUVUnicodeString&, EBinaryExpressionType) const {
+    return false;
+}
+
+// Type inference
+
+void QORBmeAstNode::ComputeTypingConstraints(QORBmeAstTypingConstraintSet& set, bool& reset) {
+    set.ConstrainApart(*this, kAnyScalar);
+    set.EndTreeConstraints(*this, reset);
+}
+
+void QORBmeAstNode::Constrain(QORBmeAstTypingConstraint&, QORBmeAstTypingConstraintSet&) { FailUnsupportedPass(); }
+QORBmeAstTypingConstraint* QORBmeAstNode::GetTypingConstraint() const { return nullptr; }
+void QORBmeAstNode::SetTypingConstraint(QORBmeAstTypingConstraint&) { FailUnsupportedPass(); }
+void QORBmeAstNode::UnsetTypingConstraint() {}
+const QORBmeVariableDefinition* QORBmeAstNode::GetFakeNodeDefinition() const { return nullptr; }
+void QORBmeAstNode::FillMapFromVARToNODES(const ZUVBaseUnknown_var&, QORBmeEntityNodesMap&) { ZUV_SOFT_ASSERTION(); }
+
+void QORBmeAstNode::FillMapFromVARToNODES(const QORBmeIdentifierMap& entities, QORBmeEntityNodesMap& uses) {
+    for (QORBmeAstNode* child : Children()) child->FillMapFromVARToNODES(entities, uses);
+}
+
+// Downcasts
+
+const QORBmeAstNodeAssignment* QORBmeAstNode::IsAssignmentNode() const {
+    return dynamic_cast<const QORBmeAstNodeAssignment*>(this);
+}
+const QORBmeAstNodeInvert* QORBmeAstNode::IsInvertNode() const {
+    return dynamic_cast<const QORBmeAstNodeInvert*>(this);
+}
+const QORBmeAstNodeControl* QORBmeAstNode::IsControlNode() const {
+    return dynamic_cast<const QORBmeAstNodeControl*>(this);
+}
+const QORBmeAstNodeIndexes* QORBmeAstNode::IsIndexesNode() const {
+    return dynamic_cast<const QORBmeAstNodeIndexes*>(this);
+}
+const QORBmeAstNodeVariable* QORBmeAstNode::IsVariableNode() const {
+    return dynamic_cast<const QORBmeAstNodeVariable*>(this);
+}
+const QORBmeAstNodeAccessor* QORBmeAstNode::IsAccessorNode() const {
+    return dynamic_cast<const QORBmeAstNodeAccessor*>(this);
+}
+const QORBmeAstNodeFunction* QORBmeAstNode::IsFunctionNode() const {
+    return dynamic_cast<const QORBmeAstNodeFunction*>(this);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "language/QORBmeAstNode.h"
+
+class QORBmeAstNodeParameters;
+class QORBmeFunctionDefinition;
+
+/// The call of a function of the grammar catalog.
+class QORBmeAstNodeFunction final : public QORBmeAstNode {
+public:
+    explicit QORBmeAstNodeFunction(std::string_view name) : QORBmeAstNode(ENodeType::Function), _name(name) {}
+
+    /// A call without arguments has no list.
+    void SetParameters(QORBmeAstNodeParameters& parameters);
+
+    void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override {
+        out << _name << "(" << Arguments() << ")";
+    }
+
+    /// Adds the typing constraints of a call whose value is subject to `parent`.
+    static void ConstrainCall(const QORBmeFunctionDefinition& function, std::span<QORBmeAstNode* const> arguments,
+                              QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set);
+
+private:
+    ZUVUnicodeString DumpLine() const override { return "FUNCTION = " + _name; }
+    std::optional<QORBmeAstType> Check(QORBmeAstChecker& checker) const override;
+    void Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set) override;
+    QORBmeMcaFragment Generate(QORBmeMcaGenerator& generator) const override;
+
+    std::span<QORBmeAstNode* const> Arguments() const;
+    /// Null when the name is unknown or the function does not take that many arguments.
+    const QORBmeFunctionDefinition* FindDefinition() const;
+    std::nullopt_t GenerateUnexpectedFunctionError(QORBmeAstChecker& checker) const;
+    std::optional<QORBmeAstType> CheckArgumentTypes(QORBmeAstChecker& checker, const QORBmeFunctionDefinition& function,
+                                                    std::span<const unsigned> types,
+                                                    std::span<QORBmeExpressionTypeExtra* const> extras) const;
+    QORBmeMcaFragment GenerateCall(QORBmeMcaGenerator& generator, const QORBmeFunctionDefinition& function) const;
+    QORBmeMcaFragment GenerateSizeQuery(QORBmeMcaGenerator& generator) const;
+
+    ZUVUnicodeString _name;
+    const QORBmeAstNodeParameters* _parameters = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "modelica/QORBmeMcaGenerator.h"
+
+#include <bit>
+#include <string>
+
+#include "language/QORBmeExpressionTypeExtra.h"
+#include "language/QORBmeMcaConverter.h"
+
+using namespace ExpressionType;
+
+void QORBmeMcaFragment::Parenthesise() { *this = {"(" + text + ")"}; }
+
+void QORBmeMcaFragment::FitInto(QORBmeMcaForm loosest) {
+    if (form > loosest) Parenthesise();
+}
+
+ZUVUnicodeString WriteMcaCall(std::string_view name, std::initializer_list<std::string_view> arguments) {
+    ZUVUnicodeString call = ZUVUnicodeString(name) + "(";
+    std::string_view separator;
+    for (const std::string_view argument : arguments) {
+        if (!argument.empty()) (call += std::exchange(separator, ",")) += argument;
+    }
+    return std::move(call) + ")";
+}
+
+std::string_view McaTypeLetter(unsigned type, std::string_view stringLetter) {
+    const unsigned base = BuildBaseTypeFromExpressionType(type);
+    if (base & kString) return stringLetter;
+    if (base & kBoolean) return "b";
+    if (base & kDouble) return "d";
+    return base & kPosition ? "p" : "i";
+}
+
+ZUVUnicodeString McaDegreeCount(const QORBmeExpressionTypeExtra* extra) {
+    return extra ? std::to_string(extra->GetDegrees().size()) : std::string();
+}
+
+QORBmeMcaFragment QORBmeMcaGenerator::Generate(const QORBmeAstNode& node) {
+    return _failed ? QORBmeMcaFragment{} : node.Generate(*this);
+}
+
+QORBmeMcaFragment QORBmeMcaGenerator::GenerateAsString(const QORBmeAstNode& node) {
+    const QORBmeAstType type = TypeOf(node);
+    if (type.mask == kString || !std::has_single_bit(type.mask)) return Generate(node);
+
+    const ZUVUnicodeString function = DeclareVariant("str_", type);
+    return {WriteMcaCall(function, {Generate(node).text})};
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::GenerateList(std::span<QORBmeAstNode* const> nodes) {
+    ZUVUnicodeString list;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (i > 0) list += ',';
+        list += Generate(*nodes[i]).text.Bytes();
+    }
+    return list;
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested) {
+    return node.GenerateCaseCondition(tested, *this);
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::Declare(ZUVUnicodeString name) {
+    if (!_failed) _context.AddCFunctionDeclaration(name);
+    return name;
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::DeclareVariant(std::string_view family, const QORBmeAstType& type) {
+    constexpr std::size_t kMaxDegrees = 4;
+    if ((type.mask & kAnyArray) && (!type.extra || type.extra->GetDegrees().size() > kMaxDegrees)) return Fail().text;
+    return Declare(ZUVUnicodeString(family) + McaTypeLetter(type.mask, "s") + McaDegreeCount(type.extra));
+}
+
+QORBmeAstType QORBmeMcaGenerator::TypeOf(const QORBmeAstNode& node) {
+    const QORBmeCheckedType type = _checker.Check(node);
+    if (!type) Fail();
+    return type.value_or(QORBmeAstType{});
+}
+
+const QORBmeVariableDefinition* QORBmeMcaGenerator::DefinitionOf(const QORBmeAstNode& variable) {
+    const QORBmeVariableDefinition* const definition = Params().GetVariableNodeDefinition(variable);
+    if (definition && definition->modelicaKey) return definition;
+    Fail();
+    return nullptr;
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::OwnerKey() {
+    const ZUVBaseUnknown* const owner = Params().GetNodeContextForModelicaGeneration();
+    return owner ? QORBmeMcaConverter::FromAddressToMcaKEY(owner) : Fail().text;
+}
+
+QORBmeMcaFragment QORBmeMcaGenerator::Fail(std::source_location where) {
+    if (!std::exchange(_failed, true)) ZUVSoftAssertion(where.file_name(), static_cast<int>(where.line()));
+    return {};
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::Finish(ZUVUnicodeString text) const {
+    if (_failed) text.clear();
+    return text;
+}
