@@ -10,9 +10,13 @@
 #include "core/entity/QORIBmeEntity.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "diagnostics/QORBmFailure.h"
+#include "schema/BmeKeys.h"
 #include "shared/QORBmeCreatedObjects.h"
 
 ZUV_FORWARD(QORIBmeCoreDataSet);
+
+/// The kind of entity whose three names follow the usual pattern: "QORBmeCoreWait", "QORBmeWait" and "Wait".
+#define QOR_ENTITY_KIND(Name) QORBmeEntityKind{BmeCoreKey::KEYS.QORBmeCore##Name, BmeKey::KEYS.QORBme##Name, BmeKey::KEYS.Name}
 
 /// Has the workspace of the place's owner create an entity, and answers its front object.
 HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,

@@ -140,3 +140,10 @@ private:
 
     const QORBmeFakeAssignment& _role;
 };
+
+/// The class of the expressions that play one role.
+template <const QORBmeFakeAssignment& Role>
+class FakeAssignmentExpression final : public QORBmeCoreExpressionAdapterForFakeAssignment {
+public:
+    explicit FakeAssignmentExpression(const ZUVBaseUnknown_var& owner) : QORBmeCoreExpressionAdapterForFakeAssignment(owner, Role) {}
+};

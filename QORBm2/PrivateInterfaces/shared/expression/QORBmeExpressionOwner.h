@@ -39,7 +39,7 @@ public:
     ExpressionSlotBase(const ExpressionSlotBase&) = delete;
     ExpressionSlotBase& operator=(const ExpressionSlotBase&) = delete;
 
-    QORIBmeCoreExpression* operator->();
+    QORIBmeCoreExpression_var operator->();
     /// For a getter of the owner's interface; S_OK.
     HRESULT Get(QORIBmeCoreExpression_var& expression);
     /// For the end of a setter; S_OK.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "shared/QORBmeAttributes.h"
 #include "shared/expression/QORBmeExpressionOwner.h"
 
 /// The check of an instruction: what its kind has to say, then its label. Both are errors, never warnings.
-class InstructionErrors : public virtual QORIBmeCoreErrors {
+class InstructionErrors : public virtual FeatureExtension, public virtual QORIBmeCoreErrors {
 public:
     HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override;
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "shared/QORBmeAttributes.h"
 #include "shared/expression/QORBmeExpressionOwner.h"
-
-struct ZUVSpecAttrKeyDescriptor;
 
 /// A time in seconds that an instruction stores either as a number or as an expression text, never as both.
 struct QORBmeTimeValue {
-    ZUVBaseUnknown& owner;
+    QORBmeAttributes attributes;
     ZUVSpecAttrKeyDescriptor& numberKey;
     ZUVSpecAttrKeyDescriptor& textKey;
     ExpressionSlotBase& expression;

@@ -1,0 +1,77 @@
+#include "shared/instruction/QORBmeInstructionWalks.h"
+
+#include <algorithm>
+
+#include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "diagnostics/QORBmFailure.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
+#include "interfaces/instruction/QORIBmInstruction.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+/// Lets `append()` add to a stack, then turns what it added round, so that the first is taken first.
+HRESULT PushInOrder(auto& stack, auto&& append) {
+    const std::size_t size = stack.size();
+    RETURN_IF_FAILED(append());
+    std::reverse(stack.begin() + size, stack.end());
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid, bool recursive) {
+    std::vector<ZUVBaseUnknown_var> pending;
+    RETURN_IF_FAILED(PushInOrder(pending, [&] { return ListEntries(pending); }));
+    while (!pending.empty()) {
+        const QORIBmeCoreEntity_var entry = pending.back();
+        pending.pop_back();
+        QOR_EXPECT(entry);
+        ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
+        if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
+
+        if (!recursive) continue;
+        if (auto* const holder = dynamic_cast<NavigableInstruction*>(ZUVCast<QORIBmeCoreInstructionNavigate>(entry.GetImpl()))) {
+            QOR_REPORT(PushInOrder(pending, [&] { return holder->ListEntries(pending); }));
+        }
+    }
+    return S_OK;
+}
+
+void WalkPlan::VisitBranch(const ZUVBaseUnknown_var& branch, const QORBmeCoreInstructionVisitor& visitor) {
+    Visit(branch);
+    if (visitor.Has(QORBmeCoreInstructionVisitor::Mode::Recurse)) Enter(branch);
+}
+
+HRESULT WalkPlan::EnterProcedure(const ZUVBaseUnknown_var& procedure) {
+    const QORIBmeCoreProcedure_var core = procedure;
+    QOR_EXPECT(core);
+    QORIBmeCoreSequence_var body;
+    QOR_TRY(core->GetMainSequence(body));
+    QOR_EXPECT(QORIBmeCoreInstructionVisitor_var(body));
+    Enter(body);
+    return S_OK;
+}
+
+HRESULT WalkPlan::Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) && {
+    std::ranges::reverse(_steps);
+    while (!_steps.empty()) {
+        const Step step = std::move(_steps.back());
+        _steps.pop_back();
+        if (step.action == Action::Visit) {
+            if (auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(step.instruction.Get())) visitor.Visit(*instruction);
+        } else if (auto* const entered = dynamic_cast<WalkableInstruction*>(ZUVCast<QORIBmeCoreInstructionVisitor>(step.instruction.Get()))) {
+            QOR_TRY(PushInOrder(_steps, [&] { return entered->PlanWalk(visitor, visited, *this); }));
+        }
+    }
+    return S_OK;
+}
+
+HRESULT WalkableInstruction::Accept(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) {
+    WalkPlan plan;
+    const HRESULT planned = PlanWalk(visitor, visited, plan);
+    RETURN_IF_FAILED(planned);
+    RETURN_IF_FAILED(std::move(plan).Run(visitor, visited));
+    return planned;
+}

@@ -1,0 +1,31 @@
+#include "core/instruction/QORIBmeCoreWait.h"
+#include "host/component/ZUVRegistration.h"
+#include "interfaces/instruction/QORIBmWait.h"
+#include "shared/public/QORBmeExtIBmInstruction.h"
+
+namespace {
+
+class QOREBmeWait final : public Forwarder<QORIBmWait, QORIBmeCoreWait> {
+    HRESULT GetCondition(ZUVUnicodeString& text) override { return Forward(&Core::GetCondition, text); }
+    HRESULT SetCondition(const ZUVUnicodeString& text) override { return Forward(&Core::SetCondition, text); }
+    HRESULT GetTimeOut(double& seconds) override { return Forward(&Core::GetTimeOut, seconds); }
+    HRESULT GetTimeOutText(ZUVUnicodeString& text) override { return Forward(&Core::GetTimeOutText, text); }
+    HRESULT SetTimeOut(double seconds) override { return Forward(&Core::SetTimeOut, seconds); }
+    HRESULT SetTimeOutText(const ZUVUnicodeString& text) override { return Forward(&Core::SetTimeOutText, text); }
+    HRESULT ResetTimeOut() override { return Forward(&Core::ResetTimeOut); }
+};
+
+class QOREBmeWaitInstruction final : public QORBmeExtIBmInstruction {
+    HRESULT Describe(ZUVUnicodeString& description) override {
+        description = "wait " + TextOf(&QORIBmWait::GetCondition);
+        ZUVUnicodeString timeOut;
+        const bool hasTimeOut = QORIBmWait_var(this)->GetTimeOutText(timeOut) == S_OK;
+        description += hasTimeOut ? " (" + timeOut + " s)" : " (inf)";
+        return S_FALSE;
+    }
+};
+
+}  // namespace
+
+ZUV_EXTENSION(QOREBmeWait, "QORBmeWait", BOA(QORIBmWait));
+ZUV_EXTENSION(QOREBmeWaitInstruction, "QORBmeWait", BOA(QORIBmInstruction));

@@ -1,0 +1,28 @@
+#pragma once
+
+// The interfaces of every kind of instruction, for code that works with many of them.
+
+#include "interfaces/instruction/QORIBmActivityRun.h"
+#include "interfaces/instruction/QORIBmAssignement.h"
+#include "interfaces/instruction/QORIBmBreak.h"
+#include "interfaces/instruction/QORIBmCase.h"
+#include "interfaces/instruction/QORIBmCondition.h"
+#include "interfaces/instruction/QORIBmControlTimer.h"
+#include "interfaces/instruction/QORIBmCustom.h"
+#include "interfaces/instruction/QORIBmFor.h"
+#include "interfaces/instruction/QORIBmGate.h"
+#include "interfaces/instruction/QORIBmGoto.h"
+#include "interfaces/instruction/QORIBmInstruction.h"
+#include "interfaces/instruction/QORIBmLocalActivityRun.h"
+#include "interfaces/instruction/QORIBmLoop.h"
+#include "interfaces/instruction/QORIBmParallelRun.h"
+#include "interfaces/instruction/QORIBmParallelWait.h"
+#include "interfaces/instruction/QORIBmParallelism.h"
+#include "interfaces/instruction/QORIBmPulse.h"
+#include "interfaces/instruction/QORIBmReturn.h"
+#include "interfaces/instruction/QORIBmRun.h"
+#include "interfaces/instruction/QORIBmSequence.h"
+#include "interfaces/instruction/QORIBmServiceCall.h"
+#include "interfaces/instruction/QORIBmSynchro.h"
+#include "interfaces/instruction/QORIBmTest.h"
+#include "interfaces/instruction/QORIBmWait.h"
