@@ -59,6 +59,8 @@ public:
     /// S_OK when the entity, or one below it, has a problem of a severity in the mask; `inError` is then this entity or
     /// the child that leads there. S_FALSE when none has. Severity and message are optional.
     HRESULT GetErrorState(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message);
+    /// The same as a flag; S_OK whatever it says.
+    HRESULT HasProblem(Severity mask, bool& found, ZUVUnicodeString* message = nullptr);
     /// The counter value for which the entity's own problem was last looked for, and that problem's message.
     std::uint32_t GetErrorCacheStamp() const { return _errorStamp.Value(); }
     ZUVUnicodeString GetErrorCacheMessage() const { return _errorMessage; }
@@ -70,19 +72,21 @@ private:
     /// From a child of the entity searched down to the entity that has the problem.
     using ErrorPath = std::vector<QORBmeEntity*>;
 
-    HRESULT HasProblem(Severity mask, bool& found);
-    HRESULT ResolveErrorProviders();
+    void ResolveErrorProviders();
     HRESULT RefreshErrorCache();
+    HRESULT HasOwnProblem(Severity mask);
     HRESULT CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message);
     bool IsCommented();
     bool IsLeaf() const;
     HRESULT ListChildren(std::vector<QORBmeEntity*>& children);
+    /// S_OK, with the way there appended, when an entity below has a problem of its own; the first in pre-order counts.
     HRESULT SearchBelow(Severity mask, ErrorPath& path);
     HRESULT CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message);
 
-    HRESULT ListPointingObjects(const ZUVUnicodeString* lateType, const IID& iid,
+    /// An empty late type stands for any.
+    HRESULT ListPointingObjects(std::string_view lateType, const IID& iid,
                                 ZUVListValZUVBaseUnknown_var& objects);
-    HRESULT FindPointingObject(const ZUVUnicodeString* lateType, const IID& iid, QORIBmProxy_var& proxy);
+    HRESULT FindPointingObject(std::string_view lateType, const IID& iid, QORIBmProxy_var& proxy);
 
     QORIBmeCoreEntity_var _hCoreEntity;
     // The core entity keeps the first two alive and the third is an extension of this very component.

@@ -1,0 +1,30 @@
+#include "shared/QORBmeAttributes.h"
+
+#include "feature/QORBmOsmSecured.h"
+
+QORBmeAttributes::QORBmeAttributes(const ZUVBaseUnknown_var& object) {
+    const ZUVISpecAttrAccess_var hAttrAccess = object;
+    ZUV_ASSERT(hAttrAccess != NULL_var);
+    _access = hAttrAccess.Get();
+}
+
+const ZUVISpecAttrKey* QORBmeAttributes::Resolve(Descriptor& descriptor) const {
+    const ZUVISpecAttrKey* const key = ResolveKey(descriptor, _access);
+    ZUV_ASSERT(key);
+    return key;
+}
+
+std::vector<ZUVISpecObject_var> QORBmeAttributes::Features(Descriptor& key) const {
+    std::vector<ZUVISpecObject_var> features = _access->ListSpecObjects(KeyOf(key));
+    std::erase(features, nullptr);
+    return features;
+}
+
+HRESULT QORBmeAttributes::SetFeature(Descriptor& key, const ZUVISpecObject_var& feature) const {
+    return QORBmOsmSecured::SetSpecObject(_access, KeyOf(key), feature, 0);
+}
+
+HRESULT QORBmeAttributes::InsertFeature(Descriptor& key, const ZUVISpecObject_var& feature, int index) const {
+    if (index == kAppend) return SetFeature(key, feature);
+    return QORBmOsmSecured::InsertAtPosition(_access, KeyOf(key), feature, index + 1);
+}

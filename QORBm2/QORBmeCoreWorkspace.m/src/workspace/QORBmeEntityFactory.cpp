@@ -1,0 +1,160 @@
+#include "shared/QORBmeEntityFactory.h"
+
+#include "catalog/QORBmeCatalog.h"
+#include "core/entity/QORIBmeCoreNaming.h"
+#include "core/workspace/QORIBmeWorkspace.h"
+#include "feature/QORBmOsmSecured.h"
+#include "host/feature/link/ZUVILinkableObject.h"
+#include "interfaces/entity/QORIBmEntity.h"
+#include "migration/QORBm2MigrationTransaction.h"
+#include "migration/QORBmReuseTransaction.h"
+#include "shared/QORBmeAttributes.h"
+#include "shared/QORBmeCoreOsmServices.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeOwnedEntities.h"
+
+namespace {
+
+HRESULT CheckPlace(const QORBmePlace& place) {
+    const QORBmeAttributes owner(place.owner);
+    const ZUVISpecAttrKey* const key = owner.KeyOf(place.key);
+    if (key->IsSingleFeature()) {
+        const int iBmeCoreAttrIndex = place.index;
+        ZUV_ASSERT(iBmeCoreAttrIndex == -1);
+        return S_OK;
+    }
+    if (!key->IsFeatureList()) ZUV_ASSERT(0);
+    const bool isInList = place.index >= kAppend && place.index <= owner.Count(place.key);
+    return isInList ? S_OK : QORFailedIdFct(Diagnostic::OutOfRange);
+}
+
+HRESULT PutInPlace(const QORIBmeCoreEntity_var& entity, const QORBmePlace& place) {
+    QOR_REPORT(QORBmeAttributes(place.owner).InsertFeature(place.key, entity, place.index));
+    return S_OK;
+}
+
+HRESULT MakeNameUnique(const QORIBmeCoreNaming_var& entity) {
+    const QORIBmeCoreNamingServer_var server = entity ? entity->GetNamingServer() : nullptr;
+    if (server) QOR_REPORT(server->GetUniqueName(entity));
+    return S_OK;
+}
+
+HRESULT AttachDefaultProxy(const QORIBmEntity_var& hBmEntity, QORBmeCreatedObjects& created) {
+    ZUV_ASSERT(hBmEntity != NULL_var);
+    ZUVUnicodeString type, clientId, catalog;
+    if (hBmEntity->GetDefaultProxyDefinition(type, clientId, catalog) != S_OK) return S_OK;
+
+    QORIBmProxy_var proxy;
+    const HRESULT attached = hBmEntity->FindOrAttachProxy(type, clientId, catalog, proxy);
+    created.Add(proxy);
+    QOR_REPORT(attached);
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
+                                          QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) {
+    QOR_EXPECT(place.owner);
+    entity = nullptr;
+    Identity identity;
+    RETURN_IF_FAILED(ChooseIdentity(place, kind, options, identity));
+    RETURN_IF_FAILED(CheckPlace(place));
+
+    QORIBmeCoreEntity_var core;
+    RETURN_IF_FAILED(InstantiateEntity(kind.featureType, kind.baseLateType, identity.lateType, identity.name, identity.roid, core, created));
+    RETURN_IF_FAILED(PutInPlace(core, place));
+
+    // A migrated or reused entity is a copy: it gets its original's proxies, and a migrated one its very name.
+    const bool isMigrated = QORBm2MigrationTransaction::IsRunning();
+    if (!isMigrated) RETURN_IF_FAILED(MakeNameUnique(core));
+    entity = core->GetLateTypedEntity();
+    if (!entity) return QORFailedIdFct(Diagnostic::FailedCall);
+    if (!options.attachDefaultProxy || isMigrated || QORBmReuseTransaction::IsRunning()) return S_OK;
+    return AttachDefaultProxy(entity, created);
+}
+
+HRESULT QORBmeEntityFactory::ChooseIdentity(const QORBmePlace& place, const QORBmeEntityKind& kind,
+                                            const QORBmeCreationOptions& options, Identity& identity) {
+    const QORBmeCatalog& catalog = QORBmeCatalog::GetBmeCatalog();
+    if (QORBm2MigrationTransaction::IsRunning()) {
+        QOR_TRY(QORBm2MigrationTransaction::QueryFinalType(kind.baseLateType, identity.lateType));
+        QOR_TRY(QORBm2MigrationTransaction::QueryFinalID(kind.defaultName, identity.name));
+        QOR_TRY(QORBm2MigrationTransaction::QueryFinalRID(kind.defaultName, identity.roid));
+        QOR_TRY(catalog.CheckInputConsistency(kind.baseLateType, identity.lateType));
+        return S_OK;
+    }
+
+    identity.name = options.preferredName.empty() ? kind.defaultName : options.preferredName;
+    if (QORBmReuseTransaction::IsRunning()) {
+        QOR_TRY(QORBmReuseTransaction::QueryFinalType(kind.baseLateType, identity.lateType));
+        QOR_TRY(catalog.CheckInputConsistency(kind.baseLateType, identity.lateType));
+        return S_OK;
+    }
+    if (options.proposedLateType) {
+        identity.lateType = *options.proposedLateType;
+        return catalog.CheckInputConsistency(kind.baseLateType, identity.lateType);
+    }
+    const auto father = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner);
+    QOR_EXPECT(father);
+    return QORIBmeWorkspace_var(&_workspace)->CheckInputConsistency(father->GetLateTypedEntity(), kind.baseLateType, identity.lateType);
+}
+
+HRESULT QORBmeEntityFactory::InstantiateEntity(const ZUVUnicodeString& featureType, const ZUVUnicodeString& baseLateType,
+                                               const ZUVUnicodeString& finalLateType, const ZUVUnicodeString& name,
+                                               const ZUVUnicodeString& roid, QORIBmeCoreEntity_var& entity,
+                                               QORBmeCreatedObjects& created) {
+    FlushPendingRemovals();
+    ZUVISpecObject_var feature;
+    RETURN_IF_FAILED(InstantiateFeature(featureType, {}, &_workspace, feature));
+    feature->SetProvisionalFather(&_workspace);
+    created.Add(feature);
+
+    entity = feature;
+    QOR_EXPECT(entity);
+    QOR_TRY(entity->SetID(name));
+    QOR_TRY(entity->SetCustoAndBaseTypes(baseLateType, finalLateType));
+    QOR_TRY(roid.empty() ? entity->GenerateRoid() : entity->SetRoid(roid));
+    QOR_TRY(entity->SetWorkspace(&_workspace));
+    return S_OK;
+}
+
+HRESULT QORBmeEntityFactory::CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position, const QORBmePlace& place,
+                                                      const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
+                                                      QORBmeCreatedObjects& created) {
+    data = nullptr;
+    QORIBmeCoreEntity_var made;
+    RETURN_IF_FAILED(CreateData(position, Key::EntityInstanceDataPosition, place, featureType, made, created));
+
+    const ZUVILinkableObject_var link = definition;
+    QOR_EXPECT(link);
+    const ZUVISpecAttrKey& key = *QORBmeAttributes(made).KeyOf(Key::EntityInstanceDataEntityReference);
+    QOR_TRY(QORBmOsmSecured::SetAndSynchronizeExternalLink(made, key, link));
+    data = made;
+    return S_OK;
+}
+
+HRESULT QORBmeEntityFactory::CreateEntityReferenceData(int position, const QORBmePlace& place, const ZUVUnicodeString& featureType,
+                                                       QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) {
+    return CreateData(position, Key::EntityReferenceDataPosition, place, featureType, data, created);
+}
+
+HRESULT QORBmeEntityFactory::CreateData(int position, ZUVSpecAttrKeyDescriptor& positionKey, const QORBmePlace& place,
+                                        const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) {
+    // A pending removal may shorten the very list that the place is checked against.
+    FlushPendingRemovals();
+    QOR_EXPECT(place.owner);
+    data = nullptr;
+    RETURN_IF_FAILED(CheckPlace(place));
+
+    QORIBmeCoreEntity_var made;
+    RETURN_IF_FAILED(InstantiateEntity(featureType, {}, {}, {}, {}, made, created));
+    RETURN_IF_FAILED(PutInPlace(made, place));
+    QOR_TRY(QORBmeAttributes(made).SetInteger(positionKey, position));
+    data = made;
+    return S_OK;
+}
+
+void QORBmeEntityFactory::FlushPendingRemovals() {
+    for (const ZUVBaseUnknown_var& object : std::exchange(_pendingRemovals, {})) RemoveObject(object);
+}

@@ -1,0 +1,237 @@
+// The error state of a front entity. Each entity caches only its own problem; what lies below it is searched anew at
+// every request, and answers from its own caches.
+
+#include <algorithm>
+
+#include "core/behavior/QORIBmeCoreBehaviorInterface.h"
+#include "diagnostics/QORBmFailure.h"
+#include "interfaces/behavior/QORIBmBehaviorInstance.h"
+#include "interfaces/data/QORIBmExternalIO.h"
+#include "interfaces/entity/QORIBmEntityExternalErrors.h"
+#include "interfaces/instruction/QORIBmInstruction.h"
+#include "interfaces/procedure/QORIBmProcedure.h"
+#include "interfaces/support/QORBmActivation.h"
+#include "schema/BmeKeys.h"
+#include "shared/QORBmeCoreOsmServices.h"
+#include "shared/QORBmeEntity.h"
+#include "shared/QORBmeErrorMessages.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+void AppendFront(const ZUVBaseUnknown_var& front, std::vector<QORBmeEntity*>& entities) {
+    if (auto* const entity = ZUVCast<QORBmeEntity>(front.Get())) entities.push_back(entity);
+}
+
+/// The entities of a data set, each array IO followed by its items.
+HRESULT AppendMembers(const ZUVBaseUnknown_var& plainFeature, std::vector<QORBmeEntity*>& entities) {
+    for (const ZUVBaseUnknown_var& member : QORBmeCoreOsmServices::ListChildren(plainFeature)) {
+        ZUVBaseUnknown* const front = FrontOf(member);
+        AppendFront(front, entities);
+        if (const QORIBmExternalIO_var io = front) {
+            ZUVListValZUVBaseUnknown_var items;
+            QOR_TRY(io->VisitGroupItems(items));
+            for (const ZUVBaseUnknown_var& item : items) AppendFront(item, entities);
+        }
+    }
+    return S_OK;
+}
+
+ZUVUnicodeString NamingMessage(std::string_view key, const ZUVIAlias_var& named) {
+    if (named) return QORBmeErrorMessages::BuildMessage1(key, named->GetAlias());
+    ZUV_SOFT_ASSERTION();
+    return {};
+}
+
+/// What a container says of a problem in one of its children; `inError` is that child or the one of its own children
+/// that leads to the problem.
+ZUVUnicodeString BuildErrorMessage(QORBmeEntity& child, QORBmeEntity& inError) {
+    const BmeKey& types = BmeKey::KEYS;
+    const auto plain = QORBmeErrorMessages::BuildMessage;
+
+    if (child.IsAKindOf(types.QORBmeExternalIOMapping)) return plain("BMError_WrongMapping");
+    if (child.IsAKindOf(types.QORBmeBehaviorInstance)) {
+        if (inError.IsAKindOf(types.QORBmeExternalIOInst)) return plain("BMError_WrongMapping");
+        ZUVIPLMNavOccurrence_var occurrence;
+        QORIBmBehaviorInstance_var(&child)->ResolveBehaviorLink(occurrence);
+        // A broken link is the usual problem of an instance, and leaves it no occurrence to be named after.
+        return NamingMessage("BMError_ChildInError", occurrence ? ZUVIAlias_var(occurrence) : &child);
+    }
+    if (child.IsAKindOf(types.QORBmeScenarioProcedure)) {
+        return inError.Answers(IID_QORIBmProcedure) ? NamingMessage("BMError_TaskChildInError", &inError)
+                                                    : plain("BMError_InstructionInSequence");
+    }
+    if (child.IsAKindOf(types.QORBmeSequence)) return plain("BMError_InstructionInSequence");
+    if (const QORIBmExternalIO_var io = &child; io && child.IsAKindOf(types.QORBmeIO) && io->IsArrayItem()) {
+        return plain("BMError_WrongMapping");
+    }
+
+    const std::pair<const ZUVUnicodeString&, std::string_view> keysByKind[] = {
+        {types.QORBmeIO, "BMError_IOChildInError"},           {types.QORBmeLocalVar, "BMError_VarChildInError"},
+        {types.QORBmeConst, "BMError_ConstChildInError"},     {types.QORBmeGroupIO, "BMError_GroupIOChildInError"},
+        {types.QORBmeTimer, "BMError_TimerChildInError"},     {types.QORBmeProcedure, "BMError_TaskChildInError"},
+    };
+    for (const auto& [kind, key] : keysByKind) {
+        if (child.IsAKindOf(kind)) return NamingMessage(key, &child);
+    }
+    return NamingMessage("BMError_ChildInError", &child);
+}
+
+}  // namespace
+
+HRESULT QORBmeEntity::IsInError(bool& inError) { return HasProblem(Severity::AnyError, inError); }
+
+HRESULT QORBmeEntity::IsInErrorOrWarning(bool& inErrorOrWarning) { return HasProblem(Severity::ErrorOrWarning, inErrorOrWarning); }
+
+HRESULT QORBmeEntity::HasProblem(Severity mask, bool& found, ZUVUnicodeString* message) {
+    QORBmeEntity_var inError;
+    const HRESULT state = GetErrorState(mask, inError, nullptr, message);
+    found = state == S_OK;
+    QOR_TRY(state);
+    return S_OK;
+}
+
+HRESULT QORBmeEntity::GetErrorStatus(QORBmErrorLevel& level, ZUVUnicodeString& message) {
+    level = QORBmErrorLevel::None;
+    QORBmeEntity_var inError;
+    Severity severity = Severity::None;
+    const HRESULT state = GetErrorState(Severity::ErrorOrWarning, inError, &severity, &message);
+    QOR_TRY(state);
+    if (state == S_OK) level = ErrorLevelOf(severity);
+    return state;
+}
+
+HRESULT QORBmeEntity::GetErrorState(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message) {
+    inError = nullptr;
+    if (IsCommented()) return S_FALSE;
+    const HRESULT own = HasOwnProblem(mask);
+    RETURN_IF_FAILED(own);
+    if (own == S_FALSE) return CheckChildErrors(mask, inError, severity, message);
+
+    // An error below matters more than a warning here.
+    if ((severity || message) && !Includes(_errorSeverity, Severity::AnyError)) {
+        QOR_CHECK(CheckChildErrors(Severity::AnyError, inError, severity, message));
+    }
+    inError = this;
+    return ReportProblem(_errorSeverity, severity, message, [this] { return _errorMessage; });
+}
+
+HRESULT QORBmeEntity::CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message) {
+    ErrorPath path;
+    const HRESULT found = SearchBelow(mask, path);
+    if (found != S_OK) return found;
+    if (severity && !Includes(path.back()->_errorSeverity, Severity::AnyError)) {
+        RETURN_IF_FAILED(path.back()->SearchBelow(Severity::AnyError, path));
+    }
+
+    inError = path.front();
+    return ReportProblem(path.back()->_errorSeverity, severity, message,
+                         [&] { return BuildErrorMessage(*path.front(), *path[path.size() > 1 ? 1 : 0]); });
+}
+
+HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
+    struct Pending {
+        QORBmeEntity* entity;
+        std::size_t depth;
+    };
+    std::vector<Pending> pending;
+    std::vector<QORBmeEntity*> children;
+    const auto pushChildren = [&](QORBmeEntity& entity) {
+        children.clear();
+        if (!entity.IsLeaf()) RETURN_IF_FAILED(entity.ListChildren(children));
+        for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back({*child, path.size()});
+        return S_OK;
+    };
+
+    const std::size_t start = path.size();
+    RETURN_IF_FAILED(pushChildren(*this));
+    while (!pending.empty()) {
+        const auto [entity, depth] = pending.back();
+        pending.pop_back();
+        if (entity->IsCommented()) continue;
+        path.resize(depth);
+        path.push_back(entity);
+        QOR_CHECK(entity->HasOwnProblem(mask));
+        RETURN_IF_FAILED(pushChildren(*entity));
+    }
+    path.resize(start);
+    return S_FALSE;
+}
+
+HRESULT QORBmeEntity::ListChildren(std::vector<QORBmeEntity*>& children) {
+    if (!_hCoreEntity) return S_OK;
+    if (_hCoreEntity->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreBehaviorInstance)) {
+        ZUVListValZUVBaseUnknown_var ios;
+        QOR_TRY(QORIBmeCoreBehaviorInterface_var(_hCoreEntity)->ListIOs(ios, /*expandArrays=*/true));
+        for (const ZUVBaseUnknown_var& io : ios) AppendFront(io, children);
+        return S_OK;
+    }
+    for (const ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_hCoreEntity)) {
+        if (const QORIBmeCoreEntity_var entity = child) {
+            AppendFront(entity->GetLateTypedEntity(), children);
+        } else {
+            RETURN_IF_FAILED(AppendMembers(child, children));
+        }
+    }
+    return S_OK;
+}
+
+bool QORBmeEntity::IsCommented() {
+    bool commented = false;
+    if (auto* const instruction = ZUVCast<QORIBmInstruction>(this)) instruction->GetCommentStatus(commented);
+    return commented;
+}
+
+bool QORBmeEntity::IsLeaf() const { return _coreErrors && _coreErrors->IsChildCheckSkipped(); }
+
+HRESULT QORBmeEntity::HasOwnProblem(Severity mask) {
+    if (!_providersResolved) ResolveErrorProviders();
+    if (!_coreErrors && !_actionSetErrors && !_externalErrors) return S_FALSE;
+    RETURN_IF_FAILED(RefreshErrorCache());
+    return OkIf(Includes(mask, _errorSeverity));
+}
+
+void QORBmeEntity::ResolveErrorProviders() {
+    QORIBmeCoreActionSet_var actions;
+    if (!_hCoreEntity || FAILED(_hCoreEntity->GetExternalActionSet(actions))) return ZUV_SOFT_ASSERTION();
+    _coreErrors = ZUVCast<QORIBmeCoreErrors>(_hCoreEntity.GetImpl());
+    _actionSetErrors = ZUVCast<QORIBmeCoreErrors>(actions.GetImpl());
+    _externalErrors = ZUVCast<QORIBmEntityExternalErrors>(this);
+    _providersResolved = true;
+}
+
+HRESULT QORBmeEntity::RefreshErrorCache() {
+    const auto scopeOf = [](auto* provider) { return provider ? provider->GetErrorCacheScope() : ErrorCacheScope::Workspace; };
+    const ErrorCacheScope scope = std::max({scopeOf(_coreErrors), scopeOf(_actionSetErrors), scopeOf(_externalErrors)});
+    std::uint32_t counter = kNoValue;
+    if (scope == ErrorCacheScope::Workspace) counter = _hCoreEntity->GetWorkspaceCounterVersion();
+    if (scope == ErrorCacheScope::Global) counter = _hCoreEntity->GetGlobalCounterVersion();
+    if (_errorStamp.Matches(counter) && !QORBmeActivation::IsErrorCacheDeactivated()) return S_OK;
+
+    _errorStamp.Reset();
+    RETURN_IF_FAILED(CheckOwnErrors(Severity::ErrorOrWarning, _errorSeverity, _errorMessage));
+    if (Includes(_errorSeverity, Severity::Warning)) {
+        // A check stops at its first finding, so a warning may hide an error.
+        Severity severity = Severity::None;
+        ZUVUnicodeString message;
+        RETURN_IF_FAILED(CheckOwnErrors(Severity::AnyError, severity, message));
+        if (severity != Severity::None) {
+            _errorSeverity = severity;
+            _errorMessage = std::move(message);
+        }
+    }
+    _errorStamp.Set(counter);
+    return S_OK;
+}
+
+HRESULT QORBmeEntity::CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message) {
+    const auto ask = [&](auto* provider) { return provider ? provider->CheckErrors(mask, &severity, &message) : S_FALSE; };
+    severity = Severity::None;
+    message.clear();
+    HRESULT result = ask(_coreErrors);
+    if (result == S_FALSE) result = ask(_actionSetErrors);
+    if (result == S_FALSE) result = ask(_externalErrors);
+    if (result != S_OK) severity = Severity::None;
+    QOR_TRY(result);
+    return result;
+}
