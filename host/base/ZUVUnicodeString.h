@@ -43,7 +43,9 @@ public:
         return std::move(left += right);
     }
     template <std::same_as<ZUVUnicodeString> Text>
-    friend ZUVUnicodeString operator+(const char* left, const Text& right) { return ZUVUnicodeString(left) + right; }
+    friend ZUVUnicodeString operator+(const char* left, const Text& right) {
+        return ZUVUnicodeString(left) + right;
+    }
     friend bool operator==(const ZUVUnicodeString& left, const std::convertible_to<std::string_view> auto& right) {
         return std::string_view(left) == std::string_view(right);
     }

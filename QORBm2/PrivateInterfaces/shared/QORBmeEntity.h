@@ -84,8 +84,7 @@ private:
     HRESULT CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message);
 
     /// An empty late type stands for any.
-    HRESULT ListPointingObjects(std::string_view lateType, const IID& iid,
-                                ZUVListValZUVBaseUnknown_var& objects);
+    HRESULT ListPointingObjects(std::string_view lateType, const IID& iid, ZUVListValZUVBaseUnknown_var& objects);
     HRESULT FindPointingObject(std::string_view lateType, const IID& iid, QORIBmProxy_var& proxy);
 
     QORIBmeCoreEntity_var _hCoreEntity;

@@ -17,11 +17,12 @@ ZUV_FORWARD(QORIBmeCoreDataSet);
 ZUV_FORWARD(ZUVISpecObject);
 
 /// The kind of entity whose three names follow the usual pattern: "QORBmeCoreWait", "QORBmeWait" and "Wait".
-#define QOR_ENTITY_KIND(Name) QORBmeEntityKind{BmeCoreKey::KEYS.QORBmeCore##Name, BmeKey::KEYS.QORBme##Name, BmeKey::KEYS.Name}
+#define QOR_ENTITY_KIND(Name) \
+    QORBmeEntityKind { BmeCoreKey::KEYS.QORBmeCore##Name, BmeKey::KEYS.QORBme##Name, BmeKey::KEYS.Name }
 
 /// A new feature of the engine's catalog, without father, in the container of another.
-HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicodeString& name, const ZUVISpecObject_var& neighbour,
-                           ZUVISpecObject_var& feature);
+HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicodeString& name,
+                           const ZUVISpecObject_var& neighbour, ZUVISpecObject_var& feature);
 
 /// Has the workspace of the place's owner create an entity, and answers its front object.
 HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,

@@ -145,5 +145,6 @@ private:
 template <const QORBmeFakeAssignment& Role>
 class FakeAssignmentExpression final : public QORBmeCoreExpressionAdapterForFakeAssignment {
 public:
-    explicit FakeAssignmentExpression(const ZUVBaseUnknown_var& owner) : QORBmeCoreExpressionAdapterForFakeAssignment(owner, Role) {}
+    explicit FakeAssignmentExpression(const ZUVBaseUnknown_var& owner)
+        : QORBmeCoreExpressionAdapterForFakeAssignment(owner, Role) {}
 };

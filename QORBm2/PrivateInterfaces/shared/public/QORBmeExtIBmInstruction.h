@@ -43,6 +43,6 @@ protected:
     ZUVUnicodeString TextOf(HRESULT (Interface::*getter)(ZUVUnicodeString&)) const {
         ZUVUnicodeString text;
         const ZUVHandle<Interface> self = this;
-        return ((*self).*getter)(text) == S_OK ? text : kUnknown;
+        return ((*self).*getter)(text) == S_OK ? text : ZUVUnicodeString(kUnknown);
     }
 };

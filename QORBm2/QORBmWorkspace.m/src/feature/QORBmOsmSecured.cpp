@@ -31,7 +31,8 @@ HRESULT SetAndSynchronize(const ZUVISpecAttrAccess_var& owner, const ZUVISpecAtt
 }  // namespace
 
 HRESULT QORBmOsmSecured::InsertAtPastePosition(const ZUVISpecAttrAccess_var& owner, const ZUVISpecAttrKey* key,
-                                               const ZUVISpecObject_var& object, PasteMode mode, const ZUVBaseUnknown_var& target) {
+                                               const ZUVISpecObject_var& object, PasteMode mode,
+                                               const ZUVBaseUnknown_var& target) {
     QOR_EXPECT(owner && key && object);
     int Index = 0;
     RETURN_IF_FAILED(GetPastePosition(mode, target, Index));
@@ -67,13 +68,16 @@ HRESULT QORBmOsmSecured::SetAndSynchronizeExternalLink(const ZUVISpecAttrAccess_
 }
 
 bool QORBmOsmSecured::IsInterDocLink(const ZUVBaseUnknown_var& first, const ZUVBaseUnknown_var& second) {
-    const auto documentOf = [](const ZUVILinkableObject_var& object) { return object ? object->GetDocument() : nullptr; };
+    const auto documentOf = [](const ZUVILinkableObject_var& object) {
+        return object ? object->GetDocument() : nullptr;
+    };
     const ZUVDocument_var firstDocument = documentOf(first);
     const ZUVDocument_var secondDocument = documentOf(second);
     return firstDocument && secondDocument && firstDocument != secondDocument;
 }
 
 ZUVISpecObject_var QORBmOsmSecured::RetrieveStartupUsingFormerAPI(const ZUVUnicodeString&, const ZUVIContainer_var&) {
-    if (kAssertWithoutCatalogName) ZUVFatalError("AssertionFailed:PROXY_INTANTIATED_WITHOUT_CATALOG_NAME", __FILE__, __LINE__);
+    if (kAssertWithoutCatalogName)
+        ZUVFatalError("AssertionFailed:PROXY_INTANTIATED_WITHOUT_CATALOG_NAME", __FILE__, __LINE__);
     return nullptr;
 }

@@ -35,8 +35,8 @@ void PromptPartialRuntimeView(const ZUVUnicodeString& custoType, const ZUVUnicod
     static bool isWanted = true;
     QORIBmFrameUtils* const frame = isWanted ? QORBmFrameUtils::Get() : nullptr;
     if (!frame) return;
-    isWanted = frame->PromptMessage("QORBmeCatalog", "BMCatalog_PartialRuntimeViewTitle", "BMCatalog_PartialRuntimeView",
-                                    std::array{custoType, baseType});
+    isWanted = frame->PromptMessage("QORBmeCatalog", "BMCatalog_PartialRuntimeViewTitle",
+                                    "BMCatalog_PartialRuntimeView", std::array{custoType, baseType});
 }
 
 /// Where a feature stands in its father.
@@ -62,7 +62,8 @@ public:
             _front = nullptr;
             _workspace = nullptr;
         } else if (from == ComponentState::Removed && to == ComponentState::Alive) {
-            if (const ZUVILinkableObject_var linkable = _front) ZUVLinkableObjectImplementation::RegisterRegisterObject(linkable);
+            if (const ZUVILinkableObject_var linkable = _front)
+                ZUVLinkableObjectImplementation::RegisterRegisterObject(linkable);
         }
         QOR_REPORT(frontResult);
         return ZUVBaseUnknown::ChangeComponentState(from, to);
@@ -99,7 +100,8 @@ public:
 
     HRESULT GetBaseType(ZUVUnicodeString& baseType) override {
         if (Attributes().GetText(Key::EntityBaseType, baseType) == S_OK) return S_OK;
-        const auto* const custo = QORBmeCatalog::GetBmeCatalog().GetCatalogEntry(Attributes().Text(Key::EntityCustoType));
+        const auto* const custo =
+            QORBmeCatalog::GetBmeCatalog().GetCatalogEntry(Attributes().Text(Key::EntityCustoType));
         const auto* const base = custo ? custo->GetBaseType() : nullptr;
         QOR_EXPECT(base);
         baseType = base->GetName();
@@ -122,9 +124,15 @@ public:
         return S_OK;
     }
 
-    ZUVIContainer_var GetStorageContainer() override { return HasWorkspace() ? _workspace->GetStorageContainer() : nullptr; }
-    std::uint32_t GetWorkspaceCounterVersion() override { return HasWorkspace() ? _workspace->GetCounterVersion() : kNoValue; }
-    std::uint32_t GetGlobalCounterVersion() override { return HasWorkspace() ? _workspace->GetGlobalCounterVersion() : kNoValue; }
+    ZUVIContainer_var GetStorageContainer() override {
+        return HasWorkspace() ? _workspace->GetStorageContainer() : nullptr;
+    }
+    std::uint32_t GetWorkspaceCounterVersion() override {
+        return HasWorkspace() ? _workspace->GetCounterVersion() : kNoValue;
+    }
+    std::uint32_t GetGlobalCounterVersion() override {
+        return HasWorkspace() ? _workspace->GetGlobalCounterVersion() : kNoValue;
+    }
 
     HRESULT OnModify() override {
         if (!HasWorkspace()) return E_UNEXPECTED;
@@ -170,12 +178,14 @@ public:
     ZUVUnicodeString GetID() override { return Attributes().Text(Key::EntityID); }
 
     HRESULT SetAlias(const ZUVUnicodeString& alias) override {
-        const HRESULT result = alias.empty() ? Attributes().Unset(Key::EntityAlias) : Attributes().SetText(Key::EntityAlias, alias);
+        const HRESULT result =
+            alias.empty() ? Attributes().Unset(Key::EntityAlias) : Attributes().SetText(Key::EntityAlias, alias);
         return SUCCEEDED(result) ? S_OK : E_FAIL;
     }
 
     HRESULT GetAlias(ZUVUnicodeString& alias) override {
-        const HRESULT result = _alias.Refresh(GetGlobalCounterVersion(), [this](ZUVUnicodeString& text) { return BuildAlias(text); });
+        const HRESULT result =
+            _alias.Refresh(GetGlobalCounterVersion(), [this](ZUVUnicodeString& text) { return BuildAlias(text); });
         alias = *_alias;
         return result;
     }
@@ -186,8 +196,9 @@ public:
         const bool isSystem = kind == ValueSetKind::System;
         if (!isSystem && kind != ValueSetKind::Applicative) ZUV_ASSERT(0);
         ZUVBaseUnknown_var feature;
-        const HRESULT result = GetPlainFeature(this, isSystem ? Key::EntitySysSet : Key::EntityAppSet, BmeCoreKey::KEYS.QORBmeCoreValueSet,
-                                               isSystem ? "SystemSet" : "ApplicativeSet", create, feature);
+        const HRESULT result =
+            GetPlainFeature(this, isSystem ? Key::EntitySysSet : Key::EntityAppSet, BmeCoreKey::KEYS.QORBmeCoreValueSet,
+                            isSystem ? "SystemSet" : "ApplicativeSet", create, feature);
         valueSet = feature;
         QOR_EXPECT(valueSet == feature);
         return result;
@@ -198,12 +209,14 @@ public:
     }
 
     HRESULT GetApplicativeValue(const ZUVUnicodeString& key, ZUVUnicodeString& value) override {
-        return AskValueSet(*this, ValueSetKind::Applicative, /*create=*/false, &QORIBmeCoreValueSet::GetStringValue, key, value);
+        return AskValueSet(*this, ValueSetKind::Applicative, /*create=*/false, &QORIBmeCoreValueSet::GetStringValue,
+                           key, value);
     }
 
     HRESULT ListOfApplicativeData(ZUVListValZUVUnicodeString& keys) override {
         keys.RemoveAll();
-        return AskValueSet(*this, ValueSetKind::Applicative, /*create=*/false, &QORIBmeCoreValueSet::ListDataKeys, keys, nullptr);
+        return AskValueSet(*this, ValueSetKind::Applicative, /*create=*/false, &QORIBmeCoreValueSet::ListDataKeys, keys,
+                           nullptr);
     }
 
     HRESULT SetSystemValue(const ZUVUnicodeString& key, const ZUVUnicodeString& value) override {
@@ -211,7 +224,8 @@ public:
     }
 
     HRESULT GetSystemValue(const ZUVUnicodeString& key, ZUVUnicodeString& value) override {
-        return AskValueSet(*this, ValueSetKind::System, /*create=*/false, &QORIBmeCoreValueSet::GetStringValue, key, value);
+        return AskValueSet(*this, ValueSetKind::System, /*create=*/false, &QORIBmeCoreValueSet::GetStringValue, key,
+                           value);
     }
 
     // Owners
@@ -287,7 +301,8 @@ public:
         RETURN_IF_FAILED(own.Read(this));
         if (own.key != other.key) return E_INVALIDARG;
         const int siblingOnceMovedOut = own.position < other.position ? other.position - 1 : other.position;
-        QOR_REPORT(father->MoveSpecObject(own.key, this, direction == QORBmForward ? siblingOnceMovedOut : siblingOnceMovedOut + 1));
+        QOR_REPORT(father->MoveSpecObject(own.key, this,
+                                          direction == QORBmForward ? siblingOnceMovedOut : siblingOnceMovedOut + 1));
         return S_OK;
     }
 
@@ -332,7 +347,8 @@ public:
         if (!std::exchange(_actionSetResolved, true)) {
             const QORIBmEntityExternalActions_var actions = GetLateTypedEntity();
             if (actions && actions->HasExternalActions()) {
-                ZUV_ASSERT(actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) || actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
+                ZUV_ASSERT(actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) ||
+                           actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
                 _actionSet = MakeExternalActionSet(this);
             }
         }
@@ -361,7 +377,9 @@ private:
         if (FAILED(CheckRoid())) ZUV_SOFT_ASSERTION();
     }
 
-    HRESULT CheckRoid() const { return Attributes().Text(Key::EntityRoid).empty() ? QORFailedIdFct(Diagnostic::FailedCall) : S_OK; }
+    HRESULT CheckRoid() const {
+        return Attributes().Text(Key::EntityRoid).empty() ? QORFailedIdFct(Diagnostic::FailedCall) : S_OK;
+    }
 
     HRESULT BuildAlias(ZUVUnicodeString& alias) {
         if (Attributes().Has(Key::EntityAlias)) {
@@ -375,7 +393,8 @@ private:
     }
 
     HRESULT SetValue(ValueSetKind kind, const ZUVUnicodeString& key, const ZUVUnicodeString& value) {
-        return AskValueSet(*this, kind, /*create=*/true, &QORIBmeCoreValueSet::SetValue, key, value, /*clearOnEmpty=*/true, /*replace=*/false);
+        return AskValueSet(*this, kind, /*create=*/true, &QORIBmeCoreValueSet::SetValue, key, value,
+                           /*clearOnEmpty=*/true, /*replace=*/false);
     }
 
     template <class CoreKind, class Public>

@@ -32,11 +32,14 @@ public:
 
 private:
     /// A view may unregister, or go, while it is being told.
-    std::vector<ZUVHandle<QORBmeRegisteredInstance>> HoldInstances() const { return {_instances.begin(), _instances.end()}; }
+    std::vector<ZUVHandle<QORBmeRegisteredInstance>> HoldInstances() const {
+        return {_instances.begin(), _instances.end()};
+    }
 
     std::vector<QORBmeRegisteredInstance*> _instances;
 };
 
 }  // namespace
 
-ZUV_EXTENSION(QOREBmeCoreEntityReference, ZUVLateTypes("QORBmeCoreIO", "QORBmeCoreService"), BOA(QORIBmeCoreEntityReference));
+ZUV_EXTENSION(QOREBmeCoreEntityReference, ZUVLateTypes("QORBmeCoreIO", "QORBmeCoreService"),
+              BOA(QORIBmeCoreEntityReference));

@@ -46,7 +46,8 @@ QORBmeParsedText QORBmeParsedText::OfCaseValues(const ZUVUnicodeString& text) {
     return ParseWith<QORBmeCaseExpressionParsingLauncher, QORBmeCaseExpressionParsingResult>(text);
 }
 
-void QORBmeTypedNode::Report(const QORBmeExpressionParsingError& error, Severity* severity, ZUVUnicodeString* message) const {
+void QORBmeTypedNode::Report(const QORBmeExpressionParsingError& error, Severity* severity,
+                             ZUVUnicodeString* message) const {
     if (_tree) ZUV_SOFT_ASSERTION();
     ReportProblem(Severity::Error, severity, message, [&] { return error.BuildNLSMessage(); });
 }
@@ -111,14 +112,16 @@ HRESULT QORBmeCoreExpressionAdapterForAttrKey::SetText(const ZUVUnicodeString& t
     return S_OK;
 }
 
-HRESULT QORBmeCoreExpressionAdapterForFakeAssignment::ListReferencedEntities(QORBmeAstNode* node, QORBmeEntityNodesMap& uses,
+HRESULT QORBmeCoreExpressionAdapterForFakeAssignment::ListReferencedEntities(QORBmeAstNode* node,
+                                                                             QORBmeEntityNodesMap& uses,
                                                                              bool untypedOnly) {
     QORBmeAstNode* value = nullptr;
     RETURN_IF_FAILED(GetValueSide(node, value));
     return QORBmeCoreExpression::ListReferencedEntities(value, uses, untypedOnly);
 }
 
-QORBmeAstNode* QORBmeCoreExpressionAdapterForFakeAssignment::CheckDefinition(Severity* severity, ZUVUnicodeString* message) {
+QORBmeAstNode* QORBmeCoreExpressionAdapterForFakeAssignment::CheckDefinition(Severity* severity,
+                                                                             ZUVUnicodeString* message) {
     if (QORBmeAstNode* const kept = TypedNode().Get()) return kept;
     QORBmeAstNode* const root = GetParsingResult();
     if (!root) {
@@ -126,7 +129,8 @@ QORBmeAstNode* QORBmeCoreExpressionAdapterForFakeAssignment::CheckDefinition(Sev
         return nullptr;
     }
     return TypedNode().Bind(severity, message, [&](auto& error) {
-        return root->BindAssignmentTransientNodesOrSemanticError(_role.variable, error, /*variableOnLeft=*/true, _role.type);
+        return root->BindAssignmentTransientNodesOrSemanticError(_role.variable, error, /*variableOnLeft=*/true,
+                                                                 _role.type);
     });
 }
 

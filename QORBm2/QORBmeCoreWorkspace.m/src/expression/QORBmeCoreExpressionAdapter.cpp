@@ -42,7 +42,9 @@ HRESULT QORBmeCoreExpressionAdapter::GetScope(QORIBmeCoreScoping_var& scope) con
     ZUVBaseUnknown_var start;
     switch (_mode) {
         case QORBmScopingMode::Owner: start = _owner; break;
-        case QORBmScopingMode::Procedure: start = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreProcedure>(_owner); break;
+        case QORBmScopingMode::Procedure:
+            start = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreProcedure>(_owner);
+            break;
         case QORBmScopingMode::Behavior: RETURN_IF_FAILED(FindOutermostScope(_owner, start)); break;
     }
     QOR_EXPECT(start);
@@ -57,7 +59,8 @@ HRESULT QORBmeCoreExpressionAdapter::ResolveIdentifiers(QORBmeAstNode* node, QOR
     return ResolveNames(names, entities);
 }
 
-HRESULT QORBmeCoreExpressionAdapter::ResolveNames(const ZUVListValZUVUnicodeString& names, QORBmeIdentifierMap& entities) const {
+HRESULT QORBmeCoreExpressionAdapter::ResolveNames(const ZUVListValZUVUnicodeString& names,
+                                                  QORBmeIdentifierMap& entities) const {
     if (names.empty()) return S_OK;
     QORIBmeCoreScoping_var scope;
     QOR_TRY(GetScope(scope));
@@ -81,7 +84,8 @@ HRESULT QORBmeCoreExpressionAdapter::FindUntyped(const QORBmeIdentifierMap& enti
     return S_FALSE;
 }
 
-HRESULT QORBmeCoreExpressionAdapter::ListReferencedEntities(QORBmeAstNode* node, QORBmeEntityNodesMap& uses, bool untypedOnly) {
+HRESULT QORBmeCoreExpressionAdapter::ListReferencedEntities(QORBmeAstNode* node, QORBmeEntityNodesMap& uses,
+                                                            bool untypedOnly) {
     QORBmeIdentifierMap entities;
     HRESULT result = ResolveIdentifiers(node, entities);
     if (result == S_OK && untypedOnly) result = FindUntyped(entities);
@@ -94,15 +98,17 @@ void QORBmeCoreExpressionAdapter::InvalidateWithUndo() {
                      [expression = QORIBmeCoreExpression_var(this)] { expression->Invalidate(); });
 }
 
-HRESULT QORBmeCoreExpressionAdapter::DeclareIdentifiers(QORBmeAstNode* node, QORBmeExpressionSemanticParameters& params) {
+HRESULT QORBmeCoreExpressionAdapter::DeclareIdentifiers(QORBmeAstNode* node,
+                                                        QORBmeExpressionSemanticParameters& params) {
     QORBmeIdentifierMap entities;
     QOR_TRY(ResolveIdentifiers(node, entities));
     QOR_TRY(params.DeclareSolvedIdentifiers(entities));
     return S_OK;
 }
 
-HRESULT QORBmeCoreExpressionAdapter::Validate(const QORBmeAstNode& node, const QORBmeExpressionSemanticParameters& params,
-                                              Severity* severity, ZUVUnicodeString* message) {
+HRESULT QORBmeCoreExpressionAdapter::Validate(const QORBmeAstNode& node,
+                                              const QORBmeExpressionSemanticParameters& params, Severity* severity,
+                                              ZUVUnicodeString* message) {
     unsigned type = 0;
     QORBmeExpressionParsingError_var error;
     if (node.ValidateSemantic(params, type, nullptr, error) != E_FAIL) return S_FALSE;

@@ -32,7 +32,8 @@ QORBmeAstNode* QORBmeCoreInitExpression::CheckDefinition(Severity* severity, ZUV
     // Renaming the owner does not invalidate its expression, so the node is kept only for the name that it has.
     if (QORBmeAstNode* const kept = TypedNode().Get(); kept && kept->IsAssignmentTransientNodes(name)) return kept;
     return TypedNode().Bind(severity, message, [&](auto& error) {
-        return root->BindAssignmentTransientNodesOrSemanticError(name, error, /*variableOnLeft=*/true, ExpressionType::kNone);
+        return root->BindAssignmentTransientNodesOrSemanticError(name, error, /*variableOnLeft=*/true,
+                                                                 ExpressionType::kNone);
     });
 }
 

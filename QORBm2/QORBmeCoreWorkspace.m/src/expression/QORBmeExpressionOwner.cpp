@@ -10,7 +10,8 @@ HRESULT ExpressionOwner::GetExpression(int index, QORIBmeCoreExpression_var& exp
 }
 
 HRESULT ExpressionOwner::CheckExpressions(Severity* severity, ZUVUnicodeString* message) {
-    for (ExpressionSlotBase* slot : std::span(_slots).first(_slotCount)) QOR_CHECK((*slot)->CheckTyping(severity, message));
+    for (ExpressionSlotBase* slot : std::span(_slots).first(_slotCount))
+        QOR_CHECK((*slot)->CheckTyping(severity, message));
     return S_FALSE;
 }
 

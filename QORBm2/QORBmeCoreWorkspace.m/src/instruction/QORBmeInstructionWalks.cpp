@@ -21,7 +21,8 @@ HRESULT PushInOrder(auto& stack, auto&& append) {
 
 }  // namespace
 
-HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid, bool recursive) {
+HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid,
+                                                 bool recursive) {
     std::vector<ZUVBaseUnknown_var> pending;
     RETURN_IF_FAILED(PushInOrder(pending, [&] { return ListEntries(pending); }));
     while (!pending.empty()) {
@@ -32,7 +33,8 @@ HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& i
         if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
 
         if (!recursive) continue;
-        if (auto* const holder = dynamic_cast<NavigableInstruction*>(ZUVCast<QORIBmeCoreInstructionNavigate>(entry.GetImpl()))) {
+        if (auto* const holder =
+                dynamic_cast<NavigableInstruction*>(ZUVCast<QORIBmeCoreInstructionNavigate>(entry.GetImpl()))) {
             QOR_REPORT(PushInOrder(pending, [&] { return holder->ListEntries(pending); }));
         }
     }
@@ -60,8 +62,10 @@ HRESULT WalkPlan::Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& vis
         const Step step = std::move(_steps.back());
         _steps.pop_back();
         if (step.action == Action::Visit) {
-            if (auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(step.instruction.Get())) visitor.Visit(*instruction);
-        } else if (auto* const entered = dynamic_cast<WalkableInstruction*>(ZUVCast<QORIBmeCoreInstructionVisitor>(step.instruction.Get()))) {
+            if (auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(step.instruction.Get()))
+                visitor.Visit(*instruction);
+        } else if (auto* const entered = dynamic_cast<WalkableInstruction*>(
+                       ZUVCast<QORIBmeCoreInstructionVisitor>(step.instruction.Get()))) {
             QOR_TRY(PushInOrder(_steps, [&] { return entered->PlanWalk(visitor, visited, *this); }));
         }
     }

@@ -23,7 +23,8 @@ HRESULT QORBmeTimeValue::GetNumber(double& seconds) const {
 
 HRESULT QORBmeTimeValue::GetText(ZUVUnicodeString& text) const {
     if (attributes.Has(numberKey)) {
-        return QORBmStringCompatibility::ConvertDoubleToStringWithDotDecimalSymbolAndFormat(attributes.Real(numberKey), text, "%g");
+        return QORBmStringCompatibility::ConvertDoubleToStringWithDotDecimalSymbolAndFormat(attributes.Real(numberKey),
+                                                                                            text, "%g");
     }
     text = attributes.Text(textKey);
     return OkIf(attributes.Has(textKey));

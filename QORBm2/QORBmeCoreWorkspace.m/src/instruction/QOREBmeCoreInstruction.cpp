@@ -26,7 +26,9 @@ namespace {
 
 using Tree = QORBmeCoreOsmServices;
 
-bool IsInstructionFeature(const ZUVBaseUnknown_var& object) { return object && object->Answers(IID_QORIBmeCoreInstruction); }
+bool IsInstructionFeature(const ZUVBaseUnknown_var& object) {
+    return object && object->Answers(IID_QORIBmeCoreInstruction);
+}
 
 bool IsCommentedInstruction(const ZUVBaseUnknown_var& object) {
     return IsInstructionFeature(object) && QORBmeAttributes(object).Integer(Key::InstructionCommentStatus) != 0;
@@ -72,7 +74,8 @@ public:
         return scope->FindDataEntity(name, entity);
     }
 
-    HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities, const QORBmDataEntityFilter* filter) override {
+    HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities,
+                                     const QORBmDataEntityFilter* filter) override {
         const auto scope = Tree::QueryInterfaceUp<QORIBmeCoreScoping>(this);
         QOR_EXPECT(scope);
         QOR_TRY(scope->ListFilteredDataEntities(entities, filter));
@@ -94,7 +97,8 @@ public:
 
         const ZUVISpecObject_var father = Tree::GetParent(this);
         QOR_REPORT(father->RemoveChild(this));
-        if (FAILED(destination.InsertFeature(Key::SequenceInstructions, this, position == count ? kAppend : position))) {
+        if (FAILED(
+                destination.InsertFeature(Key::SequenceInstructions, this, position == count ? kAppend : position))) {
             father->InsertSpecObject(formerKey, this, formerPosition);
             return QORFailedIdFct(Diagnostic::FailedCall);
         }
@@ -143,7 +147,8 @@ public:
         if (!commented && IsCommentedInstruction(Tree::GetParent(this))) return S_FALSE;
 
         const bool written = Tree::VisitTree(this, [&](const ZUVBaseUnknown_var& feature) {
-            if (!IsInstructionFeature(feature) || IsCommentedInstruction(feature) == commented) return TreeWalk::SkipChildren;
+            if (!IsInstructionFeature(feature) || IsCommentedInstruction(feature) == commented)
+                return TreeWalk::SkipChildren;
             const HRESULT result = QORBmeAttributes(feature).SetInteger(Key::InstructionCommentStatus, commented);
             return SUCCEEDED(result) ? TreeWalk::Continue : TreeWalk::Stop;
         });

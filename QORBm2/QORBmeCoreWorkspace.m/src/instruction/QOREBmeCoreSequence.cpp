@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    static constexpr QORBmCallKinds kRuns = QORBmCallKinds::ActivityRuns | QORBmCallKinds::ParallelRuns | QORBmCallKinds::IndirectRuns;
+    static constexpr QORBmCallKinds kRuns =
+        QORBmCallKinds::ActivityRuns | QORBmCallKinds::ParallelRuns | QORBmCallKinds::IndirectRuns;
 
     static Mode ModeFor(bool skipCommented, QORBmCallKinds kinds) {
         const auto when = [](bool wanted, Mode bit) { return wanted ? bit : Mode::None; };
@@ -127,7 +128,8 @@ public:
         return S_OK;
     }
 
-    HRESULT PasteInstruction(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override {
+    HRESULT PasteInstruction(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                             const ZUVBaseUnknown_var& reference) override {
         return PasteOwnedEntity(this, Key::SequenceInstructions, pasted, mode, reference);
     }
 
@@ -157,19 +159,21 @@ public:
     }
 
     HRESULT CreateLocalActivityRunWithProxy(const ZUVUnicodeString& proxyType, const ZUVUnicodeString& clientId,
-                                            const ZUVUnicodeString& catalog, QORIBmLocalActivityRun_var& run, int position,
-                                            const ZUVString* lateType) override {
-        return Create(QOR_ENTITY_KIND(LocalActivityRun), run, position, lateType, [&](auto, QORBmeCreatedObjects& created) {
-            if (proxyType.empty()) return S_OK;
-            QORIBmProxy_var proxy;
-            const HRESULT attached = QORIBmEntity_var(run)->FindOrAttachProxy(proxyType, clientId, catalog, proxy);
-            created.Add(proxy);
-            return attached;
-        });
+                                            const ZUVUnicodeString& catalog, QORIBmLocalActivityRun_var& run,
+                                            int position, const ZUVString* lateType) override {
+        return Create(
+            QOR_ENTITY_KIND(LocalActivityRun), run, position, lateType, [&](auto, QORBmeCreatedObjects& created) {
+                if (proxyType.empty()) return S_OK;
+                QORIBmProxy_var proxy;
+                const HRESULT attached = QORIBmEntity_var(run)->FindOrAttachProxy(proxyType, clientId, catalog, proxy);
+                created.Add(proxy);
+                return attached;
+            });
     }
 
-    HRESULT CreateLocalActivityRunWithTarget(const QORIBmActivityProxy_var& localActivity, QORIBmLocalActivityRun_var& run,
-                                             int position, const ZUVString* lateType) override {
+    HRESULT CreateLocalActivityRunWithTarget(const QORIBmActivityProxy_var& localActivity,
+                                             QORIBmLocalActivityRun_var& run, int position,
+                                             const ZUVString* lateType) override {
         return Create(QOR_ENTITY_KIND(LocalActivityRun), run, position, lateType,
                       [&](auto, auto&) { return run->SetLocalActivity(localActivity); });
     }
@@ -183,9 +187,10 @@ public:
     }
 
     HRESULT CreateServiceCall(const QORIBmService_var& service, QORIBmServiceCall_var& call, int position) override {
-        return Create(QOR_ENTITY_KIND(ServiceCall), call, position, nullptr, [&](const QORIBmeCoreServiceCall_var& core, auto&) {
-            return service ? core->SetServiceReference(service) : S_OK;
-        });
+        return Create(QOR_ENTITY_KIND(ServiceCall), call, position, nullptr,
+                      [&](const QORIBmeCoreServiceCall_var& core, auto&) {
+                          return service ? core->SetServiceReference(service) : S_OK;
+                      });
     }
 
     HRESULT IsServiceCallable(const QORIBmService_var& service, bool& callable) override {
@@ -225,7 +230,8 @@ public:
         return CreateWait(BmeKey::KEYS.True, wait, position, nullptr);
     }
 
-    HRESULT CreateWait(const ZUVUnicodeString& condition, QORIBmWait_var& wait, int position, const double* timeOut) override {
+    HRESULT CreateWait(const ZUVUnicodeString& condition, QORIBmWait_var& wait, int position,
+                       const double* timeOut) override {
         return Create(QOR_ENTITY_KIND(Wait), wait, position, nullptr, [&](const QORIBmeCoreWait_var& core, auto&) {
             QOR_REPORT(core->SetCondition(condition));
             if (timeOut) QOR_REPORT(core->SetTimeOut(*timeOut));
@@ -233,8 +239,8 @@ public:
         });
     }
 
-    HRESULT CreateWaitWithExpression(const ZUVUnicodeString& condition, const ZUVUnicodeString* timeOut, QORIBmWait_var& wait,
-                                     int position) override {
+    HRESULT CreateWaitWithExpression(const ZUVUnicodeString& condition, const ZUVUnicodeString* timeOut,
+                                     QORIBmWait_var& wait, int position) override {
         return Create(QOR_ENTITY_KIND(Wait), wait, position, nullptr, [&](const QORIBmeCoreWait_var& core, auto&) {
             QOR_REPORT(core->SetCondition(condition));
             if (timeOut) QOR_REPORT(core->SetTimeOutText(*timeOut));
@@ -253,7 +259,8 @@ public:
     // Instructions that hold others
 
     HRESULT CreateSequence(QORIBmSequence_var& sequence, int position, const ZUVString* lateType) override {
-        return Create(SequenceKind(BmeKey::KEYS.QORBmeSubSequence, BmeKey::KEYS.SubSequence), sequence, position, lateType);
+        return Create(SequenceKind(BmeKey::KEYS.QORBmeSubSequence, BmeKey::KEYS.SubSequence), sequence, position,
+                      lateType);
     }
 
     HRESULT CreateParallelism(QORIBmParallelism_var& parallelism, int position) override {
@@ -272,9 +279,11 @@ public:
                           const QORBmeCreationOptions options{.attachDefaultProxy = true};
                           QORIBmeEntity_var branch;
                           QOR_REPORT(CreateOwnedEntity({core, Key::ConditionThenSequence},
-                                                       SequenceKind(keys.QORBmeThenSequence, keys.ThenSequence), options, branch, created));
+                                                       SequenceKind(keys.QORBmeThenSequence, keys.ThenSequence),
+                                                       options, branch, created));
                           QOR_REPORT(CreateOwnedEntity({core, Key::ConditionElseSequence},
-                                                       SequenceKind(keys.QORBmeElseSequence, keys.ElseSequence), options, branch, created));
+                                                       SequenceKind(keys.QORBmeElseSequence, keys.ElseSequence),
+                                                       options, branch, created));
                           QOR_REPORT(core->SetCondition(condition));
                           return S_OK;
                       });
@@ -284,7 +293,8 @@ public:
         return CreateLoop(BmeKey::KEYS.True, QORBmLoopType::DoWhile, loop, position);
     }
 
-    HRESULT CreateLoop(const ZUVUnicodeString& condition, QORBmLoopType type, QORIBmLoop_var& loop, int position) override {
+    HRESULT CreateLoop(const ZUVUnicodeString& condition, QORBmLoopType type, QORIBmLoop_var& loop,
+                       int position) override {
         loop = nullptr;
         int storedType = 0;
         RETURN_IF_FAILED(QORBmeLoopServices::ToCoreLoopType(type, storedType));
@@ -304,18 +314,22 @@ public:
         loop = nullptr;
         int storedType = 0;
         RETURN_IF_FAILED(QORBmeForServices::ToCoreForType(type, storedType));
-        return Create(QOR_ENTITY_KIND(For), loop, position, nullptr, [&](const QORIBmeCoreFor_var& core, QORBmeCreatedObjects& created) {
-            QORIBmeEntity_var index;
-            RETURN_IF_FAILED(CreateOwnedEntity({core, Key::ForForIndex}, QOR_ENTITY_KIND(ForIndex), {}, index, created));
-            QOR_REPORT(core->SetIndexName(indexName));
-            QOR_REPORT(core->SetFrom(from));
-            QOR_REPORT(core->SetTo(to));
-            QOR_REPORT(core->SetForType(type));
-            return S_OK;
-        });
+        return Create(QOR_ENTITY_KIND(For), loop, position, nullptr,
+                      [&](const QORIBmeCoreFor_var& core, QORBmeCreatedObjects& created) {
+                          QORIBmeEntity_var index;
+                          RETURN_IF_FAILED(CreateOwnedEntity({core, Key::ForForIndex}, QOR_ENTITY_KIND(ForIndex), {},
+                                                             index, created));
+                          QOR_REPORT(core->SetIndexName(indexName));
+                          QOR_REPORT(core->SetFrom(from));
+                          QOR_REPORT(core->SetTo(to));
+                          QOR_REPORT(core->SetForType(type));
+                          return S_OK;
+                      });
     }
 
-    HRESULT CreateTestDefault(QORIBmTest_var& test, int position) override { return CreateTest(BmeKey::KEYS.True, test, position); }
+    HRESULT CreateTestDefault(QORIBmTest_var& test, int position) override {
+        return CreateTest(BmeKey::KEYS.True, test, position);
+    }
 
     HRESULT CreateTest(const ZUVUnicodeString& expression, QORIBmTest_var& test, int position) override {
         return Create(QOR_ENTITY_KIND(Test), test, position, nullptr,
@@ -349,36 +363,38 @@ public:
 
     HRESULT CreateAssignementFromText(const ZUVUnicodeString& variable, const ZUVUnicodeString& value,
                                       QORIBmAssignement_var& assignment, int position) override {
-        return Create(QOR_ENTITY_KIND(Assignement), assignment, position, nullptr, [&](const QORIBmeCoreAssignement_var& core, auto&) {
-            if (!variable.empty()) QOR_REPORT(core->SetVariable(variable));
-            if (!value.empty()) QOR_REPORT(core->SetValue(value));
-            return S_OK;
-        });
+        return Create(QOR_ENTITY_KIND(Assignement), assignment, position, nullptr,
+                      [&](const QORIBmeCoreAssignement_var& core, auto&) {
+                          if (!variable.empty()) QOR_REPORT(core->SetVariable(variable));
+                          if (!value.empty()) QOR_REPORT(core->SetValue(value));
+                          return S_OK;
+                      });
     }
 
     HRESULT CreateAssignement(const QORIBmDataEntity_var& variable, const ZUVUnicodeString& value,
                               QORIBmAssignement_var& assignment, int position) override {
-        return Create(QOR_ENTITY_KIND(Assignement), assignment, position, nullptr, [&](const QORIBmeCoreAssignement_var& core, auto&) {
-            if (variable) QOR_REPORT(core->SetVariableEntity(variable));
-            if (!value.empty()) QOR_REPORT(core->SetValue(value));
-            return S_OK;
-        });
+        return Create(QOR_ENTITY_KIND(Assignement), assignment, position, nullptr,
+                      [&](const QORIBmeCoreAssignement_var& core, auto&) {
+                          if (variable) QOR_REPORT(core->SetVariableEntity(variable));
+                          if (!value.empty()) QOR_REPORT(core->SetValue(value));
+                          return S_OK;
+                      });
     }
 
     HRESULT CreatePulse(QORIBmPulse_var& pulse, int position) override {
         return Create(QOR_ENTITY_KIND(Pulse), pulse, position, nullptr);
     }
 
-    HRESULT CreatePulseWithValue(const QORIBmDataEntity_var& variable, const ZUVUnicodeString& value, QORIBmPulse_var& pulse,
-                                 int position) override {
+    HRESULT CreatePulseWithValue(const QORIBmDataEntity_var& variable, const ZUVUnicodeString& value,
+                                 QORIBmPulse_var& pulse, int position) override {
         return Create(QOR_ENTITY_KIND(Pulse), pulse, position, nullptr, [&](const QORIBmeCorePulse_var& core, auto&) {
             RETURN_IF_FAILED(core->SetVariableEntity(variable));
             return core->SetValue(value);
         });
     }
 
-    HRESULT CreatePulseWithValues(const ZUVUnicodeString& variable, const ZUVUnicodeString& value, QORIBmPulse_var& pulse,
-                                  int position) override {
+    HRESULT CreatePulseWithValues(const ZUVUnicodeString& variable, const ZUVUnicodeString& value,
+                                  QORIBmPulse_var& pulse, int position) override {
         return Create(QOR_ENTITY_KIND(Pulse), pulse, position, nullptr, [&](const QORIBmeCorePulse_var& core, auto&) {
             RETURN_IF_FAILED(core->SetVariable(variable));
             return core->SetValue(value);
@@ -399,7 +415,8 @@ private:
     HRESULT CreateInstructionAt(const QORBmeEntityKind& kind, ZUVHandle<Public>& instruction, int position,
                                 const ZUVString* lateType, QORBmeCreatedObjects& created) {
         RETURN_IF_FAILED(CreateOwnedEntity({this, Key::SequenceInstructions, position}, kind,
-                                           {.proposedLateType = lateType, .attachDefaultProxy = true}, instruction, created));
+                                           {.proposedLateType = lateType, .attachDefaultProxy = true}, instruction,
+                                           created));
         if (Attributes().Integer(Key::InstructionCommentStatus) != 0) {
             QORIBmeCoreInstruction_var(CoreOf(instruction))->SetCommentStatus(true);
         }
@@ -408,7 +425,8 @@ private:
 
     /// Creates an instruction and lets `setUp(core object, created objects)` complete it, or leaves nothing behind.
     template <class Public>
-    HRESULT Create(const QORBmeEntityKind& kind, ZUVHandle<Public>& instruction, int position, const ZUVString* lateType, auto&& setUp) {
+    HRESULT Create(const QORBmeEntityKind& kind, ZUVHandle<Public>& instruction, int position,
+                   const ZUVString* lateType, auto&& setUp) {
         return InCreationScope(instruction, [&](QORBmeCreatedObjects& created) {
             RETURN_IF_FAILED(CreateInstructionAt(kind, instruction, position, lateType, created));
             RETURN_IF_FAILED(setUp(CoreOf(instruction), created));
@@ -417,7 +435,8 @@ private:
     }
 
     template <class Public>
-    HRESULT Create(const QORBmeEntityKind& kind, ZUVHandle<Public>& instruction, int position, const ZUVString* lateType) {
+    HRESULT Create(const QORBmeEntityKind& kind, ZUVHandle<Public>& instruction, int position,
+                   const ZUVString* lateType) {
         return Create(kind, instruction, position, lateType, [](auto, auto&) { return S_OK; });
     }
 

@@ -50,7 +50,9 @@ public:
     HRESULT SetTimeOut(double seconds) override { return TimeOut().SetNumber(seconds); }
     HRESULT ResetTimeOut() override { return TimeOut().Reset(); }
 
-    HRESULT GetConditionExpression(QORIBmeCoreExpression_var& expression) override { return _condition.Get(expression); }
+    HRESULT GetConditionExpression(QORIBmeCoreExpression_var& expression) override {
+        return _condition.Get(expression);
+    }
     HRESULT GetTimeOutExpression(QORIBmeCoreExpression_var& expression) override { return _timeOut.Get(expression); }
 
 private:

@@ -10,13 +10,16 @@
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/instruction/QORBmeLabelTable.h"
 
-ZUVUnicodeString QORBmeErrorMessages::BuildMessage(std::string_view key) { return ZUVMsgCatalog::BuildMessageOrKey(kCatalog, key); }
+ZUVUnicodeString QORBmeErrorMessages::BuildMessage(std::string_view key) {
+    return ZUVMsgCatalog::BuildMessageOrKey(kCatalog, key);
+}
 
 ZUVUnicodeString QORBmeErrorMessages::BuildMessage1(std::string_view key, const ZUVUnicodeString& parameter) {
     return ZUVMsgCatalog::BuildMessageOrKey(kCatalog, key, {parameter});
 }
 
-ZUVUnicodeString QORBmeErrorMessages::BuildMessage2(std::string_view key, const ZUVUnicodeString& first, const ZUVUnicodeString& second) {
+ZUVUnicodeString QORBmeErrorMessages::BuildMessage2(std::string_view key, const ZUVUnicodeString& first,
+                                                    const ZUVUnicodeString& second) {
     return ZUVMsgCatalog::BuildMessageOrKey(kCatalog, key, {first, second});
 }
 
@@ -36,7 +39,8 @@ HRESULT QORBmeErrorMessages::CheckLabelRedeclaration(const QORIBmeCoreInstructio
                          [&] { return ZUVMsgCatalog::BuildMessage(kCatalog, "BMError_RedeclarationLabel", {label}); });
 }
 
-HRESULT QORBmeErrorMessages::CheckIOMultipleAssignment(const QORIBmeCoreIO_var& io, Severity* severity, ZUVUnicodeString* message) {
+HRESULT QORBmeErrorMessages::CheckIOMultipleAssignment(const QORIBmeCoreIO_var& io, Severity* severity,
+                                                       ZUVUnicodeString* message) {
     QOR_EXPECT(io);
     const bool isDefinition = io->IsDefinitionSide();
     auto direction = QORBmIODirection::DirUnknown;
@@ -52,15 +56,18 @@ HRESULT QORBmeErrorMessages::CheckIOMultipleAssignment(const QORIBmeCoreIO_var& 
     auto type = QORBmDataType::Unknown;
     QOR_TRY(io->GetResolvedDataType(type));
     if (!QORBmActivation::IsIOInterlocks()) {
-        return ReportError(severity, message,
-                           isDefinition ? "BMError_IO_OutputWithMultipleAssignmentGA" : "BMError_IO_InputWithMultipleAssignmentGA");
+        return ReportError(
+            severity, message,
+            isDefinition ? "BMError_IO_OutputWithMultipleAssignmentGA" : "BMError_IO_InputWithMultipleAssignmentGA");
     }
     if (type == QORBmDataType::Unknown || type == QORBmDataType::Boolean) return S_FALSE;
-    return ReportError(severity, message,
-                       isDefinition ? "BMError_IO_OutputWithMultipleAssignment" : "BMError_IO_InputWithMultipleAssignment");
+    return ReportError(
+        severity, message,
+        isDefinition ? "BMError_IO_OutputWithMultipleAssignment" : "BMError_IO_InputWithMultipleAssignment");
 }
 
-HRESULT QORBmeErrorMessages::CheckErrorFlag(const QORIBmeCoreDataEntity_var& entity, Severity* severity, ZUVUnicodeString* message) {
+HRESULT QORBmeErrorMessages::CheckErrorFlag(const QORIBmeCoreDataEntity_var& entity, Severity* severity,
+                                            ZUVUnicodeString* message) {
     QOR_EXPECT(entity);
     if (!entity->IsTypeUnresolved(message, /*onlyOverConstrained=*/true)) return S_FALSE;
     if (severity) *severity = Severity::Error;
@@ -79,7 +86,7 @@ QORBmErrorLevel ErrorLevelOf(Severity severity) {
 
 void QORBmeErrors::DisplayWarningBM2BMEMessage() {
     if (QORIBmFrameUtils* const frame = QORBmFrameUtils::Get()) {
-        frame->DisplayMessage(QORIBmFrameUtils::MessageKind::Warning, QORBmeErrorMessages::kCatalog, "BMError_MixedTitle",
-                              "BMError_MixedBMEBM2");
+        frame->DisplayMessage(QORIBmFrameUtils::MessageKind::Warning, QORBmeErrorMessages::kCatalog,
+                              "BMError_MixedTitle", "BMError_MixedBMEBM2");
     }
 }

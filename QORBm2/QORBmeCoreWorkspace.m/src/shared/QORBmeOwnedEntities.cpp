@@ -7,8 +7,8 @@
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 
-HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicodeString& name, const ZUVISpecObject_var& neighbour,
-                           ZUVISpecObject_var& feature) {
+HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicodeString& name,
+                           const ZUVISpecObject_var& neighbour, ZUVISpecObject_var& feature) {
     QOR_EXPECT(neighbour);
     ZUVStartup_var startup;
     QOR_TRY(ZUVOsmSUHandler(featureType, {}, "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
@@ -20,12 +20,14 @@ HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicode
 HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
                           QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) {
     // The owner may be a data set, which is no entity itself.
-    const QORIBmeCoreWorkspace_var workspace = WorkspaceOf(QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner));
+    const QORIBmeCoreWorkspace_var workspace =
+        WorkspaceOf(QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner));
     QOR_EXPECT(workspace);
     return workspace->CreateEntity(place, kind, options, entity, created);
 }
 
-HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, ZUVListValZUVBaseUnknown_var& entities) {
+HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                          ZUVListValZUVBaseUnknown_var& entities) {
     if (!owner) return S_OK;
     for (const ZUVISpecObject_var& member : QORBmeAttributes(owner).Features(key)) {
         ZUVBaseUnknown* const front = FrontOf(member);
@@ -35,14 +37,16 @@ HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescrip
     return S_OK;
 }
 
-HRESULT PasteOwnedEntity(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, const ZUVBaseUnknown_var& pasted,
-                         PasteMode mode, const ZUVBaseUnknown_var& reference) {
-    QOR_TRY(QORBmOsmSecured::InsertAtPastePosition(owner, QORBmeAttributes(owner).KeyOf(key), pasted, mode, CoreOf(reference)));
+HRESULT PasteOwnedEntity(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                         const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) {
+    QOR_TRY(QORBmOsmSecured::InsertAtPastePosition(owner, QORBmeAttributes(owner).KeyOf(key), pasted, mode,
+                                                   CoreOf(reference)));
     return S_OK;
 }
 
-HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, const ZUVUnicodeString& featureType,
-                        const ZUVUnicodeString& name, bool create, ZUVBaseUnknown_var& feature) {
+HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                        const ZUVUnicodeString& featureType, const ZUVUnicodeString& name, bool create,
+                        ZUVBaseUnknown_var& feature) {
     const QORBmeAttributes attributes(owner);
     feature = attributes.Feature(key);
     if (feature || !create) return OkIf(feature != nullptr);
@@ -58,7 +62,8 @@ HRESULT GetPlainFeature(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescripto
     });
 }
 
-HRESULT GetOwnedDataSet(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, bool create, QORIBmeCoreDataSet_var& dataSet) {
+HRESULT GetOwnedDataSet(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key, bool create,
+                        QORIBmeCoreDataSet_var& dataSet) {
     ZUVBaseUnknown_var feature;
     const HRESULT result = GetPlainFeature(owner, key, BmeCoreKey::KEYS.QORBmeCoreDataSet, "DataSet", create, feature);
     dataSet = feature;

@@ -50,7 +50,8 @@ HRESULT QORBmeScope::ListDataEntities(QORBmeVisibleMap& visible) {
     return S_OK;
 }
 
-HRESULT QORBmeScope::ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities, const QORBmDataEntityFilter* filter) {
+HRESULT QORBmeScope::ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities,
+                                              const QORBmDataEntityFilter* filter) {
     QORBmeVisibleMap visible;
     RETURN_IF_FAILED(ListDataEntities(visible));
     visible.ListEntities(entities, filter);

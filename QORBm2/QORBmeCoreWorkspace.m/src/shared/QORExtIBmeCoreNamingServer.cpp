@@ -32,7 +32,8 @@ HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& e
     return S_OK;
 }
 
-HRESULT QORExtIBmeCoreNamingServer::ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
+HRESULT QORExtIBmeCoreNamingServer::ListNames(const QORIBmeCoreNaming_var& entity,
+                                              ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
     const ZUVISpecObject_var feature = entity;
     QOR_EXPECT(feature);
     const ZUVISpecAttrKey* key = nullptr;
@@ -44,7 +45,8 @@ HRESULT QORExtIBmeCoreNamingServer::ListNames(const QORIBmeCoreNaming_var& entit
 }
 
 HRESULT QORExtIBmeCoreNamingServer::AppendSiblingNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
-                                                       ZUVOmxOrderedOSet<ZUVUnicodeString>& names, const ZUVBaseUnknown_var& excluded) {
+                                                       ZUVOmxOrderedOSet<ZUVUnicodeString>& names,
+                                                       const ZUVBaseUnknown_var& excluded) {
     return InsertNames(QORBmeAttributes(owner).Features(key), excluded, names);
 }
 

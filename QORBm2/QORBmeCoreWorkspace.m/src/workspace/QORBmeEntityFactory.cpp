@@ -53,8 +53,9 @@ HRESULT AttachDefaultProxy(const QORIBmEntity_var& hBmEntity, QORBmeCreatedObjec
 
 }  // namespace
 
-HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
-                                          QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) {
+HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind,
+                                          const QORBmeCreationOptions& options, QORIBmeEntity_var& entity,
+                                          QORBmeCreatedObjects& created) {
     QOR_EXPECT(place.owner);
     entity = nullptr;
     Identity identity;
@@ -62,7 +63,8 @@ HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBme
     RETURN_IF_FAILED(CheckPlace(place));
 
     QORIBmeCoreEntity_var core;
-    RETURN_IF_FAILED(InstantiateEntity(kind.featureType, kind.baseLateType, identity.lateType, identity.name, identity.roid, core, created));
+    RETURN_IF_FAILED(InstantiateEntity(kind.featureType, kind.baseLateType, identity.lateType, identity.name,
+                                       identity.roid, core, created));
     RETURN_IF_FAILED(PutInPlace(core, place));
 
     // A migrated or reused entity is a copy: it gets its original's proxies, and a migrated one its very name.
@@ -97,10 +99,12 @@ HRESULT QORBmeEntityFactory::ChooseIdentity(const QORBmePlace& place, const QORB
     }
     const auto father = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner);
     QOR_EXPECT(father);
-    return QORIBmeWorkspace_var(&_workspace)->CheckInputConsistency(father->GetLateTypedEntity(), kind.baseLateType, identity.lateType);
+    return QORIBmeWorkspace_var(&_workspace)
+        ->CheckInputConsistency(father->GetLateTypedEntity(), kind.baseLateType, identity.lateType);
 }
 
-HRESULT QORBmeEntityFactory::InstantiateEntity(const ZUVUnicodeString& featureType, const ZUVUnicodeString& baseLateType,
+HRESULT QORBmeEntityFactory::InstantiateEntity(const ZUVUnicodeString& featureType,
+                                               const ZUVUnicodeString& baseLateType,
                                                const ZUVUnicodeString& finalLateType, const ZUVUnicodeString& name,
                                                const ZUVUnicodeString& roid, QORIBmeCoreEntity_var& entity,
                                                QORBmeCreatedObjects& created) {
@@ -119,9 +123,9 @@ HRESULT QORBmeEntityFactory::InstantiateEntity(const ZUVUnicodeString& featureTy
     return S_OK;
 }
 
-HRESULT QORBmeEntityFactory::CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position, const QORBmePlace& place,
-                                                      const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
-                                                      QORBmeCreatedObjects& created) {
+HRESULT QORBmeEntityFactory::CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position,
+                                                      const QORBmePlace& place, const ZUVUnicodeString& featureType,
+                                                      QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) {
     data = nullptr;
     QORIBmeCoreEntity_var made;
     RETURN_IF_FAILED(CreateData(position, Key::EntityInstanceDataPosition, place, featureType, made, created));
@@ -134,13 +138,15 @@ HRESULT QORBmeEntityFactory::CreateEntityInstanceData(const ZUVBaseUnknown_var& 
     return S_OK;
 }
 
-HRESULT QORBmeEntityFactory::CreateEntityReferenceData(int position, const QORBmePlace& place, const ZUVUnicodeString& featureType,
-                                                       QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) {
+HRESULT QORBmeEntityFactory::CreateEntityReferenceData(int position, const QORBmePlace& place,
+                                                       const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
+                                                       QORBmeCreatedObjects& created) {
     return CreateData(position, Key::EntityReferenceDataPosition, place, featureType, data, created);
 }
 
 HRESULT QORBmeEntityFactory::CreateData(int position, ZUVSpecAttrKeyDescriptor& positionKey, const QORBmePlace& place,
-                                        const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created) {
+                                        const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
+                                        QORBmeCreatedObjects& created) {
     // A pending removal may shorten the very list that the place is checked against.
     FlushPendingRemovals();
     QOR_EXPECT(place.owner);

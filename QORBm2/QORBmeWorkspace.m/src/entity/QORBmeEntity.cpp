@@ -77,12 +77,15 @@ ZUVUnicodeString QORBmeEntity::GetAlias() {
     return alias;
 }
 
-HRESULT QORBmeEntity::ListPointingObjects(std::string_view lateType, const IID& iid, ZUVListValZUVBaseUnknown_var& objects) {
+HRESULT QORBmeEntity::ListPointingObjects(std::string_view lateType, const IID& iid,
+                                          ZUVListValZUVBaseUnknown_var& objects) {
     const ZUVILinkableObject_var linkable = this;
     if (!linkable) return S_FALSE;
     ZUVListValZUVBaseUnknown_var pointing;
-    QOR_TRY(ZUVOmbLinkApplicativeServices::FindPointingObjectsInSession(linkable, pointing, ZUVOmbFilterOnInverseLink(lateType)));
-    pointing.RemoveIf([&](const ZUVBaseUnknown_var& object) { return !object->Answers(iid) || ZUVSpecIsClipSource(object); });
+    QOR_TRY(ZUVOmbLinkApplicativeServices::FindPointingObjectsInSession(linkable, pointing,
+                                                                        ZUVOmbFilterOnInverseLink(lateType)));
+    pointing.RemoveIf(
+        [&](const ZUVBaseUnknown_var& object) { return !object->Answers(iid) || ZUVSpecIsClipSource(object); });
     objects.AppendAll(pointing);
     return OkIf(!pointing.empty());
 }
@@ -97,15 +100,21 @@ HRESULT QORBmeEntity::FindPointingObject(std::string_view lateType, const IID& i
     return S_OK;
 }
 
-HRESULT QORBmeEntity::GetAttachedProxy(QORIBmProxy_var& proxy) { return FindPointingObject({}, IID_QORIBmProxy, proxy); }
+HRESULT QORBmeEntity::GetAttachedProxy(QORIBmProxy_var& proxy) {
+    return FindPointingObject({}, IID_QORIBmProxy, proxy);
+}
 
 HRESULT QORBmeEntity::GetAttachedProxyByDefinition(const ZUVUnicodeString& type, QORIBmProxy_var& proxy) {
     return FindPointingObject(type, IID_QORIBmProxy, proxy);
 }
 
-HRESULT QORBmeEntity::FindAttachedProxyFromIID(const IID& iid, QORIBmProxy_var& proxy) { return FindPointingObject({}, iid, proxy); }
+HRESULT QORBmeEntity::FindAttachedProxyFromIID(const IID& iid, QORIBmProxy_var& proxy) {
+    return FindPointingObject({}, iid, proxy);
+}
 
-HRESULT QORBmeEntity::GetLcmProxy(ZUVListValZUVBaseUnknown_var& proxies) { return ListPointingObjects({}, IID_QORILcmProxy, proxies); }
+HRESULT QORBmeEntity::GetLcmProxy(ZUVListValZUVBaseUnknown_var& proxies) {
+    return ListPointingObjects({}, IID_QORILcmProxy, proxies);
+}
 
 HRESULT QORBmeEntity::FindOrAttachProxy(const ZUVUnicodeString& type, const ZUVUnicodeString& clientId,
                                         const ZUVUnicodeString& catalog, QORIBmProxy_var& proxy) {

@@ -67,9 +67,9 @@ ZUVUnicodeString BuildErrorMessage(QORBmeEntity& child, QORBmeEntity& inError) {
     }
 
     const std::pair<const ZUVUnicodeString&, std::string_view> keysByKind[] = {
-        {types.QORBmeIO, "BMError_IOChildInError"},           {types.QORBmeLocalVar, "BMError_VarChildInError"},
-        {types.QORBmeConst, "BMError_ConstChildInError"},     {types.QORBmeGroupIO, "BMError_GroupIOChildInError"},
-        {types.QORBmeTimer, "BMError_TimerChildInError"},     {types.QORBmeProcedure, "BMError_TaskChildInError"},
+        {types.QORBmeIO, "BMError_IOChildInError"},       {types.QORBmeLocalVar, "BMError_VarChildInError"},
+        {types.QORBmeConst, "BMError_ConstChildInError"}, {types.QORBmeGroupIO, "BMError_GroupIOChildInError"},
+        {types.QORBmeTimer, "BMError_TimerChildInError"}, {types.QORBmeProcedure, "BMError_TaskChildInError"},
     };
     for (const auto& [kind, key] : keysByKind) {
         if (child.IsAKindOf(kind)) return NamingMessage(key, &child);
@@ -81,7 +81,9 @@ ZUVUnicodeString BuildErrorMessage(QORBmeEntity& child, QORBmeEntity& inError) {
 
 HRESULT QORBmeEntity::IsInError(bool& inError) { return HasProblem(Severity::AnyError, inError); }
 
-HRESULT QORBmeEntity::IsInErrorOrWarning(bool& inErrorOrWarning) { return HasProblem(Severity::ErrorOrWarning, inErrorOrWarning); }
+HRESULT QORBmeEntity::IsInErrorOrWarning(bool& inErrorOrWarning) {
+    return HasProblem(Severity::ErrorOrWarning, inErrorOrWarning);
+}
 
 HRESULT QORBmeEntity::HasProblem(Severity mask, bool& found, ZUVUnicodeString* message) {
     QORBmeEntity_var inError;
@@ -101,7 +103,8 @@ HRESULT QORBmeEntity::GetErrorStatus(QORBmErrorLevel& level, ZUVUnicodeString& m
     return state;
 }
 
-HRESULT QORBmeEntity::GetErrorState(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message) {
+HRESULT QORBmeEntity::GetErrorState(Severity mask, QORBmeEntity_var& inError, Severity* severity,
+                                    ZUVUnicodeString* message) {
     inError = nullptr;
     if (IsCommented()) return S_FALSE;
     const HRESULT own = HasOwnProblem(mask);
@@ -116,7 +119,8 @@ HRESULT QORBmeEntity::GetErrorState(Severity mask, QORBmeEntity_var& inError, Se
     return ReportProblem(_errorSeverity, severity, message, [this] { return _errorMessage; });
 }
 
-HRESULT QORBmeEntity::CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message) {
+HRESULT QORBmeEntity::CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity,
+                                       ZUVUnicodeString* message) {
     ErrorPath path;
     const HRESULT found = SearchBelow(mask, path);
     if (found != S_OK) return found;
@@ -139,7 +143,8 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     const auto pushChildren = [&](QORBmeEntity& entity) {
         children.clear();
         if (!entity.IsLeaf()) RETURN_IF_FAILED(entity.ListChildren(children));
-        for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back({*child, path.size()});
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back({*child, path.size()});
         return S_OK;
     };
 
@@ -201,7 +206,9 @@ void QORBmeEntity::ResolveErrorProviders() {
 }
 
 HRESULT QORBmeEntity::RefreshErrorCache() {
-    const auto scopeOf = [](auto* provider) { return provider ? provider->GetErrorCacheScope() : ErrorCacheScope::Workspace; };
+    const auto scopeOf = [](auto* provider) {
+        return provider ? provider->GetErrorCacheScope() : ErrorCacheScope::Workspace;
+    };
     const ErrorCacheScope scope = std::max({scopeOf(_coreErrors), scopeOf(_actionSetErrors), scopeOf(_externalErrors)});
     std::uint32_t counter = kNoValue;
     if (scope == ErrorCacheScope::Workspace) counter = _hCoreEntity->GetWorkspaceCounterVersion();
@@ -225,7 +232,9 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
 }
 
 HRESULT QORBmeEntity::CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message) {
-    const auto ask = [&](auto* provider) { return provider ? provider->CheckErrors(mask, &severity, &message) : S_FALSE; };
+    const auto ask = [&](auto* provider) {
+        return provider ? provider->CheckErrors(mask, &severity, &message) : S_FALSE;
+    };
     severity = Severity::None;
     message.clear();
     HRESULT result = ask(_coreErrors);

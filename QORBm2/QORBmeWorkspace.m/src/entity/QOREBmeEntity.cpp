@@ -22,7 +22,9 @@ class QOREBmeEntity final : public QORExtIBmEntity {};
 class QOREBmeModelEvents final : public ZUVExtIModelEvents {};
 
 class QOREBmeEntityLinkable final : public Forwarder<ZUVLinkableObjectImplementation, QORIBmeCoreEntity> {
-    HRESULT GetRoidIdentifier(std::vector<std::uint8_t>& identifier) override { return Forward(&Core::GetRoidIdentifier, identifier); }
+    HRESULT GetRoidIdentifier(std::vector<std::uint8_t>& identifier) override {
+        return Forward(&Core::GetRoidIdentifier, identifier);
+    }
 
     ZUVIContainer_var GetStorageContainer() override {
         if (const QORIBmeCoreEntity_var core = CoreOf(this)) return core->GetStorageContainer();
@@ -53,5 +55,12 @@ ZUV_EXTENSION(QOREBmeModelEvents, ZUVLateTypes("QORBmeEntity", "QORBmeCoreWorksp
 ZUV_EXTENSION(QOREBmeEntityLinkable, "QORBmeEntity", BOA_IF(ZUVILinkableObject, QORIsBmeEntityLinkable));
 ZUV_EXTENSION(QOREBmeEntityRemovable, "QORBmeExternalIO", BOA_IF(LifeCycleObject, QORIsBmeEntityRemovable));
 ZUV_EXTENSION(QOREBmeLifeCycle,
-              ZUVLateTypes("QORBmeMainProcedure", "QORBmeSubProcedure", "QORBmeSubSequence", "QORBmeScenario", "QORBmeCustom", "QORBmeParallelism", "QORBmeCondition", "QORBmeBreak", "QORBmeReturn", "QORBmeLoop", "QORBmeFor", "QORBmeWait", "QORBmeLocalActivity", "QORBmeActivityRun", "QORBmeParallelRun", "QORBmeParallelWait", "QORBmeLocalActivityRun", "QORBmeSynchro", "QORBmeAssignement", "QORBmeLocalVar", "QORBmeConst", "QORBmeIO", "QORBmeGroupIO", "QORBmeServiceCall", "QORBmeExternalIOMapping", "QORBmeGoto", "QORBmeTest", "QORBmeCase", "QORBmePulse", "QORBmeTimer", "QORBmeControlTimer", "QORBmeExternalBlock", "QORBmeExternalBlockRecordIO"),
+              ZUVLateTypes("QORBmeMainProcedure", "QORBmeSubProcedure", "QORBmeSubSequence", "QORBmeScenario",
+                           "QORBmeCustom", "QORBmeParallelism", "QORBmeCondition", "QORBmeBreak", "QORBmeReturn",
+                           "QORBmeLoop", "QORBmeFor", "QORBmeWait", "QORBmeLocalActivity", "QORBmeActivityRun",
+                           "QORBmeParallelRun", "QORBmeParallelWait", "QORBmeLocalActivityRun", "QORBmeSynchro",
+                           "QORBmeAssignement", "QORBmeLocalVar", "QORBmeConst", "QORBmeIO", "QORBmeGroupIO",
+                           "QORBmeServiceCall", "QORBmeExternalIOMapping", "QORBmeGoto", "QORBmeTest", "QORBmeCase",
+                           "QORBmePulse", "QORBmeTimer", "QORBmeControlTimer", "QORBmeExternalBlock",
+                           "QORBmeExternalBlockRecordIO"),
               BOA(LifeCycleObject));

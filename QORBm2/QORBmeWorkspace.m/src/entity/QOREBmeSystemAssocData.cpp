@@ -12,14 +12,20 @@ class QOREBmeSystemAssocData final : public virtual QORIBmSystemAssocData {
     HRESULT SetString(const ZUVUnicodeString& key, const ZUVUnicodeString& value, bool replace) override {
         return Write(&Values::SetValue, key, value, /*clearOnEmpty=*/false, replace);
     }
-    HRESULT GetString(const ZUVUnicodeString& key, ZUVUnicodeString& value) override { return Read(&Values::GetStringValue, key, value); }
+    HRESULT GetString(const ZUVUnicodeString& key, ZUVUnicodeString& value) override {
+        return Read(&Values::GetStringValue, key, value);
+    }
 
     HRESULT SetDouble(const ZUVUnicodeString& key, double value, bool replace) override {
         return Write(&Values::SetRealValue, key, value, replace);
     }
-    HRESULT GetDouble(const ZUVUnicodeString& key, double& value) override { return Read(&Values::GetRealValue, key, value); }
+    HRESULT GetDouble(const ZUVUnicodeString& key, double& value) override {
+        return Read(&Values::GetRealValue, key, value);
+    }
 
-    HRESULT SetFloat(const ZUVUnicodeString& key, float value, bool replace) override { return SetDouble(key, value, replace); }
+    HRESULT SetFloat(const ZUVUnicodeString& key, float value, bool replace) override {
+        return SetDouble(key, value, replace);
+    }
     HRESULT GetFloat(const ZUVUnicodeString& key, float& value) override {
         double wide = value;
         const HRESULT result = GetDouble(key, wide);
@@ -30,7 +36,9 @@ class QOREBmeSystemAssocData final : public virtual QORIBmSystemAssocData {
     HRESULT SetInteger(const ZUVUnicodeString& key, int value, bool replace) override {
         return Write(&Values::SetIntegerValue, key, value, replace);
     }
-    HRESULT GetInteger(const ZUVUnicodeString& key, int& value) override { return Read(&Values::GetIntegerValue, key, value); }
+    HRESULT GetInteger(const ZUVUnicodeString& key, int& value) override {
+        return Read(&Values::GetIntegerValue, key, value);
+    }
 
     ZUVUnicodeString GetValueAsString(const ZUVUnicodeString& key) override {
         const QORIBmeCoreValueSet_var values = FindValues();

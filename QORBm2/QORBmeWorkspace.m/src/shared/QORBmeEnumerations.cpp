@@ -10,7 +10,8 @@ constexpr std::array kStoredForTypes{0, 1};
 constexpr std::array kStoredLoopTypes{1, 0};  // inverted, as in every saved model
 constexpr std::array kStoredServiceTypes{0, 1};
 constexpr std::array kStoredProcedureTypes{QORBmeProcedureType::Ordinary, QORBmeProcedureType::Service,
-                                           QORBmeProcedureType::Principal, QORBmeProcedureType::Type8, QORBmeProcedureType::Type16};
+                                           QORBmeProcedureType::Principal, QORBmeProcedureType::Type8,
+                                           QORBmeProcedureType::Type16};
 
 template <class Stored, std::size_t Size, class Public>
 HRESULT ToStored(const std::array<Stored, Size>& table, Public value, Stored& stored) {
@@ -30,13 +31,21 @@ HRESULT ToPublic(const std::array<Stored, Size>& table, Stored stored, Public& v
 
 }  // namespace
 
-HRESULT QORBmeForServices::ToCoreForType(QORBmForType type, int& stored) { return ToStored(kStoredForTypes, type, stored); }
+HRESULT QORBmeForServices::ToCoreForType(QORBmForType type, int& stored) {
+    return ToStored(kStoredForTypes, type, stored);
+}
 
-HRESULT QORBmeForServices::ToPublicForType(int stored, QORBmForType& type) { return ToPublic(kStoredForTypes, stored, type); }
+HRESULT QORBmeForServices::ToPublicForType(int stored, QORBmForType& type) {
+    return ToPublic(kStoredForTypes, stored, type);
+}
 
-HRESULT QORBmeLoopServices::ToCoreLoopType(QORBmLoopType type, int& stored) { return ToStored(kStoredLoopTypes, type, stored); }
+HRESULT QORBmeLoopServices::ToCoreLoopType(QORBmLoopType type, int& stored) {
+    return ToStored(kStoredLoopTypes, type, stored);
+}
 
-HRESULT QORBmeLoopServices::ToPublicLoopType(int stored, QORBmLoopType& type) { return ToPublic(kStoredLoopTypes, stored, type); }
+HRESULT QORBmeLoopServices::ToPublicLoopType(int stored, QORBmLoopType& type) {
+    return ToPublic(kStoredLoopTypes, stored, type);
+}
 
 HRESULT QORBmeMainProcedureServices::ToCoreProcedureType(QORBmMainProcedureType type, QORBmeProcedureType& stored) {
     return ToStored(kStoredProcedureTypes, type, stored);
