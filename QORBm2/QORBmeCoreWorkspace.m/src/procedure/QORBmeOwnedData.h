@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/data/QORIBmeCoreDataSet.h"
+#include "core/data/QORIBmeCoreIO.h"
+#include "shared/QORBmeOwnedEntities.h"
+
+ZUV_FORWARD(QORIBmConst);
+ZUV_FORWARD(QORIBmLocalVar);
+
+/// The data entities of a behaviour or an activity. They lie in a data set that is made when the first one arrives.
+struct QORBmeOwnedData {
+    ZUVBaseUnknown_var owner;
+    ZUVSpecAttrKeyDescriptor& dataSetKey;
+
+    /// Empty when there is none yet.
+    QORIBmeCoreDataSet_var FindDataSet() const;
+    /// Makes the data set when it is missing, as one step of the caller's creation.
+    HRESULT EnsureDataSet(QORIBmeCoreDataSet_var& dataSet, QORBmeCreatedObjects& created) const;
+
+    /// Appends an entity to one of the data set's lists, as one step of the caller's creation.
+    template <class Public>
+    HRESULT Create(ZUVSpecAttrKeyDescriptor& list, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
+                   ZUVHandle<Public>& entity, QORBmeCreatedObjects& created) const {
+        QORIBmeCoreDataSet_var dataSet;
+        QOR_TRY(EnsureDataSet(dataSet, created));
+        return CreateOwnedEntity({dataSet, list}, kind, options, entity, created);
+    }
+    HRESULT CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
+                      const ZUVString* lateType) const;
+    HRESULT CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
+                        QORIBmConst_var& constant, const ZUVString* lateType) const;
+
+    /// Replaces the content of `entities` with the front objects of one of the data set's lists.
+    HRESULT List(ZUVSpecAttrKeyDescriptor& list, ZUVListValZUVBaseUnknown_var& entities) const;
+    HRESULT Paste(ZUVSpecAttrKeyDescriptor& list, const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                  const ZUVBaseUnknown_var& reference) const;
+
+    /// Gives a pasted IO feature the type of its new owner's IOs, and drops the values that editors left on it.
+    static HRESULT AdoptIO(const ZUVBaseUnknown_var& io, QORIBmeCoreIO::IOType type);
+};

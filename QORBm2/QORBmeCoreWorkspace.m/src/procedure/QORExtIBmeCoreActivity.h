@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/procedure/QORIBmeCoreActivity.h"
+#include "interfaces/entity/QORBmEntityVisitor.h"
+#include "procedure/QORBmeOwnedData.h"
+#include "shared/QORExtIBmeCoreNamingServer.h"
+
+/// An entity visitor made from `bool visit(const ZUVBaseUnknown_var&)`.
+template <class Function>
+class QORBmeEntityCallback final : public QORBmEntityVisitor {
+public:
+    explicit QORBmeEntityCallback(Function visit) : _visit(std::move(visit)) {}
+    bool Visit(const ZUVBaseUnknown_var& entity) override { return _visit(entity); }
+
+private:
+    Function _visit;
+};
+
+/// The naming of a procedure, a local activity or a scenario, whose name concerns its direct owner alone.
+class QORBmeNamingByOwner : public QORExtIBmeCoreNaming {
+public:
+    QORIBmeCoreNamingServer_var GetNamingServer() override;
+};
+
+/// What procedures and local activities share. Each kind adds `VisitReferencingEntities`.
+class QORExtIBmeCoreActivity : public virtual QORIBmeCoreActivity {
+public:
+    HRESULT GetProcedure(QORIBmProcedure_var& procedure) override;
+    /// Writes the name and makes it unique among the siblings. Nobody is notified.
+    HRESULT SetName(const ZUVUnicodeString& name, bool notify) override;
+    HRESULT GetName(ZUVUnicodeString& name) override;
+    HRESULT CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
+                     QORIBmIO_var& io) override;
+    HRESULT ListIOs(ZUVListValZUVBaseUnknown_var& ios) override;
+    HRESULT Visit(ZUVListValZUVBaseUnknown_var& runs, bool withoutServiceCalls) override;
+    HRESULT PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT AdoptIO(const ZUVBaseUnknown_var& io) override;
+    int GetIOCount() override;
+    HRESULT GetIO(int index, QORIBmIO_var& io) override;
+    HRESULT VisitActivityRuns(QORBmEntityVisitor& visitor, bool& goOn) override;
+
+protected:
+    /// The key is that of the attribute that holds the activity's data set.
+    explicit QORExtIBmeCoreActivity(ZUVSpecAttrKeyDescriptor& dataSetKey) : _dataSetKey(dataSetKey) {}
+
+    /// Shows the visitor the front objects of the features that refer to `target` and answer a core interface.
+    /// False when the visitor stopped.
+    static bool VisitReferrers(const ZUVBaseUnknown_var& target, const IID& iid, QORBmEntityVisitor& visitor);
+
+private:
+    QORBmeOwnedData Data() const { return {this, _dataSetKey}; }
+
+    ZUVSpecAttrKeyDescriptor& _dataSetKey;
+};
