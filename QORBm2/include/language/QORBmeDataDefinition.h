@@ -82,6 +82,7 @@ private:
     explicit QORBmeDataDefinition(const ZUVUnicodeString& text) : _text(text) {}
 
     HRESULT Init();
+    bool HasIndexesForEveryItem() const;
     ZUVOmxArray<int> IndexesAt(int position, std::span<const int> bases) const;
 
     ZUVUnicodeString _text;
