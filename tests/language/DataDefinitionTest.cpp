@@ -1,0 +1,171 @@
+#include "interfaces/support/QORBmSwitches.h"
+#include "language/QORBmeArdExpressionParsing.h"
+#include "language/QORBmeDataDefinition.h"
+#include "language/QORBmeExpressionTypeExtra.h"
+#include "support/Fixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using DataDefinitionTest = Fixture;
+
+const QORBmeArdExpressionSemanticParameters kNoDataEntity{nullptr};
+
+const QORBmeDataDefinition& Definition(const ZUVUnicodeString& text) {
+    return *QORBmeDataDefinitionCatalog::GetBmeCatalog().GetCatalogEntry(text);
+}
+
+/// The first error of parsing and then checking a text.
+QORBmeArdExpressionParsingError_var ArrayError(const char* text) {
+    QORBmeArdExpressionParsingLauncher launcher;
+    launcher.Init(text);
+    const auto result = ZUVMake<QORBmeArdExpressionParsingResult>();
+    QORBmeArdExpressionParsingError_var error;
+    HRESULT code = launcher.Parse(result, error);
+    if (code == S_OK) code = result->GetAst()->ValidateSemantic(kNoDataEntity, error);
+    EXPECT_EQ(code, error ? E_FAIL : S_OK) << text;
+    return error;
+}
+
+std::string MessageOf(const ZUVUnicodeString& text) {
+    Severity level = Severity::None;
+    ZUVUnicodeString message;
+    EXPECT_OK(Definition(text).CheckErrors(kNoDataEntity, &level, &message));
+    EXPECT_EQ(level, Severity::Error);
+    return message.Bytes();
+}
+
+std::vector<ZUVUnicodeString> Tuples(const char* text, bool fromOne) {
+    struct Collector : QORBmeDataDefinitionIndexesVisitor {
+        void Visit(std::span<const int> indexes) override { tuples.push_back(JoinIntegers(indexes)); }
+        std::vector<ZUVUnicodeString> tuples;
+    } collector;
+    Definition(text).VisitIndexes(collector, fromOne);
+    return collector.tuples;
+}
+
+int PositionIn(const char* text, const std::vector<int>& indexes) {
+    return Definition(text).ComputePositionFromIndexes(indexes);
+}
+
+TEST_F(DataDefinitionTest, ATextGivesDegreesBasesAndAShape) {
+    const QORBmeDataDefinition& plain = Definition("[ 2 ,\t003 ]");
+    EXPECT_THAT(plain.GetDegrees(), ElementsAre(2, 3));
+    EXPECT_THAT(plain.GetBases(), ElementsAre(1, 1));
+    EXPECT_EQ(plain.GetArrayItemNumber(), 6);
+    EXPECT_EQ(plain.GetAst()->RegenerateExpression(), "[2,003]");
+    EXPECT_EQ(plain.CheckErrors(kNoDataEntity, nullptr, nullptr), S_FALSE);
+    EXPECT_EQ(&plain, &Definition("[ 2 ,\t003 ]"));
+    EXPECT_NE(&plain, &Definition("[2,3]"));
+    EXPECT_EQ(plain.GetExpressionTypeExtra(), Definition("[2,3]").GetExpressionTypeExtra());
+
+    const QORBmeDataDefinition& conformant = Definition("[2, *] (indexing = {0, 1})");
+    EXPECT_EQ(conformant.GetDegreesKey(), "2,-1");
+    EXPECT_THAT(conformant.GetBases(), ElementsAre(0, 1));
+    EXPECT_EQ(conformant.GetArrayItemNumber(), -1);
+    EXPECT_EQ(conformant.GetAst()->RegenerateExpression(), "[2,*](indexing={0,1})");
+}
+
+TEST_F(DataDefinitionTest, ATextThatFailsAfterItsRootWasMadeHasNoShape) {
+    const QORBmeDataDefinition& definition = Definition("[2]x");
+    EXPECT_EQ(definition.GetAst(), nullptr);
+    EXPECT_EQ(definition.GetExpressionTypeExtra(), nullptr);
+    EXPECT_EQ(definition.GetArrayItemNumber(), 0);
+    EXPECT_OK(definition.CheckErrors(kNoDataEntity, nullptr, nullptr));
+}
+
+TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
+    const std::tuple<const char*, const char*, unsigned, const char*> cases[] = {
+        {"[2,3", "SyntaxError_MissingCloseBracket", 5, ""},
+        {"[2,", "SyntaxError_MissingCloseBracket", 4, ""},
+        {"[2,]", "SyntaxError_InvalidDegrees", 5, "]"},
+        {"[2 3]", "SyntaxError_InvalidDegrees", 5, "3"},
+        {"[2x]", "SyntaxError_InvalidDegrees", 4, "x"},
+        {"[2(indexing={0})", "SyntaxError_InvalidDegrees", 4, "("},
+        {"", "LexicalError", 1, ""},
+        {"[]", "LexicalError", 3, "]"},
+        {"[-1]", "LexicalError", 3, "-"},
+        {"2", "LexicalError", 2, "2"},
+        {"[2]:", "LexicalError", 5, ":"},
+        {"[2](Indexing={0})", "LexicalError", 6, "I"},
+        {"[2](inde", "LexicalError", 6, "i"},
+        {"[2](indexing={})", "LexicalError", 16, "}"},
+        {"[0,2,3,4,5]", "SemanticError_Degree_NotSupportedDegreesNumber", 0, "[0,2,3,4,5]"},
+        {"[2,0](indexing={2})", "SemanticError_Degree_UnexpectedValue", 0, "0"},
+        {"[4294967295]", "SemanticError_Degree_UnexpectedValue", 0, "4294967295"},
+        {"[65536,65537]", "SemanticError_Degree_UnexpectedValue", 0, "65537"},
+        {"[*]", "SemanticError_Degree_ConformantDeclarationNotSupported", 0, "*"},
+        {"[2](indexing={0,2})", "SemanticError_Indexing_UnexpectedValue", 0, "2"},
+        {"[2](indexing={4294967296})", "SemanticError_Indexing_UnexpectedValue", 0, "4294967296"},
+        {"[2](indexing={0,1})", "SemanticError_Indexing_UnexpectedIndexing", 0, "(indexing={0,1})"},
+    };
+    for (const auto& [text, key, column, lexeme] : cases) {
+        SCOPED_TRACE(text);
+        const QORBmeArdExpressionParsingError_var error = ArrayError(text);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->GetErrorId(), key);
+        EXPECT_EQ(error->GetColumn(), column);
+        EXPECT_EQ(error->GetLexeme(), lexeme);
+        EXPECT_THAT(error->BuildNLSMessage().Bytes(), Not(HasSubstr(key))) << "the key has no text";
+    }
+}
+
+TEST_F(DataDefinitionTest, MessagesPointAtTheFault) {
+    EXPECT_EQ(MessageOf("[2,3"),
+              "Syntax error at column 5: ''\n[2,3\n    ^\nThe closing bracket is missing.\n"
+              "Expected one to four sizes, and optionally the first index of each: [2,3] or [2,3](indexing={0,1}).");
+    EXPECT_EQ(MessageOf("[2, 3] (indexing={0})"),
+              "Invalid array definition at column 0: '(indexing={0})'\n[2,3](indexing={0})\n_____^^^^^^^^^^^^^^\n"
+              "The indexing gives one first index for each dimension, as in {0,0} or {1,1}.");
+}
+
+TEST_F(DataDefinitionTest, PositionsAndIndexesAreInRowOrder) {
+    const char* const text = "[2,3](indexing={0,1})";
+    EXPECT_THAT(Tuples(text, false), ElementsAre("0,1", "0,2", "0,3", "1,1", "1,2", "1,3"));
+    EXPECT_THAT(Tuples(text, true), ElementsAre("1,1", "1,2", "1,3", "2,1", "2,2", "2,3"));
+    EXPECT_THAT(Tuples("[2,*]", false), ElementsAre());
+
+    for (int position = 1; position <= 6; ++position) {
+        const QORBmArrayItemIndexes& item = *Definition(text).GetIndexesInfoFromPosition(position);
+        EXPECT_EQ(PositionIn(text, {item.get_indexes(), item.get_indexes() + item.get_indexes_size()}), position);
+    }
+    const QORBmArrayItemIndexes* const second = Definition(text).GetIndexesInfoFromPosition(2);
+    EXPECT_EQ(second->GetIndexesAsString(), "[0,2]");
+    EXPECT_EQ(second->GetOneBasedIndexesAsString(), "[1,2]");
+    EXPECT_EQ(second, Definition(text).GetIndexesInfoFromPosition(2));
+
+    for (const std::vector<int>& outside : {std::vector{2, 1}, {0, 0}, {0, 4}, {INT_MIN, 1}, {0}, {0, 1, 1}}) {
+        EXPECT_EQ(PositionIn(text, outside), -1);
+    }
+    EXPECT_EQ(Definition(text).GetIndexesInfoFromPosition(0), nullptr);
+    EXPECT_EQ(Definition(text).GetIndexesInfoFromPosition(7), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(DataDefinitionTest, HugeAndInconsistentDefinitionsAreSafe) {
+    EXPECT_EQ(Definition("[2147483647]").GetIndexesInfoFromPosition(INT_MAX)->GetIndexesAsString(), "[2147483647]");
+    EXPECT_EQ(Definition("[4294967295]").GetArrayItemNumber(), 0);
+    EXPECT_EQ(Definition("[65536,65537]").GetArrayItemNumber(), 0);
+    EXPECT_EQ(PositionIn("[65536,65537]", {1, 1}), -1);
+
+    EXPECT_EQ(PositionIn("[2,3](indexing={0})", {0, 1}), -1);
+    EXPECT_EQ(Definition("[2,3](indexing={0})").GetIndexesInfoFromPosition(1), nullptr);
+    EXPECT_EQ(Definition("[2](indexing={2147483647})").GetIndexesInfoFromPosition(2), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+
+    std::string manyDegrees = "[1";
+    for (int i = 0; i < 100'000; ++i) manyDegrees += ",1";
+    EXPECT_THAT(MessageOf(manyDegrees + "]"), testing::EndsWith("at most four dimensions."));
+}
+
+TEST_F(DataDefinitionTest, TheDebugSwitchDumpsTheTree) {
+    QORBmSwitches::Set(QORBmSwitch::DebugArrayDefinitionParser, 1);
+    testing::internal::CaptureStdout();
+    Definition("[*](indexing={0})");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "  DEFINITION\n    + DEGREES\n      + DEGREE = *\n    + INDEXING\n      + BASE = 0\n");
+}
+
+}  // namespace

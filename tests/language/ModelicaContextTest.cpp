@@ -1,0 +1,96 @@
+#include <cstdlib>
+
+#include "interfaces/support/QORBmStringCompatibility.h"
+#include "language/QORBmeMcaContext.h"
+#include "language/QORBmeMcaConverter.h"
+#include "support/Fixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using ModelicaContextTest = Fixture;
+
+ZUVUnicodeString RealText(double value) {
+    ZUVUnicodeString text;
+    QORBmeConvertHelper::ConvertModelicaDoubleAsString(value, text);
+    return text;
+}
+
+TEST_F(ModelicaContextTest, StringNumbersLastAsLongAsSomeContext) {
+    EXPECT_TRUE(!QORBmeStringRepository::GetSharedRepositoryHandle(false));
+    auto context = std::make_optional<QORBmeMcaLocalContext>();
+    for (const char* function : {"str_i", "bitwise_and", "str_i"}) context->AddCFunctionDeclaration(function);
+    EXPECT_EQ(context->GetStringSharedRepository()->GetLiteralIndex("\"abc\""), 1);
+
+    auto copy = context;
+    context.reset();
+    EXPECT_THAT(copy->GetCFunctionDeclarations(), ElementsAre("str_i", "bitwise_and"));
+    EXPECT_EQ(copy->GetStringSharedRepository()->GetQuotedTextIndex("xyz"), 2);
+    EXPECT_EQ(copy->GetStringSharedRepository()->GetQuotedTextIndex("abc"), 1);
+
+    copy.reset();
+    EXPECT_EQ(QORBmeStringRepository::GetSharedRepository(), nullptr);
+    EXPECT_EQ(QORBmeMcaLocalContext().GetStringSharedRepository()->GetQuotedTextIndex("xyz"), 1);
+}
+
+TEST_F(ModelicaContextTest, ATextIsQuotedUnlessItIsExactlyOneLiteral) {
+    const QORBmeMcaLocalContext context;
+    QORBmeStringSharedRepository& strings = *context.GetStringSharedRepository();
+    const auto stored = [&](const char* text) {
+        bool notFound = true;
+        const ZUVUnicodeString answer = strings.GetTextFromIndex(strings.GetTextIndex(text), notFound);
+        EXPECT_FALSE(notFound);
+        return answer;
+    };
+    EXPECT_EQ(stored(R"("abc")"), "abc");
+    EXPECT_EQ(stored(R"("")"), "");
+    for (const char* text : {"abc", "", "12", "\"", R"( "abc" )", R"(("abc"))", R"("a" ++ "b")"}) {
+        EXPECT_EQ(stored(text), text);
+    }
+}
+
+TEST_F(ModelicaContextTest, AnUnknownStringNumberIsAQuestionMark) {
+    setenv("ASSERT_INDEX_NOT_FOUND_IN_MAP", "", 1);
+    const QORBmeMcaLocalContext context;
+    bool notFound = false;
+    EXPECT_EQ(context.GetStringSharedRepository()->GetLiteralFromIndex(0, notFound), "\"?\"");
+    EXPECT_TRUE(notFound);
+    EXPECT_EQ(context.GetStringSharedRepository()->GetTextFromIndex(1, notFound), "?");
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(ModelicaContextTest, NoNameBreaksOutOfItsQuotes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "''"},           {"größe", "'größe'"},  {"it's", R"('it\'s')"},
+        {"a\\", R"('a\\')"}, {"a\nb", R"('a\nb')"}, {"\x1B?", R"('\?1B?')"},
+    };
+    for (const auto& [name, quoted] : cases) EXPECT_EQ(QORBmeMcaConverter::FromUserToMcaIdentifier(name), quoted);
+}
+
+TEST_F(ModelicaContextTest, TheAccuracyIsReadOnce) {
+    setenv("BME_REAL_ACCURACY", "%.3f", 1);
+    EXPECT_EQ(RealText(2), "2.000");
+    setenv("BME_REAL_ACCURACY", "%g", 1);
+    EXPECT_EQ(RealText(2), "2.000");
+}
+
+TEST_F(ModelicaContextTest, AnUnsafeAccuracyGivesWayToTheDefault) {
+    for (const char* format : {"", "%s", "%n", "%d", "%*f", "%Lf", "%g%g", "%100f", "%.100f", "%1$g"}) {
+        EXPECT_FALSE(QORBmStringCompatibility::IsRealFormat(format)) << format;
+    }
+    setenv("BME_REAL_ACCURACY", "%s%n", 1);
+    EXPECT_EQ(RealText(1.0 / 3), "0.33333333333333");
+    EXPECT_EQ(RealText(1e20), "1e+20");
+}
+
+TEST_F(ModelicaContextTest, RealsAreReadWithEitherDecimalSymbol) {
+    double value = 0;
+    EXPECT_OK(QORBmStringCompatibility::ConvertStringToDoubleWhenUndefinedDecimalSymbol("-1,5e1", value));
+    EXPECT_EQ(value, -15);
+    EXPECT_OK(QORBmStringCompatibility::ConvertStringToDoubleWhenUndefinedDecimalSymbol(".25", value));
+    EXPECT_EQ(QORBmStringCompatibility::ConvertStringToDoubleWhenUndefinedDecimalSymbol("2 s", value), E_FAIL);
+    EXPECT_EQ(value, 0.25);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <cmath>
+#include <cstring>
+
+#include "interfaces/support/QORBmSwitches.h"
+#include "interfaces/support/QORBmValue_any.h"
+#include "language/QORBmeGrammarDefinition.h"
+#include "language/QORBmeMcaContext.h"
+#include "language/QORBmeStructureDefinition.h"
+#include "support/Fixture.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+namespace {
+
+const QORBmePositionDefinition& Positions() { return *QORBmePositionDefinition::GetPositionDefinition(); }
+
+struct FreePositions {
+    void operator()(void* values) const { Positions().FreeValues(values); }
+};
+using PositionBuffer = std::unique_ptr<void, FreePositions>;
+
+class PositionStructureTest : public Fixture {
+protected:
+    static QORBmPosition Sample() {
+        QORBmPosition position(1, 2, 3, 4, 5, 6.5);
+        position.type = "Joint";
+        position.referenceFrame = "Tool";
+        position.configuration = 7;
+        position.turns = {11, 12, 13, 14, 15, 16, 17, 18, 19, -20};
+        position.redundancy = 0.1;
+        position.joints = {0.5, -1, 1e20};
+        return position;
+    }
+
+    static PositionBuffer Store(const std::vector<QORBmPosition>& positions) {
+        PositionBuffer values(Positions().AllocateValues(positions.size()));
+        Positions().SetValuesFromAny(QORBmValue_any(positions), positions.size(), values.get());
+        return values;
+    }
+
+    static std::string Literal(const PositionBuffer& values) {
+        ZUVUnicodeString text = "p=";
+        Positions().GenerateModelicaValue(values.get(), 1, text);
+        return text.Bytes();
+    }
+
+private:
+    QORBmeMcaLocalContext _context;
+};
+
+TEST_F(PositionStructureTest, ItemsAgreeWithTheAccessors) {
+    EXPECT_EQ(QORBmeStructureDefinition::GetDefinition(1), nullptr);
+    EXPECT_EQ(QORBmeStructureDefinition::GetDefinition(2048), &Positions());
+    EXPECT_EQ(Positions().GetItemsCount(), 53);
+    for (int item = 1; item <= 22; ++item) {
+        EXPECT_EQ(Positions().GetItemDefinition(item)->GetItemFirstPos(), item);
+        EXPECT_EQ(Positions().IsIntegerItem(item), item == 1 || (item >= 8 && item <= 19) || item == 21) << item;
+    }
+    EXPECT_EQ(Positions().GetItemDefinition(23), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(PositionStructureTest, ValuesAreLaidOutAsTheRuntimeReadsThem) {
+    struct {
+        int type;
+        double cartesian[6];
+        int frame, configuration, turns[10];
+        double redundancy;
+        int size;
+        double joints[32];
+    } runtime[2];
+    const PositionBuffer values = Store({{}, Sample()});
+    std::memcpy(runtime, values.get(), sizeof runtime);
+    EXPECT_EQ(runtime[1].type, 3);
+    EXPECT_EQ(runtime[1].cartesian[5], 6.5);
+    EXPECT_EQ(runtime[1].frame, 4);
+    EXPECT_EQ(runtime[1].turns[9], -20);
+    EXPECT_EQ(runtime[1].redundancy, 0.1);
+    EXPECT_EQ(runtime[1].size, 3);
+    EXPECT_EQ(runtime[1].joints[2], 1e20);
+
+    QORBmPosition read;
+    Positions().GetPositionValue(read, values.get(), 2);
+    EXPECT_EQ(read, Sample());
+
+    Positions().SetPositionValue({}, values.get(), 2);
+    EXPECT_EQ(Positions().GetRealItemValue(values.get(), 2, 24), 0);
+    EXPECT_DEATH(Positions().GetIntegerItemValue(values.get(), 1, 20), "AssertionFailed:0");
+}
+
+TEST_F(PositionStructureTest, CopiesAreEqualUntilAnItemDiffersOrIsNoNumber) {
+    const PositionBuffer values = Store({Sample(), Sample()});
+    void* duplicate = nullptr;
+    Positions().DuplicateValues(duplicate, values.get(), 2);
+    const PositionBuffer copy(duplicate);
+    EXPECT_TRUE(Positions().AreValuesEqual(values.get(), copy.get(), 2));
+
+    const double notANumber = NAN;
+    Positions().SetItemValue(copy.get(), 2, 53, &notANumber);
+    EXPECT_TRUE(Positions().AreValuesEqual(values.get(), copy.get(), 1));
+    EXPECT_FALSE(Positions().AreValuesEqual(copy.get(), copy.get(), 2));
+}
+
+TEST_F(PositionStructureTest, WritesTheModelicaLiteralWithItsNamesEscaped) {
+    EXPECT_EQ(Literal(Store({Sample()})),
+              R"(p=Position(type="Joint",x=1,y=2,z=3,w=4,p=5,r=6.5,refframe="Tool",config=7,t1=11,t2=12,t3=13,t4=14,)"
+              "t5=15,t6=16,t7=17,t8=18,t9=19,t10=-20,redundant=0.1,size=3,j={0.5,-1,1e+20})");
+
+    QORBmPosition hostile;
+    hostile.referenceFrame = R"(a",x=\)";
+    EXPECT_THAT(Literal(Store({hostile})), AllOf(HasSubstr(R"(refframe="a\",x=\\",)"), EndsWith(",size=0,j={})")));
+}
+
+TEST_F(PositionStructureTest, TheJointCountNeverExceedsTheBuffer) {
+    QORBmPosition position;
+    position.joints.assign(40, 1.0);
+    const PositionBuffer values = Store({position});
+    EXPECT_EQ(Positions().GetIntegerItemValue(values.get(), 1, 21), 32);
+
+    for (const auto& [size, joints] : {std::pair{1000, 32u}, {-1, 0u}}) {
+        Positions().SetItemValue(values.get(), 1, 21, &size);
+        Positions().GetPositionValue(position, values.get(), 1);
+        EXPECT_EQ(position.joints.size(), joints);
+    }
+}
+
+TEST_F(PositionStructureTest, DeclaresARecordForAnyJointCountButAllocatesOnlyKnownLayouts) {
+    QORBmSwitches::Set(QORBmSwitch::MaxJoints, 2);
+    ZUVUnicodeString text = "replaced";
+    Positions().GenerateModelicaTypeDeclaration(text);
+    EXPECT_EQ(text,
+              "record KORVEN_Position Integer Type; Real X; Real Y; Real Z; Real Yaw; Real Pitch; Real Roll; "
+              "Integer RefFrame; Integer Config; Integer T1;  Integer T2;  Integer T3; Integer T4; Integer T5;  "
+              "Integer T6;  Integer T7; Integer T8;  Integer T9; Integer T10; Real Redundant; Integer AuxjSize; "
+              "Real Auxj0; Real Auxj1; end KORVEN_Position;");
+    EXPECT_EQ(Positions().AllocateValues(1), nullptr);
+}
+
+}  // namespace
