@@ -8,6 +8,17 @@
 // The stack of every generated parser holds 10,000 entries; Bison keeps the last place of its limit free.
 #define YYMAXDEPTH 10001
 
+/// In a parser's action: ends the parse with a specific syntax error.
+#define REFUSE(key)                   \
+    do {                              \
+        state.RecordSyntaxError(key); \
+        YYABORT;                      \
+    } while (false)
+
+/// The passes over a tree recurse, and a flat sum is as high as it is long although it never fills the parser's stack.
+/// A higher tree is refused like a text that does. 2,000 levels of the costliest nesting, three nodes each, fit.
+inline constexpr int kMaxTreeHeight = 6144;
+
 /// The characters of a token in the text being parsed. A plain aggregate, as a parser's value union requires.
 struct QORBmeLexeme {
     const char* first;
