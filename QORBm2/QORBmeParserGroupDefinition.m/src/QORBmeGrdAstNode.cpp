@@ -24,7 +24,7 @@ HRESULT QORBmeGrdAstNode::ValidateSemantic(const QORBmeGrdExpressionSemanticPara
     return S_OK;
 }
 
-bool QORBmeGrdAstNode::IsAVariable(ZUVUnicodeString* name, const QORBmeGrdAstNodeIndexes** indexes) const {
+bool QORBmeGrdAstNode::IsAVariable(ZUVUnicodeString* name, const QORBmeGrdAstNode** indexes) const {
     const QORBmeGrdAstNodeVariable* const variable = IsVariable();
     if (!variable) return false;
     if (name) *name = variable->GetName();

@@ -8,7 +8,6 @@
 
 class QORBmeGrdAstNode;
 class QORBmeGrdAstNodeGroup;
-class QORBmeGrdAstNodeIndexes;
 class QORBmeGrdAstNodeRange;
 class QORBmeGrdAstNodeVariable;
 class QORBmeGrdExpressionParsingResult;
@@ -35,7 +34,7 @@ public:
                                      QORBmeGrdExpressionParsingError_var& error) const;
 
     /// Whether the node is a variable, and then its bare name and its index list, which may be null.
-    bool IsAVariable(ZUVUnicodeString* name = nullptr, const QORBmeGrdAstNodeIndexes** indexes = nullptr) const;
+    bool IsAVariable(ZUVUnicodeString* name = nullptr, const QORBmeGrdAstNode** indexes = nullptr) const;
     /// The value of an index; 0 for any other node.
     virtual int GetInteger() const { return 0; }
 
