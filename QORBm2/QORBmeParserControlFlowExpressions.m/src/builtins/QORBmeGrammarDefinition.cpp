@@ -8,6 +8,7 @@
 #include "language/QORBmeExpressionType.h"
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "language/QORBmeMcaConverter.h"
+#include "shared/QORBmeInvariant.h"
 
 using GrammarTable::Call;
 
@@ -62,9 +63,7 @@ int QORBmeFunctionDefinition::CountArguments() const {
 }
 
 unsigned QORBmeFunctionDefinition::GetArgAuthorizedTypes(int argNumber) const {
-    if (argNumber < 1 || argNumber > std::ssize(_row.argTypes)) {
-        ZUVFatalError("AssertionFailed:iloop > 0 && iloop<=6", __FILE__, __LINE__);
-    }
+    QOR_ASSERT_AS("iloop > 0 && iloop<=6", argNumber >= 1 && argNumber <= std::ssize(_row.argTypes));
     return _row.argTypes[argNumber - 1];
 }
 

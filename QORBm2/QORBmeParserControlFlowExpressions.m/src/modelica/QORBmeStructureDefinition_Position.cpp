@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <source_location>
 #include <string>
 #include <type_traits>
 
@@ -14,6 +13,7 @@
 #include "language/QORBmeMcaConverter.h"
 #include "language/QORBmeStringRepository.h"
 #include "language/QORBmeStructureDefinition.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -59,14 +59,9 @@ constexpr std::string_view kPositionRecordHead =
     "Integer Config; Integer T1;  Integer T2;  Integer T3; Integer T4; Integer T5;  Integer T6;  Integer T7; "
     "Integer T8;  Integer T9; Integer T10; Real Redundant; Integer AuxjSize; ";
 
-/// As `ZUV_ASSERT`, with the text by which hosts know the invariant.
-void RequireOfCaller(bool holds, std::string_view text, std::source_location where = std::source_location::current()) {
-    if (!holds) ZUVFatalError(ZUVString("AssertionFailed:") + text, where.file_name(), static_cast<int>(where.line()));
-}
-
 QORBmeStringSharedRepository& PositionNames() {
     QORBmeStringSharedRepository* const repository = QORBmeStringRepository::GetSharedRepository();
-    RequireOfCaller(repository, "pRepo");
+    QOR_ASSERT_AS("pRepo", repository);
     return *repository;
 }
 
@@ -151,19 +146,19 @@ public:
     }
 
     void DuplicateValues(void*& copy, const void* values, unsigned count) const override {
-        RequireOfCaller(HasRuntimeLayout(), "0");
+        QOR_ASSERT_AS("0", HasRuntimeLayout());
         copy = AllocateValues(count);
         std::copy_n(static_cast<const std::byte*>(values), count * ValueSize(), static_cast<std::byte*>(copy));
     }
 
     void FreeValues(void* values) const override {
-        RequireOfCaller(!values || HasRuntimeLayout(), "0");
+        QOR_ASSERT_AS("0", !values || HasRuntimeLayout());
         delete[] static_cast<std::byte*>(values);
     }
 
     bool AreValuesEqual(const void* first, const void* second, unsigned count) const override {
-        RequireOfCaller(first, "iFirst");
-        RequireOfCaller(second, "iSecond");
+        QOR_ASSERT_AS("iFirst", first);
+        QOR_ASSERT_AS("iSecond", second);
         for (unsigned number = 1; number <= count; ++number) {
             for (int item = 1; item <= GetItemsCount(); ++item) {
                 if (ReadAsReal(first, number, item) != ReadAsReal(second, number, item)) return false;
@@ -181,15 +176,15 @@ public:
     }
 
     void SetValuesFromAny(const QORBmValue_any& any, unsigned count, void* values) const override {
-        RequireOfCaller(any.GetSize() == count, "size_any == size_output_values");
-        RequireOfCaller(any.GetPositions(), "pPositions");
+        QOR_ASSERT_AS("size_any == size_output_values", any.GetSize() == count);
+        QOR_ASSERT_AS("pPositions", any.GetPositions());
         for (unsigned number = 1; const QORBmPosition& position : *any.GetPositions()) {
             SetPositionValue(position, values, number++);
         }
     }
 
     void SetPositionValue(const QORBmPosition& position, void* values, unsigned valueNumber) const override {
-        RequireOfCaller(valueNumber > 0, "iStructurePos > 0");
+        QOR_ASSERT_AS("iStructurePos > 0", valueNumber > 0);
         ForEachPositionField(position, [&]<class Field>(int item, const Field& field) {
             if constexpr (std::is_arithmetic_v<Field>) {
                 Write(values, valueNumber, item, field);
@@ -255,9 +250,9 @@ private:
     /// Where an item, which must be a `Scalar`, lies in a buffer.
     template <class Scalar>
     std::size_t OffsetOf(const void* values, unsigned valueNumber, int item) const {
-        RequireOfCaller(values, "iStructures");
-        RequireOfCaller(valueNumber >= 1, "iStructurePos >= 1");
-        RequireOfCaller(item >= 1 && item <= GetItemsCount() && IsIntegerItem(item) == std::is_integral_v<Scalar>, "0");
+        QOR_ASSERT_AS("iStructures", values);
+        QOR_ASSERT_AS("iStructurePos >= 1", valueNumber >= 1);
+        QOR_ASSERT_AS("0", item >= 1 && item <= GetItemsCount() && IsIntegerItem(item) == std::is_integral_v<Scalar>);
         const int named = std::min(item, kFirstJointItem);
         return (valueNumber - 1) * ValueSize() + kPositionItemOffsets[named - 1] + (item - named) * sizeof(double);
     }
