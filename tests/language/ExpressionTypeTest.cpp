@@ -65,8 +65,9 @@ TEST_F(ExpressionTypeTest, ShapesAreSharedByKeyAsWritten) {
 
 TEST_F(ExpressionTypeTest, AVariableTakesItsOwnShapeOrAConformantOne) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"", "", true},        {"", "2", false},      {"2", "", false},     {"2,3", "2,3", true}, {"2,3", "2,5", false},
-        {"2,-1", "2,5", true}, {"2,3", "2,-1", true}, {"2,-1", "3,5", false}, {"-1", "2,5", false},
+        {"", "", true},        {"", "2", false},       {"2", "", false},
+        {"2,3", "2,3", true},  {"2,3", "2,5", false},  {"2,-1", "2,5", true},
+        {"2,3", "2,-1", true}, {"2,-1", "3,5", false}, {"-1", "2,5", false},
     };
     for (const auto& [variable, value, compatible] : cases) {
         EXPECT_EQ(CheckStaticCompatibilityBetweenVariableAndExpression(Shape(variable), Shape(value)), compatible)

@@ -135,8 +135,8 @@ TEST_F(GroupDefinitionTest, MessagesPointAtTheFault) {
               "Invalid group definition at column 4: 'stranger'\n(a,stranger[1],b[1])\n___^^^^^^^^^^^\n"
               "'stranger[1]' is not declared.");
     Check("(a) b");
-    EXPECT_EQ(_error->BuildNLSMessage(),
-              ZUVString("Unexpected text at column 6: 'b'\n(a) b\n     ^\n") + BuildGrdExpressionErrorMessage("Syntax"));
+    EXPECT_EQ(_error->BuildNLSMessage(), ZUVString("Unexpected text at column 6: 'b'\n(a) b\n     ^\n") +
+                                             BuildGrdExpressionErrorMessage("Syntax"));
 }
 
 TEST_F(GroupDefinitionTest, GroupsUnfoldIntoTheirMembers) {

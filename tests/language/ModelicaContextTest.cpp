@@ -62,7 +62,7 @@ TEST_F(ModelicaContextTest, AnUnknownStringNumberIsAQuestionMark) {
 
 TEST_F(ModelicaContextTest, NoNameBreaksOutOfItsQuotes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "''"},           {"größe", "'größe'"},  {"it's", R"('it\'s')"},
+        {"", "''"},          {"größe", "'größe'"},  {"it's", R"('it\'s')"},
         {"a\\", R"('a\\')"}, {"a\nb", R"('a\nb')"}, {"\x1B?", R"('\?1B?')"},
     };
     for (const auto& [name, quoted] : cases) EXPECT_EQ(QORBmeMcaConverter::FromUserToMcaIdentifier(name), quoted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/ZUVMsgCatalog.h"
 #include "language/QORBmeParsingBase.h"
 
 /// An error in an array definition or a group definition, whose messages have the same form.
@@ -17,7 +18,8 @@ public:
     ZUVUnicodeString BuildNLSMessage() const {
         ZUVUnicodeString message = HeaderLine(_catalog) + "\n" + (HasContext() ? ContextLines() : CaretLines(' '));
         if (HasExplanation()) message = message + "\n" + ExplanationLine(_catalog);
-        if (GetKind() != Kind::Semantic) message = message + "\n" + BuildLanguageMessage(_catalog, "Syntax");
+        if (GetKind() != Kind::Semantic)
+            message = message + "\n" + ZUVMsgCatalog::BuildMessageOrKey(_catalog, "Syntax");
         return message;
     }
 

@@ -2,8 +2,6 @@
 
 // Parsing and checking a group definition: launcher, result, error and semantic parameters.
 
-#include <array>
-
 #include "language/QORBmeDefinitionParsingError.h"
 #include "language/QORBmeGrdAstNode.h"
 #include "language/QORBmeVariableDefinition.h"
@@ -16,8 +14,7 @@ inline constexpr std::string_view kGrdExpressionErrorsCatalog = "QORBmeGrdExpres
 /// The message of a key of the group-definition language; the key itself when the catalog has no text for it.
 template <class... Texts>
 ZUVUnicodeString BuildGrdExpressionErrorMessage(const ZUVString& key, const Texts&... parameters) {
-    const std::array<ZUVUnicodeString, sizeof...(Texts)> texts{parameters...};
-    return BuildLanguageMessage(kGrdExpressionErrorsCatalog, key, texts);
+    return ZUVMsgCatalog::BuildMessageOrKey(kGrdExpressionErrorsCatalog, key, {ZUVUnicodeString(parameters)...});
 }
 
 /// A lexical, syntax or semantic error in a group definition.
