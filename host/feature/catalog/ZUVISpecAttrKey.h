@@ -29,6 +29,11 @@ enum class ZUVAttrKind : std::uint8_t {
     Link,       ///< An external link.
 };
 
+/// Whether the kind is a value rather than an object.
+constexpr bool ZUVIsPlainAttrKind(ZUVAttrKind kind) {
+    return kind != ZUVAttrKind::Owning && kind != ZUVAttrKind::Referring && kind != ZUVAttrKind::Link;
+}
+
 /// Names an attribute. Keys live as long as the process, so their addresses can be kept and compared.
 class ZUVISpecAttrKey {
 public:

@@ -9,10 +9,10 @@
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/feature/storage/ZUVIDocEvents.h"
 
-class ZUVFeature;
 struct ZUVFileError;
 ZUV_FORWARD(ZUVContainer);
 ZUV_FORWARD(ZUVDocument);
+ZUV_FORWARD(ZUVFeature);
 
 /// A unit of storage while it is in memory: named containers that are saved, unloaded and loaded together.
 ///
@@ -45,9 +45,9 @@ public:
 
     /// Runs the stream hook and `ZUVInit::Init` of each container, then the init delegates that the root sets name.
     void InitAfterLoad();
-    /// The text that `Save` writes.
+    /// The text that `Save` writes; empty when that would fail.
     std::string Dump() const;
-    /// A failure leaves the old file whole.
+    /// E_ACCESSDENIED for a removed or closed document. A failure leaves the old file whole.
     HRESULT Save(const ZUVUnicodeString& path) const;
     /// Drops the history and closes the document. E_ACCESSDENIED inside a transaction or a replay.
     HRESULT Unload();
@@ -75,6 +75,8 @@ public:
 
     /// The feature of that identifier, which may be a removed one; null when there is none.
     ZUVFeature* FindFeature(std::uint64_t id) const;
+    /// The live features, container after container.
+    std::vector<ZUVFeature_var> ListFeatures() const;
 
 private:
     friend class ZUVDocumentReader;

@@ -1,0 +1,305 @@
+// A feature's life and its place in the tree. Its attributes are in ZUVFeatureAttributes.cpp.
+
+#include "host/feature/model/ZUVFeature.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "host/base/ZUVScopeGuard.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/feature/catalog/ZUVFeatureCatalog.h"
+#include "host/feature/link/ZUVInverseIndex.h"
+#include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/storage/ZUVDocument.h"
+#include "host/feature/undo/ZUVHistory.h"
+
+ZUV_COMPONENT(ZUVFeature, "ZUVBaseUnknown", ZUVISpecObject, ZUVILinkableObject);
+ZUV_EXTENSION(ZUVSpecLifeCycleObjectExt, "ZUVFeature", BOA(LifeCycleObject));
+
+namespace {
+
+/// Life cycles call one another down the tree. From this depth on, a tree is removed from its leaves up instead.
+constexpr int kDeepestNestedRemoval = 100;
+
+constinit std::uint32_t gNewestFeatureTag = 0;
+constinit int gRemovalNesting = 0;
+
+}  // namespace
+
+/// Creation, placing, moving, detaching and removal: undo and redo both swap the standing with the other one.
+class ZUVFeature::StandingChange final : public ZUVChange {
+public:
+    StandingChange(ZUVFeature& feature, Standing other) : _feature(&feature), _other(std::move(other)) {}
+
+    HRESULT Undo() override { return Swap(); }
+    HRESULT Redo() override { return Swap(); }
+
+    void Discard() override {
+        if (HasRemoved() && !IsDeleted())
+            _feature->ChangeComponentState(ComponentState::Removed, ComponentState::Deleted);
+    }
+
+private:
+    bool IsDeleted() const { return _feature->GetComponentState() == ComponentState::Deleted; }
+    bool HasRemoved() const { return _togglesExistence && !_other.isRemoved; }
+
+    HRESULT Swap() {
+        if (IsDeleted()) return S_FALSE;
+        _feature->ExchangeStanding(_other);
+        _feature->AnnounceStanding(_other);
+        return S_OK;
+    }
+
+    ZUVFeature_var _feature;
+    Standing _other;
+    bool _togglesExistence = _other.isRemoved != _feature->_isRemoved;
+};
+
+ZUVFeature::ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFeatCont& container, std::uint64_t id)
+    : ZUVObject(type.GetLateType()),
+      _featureType(type),
+      _name(std::move(name)),
+      _container(&container),
+      _id(id),
+      _tag(++gNewestFeatureTag) {}
+
+ZUVFeature_var ZUVFeature::Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container) {
+    const ZUVFeature_var feature = Restore(type, name, container, container.Document().NewFeatureId());
+    const Standing absent{.isRemoved = true};
+    ZUVHistory::Record(std::make_unique<StandingChange>(*feature, absent));
+    feature->AnnounceStanding(absent);
+    return feature;
+}
+
+ZUVFeature* ZUVFeature::Restore(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFeatCont& container,
+                                std::uint64_t id) {
+    const ZUVFeature_var feature = ZUVMake<ZUVFeature>(type, std::move(name), container, id);
+    if (!container.Document()._features.emplace(id, feature.Get()).second) return nullptr;
+    container.AddMember(feature);
+    return feature.Get();
+}
+
+void ZUVFeature::RestoreFather(ZUVFeature& father, Key key) {
+    Standing standing{.bond = key ? Bond::Owned : Bond::Provisional,
+                      .index = static_cast<std::uint32_t>(father.GetListSize(key)),
+                      .father = &father,
+                      .key = key};
+    ExchangeStanding(standing);
+}
+
+ZUVLinkTarget ZUVFeature::AsLinkTarget() const { return ZUVLinkTarget::OfFeature(Document().GetId(), _id); }
+
+ZUVDocument_var ZUVFeature::GetDocument() { return &Document(); }
+
+HRESULT ZUVFeature::GetRoidIdentifier(std::vector<std::uint8_t>& identifier) {
+    const ZUVLinkTarget target = AsLinkTarget();
+    identifier.assign(target.identifier.Bytes().begin(), target.identifier.Bytes().end());
+    return S_OK;
+}
+
+std::vector<ZUVISpecObject_var> ZUVFeature::ListReferrers() const {
+    return ZUVInverseIndex::FindPointingAt(AsLinkTarget());
+}
+
+ZUVFeature* ZUVFeature::Father() const {
+    // The life cycles of the descendants of a detached feature still have to find their way up.
+    return _bond != Bond::Former || _isBeingRemoved || _isRemoved ? _father.Get() : nullptr;
+}
+
+std::size_t ZUVFeature::GetIndex() const {
+    const ZUVChildList* const siblings = _owningKey ? _father->_attributes.Get<ZUVChildList>(_owningKey) : nullptr;
+    return siblings ? siblings->IndexOf(*this) : 0;
+}
+
+void ZUVFeature::AppendChildrenTo(auto& list) const {
+    for (const ZUVAttributeSet::Entry& entry : _attributes.Entries()) {
+        const auto* const children = std::get_if<ZUVChildList>(&entry.value);
+        for (std::size_t i = 0; children && i < children->size(); ++i) list.emplace_back(&(*children)[i]);
+    }
+}
+
+std::vector<ZUVISpecObject_var> ZUVFeature::ListChildren() const {
+    std::vector<ZUVISpecObject_var> children;
+    AppendChildrenTo(children);
+    return children;
+}
+
+/// The feature and all that it owns, in pre-order.
+std::vector<ZUVFeature_var> ZUVFeature::ListSubtree() {
+    std::vector<ZUVFeature_var> subtree;
+    for (std::vector<ZUVFeature*> pending{this}; !pending.empty();) {
+        subtree.emplace_back(pending.back());
+        pending.pop_back();
+        const std::size_t firstChild = pending.size();
+        subtree.back()->AppendChildrenTo(pending);
+        std::reverse(pending.begin() + firstChild, pending.end());
+    }
+    return subtree;
+}
+
+bool ZUVFeature::IsAncestorOf(const ZUVFeature& other) const {
+    for (const ZUVFeature* ancestor = other.Father(); ancestor; ancestor = ancestor->Father()) {
+        if (ancestor == this) return true;
+    }
+    return false;
+}
+
+bool ZUVFeature::CanAdopt(const ZUVFeature* child) const {
+    if (!child || child == this || child->IsNull() || child->_bond == Bond::Owned) return false;
+    if (&child->Document() != &Document()) return false;
+
+    // Building a deep tree from the top must not climb it at every step.
+    const auto holdsChildren = [](const auto& entry) { return std::holds_alternative<ZUVChildList>(entry.value); };
+    const bool isLeaf =
+        child->_provisionalChildCount == 0 && std::ranges::none_of(child->_attributes.Entries(), holdsChildren);
+    return isLeaf || !child->IsAncestorOf(*this);
+}
+
+HRESULT ZUVFeature::SetProvisionalFather(const ZUVISpecObject_var& father) {
+    if (IsNull()) return E_ACCESSDENIED;
+    ZUVFeature* const adopter = Of(father);
+    if (!adopter || adopter->IsNull() || !adopter->CanAdopt(this)) return E_INVALIDARG;
+    ChangeStanding({.bond = Bond::Provisional, .father = adopter});
+    return S_OK;
+}
+
+HRESULT ZUVFeature::RemoveChild(const ZUVISpecObject_var& child) {
+    ZUVFeature* const feature = Of(child);
+    if (!feature || feature->_father.Get() != this || feature->_bond == Bond::Former) return S_FALSE;
+    if (IsNull()) return E_ACCESSDENIED;
+    if (feature->_bond == Bond::Provisional) {
+        feature->Remove(0);
+    } else {
+        feature->Detach();
+    }
+    return S_OK;
+}
+
+void ZUVFeature::Place(ZUVFeature& child, Key key, std::size_t index) {
+    child.ChangeStanding({.bond = Bond::Owned, .index = static_cast<std::uint32_t>(index), .father = this, .key = key});
+}
+
+void ZUVFeature::Detach() { ChangeStanding({.bond = Bond::Former, .father = _father}); }
+
+void ZUVFeature::Remove(int closeContext) {
+    if (IsNull() || _isBeingRemoved) return;
+    const ZUVFeature_var keptAlive = this;
+    const ZUVRemovalScope removal;
+    const auto nesting = ZUVScopedValue(gRemovalNesting, gRemovalNesting + 1);
+    const auto underWay = ZUVScopedValue(_isBeingRemoved, true);
+
+    // A former father may have come to lie below the feature since.
+    if (_bond == Bond::Former && !_father->_isBeingRemoved && IsAncestorOf(*_father)) ChangeStanding({});
+
+    for (const ZUVFeature_var& dependant : ListRemovedWithIt()) dependant->RemoveThroughLifeCycle(closeContext);
+    ChangeStanding({.bond = _father ? Bond::Former : Bond::None, .isRemoved = true, .father = _father});
+}
+
+void ZUVFeature::RemoveThroughLifeCycle(int closeContext) {
+    if (IsNull() || _isBeingRemoved) return;
+    const ZUVFeature_var keptAlive = this;
+    const ZUVRemovalScope removal;
+    if (const LifeCycleObject_var lifeCycle = this) lifeCycle->remove(closeContext);
+    Remove(closeContext);
+}
+
+std::vector<ZUVFeature_var> ZUVFeature::ListRemovedWithIt() {
+    std::vector<ZUVFeature_var> dependants;
+    if (gRemovalNesting < kDeepestNestedRemoval) {
+        AppendChildrenTo(dependants);
+    } else {
+        dependants = ListSubtree();
+        std::ranges::reverse(dependants);
+        dependants.pop_back();
+    }
+    if (_provisionalChildCount > 0) {
+        for (const ZUVFeature_var& feature : Document().ListFeatures()) {
+            if (feature->GetProvisionalFather() == this) dependants.push_back(feature);
+        }
+    }
+    return dependants;
+}
+
+ZUVFeature_var ZUVFeature::DeepCopy(ZUVFeatCont& container) {
+    const std::vector<ZUVFeature_var> sources = ListSubtree();
+    std::unordered_map<const ZUVFeature*, ZUVFeature_var> copies;
+    for (const ZUVFeature_var& source : sources) {
+        copies.emplace(source.Get(), Create(source->_featureType, source->_name, container));
+    }
+    for (const ZUVFeature_var& source : sources) copies.at(source.Get())->CopyAttributesOf(*source, copies);
+    return copies.at(this);
+}
+
+void ZUVFeature::ChangeStanding(Standing standing) {
+    ExchangeStanding(standing);
+    ZUVHistory::Record(std::make_unique<StandingChange>(*this, standing));
+    AnnounceStanding(standing);
+}
+
+void ZUVFeature::ExchangeStanding(Standing& other) {
+    Standing previous{_bond, _isRemoved, static_cast<std::uint32_t>(GetIndex()), _father, _owningKey};
+    LeaveFather();
+
+    _bond = other.bond;
+    _father = std::move(other.father);
+    _owningKey = other.key;
+    if (_bond == Bond::Owned) _father->_attributes.Obtain<ZUVChildList>(_owningKey).Insert(other.index, *this);
+    if (_bond == Bond::Provisional) ++_father->_provisionalChildCount;
+
+    _isRemoved = other.isRemoved;
+    other = std::move(previous);
+    if (_isRemoved != other.isRemoved) {
+        ChangeComponentState(GetComponentState(), _isRemoved ? ComponentState::Removed : ComponentState::Alive);
+    }
+}
+
+void ZUVFeature::LeaveFather() {
+    if (_bond == Bond::Provisional) --_father->_provisionalChildCount;
+    // A deleted father has let go of its children already.
+    if (_bond == Bond::Owned && _father->IsSet(_owningKey)) {
+        ZUVChildList& siblings = _father->_attributes.Obtain<ZUVChildList>(_owningKey);
+        siblings.Erase(siblings.IndexOf(*this));
+        if (siblings.size() == 0) _father->_attributes.Erase(_owningKey);
+    }
+    _bond = Bond::None;
+    _father = nullptr;
+    _owningKey = nullptr;
+}
+
+void ZUVFeature::AnnounceStanding(const Standing& previous) {
+    if (_isRemoved != previous.isRemoved) {
+        Announce();
+        ZUVDocument& document = Document();
+        ZUVSpecNotification notification({_container, this});
+        document._callbacks.DispatchCallbacks(_isRemoved ? document.GetRemovalEvent() : document.GetCreationEvent(),
+                                              &notification);
+    } else if (_bond == Bond::Owned) {
+        _father->Announce();
+    } else if (previous.bond == Bond::Owned) {
+        previous.father->Announce();
+    } else {
+        Announce();
+    }
+}
+
+void ZUVFeature::Announce() {
+    ++Document()._version;
+    _featureType.FireEvent(this);
+}
+
+HRESULT ZUVFeature::ChangeComponentState(ComponentState from, ComponentState to) {
+    if (GetComponentState() == ComponentState::Deleted) return S_FALSE;
+    const ZUVFeature_var keptAlive = this;
+    const HRESULT result = ZUVObject::ChangeComponentState(from, to);
+    if (to == ComponentState::Deleted) {
+        LeaveFather();
+        DropChildrenAndLinks();
+        Document()._features.erase(_id);
+        _container->OnMemberDeleted(*this);
+    }
+    return result;
+}
+
+void ZUVSpecLifeCycleObjectExt::remove(int closeContext) {
+    if (ZUVFeature* const feature = ZUVCast<ZUVFeature>(this)) feature->Remove(closeContext);
+}

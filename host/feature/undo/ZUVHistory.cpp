@@ -1,0 +1,258 @@
+#include "host/feature/undo/ZUVHistory.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "host/base/ZUVScopeGuard.h"
+#include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/undo/ZUVOmbSessionRecorder.h"
+#include "host/feature/undo/ZUVOmbUndoRedoObserver.h"
+
+namespace {
+
+using HistoryStep = std::vector<std::unique_ptr<ZUVChange>>;
+
+/// Where an open transaction began.
+struct TransactionStart {
+    std::size_t change;
+    std::size_t action;
+};
+
+struct HistoryState {
+    std::vector<HistoryStep> steps;
+    std::size_t doneCount = 0;  ///< The steps after these are undone.
+
+    std::vector<TransactionStart> transactions;
+    HistoryStep openStep;
+    std::vector<std::function<void()>> beforeCommit;
+
+    bool isReplaying = false;
+    bool isOutdated = false;  ///< The model was changed during a replay, so the steps no longer fit it.
+
+    HistoryStep discarded;  ///< Waits for the outermost removal to end.
+    int removalScopes = 0;
+
+    std::vector<ZUVOmbUndoRedoObserver_var> observers;
+};
+
+// Never destroyed: the end of the process is no time to call into extensions.
+HistoryState& TheHistory() {
+    static auto* const state = new HistoryState;
+    return *state;
+}
+
+bool IsHistoryBusy() { return TheHistory().isReplaying || !TheHistory().transactions.empty(); }
+
+/// Takes the changes of a step, from an index on, out of the history.
+void DiscardChanges(HistoryStep& step, std::size_t first) {
+    std::move(step.begin() + first, step.end(), std::back_inserter(TheHistory().discarded));
+    step.resize(first);
+}
+
+void DiscardSteps(std::size_t first) {
+    HistoryState& history = TheHistory();
+    for (std::size_t i = first; i < history.steps.size(); ++i) DiscardChanges(history.steps[i], 0);
+    history.steps.resize(first);
+    history.doneCount = first;
+}
+
+/// Deletes what the discarded changes leave removed.
+void FinishDiscarding() {
+    HistoryState& history = TheHistory();
+    if (history.removalScopes > 0 || history.isReplaying) return;
+    for (const auto& change : std::exchange(history.discarded, {})) change->Discard();
+}
+
+void UndoChanges(const HistoryStep& step, std::size_t first) {
+    const auto replaying = ZUVScopedValue(TheHistory().isReplaying, true);
+    for (std::size_t i = step.size(); i-- > first;) {
+        if (FAILED(step[i]->Undo())) ZUV_SOFT_ASSERTION();
+    }
+}
+
+void RedoChanges(const HistoryStep& step) {
+    const auto replaying = ZUVScopedValue(TheHistory().isReplaying, true);
+    for (const auto& change : step) {
+        if (FAILED(change->Redo())) ZUV_SOFT_ASSERTION();
+    }
+}
+
+/// Ends a commit, an abort, an undo or a redo.
+HRESULT ConcludeStep(ZUVOmbUndoRedoEventID event) {
+    HistoryState& history = TheHistory();
+    if (IsHistoryBusy()) return S_OK;
+    if (std::exchange(history.isOutdated, false)) DiscardSteps(0);
+    FinishDiscarding();
+
+    // A copy, as an observer may cancel a subscription.
+    for (const ZUVOmbUndoRedoObserver_var& observer : std::vector(history.observers)) {
+        if (std::ranges::count(history.observers, observer) > 0) observer->ObserverUpdate(event);
+    }
+    return S_OK;
+}
+
+/// The creation or the removal of a component.
+class ExistenceChange final : public ZUVChange {
+public:
+    explicit ExistenceChange(ZUVBaseUnknown_var component) : _component(std::move(component)) {}
+
+    HRESULT Undo() override { return Toggle(); }
+    HRESULT Redo() override { return Toggle(); }
+    void Discard() override {
+        if (_hasRemoved) Enter(ComponentState::Deleted);
+    }
+
+    HRESULT Toggle() {
+        _hasRemoved = !_hasRemoved;
+        return Enter(_hasRemoved ? ComponentState::Removed : ComponentState::Alive);
+    }
+
+private:
+    HRESULT Enter(ComponentState state) {
+        const ComponentState current = _component->GetComponentState();
+        if (current == state || current == ComponentState::Deleted) return S_FALSE;
+        return _component->ChangeComponentState(current, state);
+    }
+
+    ZUVBaseUnknown_var _component;
+    bool _hasRemoved = false;
+};
+
+}  // namespace
+
+void ZUVHistory::Begin() {
+    HistoryState& history = TheHistory();
+    history.transactions.push_back({history.openStep.size(), history.beforeCommit.size()});
+}
+
+HRESULT ZUVHistory::Commit() {
+    HistoryState& history = TheHistory();
+    if (history.transactions.empty()) return E_UNEXPECTED;
+    if (history.transactions.size() == 1) {
+        // By index, as an action may ask for further ones.
+        for (std::size_t i = 0; i < history.beforeCommit.size(); ++i) std::exchange(history.beforeCommit[i], {})();
+        history.beforeCommit.clear();
+        if (!history.openStep.empty()) {
+            DiscardSteps(history.doneCount);
+            history.steps.push_back(std::exchange(history.openStep, {}));
+            ++history.doneCount;
+        }
+    }
+    history.transactions.pop_back();
+    return ConcludeStep(ZUVOmbUndoRedoEventID::AfterCommit);
+}
+
+HRESULT ZUVHistory::Abort() {
+    HistoryState& history = TheHistory();
+    if (history.transactions.empty()) return E_UNEXPECTED;
+    const TransactionStart start = history.transactions.back();
+    UndoChanges(history.openStep, start.change);
+    DiscardChanges(history.openStep, start.change);
+    history.beforeCommit.resize(start.action);
+    history.transactions.pop_back();
+    return ConcludeStep(ZUVOmbUndoRedoEventID::AfterUndo);
+}
+
+HRESULT ZUVHistory::Undo() {
+    if (IsHistoryBusy()) return E_ACCESSDENIED;
+    if (!CanUndo()) return S_FALSE;
+    UndoChanges(TheHistory().steps[--TheHistory().doneCount], 0);
+    return ConcludeStep(ZUVOmbUndoRedoEventID::AfterUndo);
+}
+
+HRESULT ZUVHistory::Redo() {
+    if (IsHistoryBusy()) return E_ACCESSDENIED;
+    if (!CanRedo()) return S_FALSE;
+    RedoChanges(TheHistory().steps[TheHistory().doneCount++]);
+    return ConcludeStep(ZUVOmbUndoRedoEventID::AfterRedo);
+}
+
+bool ZUVHistory::CanUndo() { return !IsHistoryBusy() && TheHistory().doneCount > 0; }
+
+bool ZUVHistory::CanRedo() { return !IsHistoryBusy() && TheHistory().doneCount < TheHistory().steps.size(); }
+
+HRESULT ZUVHistory::Clear() {
+    if (IsHistoryBusy()) return E_ACCESSDENIED;
+    DiscardSteps(0);
+    FinishDiscarding();
+    return S_OK;
+}
+
+bool ZUVHistory::IsRecording() { return !TheHistory().transactions.empty() && !IsReplaying(); }
+
+bool ZUVHistory::IsReplaying() { return TheHistory().isReplaying; }
+
+void ZUVHistory::Record(std::unique_ptr<ZUVChange> change) {
+    HistoryState& history = TheHistory();
+    if (IsRecording()) {
+        history.openStep.push_back(std::move(change));
+        return;
+    }
+    history.discarded.push_back(std::move(change));
+    if (history.isReplaying) {
+        history.isOutdated = true;
+    } else {
+        Clear();
+    }
+}
+
+void ZUVHistory::RecordCreation(const ZUVBaseUnknown_var& component) {
+    Record(std::make_unique<ExistenceChange>(component));
+}
+
+void ZUVHistory::RemoveComponent(const ZUVBaseUnknown_var& component) {
+    if (component->GetComponentState() != ComponentState::Alive) return;
+    auto removal = std::make_unique<ExistenceChange>(component);
+    removal->Toggle();
+    Record(std::move(removal));
+}
+
+void ZUVHistory::BeforeCommit(std::function<void()> action) {
+    if (IsRecording()) {
+        TheHistory().beforeCommit.push_back(std::move(action));
+    } else {
+        action();
+    }
+}
+
+ZUVTransaction::~ZUVTransaction() {
+    if (_isOpen) ZUVHistory::Abort();
+}
+
+HRESULT ZUVTransaction::Commit() {
+    if (!_isOpen) return E_UNEXPECTED;
+    const HRESULT result = ZUVHistory::Commit();
+    _isOpen = false;
+    return result;
+}
+
+ZUVRemovalScope::ZUVRemovalScope() { ++TheHistory().removalScopes; }
+
+ZUVRemovalScope::~ZUVRemovalScope() {
+    --TheHistory().removalScopes;
+    FinishDiscarding();
+}
+
+HRESULT ZUVOmbSessionRecorder::RecordMemento(ZUVOmbUndoRedoMementoFactory& factory) const {
+    if (!CanRecord()) return E_ACCESSDENIED;
+    std::unique_ptr<ZUVOmbUndoRedoMemento> memento;
+    RETURN_IF_FAILED(factory.CreateMemento(memento));
+    if (!memento) return E_UNEXPECTED;
+    ZUVHistory::Record(std::move(memento));
+    return S_OK;
+}
+
+HRESULT ZUVOmbUndoRedoObserverServices::ObserverSubscription(const ZUVOmbUndoRedoObserver_var& observer,
+                                                             ZUVOmbObserverType) {
+    if (!observer) return E_INVALIDARG;
+    if (std::ranges::count(TheHistory().observers, observer) > 0) return S_FALSE;
+    TheHistory().observers.push_back(observer);
+    return S_OK;
+}
+
+HRESULT ZUVOmbUndoRedoObserverServices::ObserverCancelSubscription(const ZUVOmbUndoRedoObserver_var& observer,
+                                                                   ZUVOmbObserverType) {
+    return OkIf(std::erase(TheHistory().observers, observer) > 0);
+}
