@@ -1,0 +1,109 @@
+#include "support/ModelFixture.h"
+
+#include "host/base/ZUVMsgCatalog.h"
+#include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/storage/ZUVDocument.h"
+
+ModelFixture::ModelFixture() : _session(std::in_place) { _session->CreateProduct("Robot"); }
+
+ModelFixture::~ModelFixture() = default;
+
+QORIBmBehavior_var ModelFixture::Behavior() { return BehaviorOf(Session().FindProduct("Robot")); }
+
+QORIBmSequence_var ModelFixture::Body() {
+    ZUVListValZUVBaseUnknown_var procedures;
+    EXPECT_TRUE(SUCCEEDED(Behavior()->ListMainProcedures(procedures)));
+    for (const QORIBmProcedure_var procedure : procedures) {
+        ZUVUnicodeString name;
+        if (procedure->GetName(name) == S_OK && name == "Main") return BodyOf(procedure);
+    }
+    return BodyOf(AddProcedure("Main"));
+}
+
+QORIBmBehavior_var ModelFixture::BehaviorOf(const ZUVBaseUnknown_var& product) {
+    QORIBmBehavior_var behavior;
+    EXPECT_OK(QORIBmBehavioral_var(product)->GetBehavior(behavior, /*create=*/true));
+    return behavior;
+}
+
+QORIBmSequence_var ModelFixture::BodyOf(const QORIBmProcedure_var& procedure) {
+    QORIBmSequence_var body;
+    EXPECT_OK(procedure->GetMainInstruction(body));
+    return body;
+}
+
+QORIBmProcedure_var ModelFixture::AddProcedure(const ZUVUnicodeString& name, const QORIBmBehavior_var& owner) {
+    QORIBmMainProcedure_var procedure;
+    EXPECT_OK((owner ? owner : Behavior())->CreateMainProcedure(name, procedure));
+    return procedure;
+}
+
+QORIBmLocalVar_var ModelFixture::AddVariable(const ZUVUnicodeString& name, DataType type,
+                                             const ZUVBaseUnknown_var& owner) {
+    QORIBmLocalVar_var variable;
+    if (const QORIBmProcedure_var procedure = owner) {
+        EXPECT_OK(procedure->CreateVar(name, type, variable));
+    } else {
+        EXPECT_OK((owner ? QORIBmBehavior_var(owner) : Behavior())->CreateVar(name, type, variable));
+    }
+    return variable;
+}
+
+QORIBmExternalIO_var ModelFixture::AddIO(const ZUVUnicodeString& name, DataType type, QORBmIODirection direction,
+                                         const QORIBmBehavior_var& owner) {
+    QORIBmExternalIO_var io;
+    EXPECT_OK((owner ? owner : Behavior())->CreateIO(name, type, direction, io));
+    return io;
+}
+
+QORIBmWait_var ModelFixture::AddWait(const ZUVUnicodeString& condition, const QORIBmSequence_var& owner) {
+    QORIBmWait_var wait;
+    EXPECT_OK((owner ? owner : Body())->CreateWait(condition, wait));
+    return wait;
+}
+
+QORIBmSequence_var ModelFixture::AddSequence(const QORIBmSequence_var& owner) {
+    QORIBmSequence_var sequence;
+    EXPECT_OK((owner ? owner : Body())->CreateSequence(sequence));
+    return sequence;
+}
+
+void ModelFixture::Remove(const ZUVBaseUnknown_var& entity) { LifeCycleObject_var(entity)->remove(); }
+
+std::string ModelFixture::ProblemOf(const QORIBmCommon_var& object) {
+    auto level = QORBmErrorLevel::None;
+    ZUVUnicodeString message;
+    EXPECT_TRUE(SUCCEEDED(object->GetErrorStatus(level, message)));
+    EXPECT_EQ(level == QORBmErrorLevel::None, message.empty());
+    return message.Bytes();
+}
+
+std::string ModelFixture::Message(std::string_view key, std::initializer_list<ZUVUnicodeString> parameters) {
+    const ZUVUnicodeString text = ZUVMsgCatalog::BuildMessage("QORBmeErrors", key, parameters);
+    EXPECT_FALSE(text.empty()) << "no text for " << key;
+    return text.Bytes();
+}
+
+std::string ModelFixture::DescriptionOf(const QORIBmInstruction_var& instruction) {
+    ZUVUnicodeString description;
+    EXPECT_TRUE(SUCCEEDED(instruction->GetDescription(description)));
+    return description.Bytes();
+}
+
+ZUVListValZUVBaseUnknown_var ModelFixture::InstructionsOf(const QORIBmSequence_var& sequence) {
+    ZUVListValZUVBaseUnknown_var instructions;
+    EXPECT_OK(sequence->ListInstructions(instructions, IID_QORIBmInstruction, /*recursive=*/false));
+    return instructions;
+}
+
+std::string ModelFixture::Dump(const ZUVBaseUnknown_var& entity) {
+    return ZUVDocument::Of(entity ? entity : ZUVBaseUnknown_var(Behavior()))->Dump();
+}
+
+void ModelFixture::SaveAndReopen(ZUVSession::LoadScope scope) {
+    auto folder = std::make_unique<TemporaryFolder>();
+    EXPECT_OK(Session().Save(folder->Path())) << Session().GetLastError();
+    _session.emplace();
+    _folder = std::move(folder);
+    EXPECT_OK(Session().Open(_folder->Path(), scope)) << Session().GetLastError();
+}

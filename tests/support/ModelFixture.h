@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/session/ZUVSession.h"
+#include "interfaces/QORBm2Interfaces.h"
+#include "support/Fixture.h"
+#include "support/TemporaryFolder.h"
+
+/// A session with the product "Robot", whose behaviour is made on first use, and builders that fail the test when the
+/// engine refuses them.
+class ModelFixture : public Fixture {
+protected:
+    using DataType = QORBmDataType;
+
+    ModelFixture();
+    ~ModelFixture() override;
+
+    ZUVSession& Session() { return *_session; }
+    /// The robot's behaviour.
+    QORIBmBehavior_var Behavior();
+    /// The body of its main procedure "Main", which is made on first use.
+    QORIBmSequence_var Body();
+
+    /// The behaviour of a product or an occurrence, made when it is missing.
+    static QORIBmBehavior_var BehaviorOf(const ZUVBaseUnknown_var& product);
+    static QORIBmSequence_var BodyOf(const QORIBmProcedure_var& procedure);
+
+    // Each adds to the given owner, or else to the robot's behaviour or to `Body()`.
+    QORIBmProcedure_var AddProcedure(const ZUVUnicodeString& name, const QORIBmBehavior_var& owner = nullptr);
+    QORIBmLocalVar_var AddVariable(const ZUVUnicodeString& name, DataType type,
+                                   const ZUVBaseUnknown_var& owner = nullptr);
+    QORIBmExternalIO_var AddIO(const ZUVUnicodeString& name, DataType type, QORBmIODirection direction,
+                               const QORIBmBehavior_var& owner = nullptr);
+    QORIBmWait_var AddWait(const ZUVUnicodeString& condition, const QORIBmSequence_var& owner = nullptr);
+    QORIBmSequence_var AddSequence(const QORIBmSequence_var& owner = nullptr);
+    static void Remove(const ZUVBaseUnknown_var& entity);
+
+    /// The message of an entity's or a workspace's error status; empty when it has no problem.
+    static std::string ProblemOf(const QORIBmCommon_var& object);
+    /// The text of a key of the validation catalog.
+    static std::string Message(std::string_view key, std::initializer_list<ZUVUnicodeString> parameters = {});
+    static std::string DescriptionOf(const QORIBmInstruction_var& instruction);
+    /// The instructions directly in a sequence.
+    static ZUVListValZUVBaseUnknown_var InstructionsOf(const QORIBmSequence_var& sequence);
+    /// The stored form of the document that holds an entity, or else the robot's behaviour.
+    std::string Dump(const ZUVBaseUnknown_var& entity = nullptr);
+
+    /// Saves the session, closes it, and opens what was saved in a new one. Every older handle is then dead.
+    void SaveAndReopen(ZUVSession::LoadScope scope = ZUVSession::LoadScope::Everything);
+
+private:
+    std::unique_ptr<TemporaryFolder> _folder;
+    std::optional<ZUVSession> _session;
+};
