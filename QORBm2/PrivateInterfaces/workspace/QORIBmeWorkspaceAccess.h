@@ -1,8 +1,6 @@
 #pragma once
 
-#include "host/component/ZUVBaseUnknown.h"
-
-ZUV_FORWARD(QORIBmeWorkspace);
+#include "core/workspace/QORIBmeWorkspace.h"
 
 ZUV_DECLARE_INTERFACE(QORIBmeWorkspaceAccess, "{670319AB-C57B-4939-A497-9015CA5E74A0}");
 /// The way from a representation or a simulation manager to the engine's workspace in its storage, which it loads.
@@ -14,4 +12,11 @@ public:
     virtual HRESULT FindWorkspace(QORIBmeWorkspace_var& workspace) = 0;
     /// Creates a workspace without looking for an existing one.
     virtual HRESULT CreateWorkspace(const ZUVString& initClass, QORIBmeWorkspace_var& workspace) = 0;
+
+    /// The init class stored in the workspace; S_FALSE when there is no workspace.
+    HRESULT GetWorkspaceInitClass(ZUVString& initClass) {
+        QORIBmeWorkspace_var workspace;
+        RETURN_IF_FAILED(FindWorkspace(workspace));
+        return workspace ? workspace->GetInitClass(initClass) : S_FALSE;
+    }
 };

@@ -1,0 +1,141 @@
+#include "events/QORBmeEventSubscribers.h"
+
+#include "diagnostics/QORBmFailure.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/feature/catalog/ZUVFmCatalogFacade.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "host/manufacturing/WUNPLMBmStorage.h"
+#include "host/plm/ZUVKnowledge.h"
+#include "host/plm/ZUVPLMNavigation.h"
+#include "interfaces/support/QORBmActivation.h"
+#include "notification/QORBmTransactionDispatchers.h"
+#include "schema/BmeKeys.h"
+#include "workspace/QORExtIBmeCoreWorkspace.h"
+
+ZUV_COMPONENT(QORBmeCoreFeaturesEventSubscriber, "ZUVBaseUnknown");
+ZUV_COMPONENT(QORBmeProxyEventSubscriber, "ZUVBaseUnknown");
+ZUV_COMPONENT(QORBmeSimRepModelerEventSubscriber, "ZUVBaseUnknown");
+ZUV_COMPONENT(QORBmeResourceEventSubscriber, "ZUVBaseUnknown");
+ZUV_COMPONENT(QORBmeResourceEventSubscriberAsync, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
+ZUV_COMPONENT(QORBmeResourceEventSubscriberSync, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
+
+namespace {
+
+QORIBmeWorkspace_var WorkspaceOfContainer(const WUNIPLMBmWorkspaceSearch_var& container) {
+    ZUVBaseUnknown_var workspace;
+    if (container) {
+        container->FindWorkspace(workspace, IID_QORIBmeWorkspace);
+    } else {
+        ZUV_SOFT_ASSERTION();
+    }
+    return workspace;
+}
+
+}  // namespace
+
+std::optional<QORBmTransactionStep> TransactionStepOf(ZUVOmbUndoRedoEventID event) {
+    switch (event) {
+        case ZUVOmbUndoRedoEventID::AfterCommit: return QORBmTransactionStep::Committed;
+        case ZUVOmbUndoRedoEventID::AfterUndo: return QORBmTransactionStep::Undone;
+        case ZUVOmbUndoRedoEventID::AfterRedo: return QORBmTransactionStep::Redone;
+    }
+    return std::nullopt;
+}
+
+void QORBmeCatalogEventSubscriber::AddContainer(const ZUVBaseUnknown_var& container) {
+    if (const QORIBmeWorkspace_var workspace = WorkspaceOfContainer(container)) workspace->IncrementCounterVersion();
+    _pendingContainers.Insert(container);
+}
+
+void QORBmeCatalogEventSubscriber::Flush(ZUVOmbUndoRedoEventID event) {
+    // Taken out first, as a client that hears of the refresh may change the model again.
+    for (const ZUVBaseUnknown_var& container : std::exchange(_pendingContainers, {})) {
+        if (const QORIBmeWorkspace_var workspace = WorkspaceOfContainer(container)) {
+            workspace->RefreshAfterTransaction(event);
+        }
+    }
+}
+
+QORBmeCatalogEventSubscriber_var QORBmeCatalogEventSubscriber::Watch(std::string_view client, std::string_view catalog,
+                                                                     bool listen) {
+    return SUCCEEDED(Bind(client, catalog, listen)) ? this : nullptr;
+}
+
+HRESULT QORBmeCatalogEventSubscriber::Bind(std::string_view client, std::string_view catalog, bool listen) {
+    ZUVFmCredentials credentials;
+    QOR_TRY(credentials.RegisterAsApplicationBasedOn(ZUVFmFeatureModelerID, "Zuzirarodi"));
+    QOR_TRY(ZUVFmCredentialsServices::RegisterQVCatalog(credentials, client));
+    ZUVFmCatalogFacade facade(std::move(credentials));
+    QOR_TRY(facade.BindTo(catalog));
+    if (!listen) return S_OK;
+
+    const QORBmeCatalogEventSubscriber_var self = this;
+    QOR_TRY(facade.Subscribe([self](ZUVFmEvent& event) { self->OnFeatureEvent(event); }));
+    return S_OK;
+}
+
+void QORBmeCatalogEventSubscriber::OnFeatureEvent(ZUVFmEvent& event) {
+    while (const ZUVISpecObject_var feature = event.Next()) {
+        if (!Concerns(*feature)) continue;
+        if (const ZUVBaseUnknown_var container = feature->GetFeatContainer()) AddContainer(container);
+    }
+}
+
+QORBmeCatalogEventSubscriber_var QORBmeCoreFeaturesEventSubscriber::Create() {
+    return ZUVMake<QORBmeCoreFeaturesEventSubscriber>()->Watch("QORBmeCoreWorkspace", BmeCoreKey::KEYS.Catalog, true);
+}
+
+QORBmeCatalogEventSubscriber_var QORBmeProxyEventSubscriber::Create() {
+    return ZUVMake<QORBmeProxyEventSubscriber>()->Watch("QORLcmPLM", "QORLcmPLM.feat",
+                                                        QORBmeActivation::IsProxyEventSubscriberActivated());
+}
+
+QORBmeCatalogEventSubscriber_var QORBmeSimRepModelerEventSubscriber::Create() {
+    return ZUVMake<QORBmeSimRepModelerEventSubscriber>()->Watch(
+        "ZUVSimRepModeler", "ZUVSimRepModeler.feat", QORBmeActivation::IsSimRepModelerEventSubscriberActivated());
+}
+
+bool QORBmeSimRepModelerEventSubscriber::Concerns(const ZUVISpecObject& feature) const {
+    return feature.IsAKindOf("ZUVSimulationScenario");
+}
+
+QORBmeResourceEventSubscriberAdaptor::QORBmeResourceEventSubscriberAdaptor(QORBmeResourceEventSubscriber& owner,
+                                                                           std::vector<ZUVPLMActionType> actions,
+                                                                           ZUVPLMCommitMode commitMode)
+    : _owner(owner) {
+    SetEventFilter({{ZUVPLMEntityType::Instance, ZUVPLMEntityType::Occurrence}, std::move(actions)});
+    SetCommitMode(commitMode);
+    if (FAILED(ZUVPLMModelerEventProvider::GetEventRegister().Subscribe(kProductModeler, *this))) ZUV_SOFT_ASSERTION();
+}
+
+QORBmeResourceEventSubscriberAdaptor::~QORBmeResourceEventSubscriberAdaptor() {
+    ZUVPLMModelerEventProvider::GetEventRegister().Unsubscribe(kProductModeler, *this);
+}
+
+void QORBmeResourceEventSubscriberAdaptor::ProcessEvent(const ZUVList<ZUVPLMModelerEvent>& events) {
+    for (const ZUVPLMModelerEvent& event : events) {
+        for (const ZUVBaseUnknown_var& object : event.entities) _owner.OnPLMEvent(object);
+    }
+}
+
+QORBmeResourceEventSubscriberAsync::QORBmeResourceEventSubscriberAsync(QORBmeResourceEventSubscriber& owner)
+    : QORBmeResourceEventSubscriberAdaptor(owner, {ZUVPLMActionType::Create, ZUVPLMActionType::Delete},
+                                           ZUVPLMCommitMode::AtCommit) {}
+
+QORBmeResourceEventSubscriberSync::QORBmeResourceEventSubscriberSync(QORBmeResourceEventSubscriber& owner)
+    : QORBmeResourceEventSubscriberAdaptor(owner, {ZUVPLMActionType::Delete, ZUVPLMActionType::Change},
+                                           ZUVPLMCommitMode::Immediate) {}
+
+void QORBmeResourceEventSubscriber::OnPLMEvent(const ZUVBaseUnknown_var& object) {
+    const ZUVIPLMNavOccurrence_var occurrence = object;
+    if (!occurrence) return;
+    const ZUVIVbrObject_var reference = occurrence->GetReference();
+    if (!reference || !reference->SupportsType("Resource")) return;
+    QORExtIBmeCoreWorkspace::IncrementGlobalCounterVersion();
+    _dirty = true;
+}
+
+void QORBmeResourceEventSubscriber::Flush(ZUVOmbUndoRedoEventID event) {
+    const std::optional<QORBmTransactionStep> step = TransactionStepOf(event);
+    if (step && std::exchange(_dirty, false)) QORBmResourceNotificationDispatcher::Dispatch(*step);
+}
