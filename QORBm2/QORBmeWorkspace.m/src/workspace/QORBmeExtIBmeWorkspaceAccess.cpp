@@ -62,7 +62,7 @@ HRESULT QORBmeExtIBmeWorkspaceAccess::CreateWorkspaceInContainer(const ZUVString
     RETURN_IF_FAILED(FindOrCreateContainer({.name = logicName, .lateType = logicName}, logicContainer));
 
     RETURN_IF_FAILED(CreateWorkspaceFeature(container, type, workspace));
-    const HRESULT written = Attributes(workspace).Set(Key::WorkspaceInitClass, initClass);
+    const HRESULT written = QORBmeAttributes(workspace).SetText(Key::WorkspaceInitClass, initClass);
     if (FAILED(written)) QORFailedIdFct(Diagnostic::FailedCall);
     return written;
 }

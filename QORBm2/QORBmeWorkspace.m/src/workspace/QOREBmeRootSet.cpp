@@ -11,7 +11,7 @@
 
 namespace {
 
-class QOREBmeRootSet final : public virtual QORIBmeRootSet, public virtual ZUVICbiDelegate {
+class QOREBmeRootSet final : public FeatureExtension, public virtual QORIBmeRootSet, public virtual ZUVICbiDelegate {
 public:
     HRESULT GetCCPDelegateIID(IID& iid) override {
         iid = IID_QORIBmeContainerDelegateCCP;
@@ -24,12 +24,12 @@ public:
     }
 
     HRESULT GetWorkspace(ZUVBaseUnknown_var& workspace) override {
-        if (const ZUVBaseUnknown_var stored = Attributes(this).GetFeature(Key::RootSetWorkspace)) workspace = stored;
+        if (const ZUVBaseUnknown_var stored = Attributes().Feature(Key::RootSetWorkspace)) workspace = stored;
         return S_OK;
     }
 
     HRESULT SetWorkspace(const ZUVBaseUnknown_var& workspace) override {
-        QOR_TRY(Attributes(this).SetFeature(Key::RootSetWorkspace, workspace));
+        QOR_TRY(Attributes().SetFeature(Key::RootSetWorkspace, workspace));
         return S_OK;
     }
 };

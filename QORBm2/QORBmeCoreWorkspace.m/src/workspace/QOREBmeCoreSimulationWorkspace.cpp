@@ -1,0 +1,151 @@
+#include "core/procedure/QORIBmeCoreScenario.h"
+#include "core/workspace/QORIBmeCoreSimulationWorkspace.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/simulation/ZUVSimulation.h"
+#include "interfaces/entity/QORIBmActivityProxy.h"
+#include "interfaces/lcm/QORILcmProxy.h"
+#include "interfaces/procedure/QORIBmActivity.h"
+#include "interfaces/procedure/QORIBmScenario.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
+#include "schema/BmeKeys.h"
+#include "shared/QORBmeCoreOsmServices.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeOwnedEntities.h"
+#include "workspace/QORExtIBmeCoreWorkspace.h"
+
+namespace {
+
+HRESULT AddToExcitationSet(const ZUVISamAnalysisScan_var& manager, const ZUVISpecObject_var& proxy) {
+    QOR_EXPECT(manager && proxy);
+    const ZUVListValZUVBaseUnknown_var sets = manager->ListMembers("ZUVSimulationExcitationSet");
+    QOR_EXPECT(sets.Size() == 1);
+    const ZUVISamAnalysisSet_var set = sets[1];
+    const ZUVISpecAttrAccess_var attributes = set;
+    QOR_EXPECT(attributes);
+    const ZUVISpecAttrKey* const members = attributes->GetAttrKey("FeatList");
+    QOR_EXPECT(members);
+    QOR_TRY(attributes->SetSpecObject(members, proxy));
+    QOR_TRY(set->TakeIn(proxy));
+    return S_OK;
+}
+
+/// Does nothing when no scenario is current.
+HRESULT AddToCurrentScenario(const ZUVISimCurrentObject_var& manager, const ZUVBaseUnknown_var& proxy) {
+    QOR_EXPECT(manager);
+    ZUVISimScenario_var scenario;
+    if (SUCCEEDED(manager->GetCurrentScenario(scenario))) QOR_TRY(scenario->AddExcitations({proxy}));
+    return S_OK;
+}
+
+/// The public `ListSharedActivities` answers proxies, while the engine's operation of the same signature answers the
+/// activities. One class cannot override the two differently, so this base overrides the public one.
+class SharedActivityProxies : public virtual QORIBmSimulationWorkspace {
+public:
+    HRESULT ListSharedActivities(ZUVListValZUVBaseUnknown_var& proxies) override {
+        const QORIBmeWorkspace_var workspace = this;
+        if (workspace->IsInactive()) return E_ACCESSDENIED;
+        proxies.RemoveAll();
+        ZUVListValZUVBaseUnknown_var activities;
+        QOR_TRY(workspace->ListSharedActivities(activities));
+        for (const QORIBmActivity_var activity : activities) {
+            QORIBmActivityProxy_var proxy;
+            if (activity) activity->GetProxy(proxy);
+            if (proxy) proxies.Append(proxy);
+        }
+        return S_OK;
+    }
+};
+
+/// Holds the scenarios of a simulation, whose manager is its father, and makes its proxies excitations.
+class QOREBmeCoreSimulationWorkspace final : public QORExtIBmeCoreWorkspace,
+                                             public SharedActivityProxies,
+                                             public virtual QORIBmeCoreSimulationWorkspace,
+                                             public virtual ZUVISimApplicativeInit {
+public:
+    HRESULT GetWorkspaceType(QORBmWorkspaceType& type) override {
+        type = QORBmWorkspaceType::Simulation;
+        return S_OK;
+    }
+
+    HRESULT GetSimRepManager(ZUVISimRepManager_var& manager) override {
+        manager = Father();
+        return manager ? S_OK : E_FAIL;
+    }
+
+    ZUVIContainer_var GetStorageContainer() override { return FindLogicContainer(Father()); }
+
+    using QORExtIBmeCoreWorkspace::Init;
+    HRESULT Init() override {
+        const HRESULT result = InitAfterLoad();
+        QOR_REPORT(result);
+        return result;
+    }
+
+    HRESULT InitWorkspaceKind(WorkspaceInitMode mode) override {
+        if (mode == WorkspaceInitMode::AfterLoad) QOR_TRY(RefreshLinkedBehaviorInstances());
+        return S_OK;
+    }
+
+    HRESULT CreateScenario(const ZUVUnicodeString& preferredName, QORIBmScenario_var& scenario) override {
+        const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreScenario, BmeKey::KEYS.QORBmeScenario,
+                                    BmeKey::KEYS.Scenario};
+        return InCreationScope(scenario, [&](QORBmeCreatedObjects& created) {
+            RETURN_IF_FAILED(CreateOwnedEntity({this, Key::SimulationWorkspaceScenarios}, kind,
+                                               {.preferredName = preferredName}, scenario, created));
+            const QORIBmeCoreScenario_var hCoreScenario = CoreOf(scenario);
+            ZUV_ASSERT(hCoreScenario != NULL_var);
+            QORIBmScenarioProcedure_var procedure;
+            return hCoreScenario->CreateMainProcedure(procedure, created);
+        });
+    }
+
+    HRESULT CreateAndInitScenario(const QORILcmProxy_var& initializer, const ZUVUnicodeString& preferredName,
+                                  QORIBmScenario_var& scenario) override {
+        if (!initializer) return E_INVALIDARG;
+        QORIBmScenario_var created;
+        RETURN_IF_FAILED(CreateScenario(preferredName, created));
+        const HRESULT result = initializer->BindLogicEntity(created);
+        if (SUCCEEDED(result)) scenario = created;
+        return result;
+    }
+
+    HRESULT ListScenarios(ZUVListValZUVBaseUnknown_var& scenarios) override {
+        return ListContent(Key::SimulationWorkspaceScenarios, scenarios);
+    }
+
+    HRESULT PasteScenario(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                          const ZUVBaseUnknown_var& reference) override {
+        return PasteOwnedEntity(this, Key::SimulationWorkspaceScenarios, pasted, mode, reference);
+    }
+
+    HRESULT CreateActivityProxyExcitation(const ZUVUnicodeString& startupType, const ZUVUnicodeString& clientId,
+                                          const ZUVUnicodeString& catalogName, QORIBmActivityProxy_var& proxy,
+                                          bool addToCurrentScenario) override {
+        proxy = NULL_var;
+        QORIBmActivityProxy_var created;
+        QOR_TRY(AddSharedActivityProxy(startupType, clientId, catalogName, created, startupType));
+        if (addToCurrentScenario) RETURN_IF_FAILED(AddToCurrentScenario(Father(), created));
+        proxy = created;
+        QOR_EXPECT(proxy);
+        return S_OK;
+    }
+
+    HRESULT RetrieveProxyStartup(const ZUVUnicodeString& startupType, const ZUVUnicodeString& clientId,
+                                 const ZUVUnicodeString& catalogName, QORIBmProxy_var& proxy) override {
+        return InCreationScope(proxy, [&](QORBmeCreatedObjects& created) {
+            RETURN_IF_FAILED(QORExtIBmeCoreWorkspace::RetrieveProxyStartup(startupType, clientId, catalogName, proxy));
+            created.Add(proxy);
+            ZUVISimRepManager_var manager;
+            QOR_TRY(GetSimRepManager(manager));
+            return AddToExcitationSet(manager, proxy);
+        });
+    }
+
+private:
+    ZUVBaseUnknown* Father() { return QORBmeCoreOsmServices::GetParent(this); }
+};
+
+}  // namespace
+
+QOR_WORKSPACE_EXTENSION(QOREBmeCoreSimulationWorkspace, "QORBmeCoreSimulationWorkspace", TIE(QORIBmSimulationWorkspace),
+                        TIE(QORIBmeCoreSimulationWorkspace), TIE(ZUVISimApplicativeInit));
