@@ -3,9 +3,11 @@
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
+#include "interfaces/support/QORBmActivation.h"
 #include "notification/QORBmProcedureNotification.h"
 #include "notification/QORBmProxyNotification.h"
 #include "notification/QORBmTransactionDispatchers.h"
+#include "workspace/QORBmeUndoRedoEventNotifier.h"
 
 ZUV_COMPONENT(QORBmProcedureNotification, "ZUVNotification");
 
@@ -72,6 +74,7 @@ ZUV_COMPONENT(QORBmWorkspaceNotification, "ZUVNotification");
 
 ZUVCallback QORBmWorkspaceNotification::AddCallback(ZUVBaseUnknown* subscriber, ZUVSubscriberMethod method,
                                                     void* clientData) {
+    if (QORBmeActivation::IsBmeActivated()) QORBmeUndoRedoEventNotifier::Subscribe();
     return QORBmWorkspaceNotificationDispatcher::AddCallback(subscriber, std::move(method), clientData);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "host/component/ZUVBaseUnknown.h"
 #include "interfaces/data/QORBmDataTypes.h"
+#include "language/QORBmeAstTypingConstraint.h"
 #include "shared/QORBmeStamp.h"
 
 /// Infers the types of a workspace's untyped data entities from all its expressions, once for each value of its change
@@ -18,10 +17,10 @@ public:
     HRESULT GetDataEntityType(const ZUVBaseUnknown_var& entity, QORBmDataType& type);
 
     /// Forgets the inferred types, but not the counter value that they were inferred for.
-    void DropTypes() { _types.clear(); }
+    void DropTypes() { _types.RemoveAll(); }
 
 private:
     ZUVBaseUnknown& _workspace;
-    std::unordered_map<const ZUVBaseUnknown*, unsigned> _types;
+    QORBmeInferredTypesMap _types;
     QORBmeStamp _stamp;
 };
