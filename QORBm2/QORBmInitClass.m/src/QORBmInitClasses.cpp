@@ -171,10 +171,10 @@ public:
 #define QOR_LATE_TYPE(LateType, ...)      \
     ZUV_COMPONENT(LateType, __VA_ARGS__); \
     ZUV_CREATABLE(LateType)
-#define QOR_INIT_CLASS(LateType, Extension)   \
+#define QOR_INIT_CLASS(LateType, Extension)    \
     QOR_LATE_TYPE(LateType, "ZUVBaseUnknown"); \
     ZUV_EXTENSION(Extension, #LateType, BOA(QORIBmWorkspaceInitClass))
-#define QOR_INIT_CLASS_OF_BOTH_MODELS(LateType, Extension)           \
+#define QOR_INIT_CLASS_OF_BOTH_MODELS(LateType, Extension)            \
     QOR_LATE_TYPE(LateType, "WUNPLMBmWorkspace", WUNIPLMBmInitClass); \
     ZUV_EXTENSION(Extension, #LateType, BOA(QORIBmWorkspaceInitClass))
 

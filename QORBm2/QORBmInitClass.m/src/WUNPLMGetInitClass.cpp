@@ -25,11 +25,11 @@ public:
 
 }  // namespace
 
-#define QOR_INIT_CLASS_NAMER(Class, ChooseInitClass)              \
-    namespace {                                                   \
+#define QOR_INIT_CLASS_NAMER(Class, ChooseInitClass)               \
+    namespace {                                                    \
     class Class final : public InitClassNamer<ChooseInitClass> {}; \
-    }                                                             \
-    ZUV_COMPONENT(Class, "ZUVBaseUnknown", WUNIPLMGetInitClass);  \
+    }                                                              \
+    ZUV_COMPONENT(Class, "ZUVBaseUnknown", WUNIPLMGetInitClass);   \
     ZUV_CREATABLE(Class)
 
 QOR_INIT_CLASS_NAMER(WUNPLMGetInitClass_Organizational, StationInitClass);

@@ -9,5 +9,5 @@ class QORIBmeCoreSimulationWorkspace : public virtual ZUVBaseUnknown {
 public:
     /// Inserts a pasted feature; the reference is the front object that it goes before or after.
     virtual HRESULT PasteScenario(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                      const ZUVBaseUnknown_var& reference) = 0;
+                                  const ZUVBaseUnknown_var& reference) = 0;
 };

@@ -119,7 +119,8 @@ private:
         const HRESULT result = OlderModel()->FindOrCreateWorkspace(initClass, found);
         RETURN_IF_FAILED(result);
         workspace = found;
-        if (!workspace) ZUVFatalError("AssertionFailed:WORKSPACE_NOT_SUPPORTING_ITF_QORIBmWorkspace", __FILE__, __LINE__);
+        if (!workspace)
+            ZUVFatalError("AssertionFailed:WORKSPACE_NOT_SUPPORTING_ITF_QORIBmWorkspace", __FILE__, __LINE__);
         return result;
     }
 };

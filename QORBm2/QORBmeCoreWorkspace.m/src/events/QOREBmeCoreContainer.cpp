@@ -37,7 +37,8 @@ private:
         const auto* const change = dynamic_cast<ZUVSpecNotification*>(notification);
         if (!change) return;
         for (const ZUVISpecObject_var feature : change->GivePath()) {
-            if (feature && feature->Answers(IID_QORIBmeCoreEntity)) _subscriber->AddContainer(feature->GetFeatContainer());
+            if (feature && feature->Answers(IID_QORIBmeCoreEntity))
+                _subscriber->AddContainer(feature->GetFeatContainer());
         }
     }
 

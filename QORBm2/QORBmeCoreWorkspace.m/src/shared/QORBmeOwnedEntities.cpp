@@ -2,19 +2,16 @@
 
 #include "core/data/QORIBmeCoreDataSet.h"
 #include "feature/QORBmOsmSecured.h"
-#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "schema/BmeKeys.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeStartups.h"
 
 HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicodeString& name,
                            const ZUVISpecObject_var& neighbour, ZUVISpecObject_var& feature) {
     QOR_EXPECT(neighbour);
-    ZUVStartup_var startup;
-    QOR_TRY(ZUVOsmSUHandler(featureType, {}, "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
-    feature = startup->Instantiate(name, neighbour->GetFeatContainer());
-    QOR_EXPECT(feature);
-    return S_OK;
+    return InstantiateStartup(featureType, BmeCoreKey::KEYS.Catalog, name, neighbour->GetFeatContainer(), feature);
 }
 
 HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,

@@ -8,6 +8,7 @@
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORExtIBmeCoreNamingServer.h"
 #include "workspace/QORExtIBmeCoreWorkspace.h"
 
 namespace {
@@ -58,7 +59,10 @@ public:
     }
 };
 
+class QOREBmeCoreLibraryWorkspaceNamingServer final : public QORExtIBmeCoreNamingServer {};
+
 }  // namespace
 
 QOR_WORKSPACE_EXTENSION(QOREBmeCoreLibraryWorkspace, "QORBmeCoreLibraryWorkspace", TIE(QORIBmLibraryWorkspace),
                         TIE(QORIBmeCoreLibraryWorkspace));
+ZUV_EXTENSION(QOREBmeCoreLibraryWorkspaceNamingServer, "QORBmeCoreLibraryWorkspace", BOA(QORIBmeCoreNamingServer));

@@ -11,6 +11,7 @@
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORExtIBmeCoreNamingServer.h"
 #include "workspace/QORExtIBmeCoreWorkspace.h"
 
 namespace {
@@ -145,7 +146,11 @@ private:
     ZUVBaseUnknown* Father() { return QORBmeCoreOsmServices::GetParent(this); }
 };
 
+class QOREBmeCoreSimulationWorkspaceNamingServer final : public QORExtIBmeCoreNamingServer {};
+
 }  // namespace
 
 QOR_WORKSPACE_EXTENSION(QOREBmeCoreSimulationWorkspace, "QORBmeCoreSimulationWorkspace", TIE(QORIBmSimulationWorkspace),
                         TIE(QORIBmeCoreSimulationWorkspace), TIE(ZUVISimApplicativeInit));
+ZUV_EXTENSION(QOREBmeCoreSimulationWorkspaceNamingServer, "QORBmeCoreSimulationWorkspace",
+              BOA(QORIBmeCoreNamingServer));

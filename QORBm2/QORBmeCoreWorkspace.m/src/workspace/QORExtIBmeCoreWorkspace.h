@@ -143,6 +143,6 @@ private:
 };
 
 /// The bindings of every kind of workspace, for `ZUV_EXTENSION`.
-#define QOR_WORKSPACE_EXTENSION(Class, lateType, ...)                                                            \
+#define QOR_WORKSPACE_EXTENSION(Class, lateType, ...)                                                           \
     ZUV_EXTENSION(Class, lateType, BOA(QORIBmeWorkspace), TIE(QORIBmCommon), TIE(QORIBmWorkspacePrivateAccess), \
                   TIE(QORIBmeCoreWorkspace) __VA_OPT__(, ) __VA_ARGS__)

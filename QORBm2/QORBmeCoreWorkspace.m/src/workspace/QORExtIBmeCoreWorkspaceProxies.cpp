@@ -46,8 +46,9 @@ HRESULT QORExtIBmeCoreWorkspace::CreateSharedActivity(const ZUVUnicodeString& pr
 
 HRESULT QORExtIBmeCoreWorkspace::AddSharedActivity(QORIBmActivity_var& activity,
                                                    const ZUVUnicodeString& preferredName) {
-    return InCreationScope(
-        activity, [&](QORBmeCreatedObjects& created) { return CreateSharedActivity(preferredName, activity, created); });
+    return InCreationScope(activity, [&](QORBmeCreatedObjects& created) {
+        return CreateSharedActivity(preferredName, activity, created);
+    });
 }
 
 HRESULT QORExtIBmeCoreWorkspace::AddSharedActivityProxy(const ZUVUnicodeString& startupType,

@@ -66,7 +66,8 @@ private:
         const ZUVUnicodeString& startup = StartupOf(type);
         ZUVISpecObject_var feature;
         RETURN_IF_FAILED(InstantiateStartup(startup, BmeCoreKey::KEYS.Catalog, startup, container, feature));
-        if (type == QORBmWorkspaceType::Hidden) QOR_TRY(QORBmeAttributes(feature).SetInteger(Key::BehaviorWorkspaceHidden, 1));
+        if (type == QORBmWorkspaceType::Hidden)
+            QOR_TRY(QORBmeAttributes(feature).SetInteger(Key::BehaviorWorkspaceHidden, 1));
         workspace = feature;
         QOR_TRY(AttachToRootSet(container, workspace));
         return S_OK;
