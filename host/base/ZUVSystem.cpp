@@ -89,6 +89,12 @@ HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content) {
     return E_FAIL;
 }
 
+HRESULT ZUVCreateFolder(const ZUVUnicodeString& path) {
+    std::error_code error;
+    fs::create_directories(path.Bytes(), error);
+    return error ? E_FAIL : S_OK;
+}
+
 void ZUVSysLogAbend(std::string_view text) { WriteLogLine(std::string(text)); }
 
 void ZUVSysLogWarning(std::string_view text) { WriteLogLine("Warning: " + std::string(text)); }

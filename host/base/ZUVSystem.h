@@ -42,6 +42,8 @@ HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer);
 HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content);
 /// Writes a whole file through a temporary one that is flushed and renamed: a failure leaves the old file whole.
 HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content);
+/// Makes a folder and those above it, unless it exists.
+HRESULT ZUVCreateFolder(const ZUVUnicodeString& path);
 
 /// Writes a line to the log of abnormal events, which is standard error.
 void ZUVSysLogAbend(std::string_view text);

@@ -7,7 +7,7 @@
 
 /// What a lookup is asked for.
 struct WUNBehaviorLookup {
-    /// Make what is missing and load what is not loaded. Otherwise a representation out of memory counts as none.
+    /// Make what is missing and load what is not loaded. Otherwise a workspace out of memory counts as none.
     bool create = false;
     /// A reference or an occurrence above the object, whose contextual representation is wanted.
     ZUVBaseUnknown_var context = nullptr;
@@ -38,6 +38,6 @@ ZUV_DECLARE_INTERFACE(WUNIPLMBmBehavioralCusto);
 /// Chooses the behaviour representation of an object ahead of the usual lookup. Occurrences answer it.
 class WUNIPLMBmBehavioralCusto : public virtual ZUVBaseUnknown {
 public:
-    /// The contextual representation. Without a context nothing is made or loaded.
+    /// The contextual representation. Without a context nothing is made.
     virtual HRESULT GetCustomBehaviorRep(ZUVBaseUnknown_var& representation, const WUNBehaviorLookup& lookup) = 0;
 };

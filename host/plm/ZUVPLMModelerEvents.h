@@ -12,7 +12,7 @@ enum class ZUVPLMEntityType { Instance = 3, RepInstance = 4, Occurrence = 11 };
 enum class ZUVPLMActionType {
     Create = 1,
     Delete = 2,  ///< Sent before anything is unlinked.
-    Change = 5,  ///< Of a resource type; also all that an undo or a redo sends.
+    Change = 5,  ///< Follows every other change, and is all that an undo, a redo, a load or an unload sends.
 };
 
 /// When a listener hears an event.
@@ -82,13 +82,10 @@ class ZUVPLMModelerEventProvider {
 public:
     static ZUVPLMModelerEventRegister& GetEventRegister();
 
-    /// Tells the immediate listeners, and the others too unless a transaction holds their events back.
-    static void Send(const ZUVPLMModelerEvent& event);
-    /// Holds events back from the listeners that wait for the commit.
-    static void HoldUntilCommit();
-    /// Delivers the events held back, leaving out the objects that were created and removed again.
-    static void Commit();
+    /// Tells the immediate listeners now and the others at the commit, by when an object that was created and removed
+    /// again is left out.
+    static void Send(ZUVPLMModelerEvent event);
 
 private:
-    static void Deliver(const ZUVList<ZUVPLMModelerEvent>& events, ZUVPLMCommitMode mode);
+    static void Deliver(const ZUVPLMModelerEvent& event, ZUVPLMCommitMode mode);
 };

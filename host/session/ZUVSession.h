@@ -7,6 +7,7 @@
 #include "host/manufacturing/WUNIPLMRMResourceAttributes.h"
 #include "host/plm/ZUVPLMNavigation.h"
 
+struct ZUVFileError;
 ZUV_FORWARD(ZUVISimRepManager);
 
 /// The front door of the host. A process has one session at a time; closing it frees everything that it holds, and a
@@ -41,10 +42,11 @@ public:
     ZUVIPLMNavReference_var FindProduct(std::string_view name) const;
     /// The occurrence that a product's name and instance names lead to, as in "Cell/Robot.1/Gripper.1", or nothing.
     ZUVIPLMNavOccurrence_var FindOccurrence(std::string_view path) const;
-    /// The manager of the first simulation of that name; nothing when there is none or it is not loaded.
-    ZUVISimRepManager_var FindSimulation(std::string_view name) const;
+    /// The manager of the first simulation of that name, which is loaded if need be; nothing when there is none.
+    ZUVISimRepManager_var FindSimulation(std::string_view name);
 
-    /// Makes the changes one step of the history. A change outside a transaction drops the history.
+    /// Makes the changes one step of the history; an exception takes them back. A change outside a transaction drops
+    /// the history.
     void Transact(const std::function<void()>& changes);
     /// S_FALSE when there is no step to undo.
     HRESULT Undo();
@@ -64,5 +66,7 @@ public:
     const std::string& GetLastError() const { return _lastError; }
 
 private:
+    HRESULT Conclude(HRESULT result, const ZUVFileError& error);
+
     std::string _lastError;
 };

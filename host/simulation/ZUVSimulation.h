@@ -63,3 +63,16 @@ public:
     /// Completes the addition of a feature to that list; E_INVALIDARG when it is not in it.
     virtual HRESULT TakeIn(const ZUVBaseUnknown_var& feature) = 0;
 };
+
+/// Makes simulations and finds their managers.
+class ZUVSimAccessServices {
+public:
+    static constexpr std::string_view kContainerType = "SimulationFeatureContainer";
+    static constexpr std::string_view kManagerType = "ZUVSimulationRepManager";
+
+    /// A new simulation, of a product if one is given. Empty when that product is removed or the feature catalog of
+    /// simulations is missing.
+    static ZUVISimRepManager_var CreateSimulation(std::string_view name, const ZUVBaseUnknown_var& product);
+    /// The manager of a simulation's representation, or of anything stored there; empty when it is not loaded.
+    static ZUVISimRepManager_var GetSpecManagerFrom(const ZUVBaseUnknown_var& object);
+};
