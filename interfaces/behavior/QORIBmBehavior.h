@@ -29,7 +29,7 @@ public:
     virtual HRESULT CopyMainProcedure(const QORIBmProcedure_var& source, QORIBmMainProcedure_var& copy) = 0;
     /// Creates an ordinary main procedure with an empty body, last or first in the list.
     virtual HRESULT CreateMainProcedure(const ZUVUnicodeString& name, QORIBmMainProcedure_var& procedure,
-                                        const ZUVUnicodeString* proposedLateType = nullptr, bool append = true) = 0;
+                                        const ZUVString* proposedLateType = nullptr, bool append = true) = 0;
     /// Replaces the list's content by the main procedures.
     virtual HRESULT ListMainProcedures(ZUVListValZUVBaseUnknown_var& procedures) = 0;
     /// Replaces the list's content by the main procedures of one type.
@@ -41,25 +41,25 @@ public:
                                          const char* className = nullptr) = 0;
     /// Creates an IO, which also appears on every loaded instance of the behaviour.
     virtual HRESULT CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
-                             QORIBmExternalIO_var& io, const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                             QORIBmExternalIO_var& io, const ZUVString* proposedLateType = nullptr) = 0;
     /// Creates a group IO without members.
     virtual HRESULT CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction,
-                                  QORIBmGroupIO_var& group, const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                                  QORIBmGroupIO_var& group, const ZUVString* proposedLateType = nullptr) = 0;
     /// Replaces the list's content by the group IOs.
     virtual HRESULT ListGroupIOs(ZUVListValZUVBaseUnknown_var& groups) = 0;
     /// Creates an activity that the behaviour's procedures can run.
     virtual HRESULT CreateLocalActivity(const ZUVUnicodeString& name, QORIBmActivity_var& activity,
-                                        const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                                        const ZUVString* proposedLateType = nullptr) = 0;
     /// Replaces the list's content by the local activities.
     virtual HRESULT ListLocalActivities(ZUVListValZUVBaseUnknown_var& activities) = 0;
     /// Creates a variable without default value.
     virtual HRESULT CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
-                              const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                              const ZUVString* proposedLateType = nullptr) = 0;
     /// Replaces the list's content by the variables.
     virtual HRESULT ListVars(ZUVListValZUVBaseUnknown_var& variables) = 0;
     /// Creates a constant with a value expression.
     virtual HRESULT CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
-                                QORIBmConst_var& constant, const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                                QORIBmConst_var& constant, const ZUVString* proposedLateType = nullptr) = 0;
     /// Replaces the list's content by the constants.
     virtual HRESULT ListConsts(ZUVListValZUVBaseUnknown_var& constants) = 0;
     /// The feature container that holds the behaviour.
@@ -93,11 +93,11 @@ public:
     virtual HRESULT IsPspWorkspace(bool& isPspWorkspace) = 0;
     /// Creates a timer.
     virtual HRESULT CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer,
-                                const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                                const ZUVString* proposedLateType = nullptr) = 0;
     /// Replaces the list's content by the timers.
     virtual HRESULT ListTimers(ZUVListValZUVBaseUnknown_var& timers) = 0;
     /// Creates an empty external block named "ExternalBlock".
-    virtual HRESULT CreateExternalBlock(const ZUVUnicodeString* proposedLateType, QORIBmExternalBlock_var& block) = 0;
+    virtual HRESULT CreateExternalBlock(const ZUVString* proposedLateType, QORIBmExternalBlock_var& block) = 0;
     /// Appends the external blocks.
     virtual HRESULT ListExternalBlocks(ZUVListValZUVBaseUnknown_var& blocks) = 0;
     /// Removes broken child instances and creates missing ones; when the environment variable

@@ -25,7 +25,7 @@ public:
     virtual HRESULT AttachBlockIO(const QORIBmExternalBlockIO_var& node) = 0;
     /// Creates a record as last member; an empty name means "Record".
     virtual HRESULT CreateIO(const ZUVUnicodeString& name, QORIBmExternalBlockIO_var& record,
-                             const ZUVUnicodeString* proposedLateType = nullptr) = 0;
+                             const ZUVString* proposedLateType = nullptr) = 0;
     /// Deletes a record, or detaches a data entity. S_FALSE when the node is no member.
     virtual HRESULT RemoveIO(const QORIBmExternalBlockIO_var& node) = 0;
     /// Appends the members. S_FALSE on a leaf.

@@ -21,6 +21,7 @@ ZUV_FORWARD(QORIBmeCoreDataSet);
 ZUV_FORWARD(QORIBmeCoreInstantiator);
 ZUV_FORWARD(QORIBmeCoreMainProcedure);
 ZUV_FORWARD(ZUVIPLMComponent);
+ZUV_FORWARD(ZUVOmbRelation);
 
 ZUV_DECLARE_INTERFACE(QORIBmeCoreBehavior);
 
@@ -40,21 +41,21 @@ public:
     virtual HRESULT GetWorkspaceInitClass(ZUVString& initClass) = 0;
     virtual HRESULT GetPLMComponent(ZUVIPLMComponent_var& component) = 0;
     virtual HRESULT CreateMainProcedure(const ZUVUnicodeString& name, QORIBmMainProcedure_var& procedure,
-                                        const ZUVUnicodeString* proposedLateType, bool append) = 0;
+                                        const ZUVString* proposedLateType, bool append) = 0;
     virtual HRESULT ListMainProcedures(ZUVListValZUVBaseUnknown_var& procedures) = 0;
     virtual HRESULT ListMainProceduresOfType(QORBmMainProcedureType type, ZUVListValZUVBaseUnknown_var& procedures) = 0;
     virtual HRESULT GetMainProcedure(QORIBmProcedure_var& procedure) = 0;
     virtual HRESULT ListMainInstructions(ZUVListValZUVBaseUnknown_var& instructions, const char* className) = 0;
     virtual HRESULT CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
-                             QORIBmExternalIO_var& io, const ZUVUnicodeString* proposedLateType) = 0;
+                             QORIBmExternalIO_var& io, const ZUVString* proposedLateType) = 0;
     virtual HRESULT CreateLocalActivity(const ZUVUnicodeString& name, QORIBmActivity_var& activity,
-                                        const ZUVUnicodeString* proposedLateType) = 0;
+                                        const ZUVString* proposedLateType) = 0;
     virtual HRESULT ListLocalActivities(ZUVListValZUVBaseUnknown_var& activities) = 0;
     virtual HRESULT CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
-                              const ZUVUnicodeString* proposedLateType) = 0;
+                              const ZUVString* proposedLateType) = 0;
     virtual HRESULT ListVars(ZUVListValZUVBaseUnknown_var& variables) = 0;
     virtual HRESULT CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
-                                QORIBmConst_var& constant, const ZUVUnicodeString* proposedLateType) = 0;
+                                QORIBmConst_var& constant, const ZUVString* proposedLateType) = 0;
     virtual HRESULT ListConsts(ZUVListValZUVBaseUnknown_var& constants) = 0;
     virtual HRESULT GetFather(ZUVBaseUnknown_var& container) = 0;
     virtual HRESULT HasAssociatedRep(bool& hasAssociatedRep) = 0;
@@ -70,12 +71,12 @@ public:
     virtual HRESULT GetAssociatedRep(ZUVBaseUnknown_var& owner) = 0;
     virtual HRESULT IsPspWorkspace(bool& isPspWorkspace) = 0;
     virtual HRESULT CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction,
-                                  QORIBmGroupIO_var& group, const ZUVUnicodeString* proposedLateType) = 0;
+                                  QORIBmGroupIO_var& group, const ZUVString* proposedLateType) = 0;
     virtual HRESULT ListGroupIOs(ZUVListValZUVBaseUnknown_var& groups) = 0;
     virtual HRESULT CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer,
-                                const ZUVUnicodeString* proposedLateType) = 0;
+                                const ZUVString* proposedLateType) = 0;
     virtual HRESULT ListTimers(ZUVListValZUVBaseUnknown_var& timers) = 0;
-    virtual HRESULT CreateExternalBlock(const ZUVUnicodeString* proposedLateType, QORIBmExternalBlock_var& block) = 0;
+    virtual HRESULT CreateExternalBlock(const ZUVString* proposedLateType, QORIBmExternalBlock_var& block) = 0;
     virtual HRESULT ListExternalBlocks(ZUVListValZUVBaseUnknown_var& blocks) = 0;
     /// CheckChildBehaviorLinkage in repair mode.
     virtual HRESULT RunLinkageCheck() = 0;
@@ -106,7 +107,7 @@ public:
     /// Whether the resource for which the behaviour was made can be reached.
     virtual QORBmeLinkStatus GetAssociatedResourceStatus() = 0;
     /// The relation to a contextual behaviour's resource instance; S_FALSE without one. The handle must be empty.
-    virtual HRESULT GetResourceInstance(ZUVBaseUnknown_var& relation) = 0;
+    virtual HRESULT GetResourceInstance(ZUVOmbRelation_var& relation) = 0;
     /// S_FALSE when there is none and `create` is false.
     virtual HRESULT GetDataSet(QORIBmeCoreDataSet_var& dataSet, bool create) = 0;
 };

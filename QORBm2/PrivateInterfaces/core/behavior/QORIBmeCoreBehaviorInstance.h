@@ -9,6 +9,7 @@ ZUV_FORWARD(QORIBmService);
 ZUV_FORWARD(QORIBmeCoreDataSet);
 ZUV_FORWARD(ZUVIPLMComponent);
 ZUV_FORWARD(ZUVIPLMNavOccurrence);
+ZUV_FORWARD(ZUVOmbRelation);
 
 ZUV_DECLARE_INTERFACE(QORIBmeCoreBehaviorInstance);
 
@@ -22,7 +23,7 @@ public:
     /// Whether the link to the behaviour yields an object.
     virtual bool HasLinkedBehavior() = 0;
     /// The host's relation behind the link to the behaviour. The handle must be empty.
-    virtual HRESULT GetBehaviorRelationSnapshot(ZUVBaseUnknown_var& relation) = 0;
+    virtual HRESULT GetBehaviorRelationSnapshot(ZUVOmbRelation_var& relation) = 0;
     /// The product instances on the way to the behaviour. The list must be empty.
     virtual HRESULT ListLinkedComponents(ZUVList<ZUVIPLMComponent_var>& components) = 0;
     /// Builds the views of a new instance. S_OK even when that fails.

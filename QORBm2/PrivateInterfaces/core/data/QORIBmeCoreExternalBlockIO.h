@@ -13,7 +13,7 @@ public:
     virtual HRESULT AttachIO(const QORIBmIO_var& io) = 0;
     virtual HRESULT AttachBlockIO(const QORIBmExternalBlockIO_var& node) = 0;
     virtual HRESULT CreateIO(const ZUVUnicodeString& name, QORIBmExternalBlockIO_var& record,
-                             const ZUVUnicodeString* proposedLateType) = 0;
+                             const ZUVString* proposedLateType) = 0;
     virtual HRESULT RemoveIO(const QORIBmExternalBlockIO_var& node) = 0;
     virtual HRESULT ListIOs(ZUVListValZUVBaseUnknown_var& members) = 0;
     /// Appends a public entity to the members. S_FALSE when it is one; E_INVALIDARG when it is of another behaviour.

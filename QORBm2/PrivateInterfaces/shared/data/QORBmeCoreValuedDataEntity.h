@@ -1,0 +1,29 @@
+#pragma once
+
+#include "diagnostics/QORBmFailure.h"
+#include "shared/data/QORExtIBmeCoreDataEntity.h"
+#include "shared/expression/QORBmeCoreInitExpression.h"
+#include "shared/expression/QORBmeExpressionOwner.h"
+
+/// A data entity whose value, or default value, is an expression text in the attribute `ValueKey`.
+template <ZUVSpecAttrKeyDescriptor& ValueKey>
+class QORBmeCoreValuedDataEntity : public QORExtIBmeCoreDataEntity, public ExpressionOwner {
+public:
+    HRESULT GetInitExpression(QORIBmeCoreExpression_var& expression) override { return _initValue.Get(expression); }
+
+protected:
+    /// E_ACCESSDENIED while the entity's type is delegated.
+    HRESULT SetInitValue(const ZUVUnicodeString& text) {
+        if (IsDataTypeDelegated()) return E_ACCESSDENIED;
+        QOR_TRY(Attributes().SetText(ValueKey, text));
+        return _initValue.InvalidateWithUndo();
+    }
+
+    HRESULT UnsetInitValue() {
+        QOR_TRY(Attributes().Unset(ValueKey));
+        return _initValue.InvalidateWithUndo();
+    }
+
+private:
+    ExpressionSlot<QORBmeCoreInitExpression, ValueKey> _initValue{*this};
+};

@@ -1,0 +1,289 @@
+#include "behavior/QOREBmeCoreBehavior.h"
+
+#include "core/data/QORIBmeCoreValueSet.h"
+#include "core/procedure/QORIBmeCoreMainProcedure.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "core/workspace/QORIBmeWorkspace.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/plm/ZUVIPLMComponent.h"
+#include "interfaces/data/QORIBmExternalBlock.h"
+#include "interfaces/instruction/QORIBmInstruction.h"
+#include "interfaces/instruction/QORIBmSequence.h"
+#include "interfaces/procedure/QORIBmActivity.h"
+#include "interfaces/procedure/QORIBmMainProcedure.h"
+#include "interfaces/procedure/QORIBmProcedure.h"
+#include "schema/BmeKeys.h"
+#include "shared/QORBmeEnumerations.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORExtIBmeCoreNamingServer.h"
+
+namespace {
+
+/// Keeps names unique within each of the behaviour's own lists.
+class QOREBmeCoreBehaviorNamingServer final : public QORExtIBmeCoreNamingServer {};
+
+}  // namespace
+
+ZUV_EXTENSION(QOREBmeCoreBehavior, "QORBmeCoreBehavior", BOA(QORIBmeCoreBehavior), TIE(QORIBmeCoreBehaviorInterface),
+              TIE(QORIBmeCoreErrors), TIE(QORIBmeCoreScoping));
+ZUV_EXTENSION(QOREBmeCoreBehaviorNamingServer, "QORBmeCoreBehavior", BOA(QORIBmeCoreNamingServer));
+
+HRESULT QOREBmeCoreBehavior::ChangeComponentState(ComponentState from, ComponentState to) {
+    if (to != ComponentState::Alive) {
+        DropOwnDataEntities();
+        _associatedObject.Clear();
+    }
+    return ZUVBaseUnknown::ChangeComponentState(from, to);
+}
+
+// Where the behaviour lives.
+
+HRESULT QOREBmeCoreBehavior::GetWorkspaceInitClass(ZUVString& initClass) {
+    const QORIBmeWorkspace_var hBmeWorkspace = WorkspaceOf(this);
+    ZUV_ASSERT(hBmeWorkspace != NULL_var);
+    return hBmeWorkspace->GetInitClass(initClass);
+}
+
+HRESULT QOREBmeCoreBehavior::IsPspWorkspace(bool& isPspWorkspace) {
+    ZUVString initClass;
+    const HRESULT result = GetWorkspaceInitClass(initClass);
+    isPspWorkspace = initClass == "QORPspWorkspace";
+    return FAILED(result) ? QORFailedIdFct(Diagnostic::FailedCall) : result;
+}
+
+HRESULT QOREBmeCoreBehavior::GetPLMComponent(ZUVIPLMComponent_var& component) {
+    component = nullptr;
+    ZUVPLMComponentInterfacesServices::GetPLMComponentOf(this, component);
+    return component ? S_OK : E_FAIL;
+}
+
+HRESULT QOREBmeCoreBehavior::GetFather(ZUVBaseUnknown_var& container) {
+    const ZUVISpecObject_var hSpec = this;
+    ZUV_ASSERT(hSpec != NULL_var);
+    container = hSpec->GetFeatContainer();
+    return S_OK;
+}
+
+HRESULT QOREBmeCoreBehavior::GetDisplayStatus(ZUVUnicodeString& status) {
+    status = QORIBmeCoreEntity_var(this)->GetID();
+    return S_OK;
+}
+
+// Main procedures.
+
+HRESULT QOREBmeCoreBehavior::CreateMainProcedure(const ZUVUnicodeString& name, QORIBmMainProcedure_var& procedure,
+                                                 const ZUVString* proposedLateType, bool append) {
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreProcedure, BmeKey::KEYS.QORBmeMainProcedure, BmeKey::KEYS.MainProcedure};
+    const QORBmeCreationOptions options{.proposedLateType = proposedLateType, .preferredName = name, .attachDefaultProxy = true};
+    return InCreationScope(procedure, [&](QORBmeCreatedObjects& created) {
+        QOR_TRY(CreateOwnedEntity({this, Key::BehaviorMainProcedures, append ? kAppend : 0}, kind, options, procedure, created));
+        const QORIBmeCoreProcedure_var hCoreProcedure = CoreOf(procedure);
+        ZUV_ASSERT(hCoreProcedure != NULL_var);
+        QOR_TRY(hCoreProcedure->SetTypeValue(QORBmeProcedureType::Ordinary));
+        QORIBmSequence_var body;
+        return hCoreProcedure->CreateMainInstruction(body, created);
+    });
+}
+
+HRESULT QOREBmeCoreBehavior::ListMainProcedures(ZUVListValZUVBaseUnknown_var& procedures) {
+    procedures.RemoveAll();
+    return ListOwnedEntities(this, Key::BehaviorMainProcedures, procedures);
+}
+
+std::vector<ZUVISpecObject_var> QOREBmeCoreBehavior::MainProceduresOf(QORBmeProcedureType type) const {
+    std::vector<ZUVISpecObject_var> procedures = Attributes().Features(Key::BehaviorMainProcedures);
+    std::erase_if(procedures, [type](const ZUVISpecObject_var& procedure) {
+        return QORBmeAttributes(procedure).Integer(Key::ProcedureType) != static_cast<int>(type);
+    });
+    return procedures;
+}
+
+HRESULT QOREBmeCoreBehavior::ListMainProceduresOfType(QORBmMainProcedureType type, ZUVListValZUVBaseUnknown_var& procedures) {
+    QORBmeProcedureType storedType = QORBmeProcedureType::None;
+    RETURN_IF_FAILED(QORBmeMainProcedureServices::ToCoreProcedureType(type, storedType));
+    procedures.RemoveAll();
+    for (const ZUVISpecObject_var& procedure : MainProceduresOf(storedType)) procedures.Append(FrontOf(procedure));
+    return S_OK;
+}
+
+HRESULT QOREBmeCoreBehavior::GetPrincipalMainProcedure(QORIBmeCoreMainProcedure_var& procedure) {
+    const std::vector<ZUVISpecObject_var> principals = MainProceduresOf(QORBmeProcedureType::Principal);
+    procedure = principals.empty() ? nullptr : principals.front();
+    return procedure ? S_OK : E_FAIL;
+}
+
+HRESULT QOREBmeCoreBehavior::GetMainProcedure(QORIBmProcedure_var& procedure) {
+    QORIBmeCoreMainProcedure_var principal;
+    GetPrincipalMainProcedure(principal);
+    procedure = FrontOf(principal);
+    return procedure ? S_OK : E_FAIL;
+}
+
+HRESULT QOREBmeCoreBehavior::ListMainInstructions(ZUVListValZUVBaseUnknown_var& instructions, const char* className) {
+    ZUVListValZUVBaseUnknown_var procedures;
+    RETURN_IF_FAILED(ListMainProcedures(procedures));
+
+    ZUVListValZUVBaseUnknown_var found;
+    for (const QORIBmProcedure_var hProc : procedures) {
+        ZUV_ASSERT(hProc != NULL_var);
+        QORIBmSequence_var body;
+        // Only a damaged file has a procedure without body.
+        QOR_EXPECT(SUCCEEDED(hProc->GetMainInstruction(body)) && body);
+        RETURN_IF_FAILED(body->ListInstructions(found, IID_QORIBmInstruction, /*recursive=*/true));
+    }
+    if (className) found.RemoveIf([&](const ZUVBaseUnknown_var& instruction) { return !instruction->IsAKindOf(className); });
+    instructions.AppendAll(found);
+    return S_OK;
+}
+
+HRESULT QOREBmeCoreBehavior::ListServices(ZUVListValZUVBaseUnknown_var& services) {
+    ZUVListValZUVBaseUnknown_var procedures;
+    RETURN_IF_FAILED(ListMainProceduresOfType(QORBmMainProcedureType::Service, procedures));
+    for (const QORIBmMainProcedure_var hMainProc : procedures) {
+        ZUV_ASSERT(hMainProc != NULL_var);
+        QORIBmService_var service;
+        if (FAILED(hMainProc->GetService(service)) || !service) return QORFailedIdFct(Diagnostic::FailedCall);
+        services.Append(service);
+    }
+    return S_OK;
+}
+
+// Local activities and external blocks.
+
+HRESULT QOREBmeCoreBehavior::CreateLocalActivity(const ZUVUnicodeString& name, QORIBmActivity_var& activity,
+                                                 const ZUVString* proposedLateType) {
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreLocalActivity, BmeKey::KEYS.QORBmeLocalActivity, BmeKey::KEYS.LocalActivity};
+    const QORBmeCreationOptions options{.proposedLateType = proposedLateType, .preferredName = name, .attachDefaultProxy = true};
+    return InCreationScope(activity, [&](QORBmeCreatedObjects& created) {
+        QOR_TRY(CreateOwnedEntity({this, Key::BehaviorLocalActivities}, kind, options, activity, created));
+        return S_OK;
+    });
+}
+
+HRESULT QOREBmeCoreBehavior::ListLocalActivities(ZUVListValZUVBaseUnknown_var& activities) {
+    activities.RemoveAll();
+    return ListOwnedEntities(this, Key::BehaviorLocalActivities, activities);
+}
+
+HRESULT QOREBmeCoreBehavior::CreateExternalBlock(const ZUVString* proposedLateType, QORIBmExternalBlock_var& block) {
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreExternalBlock, BmeKey::KEYS.QORBmeExternalBlock, BmeKey::KEYS.ExternalBlock};
+    const QORBmeCreationOptions options{.proposedLateType = proposedLateType, .preferredName = kind.defaultName, .attachDefaultProxy = true};
+    return InCreationScope(block, [&](QORBmeCreatedObjects& created) {
+        QOR_TRY(CreateOwnedEntity({this, Key::BehaviorExternalBlocks}, kind, options, block, created));
+        return S_OK;
+    });
+}
+
+HRESULT QOREBmeCoreBehavior::ListExternalBlocks(ZUVListValZUVBaseUnknown_var& blocks) {
+    return ListOwnedEntities(this, Key::BehaviorExternalBlocks, blocks);
+}
+
+// The data set.
+
+HRESULT QOREBmeCoreBehavior::GetDataSet(QORIBmeCoreDataSet_var& dataSet, bool create) { return DataSet().Get(dataSet, create); }
+
+HRESULT QOREBmeCoreBehavior::GetInstantiator(QORIBmeCoreInstantiator_var& instantiator, bool create) {
+    return DataSet().GetInstantiator(instantiator, create);
+}
+
+HRESULT QOREBmeCoreBehavior::CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
+                                      QORIBmExternalIO_var& io, const ZUVString* proposedLateType) {
+    return DataSet().CreateExternalIO(name, type, direction, io, proposedLateType);
+}
+
+HRESULT QOREBmeCoreBehavior::CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
+                                       const ZUVString* proposedLateType) {
+    return DataSet().CreateVar(name, type, variable, proposedLateType);
+}
+
+HRESULT QOREBmeCoreBehavior::CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
+                                         QORIBmConst_var& constant, const ZUVString* proposedLateType) {
+    return DataSet().CreateConst(name, type, value, constant, proposedLateType);
+}
+
+HRESULT QOREBmeCoreBehavior::CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction,
+                                           QORIBmGroupIO_var& group, const ZUVString* proposedLateType) {
+    return DataSet().CreateGroupIO(name, direction, group, proposedLateType);
+}
+
+HRESULT QOREBmeCoreBehavior::CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer, const ZUVString* proposedLateType) {
+    return DataSet().CreateTimer(name, timer, proposedLateType);
+}
+
+HRESULT QOREBmeCoreBehavior::ListVars(ZUVListValZUVBaseUnknown_var& variables) { return DataSet().List(Key::DataSetVars, variables); }
+
+HRESULT QOREBmeCoreBehavior::ListConsts(ZUVListValZUVBaseUnknown_var& constants) { return DataSet().List(Key::DataSetConsts, constants); }
+
+HRESULT QOREBmeCoreBehavior::ListGroupIOs(ZUVListValZUVBaseUnknown_var& groups) { return DataSet().List(Key::DataSetGroupIOs, groups); }
+
+HRESULT QOREBmeCoreBehavior::ListTimers(ZUVListValZUVBaseUnknown_var& timers) { return DataSet().List(Key::DataSetTimers, timers); }
+
+HRESULT QOREBmeCoreBehavior::ListIOs(ZUVListValZUVBaseUnknown_var& ios, bool expandArrays) {
+    RETURN_IF_FAILED(DataSet().List(Key::DataSetIOs, ios));
+    if (!expandArrays) return S_OK;
+
+    for (const ZUVBaseUnknown_var& io : std::exchange(ios, {})) {
+        const QORIBmeCoreIO_var core = CoreOf(io);
+        QOR_EXPECT(core);
+        if (core->IsArray()) {
+            QOR_TRY(core->VisitGroupItems(ios));
+        } else {
+            ios.Append(io);
+        }
+    }
+    return S_OK;
+}
+
+// Pasting.
+
+HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+    return PasteOwnedEntity(this, Key::BehaviorMainProcedures, feature, mode, target);
+}
+
+HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+    return DataSet().Paste(Key::DataSetVars, feature, mode, target);
+}
+
+HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+    return DataSet().Paste(Key::DataSetConsts, feature, mode, target);
+}
+
+HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+    return DataSet().Paste(Key::DataSetTimers, feature, mode, target);
+}
+
+HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+    return DataSet().Paste(Key::DataSetIOs, feature, mode, target);
+}
+
+HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+    return DataSet().Paste(Key::DataSetGroupIOs, feature, mode, target);
+}
+
+HRESULT QOREBmeCoreBehavior::NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) {
+    using enum QORBmeProcedureType;
+    const QORIBmeCoreProcedure_var core = procedure;
+    QOR_EXPECT(core);
+    QORBmeProcedureType type = None;
+    QOR_TRY(core->GetProcedureType(type));
+    if (type == Principal || type == SubProcedure || type == ScenarioProcedure) QOR_TRY(core->SetProcedureType(Ordinary));
+    return S_OK;
+}
+
+HRESULT QOREBmeCoreBehavior::ResetIOEditorValues(const ZUVBaseUnknown_var& io) {
+    using IOType = QORIBmeCoreIO::IOType;
+    const QORIBmeCoreIO_var core = io;
+    QOR_EXPECT(core);
+    IOType type = IOType::Procedure;
+    QOR_TRY(core->GetIOType(type));
+    if (type != IOType::Behavior) QOR_TRY(core->SetIOType(IOType::Behavior));
+
+    const QORIBmeCoreEntity_var entity = io;
+    QOR_EXPECT(entity);
+    QORIBmeCoreValueSet_var values;
+    QOR_TRY(entity->GetValueSet(ValueSetKind::System, /*create=*/false, values));
+    const ZUVUnicodeString editorKeys = "QORLcmEditor";
+    if (values) QOR_TRY(values->RemoveAllValues(&editorKeys));
+    return S_OK;
+}
