@@ -68,6 +68,16 @@ ZUV_DECLARE_INTERFACE(ZUVICbiRootSet);
 /// Answered by the features whose type derives from "ZUVCbiRootSet".
 class ZUVICbiRootSet : public virtual ZUVBaseUnknown {};
 
+ZUV_DECLARE_INTERFACE(ZUVICbiSpecializedFactory);
+
+/// Makes the root sets of one application's containers.
+class ZUVICbiSpecializedFactory : public virtual ZUVBaseUnknown {
+public:
+    virtual HRESULT CreateRootSet(const ZUVBaseUnknown_var& container, ZUVICbiRootSet_var& rootSet) = 0;
+    /// An application may answer E_NOTIMPL.
+    virtual HRESULT Reserved() = 0;
+};
+
 ZUV_DECLARE_INTERFACE(ZUVICbiNavContainer);
 
 /// Leads from a feature container to its root set.

@@ -24,9 +24,10 @@ bool QORBmeChildLinkageCheck::Report(Severity severity, std::string_view key, co
     if (_severity) *_severity = severity;
     if (_message) {
         if (!_message->empty()) *_message += '\r';
-        *_message += ZUVMsgCatalog::BuildMessageOrKey(
-            QORBmeErrorMessages::kCatalog, key,
-            std::initializer_list<ZUVUnicodeString>{QORBmDumpServices::GetOccurrenceUserIdentificationString(objects)...});
+        *_message +=
+            ZUVMsgCatalog::BuildMessageOrKey(QORBmeErrorMessages::kCatalog, key,
+                                             std::initializer_list<ZUVUnicodeString>{
+                                                 QORBmDumpServices::GetOccurrenceUserIdentificationString(objects)...});
     }
     return true;
 }
@@ -57,7 +58,9 @@ HRESULT QORBmeChildLinkageCheck::CheckInstance(const QORIBmeCoreBehaviorInstance
                 _found |= Report(Severity::Error, "BMError_ChildBehaviorWithoutAvailableRuntime", occurrence);
             }
             break;
-        case QORBmeLinkStatus::NotLoaded: _found |= Report(Severity::Warning, "BMError_ChildBehaviorLinkNotLoaded"); break;
+        case QORBmeLinkStatus::NotLoaded:
+            _found |= Report(Severity::Warning, "BMError_ChildBehaviorLinkNotLoaded");
+            break;
         case QORBmeLinkStatus::Broken:
         case QORBmeLinkStatus::Unreadable:
             _found |= Report(Severity::Error, "BMError_ChildBehaviorLinkBroken");

@@ -11,7 +11,8 @@ public:
     using Mode = QORIBmeCoreBehavior::LinkageMode;
 
     /// The arguments, and the answer of `Run`, are those of `QORIBmeCoreBehavior::CheckChildBehaviorLinkage`.
-    QORBmeChildLinkageCheck(QORIBmeCoreBehavior& behavior, Mode mode, Severity mask, Severity* severity, ZUVUnicodeString* message)
+    QORBmeChildLinkageCheck(QORIBmeCoreBehavior& behavior, Mode mode, Severity mask, Severity* severity,
+                            ZUVUnicodeString* message)
         : _behavior(behavior), _mode(mode), _mask(mask), _severity(severity), _message(message) {}
 
     HRESULT Run(const QORIBmResourceLinkage_var& resource);
@@ -20,7 +21,8 @@ private:
     HRESULT CheckInstances();
     HRESULT CheckInstance(const QORIBmeCoreBehaviorInstance_var& instance);
     HRESULT CheckChildren(const QORIBmResourceLinkage_var& resource);
-    HRESULT LinkChild(QORIBmeCoreInstantiator& instantiator, const ZUVBaseUnknown_var& child, const QORIBmBehavior_var& behavior);
+    HRESULT LinkChild(QORIBmeCoreInstantiator& instantiator, const ZUVBaseUnknown_var& child,
+                      const QORIBmBehavior_var& behavior);
     void ReportUnlinkable(const ZUVBaseUnknown_var& child, const QORIBmBehavior_var& behavior);
 
     /// Tells the caller of a problem, whose parameters identify the objects. False when the mask leaves it out.

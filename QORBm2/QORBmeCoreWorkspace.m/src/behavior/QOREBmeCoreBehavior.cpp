@@ -1,6 +1,5 @@
 #include "behavior/QOREBmeCoreBehavior.h"
 
-#include "core/data/QORIBmeCoreValueSet.h"
 #include "core/procedure/QORIBmeCoreMainProcedure.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/workspace/QORIBmeWorkspace.h"
@@ -74,10 +73,13 @@ HRESULT QOREBmeCoreBehavior::GetDisplayStatus(ZUVUnicodeString& status) {
 
 HRESULT QOREBmeCoreBehavior::CreateMainProcedure(const ZUVUnicodeString& name, QORIBmMainProcedure_var& procedure,
                                                  const ZUVString* proposedLateType, bool append) {
-    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreProcedure, BmeKey::KEYS.QORBmeMainProcedure, BmeKey::KEYS.MainProcedure};
-    const QORBmeCreationOptions options{.proposedLateType = proposedLateType, .preferredName = name, .attachDefaultProxy = true};
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreProcedure, BmeKey::KEYS.QORBmeMainProcedure,
+                                BmeKey::KEYS.MainProcedure};
+    const QORBmeCreationOptions options{
+        .proposedLateType = proposedLateType, .preferredName = name, .attachDefaultProxy = true};
     return InCreationScope(procedure, [&](QORBmeCreatedObjects& created) {
-        QOR_TRY(CreateOwnedEntity({this, Key::BehaviorMainProcedures, append ? kAppend : 0}, kind, options, procedure, created));
+        QOR_TRY(CreateOwnedEntity({this, Key::BehaviorMainProcedures, append ? kAppend : 0}, kind, options, procedure,
+                                  created));
         const QORIBmeCoreProcedure_var hCoreProcedure = CoreOf(procedure);
         ZUV_ASSERT(hCoreProcedure != NULL_var);
         QOR_TRY(hCoreProcedure->SetTypeValue(QORBmeProcedureType::Ordinary));
@@ -99,7 +101,8 @@ std::vector<ZUVISpecObject_var> QOREBmeCoreBehavior::MainProceduresOf(QORBmeProc
     return procedures;
 }
 
-HRESULT QOREBmeCoreBehavior::ListMainProceduresOfType(QORBmMainProcedureType type, ZUVListValZUVBaseUnknown_var& procedures) {
+HRESULT QOREBmeCoreBehavior::ListMainProceduresOfType(QORBmMainProcedureType type,
+                                                      ZUVListValZUVBaseUnknown_var& procedures) {
     QORBmeProcedureType storedType = QORBmeProcedureType::None;
     RETURN_IF_FAILED(QORBmeMainProcedureServices::ToCoreProcedureType(type, storedType));
     procedures.RemoveAll();
@@ -132,7 +135,8 @@ HRESULT QOREBmeCoreBehavior::ListMainInstructions(ZUVListValZUVBaseUnknown_var& 
         QOR_EXPECT(SUCCEEDED(hProc->GetMainInstruction(body)) && body);
         RETURN_IF_FAILED(body->ListInstructions(found, IID_QORIBmInstruction, /*recursive=*/true));
     }
-    if (className) found.RemoveIf([&](const ZUVBaseUnknown_var& instruction) { return !instruction->IsAKindOf(className); });
+    if (className)
+        found.RemoveIf([&](const ZUVBaseUnknown_var& instruction) { return !instruction->IsAKindOf(className); });
     instructions.AppendAll(found);
     return S_OK;
 }
@@ -153,8 +157,10 @@ HRESULT QOREBmeCoreBehavior::ListServices(ZUVListValZUVBaseUnknown_var& services
 
 HRESULT QOREBmeCoreBehavior::CreateLocalActivity(const ZUVUnicodeString& name, QORIBmActivity_var& activity,
                                                  const ZUVString* proposedLateType) {
-    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreLocalActivity, BmeKey::KEYS.QORBmeLocalActivity, BmeKey::KEYS.LocalActivity};
-    const QORBmeCreationOptions options{.proposedLateType = proposedLateType, .preferredName = name, .attachDefaultProxy = true};
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreLocalActivity, BmeKey::KEYS.QORBmeLocalActivity,
+                                BmeKey::KEYS.LocalActivity};
+    const QORBmeCreationOptions options{
+        .proposedLateType = proposedLateType, .preferredName = name, .attachDefaultProxy = true};
     return InCreationScope(activity, [&](QORBmeCreatedObjects& created) {
         QOR_TRY(CreateOwnedEntity({this, Key::BehaviorLocalActivities}, kind, options, activity, created));
         return S_OK;
@@ -167,8 +173,10 @@ HRESULT QOREBmeCoreBehavior::ListLocalActivities(ZUVListValZUVBaseUnknown_var& a
 }
 
 HRESULT QOREBmeCoreBehavior::CreateExternalBlock(const ZUVString* proposedLateType, QORIBmExternalBlock_var& block) {
-    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreExternalBlock, BmeKey::KEYS.QORBmeExternalBlock, BmeKey::KEYS.ExternalBlock};
-    const QORBmeCreationOptions options{.proposedLateType = proposedLateType, .preferredName = kind.defaultName, .attachDefaultProxy = true};
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreExternalBlock, BmeKey::KEYS.QORBmeExternalBlock,
+                                BmeKey::KEYS.ExternalBlock};
+    const QORBmeCreationOptions options{
+        .proposedLateType = proposedLateType, .preferredName = kind.defaultName, .attachDefaultProxy = true};
     return InCreationScope(block, [&](QORBmeCreatedObjects& created) {
         QOR_TRY(CreateOwnedEntity({this, Key::BehaviorExternalBlocks}, kind, options, block, created));
         return S_OK;
@@ -181,46 +189,58 @@ HRESULT QOREBmeCoreBehavior::ListExternalBlocks(ZUVListValZUVBaseUnknown_var& bl
 
 // The data set.
 
-HRESULT QOREBmeCoreBehavior::GetDataSet(QORIBmeCoreDataSet_var& dataSet, bool create) { return DataSet().Get(dataSet, create); }
+HRESULT QOREBmeCoreBehavior::GetDataSet(QORIBmeCoreDataSet_var& dataSet, bool create) {
+    return GetOwnedDataSet(this, Key::BehaviorDataSet, create, dataSet);
+}
 
 HRESULT QOREBmeCoreBehavior::GetInstantiator(QORIBmeCoreInstantiator_var& instantiator, bool create) {
-    return DataSet().GetInstantiator(instantiator, create);
+    return Data().GetInstantiator(instantiator, create);
 }
 
 HRESULT QOREBmeCoreBehavior::CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
                                       QORIBmExternalIO_var& io, const ZUVString* proposedLateType) {
-    return DataSet().CreateExternalIO(name, type, direction, io, proposedLateType);
+    return Data().CreateExternalIO(name, type, direction, io, proposedLateType);
 }
 
 HRESULT QOREBmeCoreBehavior::CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
                                        const ZUVString* proposedLateType) {
-    return DataSet().CreateVar(name, type, variable, proposedLateType);
+    return Data().CreateVar(name, type, variable, proposedLateType);
 }
 
-HRESULT QOREBmeCoreBehavior::CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
-                                         QORIBmConst_var& constant, const ZUVString* proposedLateType) {
-    return DataSet().CreateConst(name, type, value, constant, proposedLateType);
+HRESULT QOREBmeCoreBehavior::CreateConst(const ZUVUnicodeString& name, QORBmDataType type,
+                                         const ZUVUnicodeString& value, QORIBmConst_var& constant,
+                                         const ZUVString* proposedLateType) {
+    return Data().CreateConst(name, type, value, constant, proposedLateType);
 }
 
 HRESULT QOREBmeCoreBehavior::CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction,
                                            QORIBmGroupIO_var& group, const ZUVString* proposedLateType) {
-    return DataSet().CreateGroupIO(name, direction, group, proposedLateType);
+    return Data().CreateGroupIO(name, direction, group, proposedLateType);
 }
 
-HRESULT QOREBmeCoreBehavior::CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer, const ZUVString* proposedLateType) {
-    return DataSet().CreateTimer(name, timer, proposedLateType);
+HRESULT QOREBmeCoreBehavior::CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer,
+                                         const ZUVString* proposedLateType) {
+    return Data().CreateTimer(name, timer, proposedLateType);
 }
 
-HRESULT QOREBmeCoreBehavior::ListVars(ZUVListValZUVBaseUnknown_var& variables) { return DataSet().List(Key::DataSetVars, variables); }
+HRESULT QOREBmeCoreBehavior::ListVars(ZUVListValZUVBaseUnknown_var& variables) {
+    return Data().List(Key::DataSetVars, variables);
+}
 
-HRESULT QOREBmeCoreBehavior::ListConsts(ZUVListValZUVBaseUnknown_var& constants) { return DataSet().List(Key::DataSetConsts, constants); }
+HRESULT QOREBmeCoreBehavior::ListConsts(ZUVListValZUVBaseUnknown_var& constants) {
+    return Data().List(Key::DataSetConsts, constants);
+}
 
-HRESULT QOREBmeCoreBehavior::ListGroupIOs(ZUVListValZUVBaseUnknown_var& groups) { return DataSet().List(Key::DataSetGroupIOs, groups); }
+HRESULT QOREBmeCoreBehavior::ListGroupIOs(ZUVListValZUVBaseUnknown_var& groups) {
+    return Data().List(Key::DataSetGroupIOs, groups);
+}
 
-HRESULT QOREBmeCoreBehavior::ListTimers(ZUVListValZUVBaseUnknown_var& timers) { return DataSet().List(Key::DataSetTimers, timers); }
+HRESULT QOREBmeCoreBehavior::ListTimers(ZUVListValZUVBaseUnknown_var& timers) {
+    return Data().List(Key::DataSetTimers, timers);
+}
 
 HRESULT QOREBmeCoreBehavior::ListIOs(ZUVListValZUVBaseUnknown_var& ios, bool expandArrays) {
-    RETURN_IF_FAILED(DataSet().List(Key::DataSetIOs, ios));
+    RETURN_IF_FAILED(Data().List(Key::DataSetIOs, ios));
     if (!expandArrays) return S_OK;
 
     for (const ZUVBaseUnknown_var& io : std::exchange(ios, {})) {
@@ -237,28 +257,34 @@ HRESULT QOREBmeCoreBehavior::ListIOs(ZUVListValZUVBaseUnknown_var& ios, bool exp
 
 // Pasting.
 
-HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
+HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                                                const ZUVBaseUnknown_var& target) {
     return PasteOwnedEntity(this, Key::BehaviorMainProcedures, feature, mode, target);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
-    return DataSet().Paste(Key::DataSetVars, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                                      const ZUVBaseUnknown_var& target) {
+    return Data().Paste(Key::DataSetVars, feature, mode, target);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
-    return DataSet().Paste(Key::DataSetConsts, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                                        const ZUVBaseUnknown_var& target) {
+    return Data().Paste(Key::DataSetConsts, feature, mode, target);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
-    return DataSet().Paste(Key::DataSetTimers, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                                        const ZUVBaseUnknown_var& target) {
+    return Data().Paste(Key::DataSetTimers, feature, mode, target);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
-    return DataSet().Paste(Key::DataSetIOs, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                                     const ZUVBaseUnknown_var& target) {
+    return Data().Paste(Key::DataSetIOs, feature, mode, target);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) {
-    return DataSet().Paste(Key::DataSetGroupIOs, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                                          const ZUVBaseUnknown_var& target) {
+    return Data().Paste(Key::DataSetGroupIOs, feature, mode, target);
 }
 
 HRESULT QOREBmeCoreBehavior::NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) {
@@ -267,23 +293,11 @@ HRESULT QOREBmeCoreBehavior::NormalizeMainProcedureType(const ZUVBaseUnknown_var
     QOR_EXPECT(core);
     QORBmeProcedureType type = None;
     QOR_TRY(core->GetProcedureType(type));
-    if (type == Principal || type == SubProcedure || type == ScenarioProcedure) QOR_TRY(core->SetProcedureType(Ordinary));
+    if (type == Principal || type == SubProcedure || type == ScenarioProcedure)
+        QOR_TRY(core->SetProcedureType(Ordinary));
     return S_OK;
 }
 
 HRESULT QOREBmeCoreBehavior::ResetIOEditorValues(const ZUVBaseUnknown_var& io) {
-    using IOType = QORIBmeCoreIO::IOType;
-    const QORIBmeCoreIO_var core = io;
-    QOR_EXPECT(core);
-    IOType type = IOType::Procedure;
-    QOR_TRY(core->GetIOType(type));
-    if (type != IOType::Behavior) QOR_TRY(core->SetIOType(IOType::Behavior));
-
-    const QORIBmeCoreEntity_var entity = io;
-    QOR_EXPECT(entity);
-    QORIBmeCoreValueSet_var values;
-    QOR_TRY(entity->GetValueSet(ValueSetKind::System, /*create=*/false, values));
-    const ZUVUnicodeString editorKeys = "QORLcmEditor";
-    if (values) QOR_TRY(values->RemoveAllValues(&editorKeys));
-    return S_OK;
+    return QORBmeOwnedData::AdoptIO(io, QORIBmeCoreIO::IOType::Behavior);
 }

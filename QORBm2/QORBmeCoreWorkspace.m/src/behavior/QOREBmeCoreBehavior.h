@@ -4,9 +4,9 @@
 #include "core/behavior/QORIBmeCoreBehaviorInterface.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORBmeProcedureType.h"
+#include "data/QORBmeOwnedData.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeScope.h"
-#include "shared/data/QORBmeOwnedDataSet.h"
 
 ZUV_FORWARD(WUNIPLMRepServices);
 
@@ -23,37 +23,47 @@ public:
     HRESULT NotImplemented() override { return E_NOTIMPL; }
     HRESULT GetWorkspaceInitClass(ZUVString& initClass) override;
     HRESULT GetPLMComponent(ZUVIPLMComponent_var& component) override;
-    HRESULT CreateMainProcedure(const ZUVUnicodeString& name, QORIBmMainProcedure_var& procedure, const ZUVString* proposedLateType, bool append) override;
+    HRESULT CreateMainProcedure(const ZUVUnicodeString& name, QORIBmMainProcedure_var& procedure,
+                                const ZUVString* proposedLateType, bool append) override;
     HRESULT ListMainProcedures(ZUVListValZUVBaseUnknown_var& procedures) override;
     HRESULT ListMainProceduresOfType(QORBmMainProcedureType type, ZUVListValZUVBaseUnknown_var& procedures) override;
     HRESULT GetMainProcedure(QORIBmProcedure_var& procedure) override;
     HRESULT ListMainInstructions(ZUVListValZUVBaseUnknown_var& instructions, const char* className) override;
-    HRESULT CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction, QORIBmExternalIO_var& io, const ZUVString* proposedLateType) override;
-    HRESULT CreateLocalActivity(const ZUVUnicodeString& name, QORIBmActivity_var& activity, const ZUVString* proposedLateType) override;
+    HRESULT CreateIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
+                     QORIBmExternalIO_var& io, const ZUVString* proposedLateType) override;
+    HRESULT CreateLocalActivity(const ZUVUnicodeString& name, QORIBmActivity_var& activity,
+                                const ZUVString* proposedLateType) override;
     HRESULT ListLocalActivities(ZUVListValZUVBaseUnknown_var& activities) override;
-    HRESULT CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable, const ZUVString* proposedLateType) override;
+    HRESULT CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
+                      const ZUVString* proposedLateType) override;
     HRESULT ListVars(ZUVListValZUVBaseUnknown_var& variables) override;
-    HRESULT CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value, QORIBmConst_var& constant, const ZUVString* proposedLateType) override;
+    HRESULT CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
+                        QORIBmConst_var& constant, const ZUVString* proposedLateType) override;
     HRESULT ListConsts(ZUVListValZUVBaseUnknown_var& constants) override;
     HRESULT GetFather(ZUVBaseUnknown_var& container) override;
     HRESULT HasAssociatedRep(bool& hasAssociatedRep) override;
     HRESULT GetBehavioralResource(QORIBmBehavior_var& behavior, bool create) override;
     HRESULT GetBehaviorInstanceInResource(QORIBmBehaviorInstance_var& instance, bool create) override;
     HRESULT ListPointingBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances, bool onlyVisibleWorkspaces) override;
-    HRESULT GetBehaviorInstanceOfBehavior(const QORIBmBehavior_var& behavior, QORIBmBehaviorInstance_var& instance) override;
-    HRESULT ListChildBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances, const QORIBmBehavior_var& behavior) override;
+    HRESULT GetBehaviorInstanceOfBehavior(const QORIBmBehavior_var& behavior,
+                                          QORIBmBehaviorInstance_var& instance) override;
+    HRESULT ListChildBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances,
+                                       const QORIBmBehavior_var& behavior) override;
     HRESULT GetAssociatedObject(ZUVBaseUnknown_var& object) override;
     HRESULT GetAssociatedRep(ZUVBaseUnknown_var& owner) override;
     HRESULT IsPspWorkspace(bool& isPspWorkspace) override;
-    HRESULT CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction, QORIBmGroupIO_var& group, const ZUVString* proposedLateType) override;
+    HRESULT CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction, QORIBmGroupIO_var& group,
+                          const ZUVString* proposedLateType) override;
     HRESULT ListGroupIOs(ZUVListValZUVBaseUnknown_var& groups) override;
-    HRESULT CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer, const ZUVString* proposedLateType) override;
+    HRESULT CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer,
+                        const ZUVString* proposedLateType) override;
     HRESULT ListTimers(ZUVListValZUVBaseUnknown_var& timers) override;
     HRESULT CreateExternalBlock(const ZUVString* proposedLateType, QORIBmExternalBlock_var& block) override;
     HRESULT ListExternalBlocks(ZUVListValZUVBaseUnknown_var& blocks) override;
     HRESULT RunLinkageCheck() override;
     HRESULT GetPrincipalMainProcedure(QORIBmeCoreMainProcedure_var& procedure) override;
-    HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
+    HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode,
+                               const ZUVBaseUnknown_var& target) override;
     HRESULT NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) override;
     HRESULT PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
     HRESULT PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
@@ -63,7 +73,8 @@ public:
     HRESULT ResetIOEditorValues(const ZUVBaseUnknown_var& io) override;
     HRESULT GetInstantiator(QORIBmeCoreInstantiator_var& instantiator, bool create) override;
     HRESULT InstantiateInUsingBehaviors() override;
-    HRESULT CheckChildBehaviorLinkage(LinkageMode mode, Severity mask, Severity* severity, ZUVUnicodeString* message) override;
+    HRESULT CheckChildBehaviorLinkage(LinkageMode mode, Severity mask, Severity* severity,
+                                      ZUVUnicodeString* message) override;
     bool HasAssociatedResource() override;
     QORBmeLinkStatus GetAssociatedResourceStatus() override;
     HRESULT GetResourceInstance(ZUVOmbRelation_var& relation) override;
@@ -80,9 +91,9 @@ public:
     bool IsChildCheckSkipped() override { return false; }
 
 private:
-    HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override { return DataSet().ListDataEntities(own); }
+    HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override { return Data().ListDataEntities(own); }
 
-    QORBmeOwnedDataSet DataSet() const { return {this, Key::BehaviorDataSet}; }
+    QORBmeOwnedData Data() const { return {this, Key::BehaviorDataSet}; }
     /// The features of the main procedures whose stored type is exactly this one.
     std::vector<ZUVISpecObject_var> MainProceduresOf(QORBmeProcedureType type) const;
     /// Empty when the behaviour is stored in no representation.

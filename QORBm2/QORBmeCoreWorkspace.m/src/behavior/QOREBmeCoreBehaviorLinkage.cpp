@@ -25,7 +25,8 @@ namespace {
 HRESULT ListResourceRelations(QORIBmeCoreBehavior& behavior, ZUVOmbRelationsSnapshot& relations) {
     ZUVIPLMComponent_var representation;
     QOR_TRY(behavior.GetPLMComponent(representation));
-    relations = ZUVOmbRelationalBrowseServices::GetRelationsSnapshot(representation, ZUVOmbRelationsFilter("WUN_RepToResourceInstance"));
+    relations = ZUVOmbRelationalBrowseServices::GetRelationsSnapshot(
+        representation, ZUVOmbRelationsFilter("WUN_RepToResourceInstance"));
     return S_OK;
 }
 
@@ -130,14 +131,17 @@ HRESULT QOREBmeCoreBehavior::GetBehavioralResource(QORIBmBehavior_var& behavior,
 QORBmeLinkStatus QOREBmeCoreBehavior::GetAssociatedResourceStatus() {
     ZUVOmbRelationsSnapshot relations;
     if (FAILED(ListResourceRelations(*this, relations))) return QORBmeLinkStatus::Unreadable;
-    const QORBmeLinkStatus status = relations.empty() ? QORBmeLinkStatus::Available : LinkStatusOf(relations.back()->GetStatus());
+    const QORBmeLinkStatus status =
+        relations.empty() ? QORBmeLinkStatus::Available : LinkStatusOf(relations.back()->GetStatus());
     if (status != QORBmeLinkStatus::Available) return status;
 
     const QORIBmeWorkspace_var workspace = WorkspaceOf(this);
     return workspace && workspace->IsInactive() ? QORBmeLinkStatus::NoRuntime : QORBmeLinkStatus::Available;
 }
 
-bool QOREBmeCoreBehavior::HasAssociatedResource() { return GetAssociatedResourceStatus() == QORBmeLinkStatus::Available; }
+bool QOREBmeCoreBehavior::HasAssociatedResource() {
+    return GetAssociatedResourceStatus() == QORBmeLinkStatus::Available;
+}
 
 HRESULT QOREBmeCoreBehavior::GetResourceInstance(ZUVOmbRelation_var& relation) {
     if (relation) return E_INVALIDARG;
@@ -150,7 +154,8 @@ HRESULT QOREBmeCoreBehavior::GetResourceInstance(ZUVOmbRelation_var& relation) {
 
 // Finding instances.
 
-HRESULT QOREBmeCoreBehavior::ListPointingBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances, bool onlyVisibleWorkspaces) {
+HRESULT QOREBmeCoreBehavior::ListPointingBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances,
+                                                           bool onlyVisibleWorkspaces) {
     const ZUVILinkableObject_var linkable = this;
     QOR_EXPECT(linkable);
     ZUVListValZUVBaseUnknown_var pointing;
@@ -165,7 +170,8 @@ HRESULT QOREBmeCoreBehavior::ListPointingBehaviorInstances(ZUVListValZUVBaseUnkn
     return S_OK;
 }
 
-HRESULT QOREBmeCoreBehavior::GetBehaviorInstanceOfBehavior(const QORIBmBehavior_var& behavior, QORIBmBehaviorInstance_var& instance) {
+HRESULT QOREBmeCoreBehavior::GetBehaviorInstanceOfBehavior(const QORIBmBehavior_var& behavior,
+                                                           QORIBmBehaviorInstance_var& instance) {
     instance = nullptr;
     QOR_EXPECT(behavior);
     bool contextual = false;
@@ -190,7 +196,8 @@ HRESULT QOREBmeCoreBehavior::GetBehaviorInstanceInResource(QORIBmBehaviorInstanc
     return owner->GetBehaviorInstanceOfBehavior(self, instance);
 }
 
-HRESULT QOREBmeCoreBehavior::ListChildBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances, const QORIBmBehavior_var& behavior) {
+HRESULT QOREBmeCoreBehavior::ListChildBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances,
+                                                        const QORIBmBehavior_var& behavior) {
     instances.RemoveAll();
     QORIBmeCoreInstantiator_var instantiator;
     QOR_TRY(GetInstantiator(instantiator, /*create=*/false));
@@ -202,7 +209,8 @@ HRESULT QOREBmeCoreBehavior::ListChildBehaviorInstances(ZUVListValZUVBaseUnknown
         QOR_EXPECT(core);
         if (!core->IsBehaviorLinkValid()) continue;
         QORIBmBehavior_var instantiated;
-        if (!behavior || (SUCCEEDED(core->GetBehavior(instantiated)) && instantiated == behavior)) instances.Append(child);
+        if (!behavior || (SUCCEEDED(core->GetBehavior(instantiated)) && instantiated == behavior))
+            instances.Append(child);
     }
     return S_OK;
 }
@@ -227,7 +235,8 @@ HRESULT QOREBmeCoreBehavior::InstantiateInUsingBehaviors() {
     return S_OK;
 }
 
-HRESULT QOREBmeCoreBehavior::CheckChildBehaviorLinkage(LinkageMode mode, Severity mask, Severity* severity, ZUVUnicodeString* message) {
+HRESULT QOREBmeCoreBehavior::CheckChildBehaviorLinkage(LinkageMode mode, Severity mask, Severity* severity,
+                                                       ZUVUnicodeString* message) {
     QORIBmResourceLinkage_var resource;
     RETURN_IF_FAILED(GetResourceLinkage(*this, resource));
     bool linksChildren = false;

@@ -13,7 +13,8 @@ HRESULT QORBmeCoreNamedDataEntity::FindUses(const ZUVUnicodeString& name, Result
     const QORIBmeCoreScoping_var scope = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreScoping>(this);
     QOR_EXPECT(scope);
     Finder finder(name, this, results);
-    QORBmeCoreOsmServices::VisitChildren(scope, [&](const ZUVBaseUnknown_var& feature) { return finder.Visit(feature); });
+    QORBmeCoreOsmServices::VisitChildren(scope,
+                                         [&](const ZUVBaseUnknown_var& feature) { return finder.Visit(feature); });
     return S_OK;
 }
 

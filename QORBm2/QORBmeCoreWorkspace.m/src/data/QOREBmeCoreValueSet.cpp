@@ -11,7 +11,8 @@ namespace {
 /// Keeps each value in a dynamic attribute of its feature, named by the value's key.
 class QOREBmeCoreValueSet final : public FeatureExtension, public virtual QORIBmeCoreValueSet {
 public:
-    HRESULT SetValue(const ZUVUnicodeString& key, const ZUVUnicodeString& text, bool clearOnEmpty, bool replace) override;
+    HRESULT SetValue(const ZUVUnicodeString& key, const ZUVUnicodeString& text, bool clearOnEmpty,
+                     bool replace) override;
     HRESULT GetStringValue(const ZUVUnicodeString& key, ZUVUnicodeString& text) override {
         return Read(key, ZUVAttrKind::Text, &Access::GetString, text);
     }
@@ -39,7 +40,8 @@ private:
     static ValueType TypeOf(const ZUVISpecAttrKey* attribute);
 
     Access& Feature() const { return *Attributes().operator->(); }
-    HRESULT EnsureAttribute(const ZUVUnicodeString& key, ZUVAttrKind kind, bool replace, const ZUVISpecAttrKey*& attribute);
+    HRESULT EnsureAttribute(const ZUVUnicodeString& key, ZUVAttrKind kind, bool replace,
+                            const ZUVISpecAttrKey*& attribute);
 
     template <class Value>
     HRESULT Read(const ZUVUnicodeString& key, ZUVAttrKind kind, auto get, Value& value) const {

@@ -146,7 +146,8 @@ bool QORExtIBmeCoreDataEntity::IsTypeUnresolved(ZUVUnicodeString* message, bool 
     const bool clash = (inferred & ExpressionType::kClash) != 0;
     if (!clash && onlyOverConstrained) return false;
     if (message) {
-        *message = clash ? QORBmeErrorMessages::BuildMessage1(kKey, ConvertExpressionTypeToString(inferred, /*withoutClash=*/true))
+        *message = clash ? QORBmeErrorMessages::BuildMessage1(
+                               kKey, ConvertExpressionTypeToString(inferred, /*withoutClash=*/true))
                          : QORBmeErrorMessages::BuildMessage(kKey);
     }
     return true;

@@ -299,10 +299,7 @@ public:
     bool IsChildCheckSkipped() override { return false; }
 
 private:
-    HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override {
-        if (const QORIBmeCoreDataSet_var dataSet = Data().FindDataSet()) QOR_TRY(dataSet->ListDataEntities(own));
-        return S_OK;
-    }
+    HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override { return Data().ListDataEntities(own); }
 
     HRESULT List(ZUVSpecAttrKeyDescriptor& key, ZUVListValZUVBaseUnknown_var& entities) const {
         entities.RemoveAll();

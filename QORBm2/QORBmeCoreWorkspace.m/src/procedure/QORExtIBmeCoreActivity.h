@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/procedure/QORIBmeCoreActivity.h"
+#include "data/QORBmeOwnedData.h"
 #include "interfaces/entity/QORBmEntityVisitor.h"
-#include "procedure/QORBmeOwnedData.h"
 #include "shared/QORExtIBmeCoreNamingServer.h"
 
 /// An entity visitor made from `bool visit(const ZUVBaseUnknown_var&)`.

@@ -19,7 +19,9 @@ class FilteredDataEntity : public QORBmeExtIBmDataEntity, public virtual QORIBmD
 
 class QOREBmeConst final : public FilteredDataEntity, public virtual QORIBmConst {
 public:
-    HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override { return AnswerIcon(iconName, "I_QORBmConst"); }
+    HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override {
+        return AnswerIcon(iconName, "I_QORBmConst");
+    }
     bool MatchesFilter(const Filter& filter) override { return filter.Selects(Filter::Constant); }
 
     HRESULT GetValue(ZUVUnicodeString& text) override { return Forward(&QORIBmeCoreConst::GetValue, text); }
@@ -32,13 +34,17 @@ public:
     bool MatchesFilter(const Filter& filter) override { return filter.Selects(Filter::Variable); }
 
     HRESULT GetDefaultValue(ZUVUnicodeString& text) override { return Forward(&QORIBmeCoreVar::GetDefaultValue, text); }
-    HRESULT SetDefaultValue(const ZUVUnicodeString& text) override { return Forward(&QORIBmeCoreVar::SetDefaultValue, text); }
+    HRESULT SetDefaultValue(const ZUVUnicodeString& text) override {
+        return Forward(&QORIBmeCoreVar::SetDefaultValue, text);
+    }
     HRESULT UnsetDefaultValue() override { return Forward(&QORIBmeCoreVar::UnsetDefaultValue); }
 };
 
 class QOREBmeTimer final : public FilteredDataEntity, public virtual QORIBmTimer {
 public:
-    HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override { return AnswerIcon(iconName, "I_QORBmTimer"); }
+    HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override {
+        return AnswerIcon(iconName, "I_QORBmTimer");
+    }
     bool MatchesFilter(const Filter& filter) override { return filter.Selects(Filter::Timer); }
 
     HRESULT SetDataType(DataType) override { return E_ACCESSDENIED; }
@@ -69,17 +75,25 @@ public:
     }
 
     HRESULT SetDataType(DataType) override { return E_ACCESSDENIED; }
-    HRESULT GetDirection(Direction& direction) override { return Forward(&QORIBmeCoreGroupIO::GetDirection, direction); }
+    HRESULT GetDirection(Direction& direction) override {
+        return Forward(&QORIBmeCoreGroupIO::GetDirection, direction);
+    }
     HRESULT SetDirection(Direction direction) override { return Forward(&QORIBmeCoreGroupIO::SetDirection, direction); }
-    HRESULT SetGroupDefinition(const ZUVUnicodeString& text) override { return Forward(&QORIBmeCoreGroupIO::SetGroupDefinition, text); }
-    HRESULT GetGroupDefinition(ZUVUnicodeString& text) override { return Forward(&QORIBmeCoreGroupIO::GetGroupDefinition, text); }
+    HRESULT SetGroupDefinition(const ZUVUnicodeString& text) override {
+        return Forward(&QORIBmeCoreGroupIO::SetGroupDefinition, text);
+    }
+    HRESULT GetGroupDefinition(ZUVUnicodeString& text) override {
+        return Forward(&QORIBmeCoreGroupIO::GetGroupDefinition, text);
+    }
     HRESULT UnsetGroupDefinition() override { return Forward(&QORIBmeCoreGroupIO::UnsetGroupDefinition); }
 };
 
 /// An index is never an array and has no initial value: it says so without asking its core object.
 class QOREBmeForIndex final : public FilteredDataEntity {
 public:
-    HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override { return AnswerIcon(iconName, "I_QORBmForIndex"); }
+    HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override {
+        return AnswerIcon(iconName, "I_QORBmForIndex");
+    }
     bool MatchesFilter(const Filter& filter) override { return filter.Selects(Filter::ForIndex); }
 
     bool IsTypeUnresolved(ZUVUnicodeString* message, bool) override {

@@ -1,9 +1,14 @@
-#include "procedure/QORBmeOwnedData.h"
+#include "data/QORBmeOwnedData.h"
 
+#include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "core/data/QORIBmeCoreConst.h"
+#include "core/data/QORIBmeCoreGroupIO.h"
 #include "core/data/QORIBmeCoreValueSet.h"
 #include "interfaces/data/QORIBmConst.h"
+#include "interfaces/data/QORIBmExternalIO.h"
+#include "interfaces/data/QORIBmGroupIO.h"
 #include "interfaces/data/QORIBmLocalVar.h"
+#include "interfaces/data/QORIBmTimer.h"
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -30,6 +35,16 @@ HRESULT QORBmeOwnedData::EnsureDataSet(QORIBmeCoreDataSet_var& dataSet, QORBmeCr
     return S_OK;
 }
 
+HRESULT QORBmeOwnedData::GetInstantiator(QORIBmeCoreInstantiator_var& instantiator, bool create) const {
+    instantiator = nullptr;
+    QORIBmeCoreDataSet_var dataSet;
+    QOR_TRY(GetOwnedDataSet(owner, dataSetKey, create, dataSet));
+    if (!dataSet) return S_FALSE;
+    instantiator = dataSet;
+    QOR_EXPECT(instantiator);
+    return S_OK;
+}
+
 HRESULT QORBmeOwnedData::CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
                                    const ZUVString* lateType) const {
     const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreVar, BmeKey::KEYS.QORBmeLocalVar, BmeKey::KEYS.LocalVar};
@@ -50,6 +65,48 @@ HRESULT QORBmeOwnedData::CreateConst(const ZUVUnicodeString& name, QORBmDataType
         QOR_TRY(core->SetValue(value));
         return S_OK;
     });
+}
+
+HRESULT QORBmeOwnedData::CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer,
+                                     const ZUVString* lateType) const {
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreTimer, BmeKey::KEYS.QORBmeTimer, BmeKey::KEYS.Timer};
+    return InCreationScope(timer, [&](QORBmeCreatedObjects& created) {
+        RETURN_IF_FAILED(Create(Key::DataSetTimers, kind, {lateType, name}, timer, created));
+        return SetInitialDataType(timer, QORBmDataType::Double);
+    });
+}
+
+HRESULT QORBmeOwnedData::CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction,
+                                       QORIBmGroupIO_var& group, const ZUVString* lateType) const {
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreGroupIO, BmeKey::KEYS.QORBmeGroupIO, BmeKey::KEYS.GIO};
+    return InCreationScope(group, [&](QORBmeCreatedObjects& created) {
+        RETURN_IF_FAILED(Create(Key::DataSetGroupIOs, kind, {lateType, name}, group, created));
+        RETURN_IF_FAILED(SetInitialDataType(group, QORBmDataType::Integer));
+        const QORIBmeCoreGroupIO_var core = CoreOf(group);
+        QOR_EXPECT(core);
+        QOR_TRY(core->SetDirection(direction));
+        return S_OK;
+    });
+}
+
+HRESULT QORBmeOwnedData::CreateExternalIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
+                                          QORIBmExternalIO_var& io, const ZUVString* lateType) const {
+    const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreIO, BmeKey::KEYS.QORBmeExternalIO, BmeKey::KEYS.ExternalIO};
+    return InCreationScope(io, [&](QORBmeCreatedObjects& created) {
+        RETURN_IF_FAILED(Create(Key::DataSetIOs, kind, {lateType, name}, io, created));
+        RETURN_IF_FAILED(SetInitialDataType(io, type));
+        const QORIBmeCoreIO_var core = CoreOf(io);
+        QOR_EXPECT(core);
+        QOR_TRY(core->SetIOType(QORIBmeCoreIO::IOType::Behavior));
+        QOR_TRY(core->SetDirection(direction));
+        QOR_TRY(core->AddToBehaviorInstances());
+        return S_OK;
+    });
+}
+
+HRESULT QORBmeOwnedData::ListDataEntities(QORBmeVisibleMap& visible) const {
+    if (const QORIBmeCoreDataSet_var dataSet = FindDataSet()) QOR_TRY(dataSet->ListDataEntities(visible));
+    return S_OK;
 }
 
 HRESULT QORBmeOwnedData::List(ZUVSpecAttrKeyDescriptor& list, ZUVListValZUVBaseUnknown_var& entities) const {

@@ -5,7 +5,10 @@
 #include "shared/QORBmeOwnedEntities.h"
 
 ZUV_FORWARD(QORIBmConst);
+ZUV_FORWARD(QORIBmGroupIO);
 ZUV_FORWARD(QORIBmLocalVar);
+ZUV_FORWARD(QORIBmTimer);
+ZUV_FORWARD(QORIBmeCoreInstantiator);
 
 /// The data entities of a behaviour or an activity. They lie in a data set that is made when the first one arrives.
 struct QORBmeOwnedData {
@@ -16,6 +19,8 @@ struct QORBmeOwnedData {
     QORIBmeCoreDataSet_var FindDataSet() const;
     /// Makes the data set when it is missing, as one step of the caller's creation.
     HRESULT EnsureDataSet(QORIBmeCoreDataSet_var& dataSet, QORBmeCreatedObjects& created) const;
+    /// S_FALSE when there is no data set and `create` is false.
+    HRESULT GetInstantiator(QORIBmeCoreInstantiator_var& instantiator, bool create) const;
 
     /// Appends an entity to one of the data set's lists, as one step of the caller's creation.
     template <class Public>
@@ -29,7 +34,15 @@ struct QORBmeOwnedData {
                       const ZUVString* lateType) const;
     HRESULT CreateConst(const ZUVUnicodeString& name, QORBmDataType type, const ZUVUnicodeString& value,
                         QORIBmConst_var& constant, const ZUVString* lateType) const;
+    HRESULT CreateTimer(const ZUVUnicodeString& name, QORIBmTimer_var& timer, const ZUVString* lateType) const;
+    HRESULT CreateGroupIO(const ZUVUnicodeString& name, QORBmGroupIODirection direction, QORIBmGroupIO_var& group,
+                          const ZUVString* lateType) const;
+    /// Creates an IO of a behaviour, and its view in each of the behaviour's instances.
+    HRESULT CreateExternalIO(const ZUVUnicodeString& name, QORBmDataType type, QORBmIODirection direction,
+                             QORIBmExternalIO_var& io, const ZUVString* lateType) const;
 
+    /// Inserts the data entities by name.
+    HRESULT ListDataEntities(QORBmeVisibleMap& visible) const;
     /// Replaces the content of `entities` with the front objects of one of the data set's lists.
     HRESULT List(ZUVSpecAttrKeyDescriptor& list, ZUVListValZUVBaseUnknown_var& entities) const;
     HRESULT Paste(ZUVSpecAttrKeyDescriptor& list, const ZUVBaseUnknown_var& pasted, PasteMode mode,
