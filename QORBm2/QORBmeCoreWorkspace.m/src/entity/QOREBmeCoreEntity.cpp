@@ -62,8 +62,11 @@ public:
             _front = nullptr;
             _workspace = nullptr;
         } else if (from == ComponentState::Removed && to == ComponentState::Alive) {
-            if (const ZUVILinkableObject_var linkable = _front)
+            // A redone creation gets its identifier back only later; its container then finds it by listing.
+            const ZUVILinkableObject_var linkable = _front;
+            if (linkable && Attributes().Has(Key::EntityRoid)) {
                 ZUVLinkableObjectImplementation::RegisterRegisterObject(linkable);
+            }
         }
         QOR_REPORT(frontResult);
         return ZUVBaseUnknown::ChangeComponentState(from, to);
