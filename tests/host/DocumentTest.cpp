@@ -1,0 +1,230 @@
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <limits>
+
+#include "FeatureFixture.h"
+#include "host/base/ZUVSystem.h"
+#include "host/component/ZUVRegistration.h"
+#include "support/TemporaryFolder.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+ZUV_DECLARE_INTERFACE(TestIContainerInit);
+class TestIContainerInit : public ZUVExtends<ZUVICbiInitDelegate> {};
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kAwkwardText = "a \"b\" \\ \n\r\t\x1f\0 # é"sv;
+
+std::vector<std::string> gLoadSteps;
+
+class StreamingContainer final : public ZUVINewStream, public ZUVInit {
+public:
+    HRESULT WriteStream(std::string& stream, bool&) override {
+        stream += '0';
+        return S_OK;
+    }
+    HRESULT OnStreamLoaded() override {
+        gLoadSteps.emplace_back("stream");
+        return S_OK;
+    }
+    void Init(bool) override { gLoadSteps.emplace_back("init"); }
+    ZUVIContainer_var GetRootContainer() override { return nullptr; }
+};
+
+class NodeRootDelegates final : public ZUVICbiDelegate {
+public:
+    HRESULT GetCCPDelegateIID(IID&) override { return E_NOTIMPL; }
+    HRESULT GetInitDelegateIID(IID& iid) override {
+        iid = IID_TestIContainerInit;
+        return S_OK;
+    }
+    HRESULT GetWorkspace(ZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT SetWorkspace(const ZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+};
+
+class NodeContainerInit final : public TestIContainerInit {
+public:
+    void Init() override {
+        ZUVICbiRootSet_var rootSet;
+        ZUVICbiNavContainer_var(this)->GetRootSet(rootSet);
+        gLoadSteps.push_back("delegate of " + ZUVISpecObject_var(rootSet)->GetName().Bytes());
+    }
+};
+
+class DocumentTest : public FeatureFixture {
+protected:
+    void BuildEveryKindOfValue() const {
+        const Feature child = New("child");
+        const Feature top = New("top");
+        top->SetString(Key("Text"), kAwkwardText);
+        top->SetInteger(Key("Count"), std::numeric_limits<int>::min());
+        top->SetDouble(Key("Ratio"), 0.1 + 0.2);
+        top->SetBoolean(Key("Flag"), true);
+        top->SetStrings(Key("Texts"), {"", "b c"});
+        top->SetIntegers(Key("Counts"), {});
+        top->SetDoubles(Key("Ratios"), {-0.0, HUGE_VAL, NAN, 1e-300});
+        top->SetSpecObject(Key("Child"), child);
+        top->SetSpecObject(Key("Friends"), NewChild(top, "removed"));
+        top->SetSpecObject(Key("Friends"), NewChild(top, "second"));
+        Remove(top->GetSpecObject(Key("Friends")));
+        top->SetExternalLink(Key("Links"), NewIn(NewDocument("other"), "far"));
+        top->SetExternalLink(Key("Links"), child);
+        top->SetString(top->AddDynamicAttribute("z name", ZUVAttrKind::Text), "value");
+        top->AddDynamicAttribute("a name", ZUVAttrKind::Real);
+        New("proxy")->SetProvisionalFather(top);
+    }
+
+    static std::string ReadFile(const std::string& path) {
+        std::string content;
+        EXPECT_OK(ZUVReadFile(path, content));
+        return content;
+    }
+
+    /// What refusing the text as document "main" says.
+    static std::string Refusal(std::string_view text) {
+        ZUVDocument_var loaded;
+        ZUVFileError error;
+        const std::size_t instances = ZUVBaseUnknown::CountInstances();
+        EXPECT_EQ(ZUVDocument::Parse("f", text, "main", nullptr, loaded, error), E_FAIL) << text;
+        EXPECT_FALSE(loaded || ZUVDocument::Find("main"));
+        EXPECT_EQ(ZUVBaseUnknown::CountInstances(), instances);
+        return error.Describe().Bytes();
+    }
+
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/main";
+};
+
+}  // namespace
+
+ZUV_EXTENSION(StreamingContainer, "StreamingCont", BOA(ZUVINewStream), BOA(ZUVInit));
+ZUV_EXTENSION(NodeRootDelegates, "NodeRoot", BOA(ZUVICbiDelegate));
+ZUV_EXTENSION(NodeContainerInit, "NodeCont", BOA(TestIContainerInit));
+
+TEST_F(DocumentTest, WhatAnotherProcessSavedLoadsSilentlyAndSavesToTheSameBytes) {
+    EXPECT_EXIT((BuildEveryKindOfValue(), std::_Exit(document->Save(path))), testing::ExitedWithCode(S_OK), "");
+    ASSERT_OK(document->Unload());
+    ZUVFileError error;
+    ASSERT_OK(ZUVDocument::Load(path, "main", nullptr, document, error)) << error.Describe();
+    ASSERT_OK(document->Save(path + ".again"));
+    EXPECT_EQ(ReadFile(path + ".again"), ReadFile(path));
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    const Feature top = FindIn(document, "top");
+    EXPECT_EQ(top->GetString(Key("Text")), kAwkwardText);
+    EXPECT_EQ(top->GetDouble(Key("Ratio")), 0.1 + 0.2);
+    EXPECT_TRUE(top->IsSet(Key("Counts")));
+    EXPECT_THAT(NamesOf(top->ListChildren()), ElementsAre("child", "second"));
+    EXPECT_THAT(NamesOf(top->ListSpecObjects(Key("Friends"))), ElementsAre("-", "second"));
+    EXPECT_THAT(top->ListDynamicAttributes(), ElementsAre(top->GetAttrKey("z name"), top->GetAttrKey("a name")));
+    EXPECT_THAT(FindIn(document, "child")->ListReferrers(), ElementsAre(top));
+    EXPECT_EQ(FindIn(document, "proxy")->GetFather(), top);
+}
+
+TEST_F(DocumentTest, ALoadRunsTheStreamHookThenInitThenTheDelegateOfTheNewestRootSet) {
+    ZUVIContainer_var container;
+    const std::string before = document->Dump();
+    Transact([&] { EXPECT_OK(document->CreateContainer("Logic", "StreamingCont", "", container)); });
+    EXPECT_EQ(document->CreateContainer("Logic", "StreamingCont", "", container), E_INVALIDARG);
+    ASSERT_OK(ZUVHistory::Undo());
+    EXPECT_EQ(document->Dump(), before);
+    ASSERT_OK(ZUVHistory::Redo());
+
+    New("older", "NodeRoot");
+    New("newer", "NodeRoot");
+    ZUVInit_var(document->FindContainer("Nodes"))->Init(false);
+    const std::string saved = document->Dump();
+    EXPECT_THAT(saved, testing::HasSubstr("stream \"0\"\n"));
+    ASSERT_OK(document->Unload());
+
+    document = Parse("main", saved);
+    EXPECT_THAT(gLoadSteps, IsEmpty());
+    document->InitAfterLoad();
+    EXPECT_THAT(gLoadSteps, ElementsAre("stream", "init", "delegate of newer"));
+}
+
+TEST_F(DocumentTest, AFileThatIsCutAnywhereIsRefused) {
+    BuildEveryKindOfValue();
+    const std::string saved = document->Dump();
+    ASSERT_OK(document->Unload());
+    for (std::size_t length = 0; length < saved.size(); ++length) {
+        EXPECT_THAT(Refusal(saved.substr(0, length)), testing::MatchesRegex("f:[0-9]+: .+"));
+    }
+}
+
+TEST_F(DocumentTest, AGarbledOrNewerFileIsRefusedWithItsLineAndChangesNothing) {
+    const Feature bystander = NewIn(NewDocument("other"), "bystander");
+    ASSERT_OK(document->Unload());
+    Transact([&] { bystander->SetInteger(Key("Count"), 1); });
+
+    EXPECT_EQ(Refusal("ZUVDocument 2\nend\n"), "f:1: the file is of version 2, newer than this program");
+    EXPECT_EQ(Refusal("\x89PNG\n"), "f:1: the file is not in the format ZUVDocument");
+    EXPECT_EQ(Refusal("ZUVDocument 1\ndocument \"other\"\nend\n"), "f:2: the file does not hold the expected document");
+
+    const std::string head =
+        "ZUVDocument 1\ndocument \"main\"\ncontainer \"Nodes\" \"NodeCont\" \"ZUVFeatCont\"\ncatalog \"Nodes.feat\"\n"
+        "feature a Node \"a\"\n";
+    for (const auto& [lines, described] : {
+             std::pair("garbage", "f:6: the line is of no known kind"),
+             {"set Size 1", "f:6: the feature's type has no such attribute"},
+             {"set Count 99999999999", "f:6: a number is expected"},
+             {"set Count 1 2", "f:6: the line goes on after its end"},
+             {"set Text \"open", "f:6: the text is not closed"},
+             {"set Text \"\\q\"", "f:6: the text holds an unknown escape"},
+             {"set Friend to . \"\" \"a\"\nset Friend to . \"\" \"a\"", "f:7: the attribute is set twice"},
+             {"dynamic \"x\" owning a", "f:6: a dynamic attribute cannot be of that kind"},
+             {"feature a Node \"again\"", "f:6: the feature's identifier is in use"},
+             {"feature b Gadget \"b\"", "f:6: the catalog has no such feature type"},
+             {"catalog \"Gone.feat\"", "f:6: the feature catalog Gone.feat is not available"},
+             {"container \"Other\" \"Node\" \"\"",
+              "f:6: the container's name is in use, or its types are no container types"},
+             {"set Children b", "f:6: the document has no feature of that identifier"},
+             {"set Children b b\nfeature b Node \"b\"", "f:6: a feature has two fathers"},
+             {"set Child b c\nfeature b Node \"b\"\nfeature c Node \"c\"", "f:6: the attribute is no list"},
+             {"set Child b\nfeature b Node \"b\"\nset Child a", "f:5: the feature owns itself"},
+             {"end\nfeature b Node \"b\"", "f:7: the file goes on after its end"},
+         }) {
+        EXPECT_EQ(Refusal(head + lines + "\nend\n"), described);
+    }
+    EXPECT_TRUE(ZUVHistory::CanUndo());
+}
+
+TEST_F(DocumentTest, ASaveThatFailsLeavesTheOldFileWhole) {
+    ASSERT_OK(document->Save(path));
+    const std::string old = ReadFile(path);
+    New("node")->SetString(Key("Text"), std::string(100'000, 'x'));
+
+    const auto saveOnAFullDisk = [&] {
+        const rlimit limit{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(FAILED(document->Save(path)));
+    };
+    EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(ReadFile(path), old);
+}
+
+TEST_F(DocumentTest, NestingOfAnyDepthIsSavedLoadedCopiedAndRemoved) {
+    constexpr int kDepth = 50'000;
+    Feature deepest = New("top");
+    for (int depth = 1; depth < kDepth; ++depth) deepest = NewChild(deepest, "nested");
+    const std::string saved = document->Dump();
+    ASSERT_OK(document->Unload());
+
+    document = Parse("main", saved);
+    const ZUVIContainer_var container = document->FindContainer("Nodes");
+    const Feature top = FindIn(document, "top");
+    Transact([&] {
+        ZUVSpecObjServices::DeepCopy(top, container);
+        Remove(top);
+    });
+    EXPECT_EQ(container->ListMembers("Node").Size(), kDepth);
+    ASSERT_OK(ZUVHistory::Undo());
+    EXPECT_TRUE(document->Dump() == saved);
+}
