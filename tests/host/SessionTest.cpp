@@ -4,6 +4,7 @@
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/session/ZUVSession.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVModelEvents.h"
@@ -97,6 +98,20 @@ TEST_F(Session, AProxyFollowsItsEntityThroughUnloadAndLoad) {
     const ZUVISimRepManager_var reloaded = session.FindSimulation("Far");
     EXPECT_OK(proxy->GetLogicEntity(entity));
     EXPECT_EQ(entity, reloaded);
+}
+
+TEST_F(Session, ARemovedRepresentationTakesItsContentAlong) {
+    ZUVSession session;
+    const WUNIPLMAssociatedRep_var manager = session.CreateSimulation("Run");
+    const ZUVBaseUnknown_var representation = manager->GetRepresentation();
+    session.Transact([&] { EXPECT_OK(session.Remove(representation)); });
+    EXPECT_TRUE(manager->IsNull());
+    EXPECT_FALSE(session.FindSimulation("Run"));
+
+    ASSERT_OK(session.Undo());
+    EXPECT_EQ(session.FindSimulation("Run"), manager);
+    EXPECT_OK(session.Remove(representation));
+    EXPECT_EQ(manager->GetComponentState(), ComponentState::Deleted);
 }
 
 TEST_F(Session, ClosingFreesEverything) {
