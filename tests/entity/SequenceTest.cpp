@@ -1,0 +1,110 @@
+#include "support/ModelFixture.h"
+
+using testing::ElementsAre;
+
+class Sequence : public ModelFixture {
+protected:
+    /// The conditions of all waits in the body, in order.
+    std::string Order() {
+        ZUVListValZUVBaseUnknown_var waits;
+        EXPECT_OK(Body()->ListInstructions(waits, IID_QORIBmWait, /*recursive=*/true));
+        std::string order;
+        for (const QORIBmWait_var wait : waits) {
+            ZUVUnicodeString condition;
+            wait->GetCondition(condition);
+            order += condition;
+        }
+        return order;
+    }
+
+    static bool IsCommented(const QORIBmInstruction_var& instruction) {
+        bool commented = false;
+        EXPECT_OK(instruction->GetCommentStatus(commented));
+        return commented;
+    }
+};
+
+TEST_F(Sequence, AFailedCreationLeavesNothingBehind) {
+    QORIBmWait_var wait = AddWait("a");
+    const std::string before = Dump();
+
+    for (const int position : {2, -2}) {
+        EXPECT_EQ(Body()->CreateWait("b", wait, position), E_FAIL);
+        EXPECT_TRUE(TookBanner("Out of range"));
+    }
+    const double negative = -1;
+    EXPECT_EQ(Body()->CreateWait("b", wait, 0, &negative), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(wait);
+
+    QORIBmSequence_var sequence;
+    const ZUVString noSequence = "QORBmeWait";
+    EXPECT_EQ(Body()->CreateSequence(sequence, kAppend, &noSequence), E_FAIL);
+    EXPECT_TRUE(TookBanner("QORBmeWait"));
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {
+    const QORIBmInstruction_var a = AddWait("a");
+    AddWait("b");
+    const QORIBmSequence_var inner = AddSequence();
+    AddWait("c", inner);
+
+    EXPECT_EQ(a->MoveInSequence(QORBmForward), E_INVALIDARG);
+    EXPECT_OK(a->MoveInSequence(QORBmFirst));
+    EXPECT_OK(a->MoveInSequence(QORBmBackward));
+    EXPECT_EQ(Order(), "bac");
+    EXPECT_OK(a->MoveTo(Body(), 3));
+    EXPECT_EQ(Order(), "bca");
+    EXPECT_OK(a->MoveTo(inner, 0));
+    EXPECT_EQ(Order(), "bac");
+
+    int position = -1;
+    QORIBmInstruction_var father;
+    EXPECT_OK(a->GetPosition(position));
+    EXPECT_OK(a->GetFatherInstruction(father));
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(father, inner);
+    EXPECT_EQ(QORIBmInstruction_var(Body())->GetPosition(position), E_ACCESSDENIED);
+}
+
+TEST_F(Sequence, ARefusedMoveChangesNothing) {
+    const QORIBmWait_var wait = AddWait("a");
+    const QORIBmSequence_var outer = AddSequence();
+    const QORIBmSequence_var inner = AddSequence(outer);
+    const QORIBmSequence_var elsewhere = BodyOf(AddProcedure("Other"));
+    const std::string before = Dump();
+
+    for (const ZUVBaseUnknown_var& target : ZUVListValZUVBaseUnknown_var{nullptr, outer, inner, wait, elsewhere, Behavior()}) {
+        EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_INVALIDARG);
+    }
+    EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(inner, 1), E_FAIL);
+    EXPECT_TRUE(TookBanner("Out of range"));
+    EXPECT_EQ(QORIBmInstruction_var(wait)->MoveInSequence(static_cast<QORBmMoveDirection>(4)), E_INVALIDARG);
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
+    const QORIBmSequence_var outer = AddSequence();
+    const QORIBmInstruction_var broken = AddWait("", AddSequence(outer));
+    const QORIBmInstruction_var moved = AddWait("true");
+
+    EXPECT_OK(QORIBmInstruction_var(outer)->SetCommentStatus(true));
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+    EXPECT_EQ(broken->SetCommentStatus(false), S_FALSE);
+    EXPECT_TRUE(IsCommented(AddWait("true", outer)));
+    EXPECT_OK(moved->MoveTo(outer, 0));
+    EXPECT_TRUE(IsCommented(moved));
+    ZUVBaseUnknown_var outermost;
+    EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
+    EXPECT_EQ(outermost, outer);
+
+    EXPECT_OK(QORIBmInstruction_var(outer)->SetCommentStatus(false));
+    EXPECT_FALSE(IsCommented(broken));
+    EXPECT_NE(ProblemOf(Behavior()), "");
+}
+
+TEST_F(Sequence, ALabelledEmptyBodyHasNoProblem) {
+    ASSERT_OK(QORIBmInstruction_var(Body())->RenameLabel("top", false));
+    EXPECT_EQ(ProblemOf(Body()), "");
+}

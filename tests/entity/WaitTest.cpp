@@ -1,0 +1,151 @@
+#include <cmath>
+#include <limits>
+
+#include "host/feature/model/ZUVIAlias.h"
+#include "notification/QORBmTransactionNotifications.h"
+#include "support/ModelFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class WorkspaceListener final : public ZUVBaseUnknown {
+public:
+    WorkspaceListener() { QORBmWorkspaceNotification::AddCallback(this, &WorkspaceListener::Hear); }
+    ~WorkspaceListener() override { QORBmWorkspaceNotification::RemoveCallback(this); }
+
+    std::vector<QORBmTransactionStep> TakeSteps() { return std::exchange(_steps, {}); }
+
+private:
+    void Hear(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
+        _steps.push_back(dynamic_cast<QORBmWorkspaceNotification&>(*notification).GetKind());
+    }
+
+    std::vector<QORBmTransactionStep> _steps;
+};
+
+}  // namespace
+
+using Wait = ModelFixture;
+
+TEST_F(Wait, IsAuthoredCheckedUndoneSavedAndLoaded) {
+    AddVariable("ready", DataType::Boolean);
+    const QORIBmWait_var wait = AddWait("ready");
+    EXPECT_EQ(ProblemOf(wait), "");
+
+    Session().Transact([&] { EXPECT_OK(wait->SetCondition("raedy")); });
+    EXPECT_THAT(ProblemOf(wait), HasSubstr("raedy"));
+    EXPECT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(wait), "");
+
+    const std::string saved = Dump();
+    SaveAndReopen();
+    const ZUVBaseUnknown_var loaded = InstructionsOf(Body())[1];
+    EXPECT_EQ(ProblemOf(loaded), "");
+    EXPECT_EQ(ZUVIAlias_var(loaded)->GetAlias(), "wait ready (inf)");
+    EXPECT_EQ(Dump(), saved);
+}
+
+TEST_F(Wait, BreakingItDeepDownShowsInEachAncestorAndFollowsUndo) {
+    const QORIBmSequence_var outer = AddSequence();
+    const QORIBmSequence_var inner = AddSequence(outer);
+    const QORIBmWait_var wait = AddWait("true", inner);
+    QORIBmProcedure_var procedure;
+    ASSERT_OK(QORIBmInstruction_var(wait)->GetProcedure(procedure));
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(QORIBmEntity_var(wait)->GetOwningWorkspace(workspace));
+
+    const auto problems = [&] {
+        return std::vector{ProblemOf(wait), ProblemOf(inner), ProblemOf(outer), ProblemOf(procedure), ProblemOf(Behavior()), ProblemOf(workspace)};
+    };
+    const std::vector<std::string> none(6);
+    const std::vector broken{
+        Message("BMError_UndefinedWaitConditionExpression"), Message("BMError_ChildInError", {"wait ? (inf)"}),
+        Message("BMError_InstructionInSequence"),            Message("BMError_InstructionInSequence"),
+        Message("BMError_TaskChildInError", {"Main"}),       Message("BMError_ChildInError", {"Behavior_Robot"}),
+    };
+    Session().Transact([&] { wait->SetTimeOutText(""); });
+    WorkspaceListener listener;
+    EXPECT_EQ(problems(), none);
+
+    Session().Transact([&] { wait->SetCondition(""); });
+    EXPECT_EQ(problems(), broken);
+    EXPECT_THAT(listener.TakeSteps(), ElementsAre(QORBmTransactionStep::Committed));
+    Session().Transact([&] { wait->SetCondition("false"); });
+    EXPECT_EQ(problems(), none);
+    EXPECT_THAT(listener.TakeSteps(), ElementsAre(QORBmTransactionStep::Committed));
+    Session().Undo();
+    EXPECT_EQ(problems(), broken);
+    EXPECT_THAT(listener.TakeSteps(), ElementsAre(QORBmTransactionStep::Undone));
+    Session().Redo();
+    EXPECT_EQ(problems(), none);
+    EXPECT_THAT(listener.TakeSteps(), ElementsAre(QORBmTransactionStep::Redone));
+}
+
+TEST_F(Wait, KeepsItsTimeOutAsANumberOrAsAText) {
+    AddVariable("limit", DataType::Double);
+    const QORIBmWait_var wait = AddWait("true");
+    const struct {
+        const char* text;
+        HRESULT asNumber;
+        double seconds;
+        std::string problem;
+    } cases[] = {
+        {"1.5", S_OK, 1.5, ""},
+        {"limit * 2", E_ACCESSDENIED, -1, ""},
+        {"-3", S_OK, -3, Message("BMError_WaitTimeOutWithNegativeLiteralValue")},
+        {"", S_FALSE, -1, ""},
+    };
+    for (const auto& [text, asNumber, expectedSeconds, problem] : cases) {
+        SCOPED_TRACE(text);
+        ASSERT_OK(wait->SetTimeOut(9));
+        ASSERT_OK(wait->SetTimeOutText(text));
+        double seconds = 0;
+        EXPECT_EQ(wait->GetTimeOut(seconds), asNumber);
+        EXPECT_EQ(seconds, expectedSeconds);
+        EXPECT_EQ(ProblemOf(wait), problem);
+    }
+    EXPECT_EQ(wait->ResetTimeOut(), S_FALSE);
+
+    ASSERT_OK(wait->SetTimeOut(1234567.0));
+    for (const double refused : {-0.1, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(wait->SetTimeOut(refused), E_INVALIDARG);
+    }
+    EXPECT_EQ(DescriptionOf(wait), "wait true (1.23457e+06 s)");
+}
+
+TEST_F(Wait, ReportsItsConditionThenItsTimeOutThenItsLabel) {
+    const QORIBmWait_var wait = AddWait("1 + 2");
+    ASSERT_OK(wait->SetTimeOutText("-1"));
+    ASSERT_OK(QORIBmInstruction_var(wait)->RenameLabel("again", false));
+    ASSERT_OK(QORIBmInstruction_var(AddWait("true", AddSequence()))->RenameLabel("again", false));
+
+    EXPECT_THAT(ProblemOf(wait), HasSubstr("_Condition"));
+    wait->SetCondition("true");
+    EXPECT_EQ(ProblemOf(wait), Message("BMError_WaitTimeOutWithNegativeLiteralValue"));
+    wait->ResetTimeOut();
+    EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"again"}));
+    QORIBmInstruction_var(wait)->UnsetLabel();
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+}
+
+TEST_F(Wait, DeniesAccessWhileRemovedAndOnceDeleted) {
+    const QORIBmWait_var wait = AddWait("true");
+    ZUVUnicodeString condition = "untouched";
+
+    Session().Transact([&] { Remove(wait); });
+    EXPECT_EQ(wait->GetCondition(condition), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(condition, "untouched");
+
+    Session().Undo();
+    EXPECT_OK(wait->GetCondition(condition));
+    EXPECT_THAT(InstructionsOf(Body()), ElementsAre(wait));
+
+    Remove(wait);
+    EXPECT_EQ(wait->SetCondition("false"), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("QORAccessDenied"));
+    EXPECT_EQ(ZUVIAlias_var(wait)->GetAlias(), "Dead");
+    EXPECT_FALSE(QORIBmCommon_var(wait)->IsAlive());
+}
