@@ -48,6 +48,9 @@ public:
     /// Inserts at a 0-based position, or appends for `kAppend`. E_ACCESSDENIED for a feature of another document.
     HRESULT InsertFeature(Descriptor& key, const ZUVISpecObject_var& feature, int index) const;
 
+    /// After a paste: unsets a reference to a feature of another document.
+    void CutInterDocLink(Descriptor& key) const;
+
     // For what only the host's interface offers.
     ZUVISpecAttrAccess* operator->() const { return _access; }
     const ZUVISpecAttrKey* KeyOf(Descriptor& key) const { return key.cachedKey ? key.cachedKey : Resolve(key); }

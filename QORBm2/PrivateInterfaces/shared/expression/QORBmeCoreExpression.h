@@ -23,6 +23,9 @@ private:
     QORBmeExpressionParsingError_var _error;
 };
 
+/// The text of a tree with variables renamed; nothing when there is no tree or it holds none of the names.
+std::optional<ZUVUnicodeString> RegenerateRenamed(const QORBmeAstNode* root, const QORBmeRenameMap& newNames);
+
 /// The transient tree that puts a parsed text into the role that it plays. It must go before the parse does.
 class QORBmeTypedNode {
 public:

@@ -18,6 +18,7 @@ struct QORBmeTimeValue {
     HRESULT GetText(ZUVUnicodeString& text) const;
     /// E_INVALIDARG unless finite and not negative.
     HRESULT SetNumber(double seconds) const;
+    /// An empty text resets the time.
     HRESULT SetText(const ZUVUnicodeString& text) const;
     /// S_FALSE when no time was set.
     HRESULT Reset() const;

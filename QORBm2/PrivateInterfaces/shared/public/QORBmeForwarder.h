@@ -34,6 +34,13 @@ protected:
         return (core.Get()->*operation)(std::forward<Arguments>(arguments)...);
     }
 
+    /// The same for the few flags that print the banner before they answer false.
+    template <class Interface>
+    bool ForwardFlag(bool (Interface::*operation)()) const {
+        if (!LiveCoreOf(this)) AnswerWithoutCore();
+        return Forward(operation);
+    }
+
     /// The same for a count, whose type is that of a result code: 0 without a core object.
     template <class Interface>
     int ForwardCount(int (Interface::*operation)()) const {

@@ -46,6 +46,13 @@ QORBmeParsedText QORBmeParsedText::OfCaseValues(const ZUVUnicodeString& text) {
     return ParseWith<QORBmeCaseExpressionParsingLauncher, QORBmeCaseExpressionParsingResult>(text);
 }
 
+std::optional<ZUVUnicodeString> RegenerateRenamed(const QORBmeAstNode* root, const QORBmeRenameMap& newNames) {
+    if (!root) return std::nullopt;
+    QORBmeAstReplaceDecorator decorator(newNames);
+    ZUVUnicodeString text = root->RegenerateExpression(&decorator);
+    return decorator.HasChanged() ? std::optional(std::move(text)) : std::nullopt;
+}
+
 void QORBmeTypedNode::Report(const QORBmeExpressionParsingError& error, Severity* severity,
                              ZUVUnicodeString* message) const {
     if (_tree) ZUV_SOFT_ASSERTION();
@@ -89,10 +96,9 @@ HRESULT QORBmeCoreExpression::CheckTypedNode(QORBmeAstNode& node, Severity* seve
 HRESULT QORBmeCoreExpression::RenameIdentifiers(const QORBmeRenameMap& newNames) {
     const QORBmeAstNode* const root = GetParsingResult();
     QOR_EXPECT(root);
-    QORBmeAstReplaceDecorator decorator(newNames);
-    const ZUVUnicodeString text = root->RegenerateExpression(&decorator);
-    if (!decorator.HasChanged()) return S_FALSE;
-    QOR_TRY(SetText(text));
+    const std::optional<ZUVUnicodeString> text = RegenerateRenamed(root, newNames);
+    if (!text) return S_FALSE;
+    QOR_TRY(SetText(*text));
     return S_OK;
 }
 

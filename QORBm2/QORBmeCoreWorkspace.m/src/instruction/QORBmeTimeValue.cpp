@@ -38,6 +38,10 @@ HRESULT QORBmeTimeValue::SetNumber(double seconds) const {
 }
 
 HRESULT QORBmeTimeValue::SetText(const ZUVUnicodeString& text) const {
+    if (text.empty()) {
+        RETURN_IF_FAILED(Reset());
+        return S_OK;
+    }
     QOR_TRY(attributes.Unset(numberKey));
     QOR_TRY(attributes.SetText(textKey, text));
     return expression.InvalidateWithUndo();

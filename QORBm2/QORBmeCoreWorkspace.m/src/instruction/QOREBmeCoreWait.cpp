@@ -41,12 +41,7 @@ public:
         return TimeOut().GetNumber(seconds);
     }
 
-    HRESULT SetTimeOutText(const ZUVUnicodeString& text) override {
-        if (!text.empty()) return TimeOut().SetText(text);
-        RETURN_IF_FAILED(ResetTimeOut());
-        return S_OK;
-    }
-
+    HRESULT SetTimeOutText(const ZUVUnicodeString& text) override { return TimeOut().SetText(text); }
     HRESULT SetTimeOut(double seconds) override { return TimeOut().SetNumber(seconds); }
     HRESULT ResetTimeOut() override { return TimeOut().Reset(); }
 

@@ -28,3 +28,7 @@ HRESULT QORBmeAttributes::InsertFeature(Descriptor& key, const ZUVISpecObject_va
     if (index == kAppend) return SetFeature(key, feature);
     return QORBmOsmSecured::InsertAtPosition(_access, KeyOf(key), feature, index + 1);
 }
+
+void QORBmeAttributes::CutInterDocLink(Descriptor& key) const {
+    if (QORBmOsmSecured::IsInterDocLink(_access, Feature(key))) Unset(key);
+}

@@ -1,0 +1,102 @@
+#include "workspace/QORBmeTypingPass.h"
+
+#include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
+#include "core/instruction/QORIBmeCoreActionSet.h"
+#include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/workspace/QORIBmeCoreWorkspace.h"
+#include "diagnostics/QORBmFailure.h"
+#include "interfaces/support/QORBmActivation.h"
+#include "language/QORBmeDataType.h"
+#include "shared/QORBmeCoreOsmServices.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+/// Collects the objects whose expressions constrain types. What is commented out takes no part.
+class QORBmeCoreTypingCollector {
+public:
+    TreeWalk operator()(const ZUVBaseUnknown_var& feature) {
+        if (const QORIBmeCoreInstruction_var instruction = feature) {
+            bool commented = false;
+            instruction->GetCommentStatus(commented);
+            if (commented) return TreeWalk::SkipChildren;
+            if (QORBmeActivation5::IsExternalActionsSupported() && FAILED(CollectActions(feature))) return TreeWalk::Stop;
+        }
+        Collect(feature);
+        return TreeWalk::Continue;
+    }
+
+    const std::vector<QORIBmeCoreTypingConstraints_var>& Collected() const { return _collected; }
+
+private:
+    void Collect(QORIBmeCoreTypingConstraints_var object) {
+        if (object && object->IsTypingConstrained()) _collected.push_back(std::move(object));
+    }
+
+    HRESULT CollectActions(const QORIBmeCoreEntity_var& instruction) {
+        QORIBmeCoreActionSet_var actions;
+        QOR_TRY(instruction->GetExternalActionSet(actions));
+        for (int index = 1; actions && index <= actions->GetSize(); ++index) {
+            const QORIBmeCoreTypingConstraints_var action = actions->GetAction(index);
+            QOR_EXPECT(action);
+            Collect(action);
+        }
+        return S_OK;
+    }
+
+    std::vector<QORIBmeCoreTypingConstraints_var> _collected;
+};
+
+/// An expression takes part when it has a typed node, all its names resolve, and one of them is untyped.
+HRESULT AddConstraints(QORIBmeCoreExpression& expression, QORBmeEntityNodesMap& uses, QORBmeAstTypingConstraintSet& constraints) {
+    QORBmeAstNode* const node = expression.CheckErrors();
+    if (!node) return S_OK;
+    const HRESULT listed = expression.ListReferencedEntities(node, uses, /*untypedOnly=*/true);
+    bool reset = false;
+    if (listed == S_OK) node->ComputeTypingConstraints(constraints, reset);
+    return listed;
+}
+
+}  // namespace
+
+HRESULT QORBmeTypingPass::ComputeTyping() {
+    const std::uint32_t counter = QORIBmeCoreWorkspace_var(&_workspace)->GetCounterVersion();
+    if (_stamp.Matches(counter)) return S_FALSE;
+    // Stamped first: the pass may ask for a type itself, and one that fails is not worth repeating.
+    _stamp.Set(counter);
+    _types.RemoveAll();
+
+    QORBmeCoreTypingCollector collector;
+    QORBmeCoreOsmServices::VisitChildren(&_workspace, collector);
+
+    QORBmeAstTypingConstraintSet constraints;
+    QORBmeEntityNodesMap uses;
+    for (const QORIBmeCoreTypingConstraints_var& object : collector.Collected()) {
+        for (int index = 1, count = object->GetTypingConstraintCount(); index <= count; ++index) {
+            QORIBmeCoreExpression_var expression;
+            QOR_TRY(object->GetTypingConstraint(index, expression));
+            QOR_TRY(AddConstraints(*expression, uses, constraints));
+        }
+    }
+    if (constraints.HasKeptConstraints()) QOR_TRY(constraints.Solve(uses, _types));
+    return S_OK;
+}
+
+HRESULT QORBmeTypingPass::GetExpressionType(const ZUVBaseUnknown_var& entity, unsigned& type) {
+    QOR_EXPECT(entity);
+    QOR_TRY(ComputeTyping());
+    // The solver knows an entity by its front object, and a core object asks for itself.
+    ZUVBaseUnknown* const front = FrontOf(entity);
+    const unsigned* const inferred = _types.Find(front ? front : entity.GetImpl());
+    type = inferred ? *inferred : ExpressionType::kNone;
+    return S_OK;
+}
+
+HRESULT QORBmeTypingPass::GetDataEntityType(const ZUVBaseUnknown_var& entity, QORBmDataType& type) {
+    unsigned mask = ExpressionType::kNone;
+    RETURN_IF_FAILED(GetExpressionType(entity, mask));
+    const bool clashes = (mask & ExpressionType::kClash) != 0;
+    type = clashes ? QORBmDataType::Unknown : GetDataTypeFromExpressionType(mask);
+    return OkIf(!clashes);
+}
