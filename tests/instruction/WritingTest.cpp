@@ -107,7 +107,7 @@ TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
     ASSERT_OK(Body()->CreateControlTimer(control));
     control->SetTimer("speed");
 
-    QORBmSwitches::Set(QORBmSwitch::ArrayVarOrFullScope, false);
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
     EXPECT_EQ(assignment->SetVariable("count + 1"), E_INVALIDARG);
     EXPECT_OK(assignment->SetVariable("$\"cycle time\""));
     EXPECT_EQ(control->SetTimer("count"), E_INVALIDARG);

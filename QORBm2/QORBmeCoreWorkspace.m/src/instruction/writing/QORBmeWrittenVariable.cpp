@@ -33,7 +33,7 @@ HRESULT FindWrittenEntity(const ZUVBaseUnknown_var& instruction, ExpressionSlotB
 HRESULT QORBmeWrittenVariable::GetText(ZUVUnicodeString& text) const {
     if (attributes.Has(textKey)) return attributes.GetText(textKey, text);
     if (attributes.GetText(nameKey, text) == S_FALSE) return S_FALSE;
-    if (QORBmeNamingServices::IsQuotedNameNeeded(text)) text = "$\"" + text + "\"";
+    if (QORBmeNamingServices::IsQuotedNameNeeded(text)) text = QORBmeNamingServices::Quote(text);
     return S_OK;
 }
 
