@@ -43,7 +43,9 @@ ZUV_EXTENSION(ThrowingEntity, "ThrowingSequence", BOA(QORIBmEntity));
 class Entity : public ModelFixture {
 protected:
     Entity() {
-        _catalogs.WriteCatalog("Client.BMCatalog", "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n");
+        _catalogs.WriteCatalog(
+            "Client.BMCatalog",
+            "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
     }
 
@@ -123,7 +125,8 @@ TEST_F(Entity, AnErrorThrownDuringACreationLeavesNothingBehind) {
 
 TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     std::vector<ZUVUnicodeString> names;
-    for (const char* wanted : {"V", "V2", "V", "V", "V1"}) AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
+    for (const char* wanted : {"V", "V2", "V", "V", "V1"})
+        AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
     EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
 }
 

@@ -75,7 +75,8 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
     const QORIBmSequence_var elsewhere = BodyOf(AddProcedure("Other"));
     const std::string before = Dump();
 
-    for (const ZUVBaseUnknown_var& target : ZUVListValZUVBaseUnknown_var{nullptr, outer, inner, wait, elsewhere, Behavior()}) {
+    for (const ZUVBaseUnknown_var& target :
+         ZUVListValZUVBaseUnknown_var{nullptr, outer, inner, wait, elsewhere, Behavior()}) {
         EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_INVALIDARG);
     }
     EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(inner, 1), E_FAIL);

@@ -57,13 +57,17 @@ TEST_F(Wait, BreakingItDeepDownShowsInEachAncestorAndFollowsUndo) {
     ASSERT_OK(QORIBmEntity_var(wait)->GetOwningWorkspace(workspace));
 
     const auto problems = [&] {
-        return std::vector{ProblemOf(wait), ProblemOf(inner), ProblemOf(outer), ProblemOf(procedure), ProblemOf(Behavior()), ProblemOf(workspace)};
+        return std::vector{ProblemOf(wait),      ProblemOf(inner),      ProblemOf(outer),
+                           ProblemOf(procedure), ProblemOf(Behavior()), ProblemOf(workspace)};
     };
     const std::vector<std::string> none(6);
     const std::vector broken{
-        Message("BMError_UndefinedWaitConditionExpression"), Message("BMError_ChildInError", {"wait ? (inf)"}),
-        Message("BMError_InstructionInSequence"),            Message("BMError_InstructionInSequence"),
-        Message("BMError_TaskChildInError", {"Main"}),       Message("BMError_ChildInError", {"Behavior_Robot"}),
+        Message("BMError_UndefinedWaitConditionExpression"),
+        Message("BMError_ChildInError", {"wait ? (inf)"}),
+        Message("BMError_InstructionInSequence"),
+        Message("BMError_InstructionInSequence"),
+        Message("BMError_TaskChildInError", {"Main"}),
+        Message("BMError_ChildInError", {"Behavior_Robot"}),
     };
     Session().Transact([&] { wait->SetTimeOutText(""); });
     WorkspaceListener listener;

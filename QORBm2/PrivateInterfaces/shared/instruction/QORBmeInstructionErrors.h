@@ -24,5 +24,7 @@ protected:
 /// The same for a kind that has one expression and hands it out whatever the index.
 class InstructionWithOneExpression : public InstructionWithExpressions {
 public:
-    HRESULT GetExpression(int, QORIBmeCoreExpression_var& expression) override { return ExpressionOwner::GetExpression(1, expression); }
+    HRESULT GetExpression(int, QORIBmeCoreExpression_var& expression) override {
+        return ExpressionOwner::GetExpression(1, expression);
+    }
 };

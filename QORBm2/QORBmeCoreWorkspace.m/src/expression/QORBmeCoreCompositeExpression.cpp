@@ -18,9 +18,13 @@ HRESULT QORBmeCoreCompositeExpression::Parse() {
     return S_OK;
 }
 
-QORBmeAstNode* QORBmeCoreCompositeExpression::GetVariablePart() { return SUCCEEDED(Parse()) ? _parsed->variable.Root() : nullptr; }
+QORBmeAstNode* QORBmeCoreCompositeExpression::GetVariablePart() {
+    return SUCCEEDED(Parse()) ? _parsed->variable.Root() : nullptr;
+}
 
-QORBmeAstNode* QORBmeCoreCompositeExpression::GetValuePart() { return SUCCEEDED(Parse()) ? _parsed->value.Root() : nullptr; }
+QORBmeAstNode* QORBmeCoreCompositeExpression::GetValuePart() {
+    return SUCCEEDED(Parse()) ? _parsed->value.Root() : nullptr;
+}
 
 QORBmeExpressionParsingError* QORBmeCoreCompositeExpression::GetParsingError() {
     if (FAILED(Parse())) return nullptr;
@@ -57,7 +61,8 @@ HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::CheckTyping(Severity*
     return refusal ? ReportError(severity, message, refusal) : S_FALSE;
 }
 
-HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::CheckAssignmentTyping(Severity* severity, ZUVUnicodeString* message) {
+HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::CheckAssignmentTyping(Severity* severity,
+                                                                                 ZUVUnicodeString* message) {
     if (const auto* const error = GetParsingError()) return ReportLanguageError(*error, severity, message);
     QORBmeAstNode* const node = CheckDefinition(severity, message);
     if (!node) return S_OK;
@@ -66,20 +71,24 @@ HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::CheckAssignmentTyping
     return Validate(*node, params, severity, message);
 }
 
-QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::CheckDefinition(Severity* severity, ZUVUnicodeString* message) {
+QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::CheckDefinition(Severity* severity,
+                                                                                  ZUVUnicodeString* message) {
     return TypedNode().Get() ? TypedNode().Get() : BindParts(severity, message);
 }
 
-QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::BindParts(Severity* severity, ZUVUnicodeString* message) {
+QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::BindParts(Severity* severity,
+                                                                            ZUVUnicodeString* message) {
     return BindAssignment(ExpressionType::kAny, severity, message);
 }
 
-QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::BindAssignment(unsigned allowedTypes, Severity* severity,
+QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::BindAssignment(unsigned allowedTypes,
+                                                                                 Severity* severity,
                                                                                  ZUVUnicodeString* message) {
     QORBmeAstNode* const variable = GetVariablePart();
     QORBmeAstNode* const value = GetValuePart();
     if (!variable || !value) {
-        ReportError(severity, message, variable ? "BMError_UndefinedValueExpression" : "BMError_UndefinedVariableExpression");
+        ReportError(severity, message,
+                    variable ? "BMError_UndefinedValueExpression" : "BMError_UndefinedVariableExpression");
         return nullptr;
     }
     return TypedNode().Bind(severity, message, [&](auto& error) {

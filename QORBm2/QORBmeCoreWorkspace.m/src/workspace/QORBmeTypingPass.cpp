@@ -21,7 +21,8 @@ public:
             bool commented = false;
             instruction->GetCommentStatus(commented);
             if (commented) return TreeWalk::SkipChildren;
-            if (QORBmeActivation5::IsExternalActionsSupported() && FAILED(CollectActions(feature))) return TreeWalk::Stop;
+            if (QORBmeActivation5::IsExternalActionsSupported() && FAILED(CollectActions(feature)))
+                return TreeWalk::Stop;
         }
         Collect(feature);
         return TreeWalk::Continue;
@@ -49,7 +50,8 @@ private:
 };
 
 /// An expression takes part when it has a typed node, all its names resolve, and one of them is untyped.
-HRESULT AddConstraints(QORIBmeCoreExpression& expression, QORBmeEntityNodesMap& uses, QORBmeAstTypingConstraintSet& constraints) {
+HRESULT AddConstraints(QORIBmeCoreExpression& expression, QORBmeEntityNodesMap& uses,
+                       QORBmeAstTypingConstraintSet& constraints) {
     QORBmeAstNode* const node = expression.CheckErrors();
     if (!node) return S_OK;
     const HRESULT listed = expression.ListReferencedEntities(node, uses, /*untypedOnly=*/true);

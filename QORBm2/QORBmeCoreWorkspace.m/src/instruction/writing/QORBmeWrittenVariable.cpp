@@ -18,11 +18,13 @@ HRESULT StoreVariable(const QORBmeWrittenVariable& variable, bool asText, const 
 
 HRESULT GetWrittenName(ExpressionSlotBase& expression, ZUVUnicodeString& name) {
     ZUVUnicodeString found;
-    if (const QORBmeAstNode* const variable = expression->GetVariablePart(); variable && variable->IsAVariable(&found)) name = found;
+    if (const QORBmeAstNode* const variable = expression->GetVariablePart(); variable && variable->IsAVariable(&found))
+        name = found;
     return S_OK;
 }
 
-HRESULT FindWrittenEntity(const ZUVBaseUnknown_var& instruction, ExpressionSlotBase& expression, QORIBmDataEntity_var& entity) {
+HRESULT FindWrittenEntity(const ZUVBaseUnknown_var& instruction, ExpressionSlotBase& expression,
+                          QORIBmDataEntity_var& entity) {
     if (entity) return E_INVALIDARG;
     ZUVUnicodeString name;
     GetWrittenName(expression, name);

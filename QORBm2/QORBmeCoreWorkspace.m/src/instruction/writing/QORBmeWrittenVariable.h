@@ -9,7 +9,8 @@ ZUV_FORWARD(QORIBmDataEntity);
 HRESULT GetWrittenName(ExpressionSlotBase& expression, ZUVUnicodeString& name);
 
 /// The data entity of that name, seen from the instruction; S_FALSE for none. The handle must come empty.
-HRESULT FindWrittenEntity(const ZUVBaseUnknown_var& instruction, ExpressionSlotBase& expression, QORIBmDataEntity_var& entity);
+HRESULT FindWrittenEntity(const ZUVBaseUnknown_var& instruction, ExpressionSlotBase& expression,
+                          QORIBmDataEntity_var& entity);
 
 /// The variable of an assignment or a pulse. It is stored as expression text or, while arrays in full scope are
 /// switched off, in the older form of a bare name; never as both.
@@ -24,5 +25,4 @@ struct QORBmeWrittenVariable {
     /// E_INVALIDARG when the older form is in force and the text is not one name.
     HRESULT SetText(const ZUVUnicodeString& text) const;
     HRESULT SetEntity(const QORIBmDataEntity_var& entity) const;
-
 };

@@ -15,9 +15,13 @@ private:
     using Assignment = QORIBmeCoreAssignement;
 
     HRESULT GetText(ZUVUnicodeString& text) override { return CallOwner(Owner(), &Assignment::GetVariableText, text); }
-    HRESULT SetText(const ZUVUnicodeString& text) override { return CallOwner(Owner(), &Assignment::SetVariable, text); }
+    HRESULT SetText(const ZUVUnicodeString& text) override {
+        return CallOwner(Owner(), &Assignment::SetVariable, text);
+    }
     HRESULT GetValueText(ZUVUnicodeString& text) override { return CallOwner(Owner(), &Assignment::GetValue, text); }
-    HRESULT SetValueText(const ZUVUnicodeString& text) override { return CallOwner(Owner(), &Assignment::SetValue, text); }
+    HRESULT SetValueText(const ZUVUnicodeString& text) override {
+        return CallOwner(Owner(), &Assignment::SetValue, text);
+    }
 };
 
 /// Gives a variable the value of an expression.
@@ -28,7 +32,9 @@ public:
     using InstructionWithOneExpression::GetExpression;
 
     HRESULT GetVariableName(ZUVUnicodeString& name) override { return GetWrittenName(_assignment, name); }
-    HRESULT GetVariableEntity(QORIBmDataEntity_var& entity) override { return FindWrittenEntity(this, _assignment, entity); }
+    HRESULT GetVariableEntity(QORIBmDataEntity_var& entity) override {
+        return FindWrittenEntity(this, _assignment, entity);
+    }
     HRESULT SetVariableEntity(const QORIBmDataEntity_var& entity) override { return Variable().SetEntity(entity); }
     HRESULT GetVariableText(ZUVUnicodeString& text) override { return Variable().GetText(text); }
     HRESULT SetVariable(const ZUVUnicodeString& text) override { return Variable().SetText(text); }
@@ -47,7 +53,9 @@ public:
     }
 
 private:
-    QORBmeWrittenVariable Variable() { return {Attributes(), Key::AssignementVariable, Key::AssignementDataEntityName, _assignment}; }
+    QORBmeWrittenVariable Variable() {
+        return {Attributes(), Key::AssignementVariable, Key::AssignementDataEntityName, _assignment};
+    }
 
     ExpressionSlot<QORBmeCoreAssignNativeExpression> _assignment{*this};
 };
@@ -55,5 +63,6 @@ private:
 }  // namespace
 
 ZUV_COMPONENT(QORBmeCoreAssignNativeExpression, "ZUVBaseUnknown", QORIBmeCoreExpression);
-ZUV_EXTENSION(QOREBmeCoreAssignement, "QORBmeCoreAssignement", BOA(QORIBmeCoreAssignement), TIE(QORIBmeCoreCCPConsistency),
-              TIE(QORIBmeCoreErrors), TIE(QORIBmeCoreExpressions), TIE(QORIBmeCoreTypingConstraints));
+ZUV_EXTENSION(QOREBmeCoreAssignement, "QORBmeCoreAssignement", BOA(QORIBmeCoreAssignement),
+              TIE(QORIBmeCoreCCPConsistency), TIE(QORIBmeCoreErrors), TIE(QORIBmeCoreExpressions),
+              TIE(QORIBmeCoreTypingConstraints));

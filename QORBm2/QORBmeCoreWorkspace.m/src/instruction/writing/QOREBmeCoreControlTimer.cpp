@@ -29,8 +29,12 @@ public:
     using QORBmeCoreCompositeExpressionAdapterForAssignment::QORBmeCoreCompositeExpressionAdapterForAssignment;
 
 private:
-    HRESULT GetText(ZUVUnicodeString& text) override { return CallOwner(Owner(), &QORIBmeCoreControlTimer::GetTimer, text); }
-    HRESULT SetText(const ZUVUnicodeString& text) override { return CallOwner(Owner(), &QORIBmeCoreControlTimer::SetTimer, text); }
+    HRESULT GetText(ZUVUnicodeString& text) override {
+        return CallOwner(Owner(), &QORIBmeCoreControlTimer::GetTimer, text);
+    }
+    HRESULT SetText(const ZUVUnicodeString& text) override {
+        return CallOwner(Owner(), &QORIBmeCoreControlTimer::SetTimer, text);
+    }
     HRESULT GetValueText(ZUVUnicodeString&) override { return S_OK; }
     HRESULT SetValueText(const ZUVUnicodeString&) override { return S_OK; }
 
@@ -40,8 +44,9 @@ private:
             ReportError(severity, message, "BMError_UndefinedTimerExpression");
             return nullptr;
         }
-        return TypedNode().Bind(severity, message,
-                                [&](auto& error) { return timer->BindControlTransientNodeOrSemanticError(ExpressionType::kDouble, error); });
+        return TypedNode().Bind(severity, message, [&](auto& error) {
+            return timer->BindControlTransientNodeOrSemanticError(ExpressionType::kDouble, error);
+        });
     }
 
     const char* RefuseTarget(const QORIBmDataEntity_var& target) const override {
@@ -59,7 +64,8 @@ public:
 
     HRESULT GetDisplayText(ZUVUnicodeString& text) override {
         const int type = Attributes().Integer(Key::ControlTimerControlTimerType);
-        text = IsControlType(type) ? ZUVMsgCatalog::BuildMessageOrKey("QORBm2", kControlWords[type]) : ZUVUnicodeString();
+        text =
+            IsControlType(type) ? ZUVMsgCatalog::BuildMessageOrKey("QORBm2", kControlWords[type]) : ZUVUnicodeString();
         ZUVUnicodeString timer;
         text += GetTimer(timer) == S_OK ? " : " + timer : " : ?";
         return S_OK;
@@ -147,5 +153,6 @@ private:
 }  // namespace
 
 ZUV_COMPONENT(QORBmeCoreControlTimerExpression, "ZUVBaseUnknown", QORIBmeCoreExpression);
-ZUV_EXTENSION(QOREBmeCoreControlTimer, "QORBmeCoreControlTimer", BOA(QORIBmeCoreControlTimer), TIE(QORIBmeCoreCCPConsistency),
-              TIE(QORIBmeCoreTypingConstraints), TIE(QORIBmeCoreExpressions), TIE(QORIBmeCoreErrors));
+ZUV_EXTENSION(QOREBmeCoreControlTimer, "QORBmeCoreControlTimer", BOA(QORIBmeCoreControlTimer),
+              TIE(QORIBmeCoreCCPConsistency), TIE(QORIBmeCoreTypingConstraints), TIE(QORIBmeCoreExpressions),
+              TIE(QORIBmeCoreErrors));

@@ -42,7 +42,9 @@ private:
 
     HRESULT GetText(ZUVUnicodeString& text) override { return CallOwner(Owner(), &Pulse::GetVariableText, text); }
     HRESULT SetText(const ZUVUnicodeString& text) override { return CallOwner(Owner(), &Pulse::SetVariable, text); }
-    HRESULT GetValueText(ZUVUnicodeString& text) override { return IsInverted() ? S_OK : CallOwner(Owner(), &Pulse::GetValue, text); }
+    HRESULT GetValueText(ZUVUnicodeString& text) override {
+        return IsInverted() ? S_OK : CallOwner(Owner(), &Pulse::GetValue, text);
+    }
 
     HRESULT SetValueText(const ZUVUnicodeString& text) override {
         QOR_EXPECT(!IsInverted());
@@ -62,7 +64,8 @@ private:
         if (target->IsAKindOf(types.QORBmeExternalIO) || target->IsAKindOf(types.QORBmeGroupIO)) {
             return IsOutput(target) ? nullptr : "BMError_PulsedEntityIncompatibleDirection";
         }
-        return target->IsAKindOf(types.QORBmeIO) ? "BMError_PulsedEntityIncompatibleTypeNotProcedureIO" : "BMError_PulsedEntityIncompatibleType";
+        return target->IsAKindOf(types.QORBmeIO) ? "BMError_PulsedEntityIncompatibleTypeNotProcedureIO"
+                                                 : "BMError_PulsedEntityIncompatibleType";
     }
 };
 
@@ -100,7 +103,9 @@ public:
     // A pulse always has a delay: none reads as zero.
 
     HRESULT SetDelayValue(double seconds) override { return Delay().SetNumber(seconds); }
-    HRESULT SetDelay(const ZUVUnicodeString& text) override { return text.empty() ? ResetDelay() : Delay().SetText(text); }
+    HRESULT SetDelay(const ZUVUnicodeString& text) override {
+        return text.empty() ? ResetDelay() : Delay().SetText(text);
+    }
     HRESULT ResetDelay() override { return SetDelayValue(0); }
 
     HRESULT GetDelay(double& seconds) override {
@@ -139,13 +144,16 @@ public:
         if (GetValue(value) == E_ACCESSDENIED) value = "{" + word("Invert") + "}";
         GetDelayText(delay);
         duration = GetDurationText(duration) == S_OK ? duration + " s" : word("Inf");
-        text += " := " + value + " (" + word("Delay") + "= " + delay + " s, " + word("Duration") + "= " + duration + ")";
+        text +=
+            " := " + value + " (" + word("Delay") + "= " + delay + " s, " + word("Duration") + "= " + duration + ")";
         return S_OK;
     }
 
     HRESULT GetPulseExpression(QORIBmeCoreExpression_var& expression) override { return _pulse.Get(expression); }
     HRESULT GetDelayExpressionObject(QORIBmeCoreExpression_var& expression) override { return _delay.Get(expression); }
-    HRESULT GetDurationExpressionObject(QORIBmeCoreExpression_var& expression) override { return _duration.Get(expression); }
+    HRESULT GetDurationExpressionObject(QORIBmeCoreExpression_var& expression) override {
+        return _duration.Get(expression);
+    }
 
 private:
     HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override {

@@ -8,20 +8,25 @@
 namespace {
 
 class QOREBmeAssignement final : public Forwarder<QORIBmAssignement, QORIBmeCoreAssignement> {
-HRESULT GetVariableText(ZUVUnicodeString& text) override { return Forward(&Core::GetVariableText, text); }
-HRESULT SetVariable(const ZUVUnicodeString& text) override { return Forward(&Core::SetVariable, text); }
-HRESULT GetValue(ZUVUnicodeString& text) override { return Forward(&Core::GetValue, text); }
-HRESULT SetValue(const ZUVUnicodeString& text) override { return Forward(&Core::SetValue, text); }
-HRESULT GetVariableEntity(QORIBmDataEntity_var& entity) override { return Forward(&Core::GetVariableEntity, entity); }
-HRESULT SetVariableEntity(const QORIBmDataEntity_var& entity) override { return Forward(&Core::SetVariableEntity, entity); }
-HRESULT GetValue2(ZUVUnicodeString& text) override { return GetValue(text); }
-HRESULT SetValue2(const ZUVUnicodeString& text) override { return SetValue(text); }
+    HRESULT GetVariableText(ZUVUnicodeString& text) override { return Forward(&Core::GetVariableText, text); }
+    HRESULT SetVariable(const ZUVUnicodeString& text) override { return Forward(&Core::SetVariable, text); }
+    HRESULT GetValue(ZUVUnicodeString& text) override { return Forward(&Core::GetValue, text); }
+    HRESULT SetValue(const ZUVUnicodeString& text) override { return Forward(&Core::SetValue, text); }
+    HRESULT GetVariableEntity(QORIBmDataEntity_var& entity) override {
+        return Forward(&Core::GetVariableEntity, entity);
+    }
+    HRESULT SetVariableEntity(const QORIBmDataEntity_var& entity) override {
+        return Forward(&Core::SetVariableEntity, entity);
+    }
+    HRESULT GetValue2(ZUVUnicodeString& text) override { return GetValue(text); }
+    HRESULT SetValue2(const ZUVUnicodeString& text) override { return SetValue(text); }
 };
 
 class QOREBmeAssignementInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         if (!QORBmActivation::IsArrayVarOrFullScopeSupportedFor(GetImpl())) return DescribeByEntity(description);
-        return Described(description, TextOf(&QORIBmAssignement::GetVariableText) + " := " + TextOf(&QORIBmAssignement::GetValue));
+        return Described(description,
+                         TextOf(&QORIBmAssignement::GetVariableText) + " := " + TextOf(&QORIBmAssignement::GetValue));
     }
 
     HRESULT DescribeByEntity(ZUVUnicodeString& description) {

@@ -7,13 +7,13 @@
 namespace {
 
 class QOREBmeControlTimer final : public Forwarder<QORIBmControlTimer, QORIBmeCoreControlTimer> {
-HRESULT GetControlType(QORBmControlTimerType& type) override { return Forward(&Core::GetControlType, type); }
-HRESULT SetControlType(QORBmControlTimerType type) override { return Forward(&Core::SetControlType, type); }
-HRESULT GetTimer(ZUVUnicodeString& text) override { return Forward(&Core::GetTimer, text); }
-HRESULT SetTimer(const ZUVUnicodeString& text) override { return Forward(&Core::SetTimer, text); }
-HRESULT GetDisplayText(ZUVUnicodeString& text) override { return Forward(&Core::GetDisplayText, text); }
-HRESULT GetTimerEntity(QORIBmTimer_var& timer) override { return Forward(&Core::GetTimerEntity, timer); }
-HRESULT SetTimerEntity(const QORIBmDataEntity_var& timer) override { return Forward(&Core::SetTimerEntity, timer); }
+    HRESULT GetControlType(QORBmControlTimerType& type) override { return Forward(&Core::GetControlType, type); }
+    HRESULT SetControlType(QORBmControlTimerType type) override { return Forward(&Core::SetControlType, type); }
+    HRESULT GetTimer(ZUVUnicodeString& text) override { return Forward(&Core::GetTimer, text); }
+    HRESULT SetTimer(const ZUVUnicodeString& text) override { return Forward(&Core::SetTimer, text); }
+    HRESULT GetDisplayText(ZUVUnicodeString& text) override { return Forward(&Core::GetDisplayText, text); }
+    HRESULT GetTimerEntity(QORIBmTimer_var& timer) override { return Forward(&Core::GetTimerEntity, timer); }
+    HRESULT SetTimerEntity(const QORIBmDataEntity_var& timer) override { return Forward(&Core::SetTimerEntity, timer); }
 };
 
 class QOREBmeControlTimerInstruction final : public QORBmeExtIBmInstruction {
