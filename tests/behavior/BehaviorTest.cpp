@@ -1,0 +1,198 @@
+#include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/entity/QORIBmeCoreScoping.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "interfaces/data/QORBmDataEntityFilter.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Objects = ZUVListValZUVBaseUnknown_var;
+
+class BehaviorContent : public ModelFixture {
+protected:
+    QORIBmeCoreBehavior_var Core() { return CoreOf(Behavior()); }
+
+    static void StoreType(const ZUVBaseUnknown_var& procedure, unsigned type) {
+        EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(procedure))->SetTypeValue(QORBmeProcedureType{type}));
+    }
+};
+
+TEST_F(BehaviorContent, TheDataSetIsMadeOnlyWhenSomethingNeedsIt) {
+    const std::string empty = Dump();
+    Objects listed{Behavior()};
+    EXPECT_OK(Behavior()->ListVars(listed));
+    EXPECT_THAT(listed, IsEmpty());
+    EXPECT_OK(Behavior()->ListIOs(listed, /*expandArrays=*/true));
+    QORIBmDataEntity_var found;
+    EXPECT_EQ(QORIBmeCoreScoping_var(Core())->FindDataEntity("x", found), S_FALSE);
+    QORIBmeCoreInstantiator_var instantiator;
+    EXPECT_EQ(Core()->GetInstantiator(instantiator, /*create=*/false), S_FALSE);
+    EXPECT_EQ(Dump(), empty);
+
+    QORIBmeCoreDataSet_var first, second;
+    ASSERT_OK(Core()->GetDataSet(first, /*create=*/true));
+    ASSERT_OK(Core()->GetDataSet(second, /*create=*/true));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(ZUVISpecObject_var(first)->GetName(), "DataSet");
+}
+
+TEST_F(BehaviorContent, DataEntitiesShareOneNameSpaceAndHaveDefaultNames) {
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer, unnamedTimer;
+    const QORIBmLocalVar_var variable = AddVariable("Speed", DataType::Double);
+    ASSERT_OK(Behavior()->CreateConst("Speed", DataType::Integer, "3", constant));
+    ASSERT_OK(Behavior()->CreateTimer("Speed", timer));
+    ASSERT_OK(Behavior()->CreateTimer("", unnamedTimer));
+
+    const std::pair<QORIBmDataEntity_var, const char*> names[] = {
+        {variable, "Speed"}, {constant, "Speed1"}, {timer, "Speed2"}, {unnamedTimer, "Timer"}, {AddVariable("", DataType::Double), "LocalVar"}};
+    for (const auto& [entity, expected] : names) {
+        ZUVUnicodeString name;
+        EXPECT_OK(entity->GetName(name));
+        EXPECT_EQ(name, expected);
+    }
+    Objects listed;
+    EXPECT_OK(Behavior()->ListTimers(listed));
+    EXPECT_THAT(listed, ElementsAre(timer, unnamedTimer));
+    EXPECT_OK(Behavior()->ListConsts(listed));
+    EXPECT_THAT(listed, ElementsAre(constant));
+}
+
+TEST_F(BehaviorContent, TheScopeListsByKindOrByInterface) {
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer;
+    ASSERT_OK(Behavior()->CreateTimer("t", timer));
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "3", constant));
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+
+    const auto passing = [&](const QORBmDataEntityFilter& filter) {
+        Objects listed;
+        EXPECT_OK(QORIBmeCoreScoping_var(Core())->ListFilteredDataEntities(listed, &filter));
+        return listed;
+    };
+    EXPECT_THAT(passing(QORBmDataEntityFilter(0xFFFF)), ElementsAre(variable, constant, timer));
+    EXPECT_THAT(passing(QORBmDataEntityFilter(64)), ElementsAre(variable));
+    EXPECT_THAT(passing(QORBmDataEntityFilter(128 + 256)), ElementsAre(constant, timer));
+    EXPECT_THAT(passing(QORBmDataEntityFilter(IID_QORIBmConst)), ElementsAre(constant));
+}
+
+TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
+    const std::string before = Dump();
+    QORIBmLocalVar_var variable = AddVariable("elsewhere", DataType::Double, BehaviorOf(Session().CreateProduct("Other")));
+    const ZUVString noVariableType = "QORBmeWait";
+    EXPECT_TRUE(FAILED(Behavior()->CreateVar("v", DataType::Double, variable, &noVariableType)));
+    EXPECT_FALSE(variable);
+    EXPECT_EQ(Dump(), before);
+    TakeSoftAssertions();
+    TakeBanners();
+}
+
+TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
+    const QORIBmProcedure_var flagged = AddProcedure("Flagged");
+    const QORIBmProcedure_var principal = AddProcedure("Principal");
+    QORIBmMainProcedure_var prepended;
+    ASSERT_OK(Behavior()->CreateMainProcedure("Prepended", prepended, nullptr, /*append=*/false));
+    Objects listed;
+    EXPECT_OK(Behavior()->ListMainProceduresOfType(QORBmMainProcedureType::Ordinary, listed));
+    EXPECT_THAT(listed, ElementsAre(prepended, flagged, principal));
+
+    QORIBmProcedure_var found = flagged;
+    EXPECT_EQ(Behavior()->GetMainProcedure(found), E_FAIL);
+    EXPECT_FALSE(found);
+
+    StoreType(flagged, 0x1004);
+    StoreType(principal, 4);
+    EXPECT_OK(Behavior()->ListMainProceduresOfType(QORBmMainProcedureType::Principal, listed));
+    EXPECT_THAT(listed, ElementsAre(principal));
+    EXPECT_OK(Behavior()->GetMainProcedure(found));
+    EXPECT_EQ(found, principal);
+    EXPECT_EQ(Behavior()->ListMainProceduresOfType(QORBmMainProcedureType{5}, listed), E_INVALIDARG);
+}
+
+TEST_F(BehaviorContent, AServiceProcedureWithoutServiceFailsTheListing) {
+    StoreType(AddProcedure("Orphan"), 2);
+    Objects services;
+    EXPECT_EQ(Behavior()->ListServices(services), E_FAIL);
+    EXPECT_THAT(services, IsEmpty());
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+}
+
+TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
+    const QORIBmSequence_var block = AddSequence();
+    const QORIBmWait_var nested = AddWait("true", block);
+    const QORIBmProcedure_var other = AddProcedure("Other");
+    const QORIBmWait_var last = AddWait("true", BodyOf(other));
+
+    Objects listed;
+    EXPECT_OK(Behavior()->ListMainInstructions(listed));
+    EXPECT_OK(Behavior()->ListMainInstructions(listed, "QORBmeWait"));
+    EXPECT_THAT(listed, ElementsAre(block, nested, last, nested, last));
+
+    const ZUVISpecAttrAccess_var damaged = CoreOf(other);
+    ASSERT_OK(damaged->Unset(damaged->GetAttrKey("MainInstruction")));
+    listed.RemoveAll();
+    EXPECT_EQ(Behavior()->ListMainInstructions(listed), E_UNEXPECTED);
+    EXPECT_THAT(listed, IsEmpty());
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    TakeBanners();
+}
+
+TEST_F(BehaviorContent, OnlyRolesThatAPastedProcedureCannotKeepAreNormalized) {
+    const QORIBmeCoreProcedure_var procedure = CoreOf(AddProcedure("Pasted"));
+    for (const auto& [stored, expected] : {std::pair(4u, 1u), {0x1000, 1}, {0x2000, 1}, {2, 2}, {8, 8}, {16, 16}, {0x1004, 0x1004}}) {
+        ASSERT_OK(procedure->SetTypeValue(QORBmeProcedureType{stored}));
+        EXPECT_OK(Core()->NormalizeMainProcedureType(procedure));
+        QORBmeProcedureType type{};
+        EXPECT_OK(procedure->GetProcedureType(type));
+        EXPECT_EQ(static_cast<unsigned>(type), expected) << stored;
+    }
+}
+
+TEST_F(BehaviorContent, APastedVariableGoesBesideItsTargetButNeverIntoAnotherDocument) {
+    const QORIBmLocalVar_var first = AddVariable("first", DataType::Double);
+    const QORIBmLocalVar_var second = AddVariable("second", DataType::Double);
+    const ZUVISpecObject_var source = CoreOf(first);
+    const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(source, source->GetFeatContainer());
+
+    const QORIBmBehavior_var foreign = BehaviorOf(Session().CreateProduct("Other"));
+    const std::string untouched = Dump(foreign);
+    EXPECT_EQ(QORIBmeCoreBehavior_var(CoreOf(foreign))->PasteVar(copy, PasteMode::Append, nullptr), E_FAIL);
+    EXPECT_EQ(Dump(foreign), untouched);
+    TakeSoftAssertions();
+    TakeBanners();
+
+    EXPECT_OK(Core()->PasteVar(copy, PasteMode::Before, second));
+    Objects listed;
+    EXPECT_OK(Behavior()->ListVars(listed));
+    EXPECT_THAT(listed, ElementsAre(first, FrontOf(copy), second));
+}
+
+TEST_F(BehaviorContent, ABehaviorKnowsItsResourceAndWorkspace) {
+    const ZUVIPLMNavReference_var cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+    const QORIBmBehavior_var behavior = BehaviorOf(cell);
+    bool answer = true;
+    EXPECT_OK(Behavior()->IsPspWorkspace(answer));
+    EXPECT_FALSE(answer);
+    EXPECT_OK(behavior->IsPspWorkspace(answer));
+    EXPECT_TRUE(answer);
+    EXPECT_OK(behavior->HasAssociatedRep(answer));
+    EXPECT_FALSE(answer);
+
+    ZUVBaseUnknown_var described;
+    EXPECT_OK(behavior->GetAssociatedObject(described));
+    EXPECT_EQ(described, cell);
+    QORIBmBehavior_var resourceBehavior;
+    EXPECT_OK(behavior->GetBehavioralResource(resourceBehavior, /*create=*/false));
+    EXPECT_EQ(resourceBehavior, behavior);
+    QORIBmBehaviorInstance_var instance;
+    EXPECT_EQ(behavior->GetBehaviorInstanceInResource(instance, /*create=*/true), E_UNEXPECTED);
+    ZUVUnicodeString status;
+    EXPECT_OK(behavior->GetDisplayStatus(status));
+    EXPECT_EQ(status, "Behavior");
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "interfaces/data/QORIBmCustomizedIcon.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class DataEntities : public ModelFixture {
+protected:
+    QORIBmConst_var AddConstant(DataType type, const ZUVUnicodeString& value) {
+        QORIBmConst_var constant;
+        EXPECT_OK(Behavior()->CreateConst("c", type, value, constant));
+        return constant;
+    }
+
+    QORIBmTimer_var AddTimer() {
+        QORIBmTimer_var timer;
+        EXPECT_OK(Behavior()->CreateTimer("t", timer));
+        return timer;
+    }
+
+    static ZUVUnicodeString ConditionOf(const QORIBmWait_var& wait) {
+        ZUVUnicodeString condition;
+        EXPECT_OK(wait->GetCondition(condition));
+        return condition;
+    }
+
+    static int ItemCountOf(const QORIBmDataEntity_var& entity) {
+        int count = -2;
+        EXPECT_EQ(entity->GetArrayItemCount(count), OkIf(entity->IsArray()));
+        return count;
+    }
+};
+
+TEST_F(DataEntities, ThreeTypesAreStoredUnderOtherCodesThanClientsUse) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Boolean);
+    const ZUVISpecAttrAccess_var feature = CoreOf(variable);
+    const ZUVISpecAttrKey* const key = feature->GetAttrKey("DataType");
+    for (const auto& [given, stored, read] : {std::tuple(0, 0, 0), {3, 3, 3}, {4, 6, 4}, {5, 4, 5}, {6, 5, 6}, {7, -1, 5}}) {
+        EXPECT_OK(variable->SetDataType(DataType{given}));
+        EXPECT_EQ(feature->GetInteger(key), stored);
+        DataType type{};
+        EXPECT_OK(variable->GetDataType(type));
+        EXPECT_EQ(type, DataType{read});
+    }
+}
+
+TEST_F(DataEntities, PositionsAndDelegationNeedTheSwitchAndTimersStayDouble) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+    const QORIBmTimer_var timer = AddTimer();
+    EXPECT_TRUE(variable->IsDataTypeAllowed(DataType::Position));
+    EXPECT_TRUE(timer->IsDataTypeAllowed(DataType::Double));
+    EXPECT_FALSE(timer->IsDataTypeAllowed(DataType::Integer));
+    EXPECT_EQ(timer->SetDataType(DataType::Double), E_ACCESSDENIED);
+    EXPECT_EQ(timer->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+
+    QORBmSwitches::Set(QORBmSwitch::PositionVariables, 0);
+    EXPECT_FALSE(variable->IsDataTypeAllowed(DataType::Position));
+    EXPECT_EQ(variable->AddInitDataTypeDelegation(DataType::Double, true), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
+    const QORIBmConst_var constant = AddConstant(DataType::Integer, "3");
+    EXPECT_EQ(constant->AddInitDataTypeDelegation(DataType::Unknown, true), E_INVALIDARG);
+    EXPECT_EQ(constant->AddInitDataTypeDelegation(DataType{7}, true), E_INVALIDARG);
+    EXPECT_EQ(constant->AddInitDataTypeDelegation(DataType::Position, false), S_FALSE);
+    EXPECT_OK(constant->AddInitDataTypeDelegation(DataType::Position, true));
+    EXPECT_EQ(constant->AddInitDataTypeDelegation(DataType::Position, true), S_FALSE);
+    ZUVUnicodeString value;
+    EXPECT_OK(constant->GetValue(value));
+
+    EXPECT_OK(constant->AddInitDataTypeDelegation(DataType::Integer, true));
+    EXPECT_EQ(constant->GetValue(value), S_FALSE);
+    EXPECT_EQ(constant->SetValue("4"), E_ACCESSDENIED);
+    EXPECT_EQ(ProblemOf(constant), "");
+
+    EXPECT_OK(constant->AddInitDataTypeDelegation(DataType::Integer, false));
+    EXPECT_EQ(ProblemOf(constant), Message("BMError_UninitializedConstVariable"));
+    EXPECT_OK(constant->SetValue("4"));
+    EXPECT_OK(constant->SetDataType(DataType::Position));
+    EXPECT_EQ(constant->GetValue(value), S_FALSE);
+
+    DataType delegated{};
+    EXPECT_EQ(constant->GetInitDataTypeDelegationCount(), 1);
+    EXPECT_OK(constant->GetInitDataTypeDelegation(1, delegated));
+    EXPECT_EQ(delegated, DataType::Position);
+    EXPECT_EQ(constant->GetInitDataTypeDelegation(2, delegated), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
+    AddVariable("other", DataType::Integer);
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Integer);
+    for (const auto& [text, sound] : {std::pair("", true), {"1 + 2", true}, {"true", false}, {"1 +", false}, {"other", false}}) {
+        EXPECT_OK(variable->SetDefaultValue(text));
+        EXPECT_EQ(ProblemOf(variable).empty(), sound) << text;
+        ZUVUnicodeString read = "stale";
+        EXPECT_OK(variable->GetDefaultValue(read));
+        EXPECT_EQ(read, text);
+    }
+
+    Session().Transact([&] { EXPECT_OK(variable->UnsetDefaultValue()); });
+    ZUVUnicodeString read;
+    EXPECT_EQ(variable->GetDefaultValue(read), S_FALSE);
+    EXPECT_EQ(ProblemOf(variable), "");
+    ASSERT_OK(Session().Undo());
+    EXPECT_NE(ProblemOf(variable), "");
+}
+
+TEST_F(DataEntities, AFaultyArrayDefinitionIsReportedBeforeAMissingValue) {
+    const QORIBmConst_var constant = AddConstant(DataType::Integer, "");
+    const QORIBmTimer_var timer = AddTimer();
+    EXPECT_OK(constant->SetDataDefinition("[2,"));
+    EXPECT_OK(timer->SetDataDefinition("[2,"));
+    EXPECT_THAT(ProblemOf(timer), Not(IsEmpty()));
+    EXPECT_EQ(ProblemOf(constant), ProblemOf(timer));
+}
+
+TEST_F(DataEntities, TheArrayShapeFollowsTheDefinitionThroughUndoAndRedo) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Integer);
+    ZUVList<int> values{7};
+    EXPECT_EQ(variable->GetArrayDimensions(values), S_FALSE);
+    EXPECT_THAT(values, ElementsAre(7));
+    EXPECT_EQ(variable->GetArrayTypeInfo(), nullptr);
+
+    Session().Transact([&] { EXPECT_OK(variable->SetDataDefinition("[2,3](indexing={0,1})")); });
+    EXPECT_OK(variable->GetArrayDimensions(values));
+    EXPECT_THAT(values, ElementsAre(2, 3));
+    EXPECT_OK(variable->GetArrayIndexBases(values));
+    EXPECT_THAT(values, ElementsAre(0, 1));
+    EXPECT_EQ(*variable->GetArrayTypeInfo(), "2,3");
+    EXPECT_FALSE(variable->IsConformantArray());
+
+    Session().Transact([&] { EXPECT_OK(variable->SetDataDefinition("")); });
+    ZUVUnicodeString text;
+    EXPECT_EQ(variable->GetDataDefinition(text), S_FALSE);
+    EXPECT_EQ(ItemCountOf(variable), 0);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ItemCountOf(variable), 6);
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(ItemCountOf(variable), 0);
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
+    EXPECT_EQ(variable->SetDataDefinition("[2]"), E_INVALIDARG);
+}
+
+TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
+    const QORIBmLocalVar_var variable = AddVariable("ready", DataType::Boolean);
+    AddVariable("all set", DataType::Boolean);
+    const QORIBmWait_var user = AddWait("ready");
+    const QORIBmWait_var unparsable = AddWait("ready and");
+    const QORIBmProcedure_var hiding = AddProcedure("Hiding");
+    AddVariable("ready", DataType::Boolean, hiding);
+    const QORIBmWait_var localUser = AddWait("ready", BodyOf(hiding));
+
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(variable->ListReferencingEntities(users));
+    EXPECT_THAT(users, ElementsAre(user));
+
+    Session().Transact([&] { EXPECT_OK(variable->SetName("all set")); });
+    ZUVUnicodeString written;
+    EXPECT_OK(variable->GetExpressionName(written));
+    EXPECT_EQ(written, "$\"all set1\"");
+    EXPECT_EQ(ConditionOf(user), written);
+    EXPECT_EQ(ProblemOf(user), "");
+    EXPECT_EQ(ConditionOf(unparsable), "ready and");
+    EXPECT_EQ(ConditionOf(localUser), "ready");
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ConditionOf(user), "ready");
+    EXPECT_EQ(ProblemOf(user), "");
+    ASSERT_OK(Session().Redo());
+    EXPECT_OK(variable->SetName("done"));
+    EXPECT_EQ(ConditionOf(user), "done");
+}
+
+TEST_F(DataEntities, ANameThatNoExpressionCanHoldIsRefusedWhileInUse) {
+    const QORIBmLocalVar_var variable = AddVariable("ready", DataType::Boolean);
+    const QORIBmWait_var user = AddWait("ready");
+    const std::string before = Dump();
+    EXPECT_EQ(variable->SetName("2\" gap"), E_INVALIDARG);
+    EXPECT_EQ(Dump(), before);
+    Remove(user);
+    EXPECT_OK(variable->SetName("2\" gap"));
+}
+
+TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Unknown);
+    ZUVUnicodeString message;
+    EXPECT_FALSE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(variable->IsTypeUnresolved(nullptr, /*onlyOverConstrained=*/false));
+    EXPECT_EQ(ProblemOf(variable), "");
+
+    EXPECT_OK(variable->SetDefaultValue("\"text\""));
+    DataType type{};
+    EXPECT_OK(variable->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::String);
+
+    AddWait("v");
+    EXPECT_TRUE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
+    EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"}));
+    EXPECT_EQ(ProblemOf(variable), message.Bytes());
+}
+
+TEST_F(DataEntities, ThePublicEntityIsTheOwner) {
+    const QORIBmProcedure_var procedure = AddProcedure("Owner");
+    QORIBmEntity_var owner;
+    EXPECT_OK(AddVariable("local", DataType::Double, procedure)->GetPublicEntity(owner));
+    EXPECT_EQ(owner, procedure);
+    EXPECT_OK(AddTimer()->GetPublicEntity(owner));
+    EXPECT_EQ(owner, Behavior());
+}
+
+TEST_F(DataEntities, ADeletedEntityDeniesAccess) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+    Remove(variable);
+    EXPECT_FALSE(variable->IsDataTypeAllowed(DataType::Double));
+    EXPECT_EQ(variable->GetInitDataTypeDelegationCount(), 0);
+    EXPECT_EQ(TakeBanners(), "");
+    EXPECT_EQ(variable->SetName("w"), E_ACCESSDENIED);
+    EXPECT_THAT(TakeBanners(), HasSubstr("Expecting valid pointer"));
+}
+
+/// Has an icon of its own for one kind of icon, none for another, and fails for the third.
+class TimerIcons final : public virtual QORIBmCustomizedIcon {
+public:
+    enum Kind { Own = 100, None, Failing };
+
+    HRESULT GetIconName(int iconKind, ZUVUnicodeString& iconName) override {
+        if (iconKind == Own) iconName = "I_Stopwatch";
+        return iconKind == Failing ? E_PENDING : S_OK;
+    }
+};
+
+TEST_F(DataEntities, ACustomizedIconGoesBeforeTheDefaultOne) {
+    const QORIBmTimer_var timer = AddTimer();
+    ZUVUnicodeString icon;
+    EXPECT_OK(timer->GetCustomizedIconName(TimerIcons::Own, icon));
+    EXPECT_EQ(icon, "I_Stopwatch");
+    EXPECT_OK(timer->GetCustomizedIconName(TimerIcons::None, icon));
+    EXPECT_EQ(icon, "I_QORBmTimer");
+    EXPECT_EQ(timer->GetCustomizedIconName(TimerIcons::Failing, icon), E_PENDING);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+}  // namespace
+
+ZUV_EXTENSION(TimerIcons, "QORBmeTimer", BOA(QORIBmCustomizedIcon));

@@ -1,0 +1,101 @@
+#include <cstdlib>
+
+#include "host/component/ZUVObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "linkage/QORBmBehaviorLinkageUtility.h"
+#include "linkage/QORBmLcmConversions.h"
+#include "linkage/QORIBmResourceLinkage.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Objects = ZUVListValZUVBaseUnknown_var;
+
+/// A cell with a gripper in a group, in a tool holder, on the robot and in a workpiece.
+class ResourceLinkage : public ModelFixture {
+protected:
+    ResourceLinkage() {
+        using enum WUNResourceType;
+        const auto cell = Session().CreateProduct("Cell", Organizational);
+        const auto gripper = Session().CreateProduct("Gripper", Tool);
+        for (const auto& [name, type] : {std::pair("Group", Group), {"Holder", ToolHolder}, {"Arm", Robot}, {"Part", ManufacturedProduct}}) {
+            const auto carrier = Session().CreateProduct(name, type);
+            Session().AddInstance(cell, carrier, name);
+            Session().AddInstance(carrier, gripper, "Gripper");
+        }
+    }
+
+    ZUVIPLMNavOccurrence_var At(std::string_view path) { return Session().FindOccurrence(path); }
+
+    static Objects HeldBy(const QORIBmResourceLinkage_var& resource) {
+        Objects held;
+        EXPECT_OK(resource->ListToolHolderResources(held));
+        return held;
+    }
+
+    /// The occurrences through which the cell uses a resource.
+    Objects UsesOf(const QORIBmResourceLinkage_var& resource) {
+        Objects users, occurrences;
+        EXPECT_OK(resource->ListUsedBehaviorsAndOccurrences(users, occurrences));
+        EXPECT_EQ(users.Size(), occurrences.Size());
+        EXPECT_THAT(users, testing::Each(Session().FindProduct("Cell")));
+        return occurrences;
+    }
+};
+
+TEST_F(ResourceLinkage, ACellHoldsWhatLiesInItsGroupsAndToolHolders) {
+    EXPECT_THAT(HeldBy(Session().FindProduct("Cell")),
+                ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder"), At("Cell/Holder/Gripper"), At("Cell/Arm")));
+    EXPECT_THAT(HeldBy(At("Cell/Holder")->GetInstance()), ElementsAre(At("Cell/Holder/Gripper")));
+    EXPECT_THAT(HeldBy(At("Cell/Holder")), IsEmpty());
+    EXPECT_THAT(HeldBy(Session().FindProduct("Arm")), IsEmpty());
+}
+
+TEST_F(ResourceLinkage, AResourceFindsItsUsersThroughTheSameHolders) {
+    EXPECT_THAT(UsesOf(Session().FindProduct("Gripper")), ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder/Gripper")));
+    EXPECT_THAT(UsesOf(At("Cell/Group/Gripper")->GetInstance()), ElementsAre(At("Cell/Group/Gripper")));
+    EXPECT_THAT(UsesOf(At("Holder/Gripper")), ElementsAre(At("Cell/Holder/Gripper")));
+    EXPECT_THAT(UsesOf(At("Arm")), ElementsAre(At("Cell/Arm")));
+    EXPECT_THAT(UsesOf(Session().FindProduct("Cell")), IsEmpty());
+}
+
+TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
+    for (const auto& [path, expected] : {std::pair("Cell/Arm", true), {"Cell/Group/Gripper", true}, {"Cell/Holder/Gripper", true},
+                                         {"Cell/Arm/Gripper", false}, {"Arm/Gripper", true}}) {
+        EXPECT_EQ(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(At(path)), expected) << path;
+    }
+    EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(Session().FindProduct("Arm")));
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(ResourceLinkage, TheEnvironmentCanMakeToolHoldersOrdinaryResources) {
+    setenv("NO_BehaviorLinkageWithToolHolders", "", 1);
+    EXPECT_THAT(HeldBy(Session().FindProduct("Cell")), ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder"), At("Cell/Arm")));
+    EXPECT_THAT(UsesOf(Session().FindProduct("Gripper")), ElementsAre(At("Cell/Group/Gripper")));
+    EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(At("Cell/Holder/Gripper")));
+}
+
+TEST_F(ResourceLinkage, TheSpecializedFactoryMakesRootSetsOnlyWhileTheEngineIsOn) {
+    ZUVBaseUnknown_var container;
+    ASSERT_OK(Behavior()->GetFather(container));
+    const ZUVICbiSpecializedFactory_var factory = ZUVMake<ZUVObject>("ReviewSpecializedFactory");
+    ZUVICbiRootSet_var rootSet;
+    ASSERT_OK(factory->CreateRootSet(container, rootSet));
+    EXPECT_TRUE(rootSet->IsAKindOf("QORBmeRootSet"));
+
+    QORBmSwitches::Set(QORBmSwitch::Engine, 0);
+    EXPECT_EQ(factory->CreateRootSet(container, rootSet), E_UNEXPECTED);
+    EXPECT_FALSE(rootSet);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST(LogicControlTypes, NamesAreComparedExactly) {
+    EXPECT_EQ(LcmToBmType("float64"), QORBmDataType::Double);
+    EXPECT_EQ(LcmToBmType("'any::Number"), QORBmDataType::Number);
+    EXPECT_EQ(LcmToBmType("Float64"), QORBmDataType::Unknown);
+}
+
+}  // namespace
