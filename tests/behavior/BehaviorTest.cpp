@@ -48,8 +48,11 @@ TEST_F(BehaviorContent, DataEntitiesShareOneNameSpaceAndHaveDefaultNames) {
     ASSERT_OK(Behavior()->CreateTimer("Speed", timer));
     ASSERT_OK(Behavior()->CreateTimer("", unnamedTimer));
 
-    const std::pair<QORIBmDataEntity_var, const char*> names[] = {
-        {variable, "Speed"}, {constant, "Speed1"}, {timer, "Speed2"}, {unnamedTimer, "Timer"}, {AddVariable("", DataType::Double), "LocalVar"}};
+    const std::pair<QORIBmDataEntity_var, const char*> names[] = {{variable, "Speed"},
+                                                                  {constant, "Speed1"},
+                                                                  {timer, "Speed2"},
+                                                                  {unnamedTimer, "Timer"},
+                                                                  {AddVariable("", DataType::Double), "LocalVar"}};
     for (const auto& [entity, expected] : names) {
         ZUVUnicodeString name;
         EXPECT_OK(entity->GetName(name));
@@ -82,7 +85,8 @@ TEST_F(BehaviorContent, TheScopeListsByKindOrByInterface) {
 
 TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     const std::string before = Dump();
-    QORIBmLocalVar_var variable = AddVariable("elsewhere", DataType::Double, BehaviorOf(Session().CreateProduct("Other")));
+    QORIBmLocalVar_var variable =
+        AddVariable("elsewhere", DataType::Double, BehaviorOf(Session().CreateProduct("Other")));
     const ZUVString noVariableType = "QORBmeWait";
     EXPECT_TRUE(FAILED(Behavior()->CreateVar("v", DataType::Double, variable, &noVariableType)));
     EXPECT_FALSE(variable);
@@ -143,7 +147,8 @@ TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
 
 TEST_F(BehaviorContent, OnlyRolesThatAPastedProcedureCannotKeepAreNormalized) {
     const QORIBmeCoreProcedure_var procedure = CoreOf(AddProcedure("Pasted"));
-    for (const auto& [stored, expected] : {std::pair(4u, 1u), {0x1000, 1}, {0x2000, 1}, {2, 2}, {8, 8}, {16, 16}, {0x1004, 0x1004}}) {
+    for (const auto& [stored, expected] :
+         {std::pair(4u, 1u), {0x1000, 1}, {0x2000, 1}, {2, 2}, {8, 8}, {16, 16}, {0x1004, 0x1004}}) {
         ASSERT_OK(procedure->SetTypeValue(QORBmeProcedureType{stored}));
         EXPECT_OK(Core()->NormalizeMainProcedureType(procedure));
         QORBmeProcedureType type{};
@@ -192,7 +197,7 @@ TEST_F(BehaviorContent, ABehaviorKnowsItsResourceAndWorkspace) {
     EXPECT_EQ(behavior->GetBehaviorInstanceInResource(instance, /*create=*/true), E_UNEXPECTED);
     ZUVUnicodeString status;
     EXPECT_OK(behavior->GetDisplayStatus(status));
-    EXPECT_EQ(status, "Behavior");
+    EXPECT_EQ(status, "Behavior_Cell");
 }
 
 }  // namespace

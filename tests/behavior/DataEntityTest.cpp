@@ -43,7 +43,8 @@ TEST_F(DataEntities, ThreeTypesAreStoredUnderOtherCodesThanClientsUse) {
     const QORIBmLocalVar_var variable = AddVariable("v", DataType::Boolean);
     const ZUVISpecAttrAccess_var feature = CoreOf(variable);
     const ZUVISpecAttrKey* const key = feature->GetAttrKey("DataType");
-    for (const auto& [given, stored, read] : {std::tuple(0, 0, 0), {3, 3, 3}, {4, 6, 4}, {5, 4, 5}, {6, 5, 6}, {7, -1, 5}}) {
+    for (const auto& [given, stored, read] :
+         {std::tuple(0, 0, 0), {3, 3, 3}, {4, 6, 4}, {5, 4, 5}, {6, 5, 6}, {7, -1, 5}}) {
         EXPECT_OK(variable->SetDataType(DataType{given}));
         EXPECT_EQ(feature->GetInteger(key), stored);
         DataType type{};
@@ -99,7 +100,8 @@ TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
 TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
     AddVariable("other", DataType::Integer);
     const QORIBmLocalVar_var variable = AddVariable("v", DataType::Integer);
-    for (const auto& [text, sound] : {std::pair("", true), {"1 + 2", true}, {"true", false}, {"1 +", false}, {"other", false}}) {
+    for (const auto& [text, sound] :
+         {std::pair("", true), {"1 + 2", true}, {"true", false}, {"1 +", false}, {"other", false}}) {
         EXPECT_OK(variable->SetDefaultValue(text));
         EXPECT_EQ(ProblemOf(variable).empty(), sound) << text;
         ZUVUnicodeString read = "stale";

@@ -21,7 +21,8 @@ protected:
         using enum WUNResourceType;
         const auto cell = Session().CreateProduct("Cell", Organizational);
         const auto gripper = Session().CreateProduct("Gripper", Tool);
-        for (const auto& [name, type] : {std::pair("Group", Group), {"Holder", ToolHolder}, {"Arm", Robot}, {"Part", ManufacturedProduct}}) {
+        for (const auto& [name, type] :
+             {std::pair("Group", Group), {"Holder", ToolHolder}, {"Arm", Robot}, {"Part", ManufacturedProduct}}) {
             const auto carrier = Session().CreateProduct(name, type);
             Session().AddInstance(cell, carrier, name);
             Session().AddInstance(carrier, gripper, "Gripper");
@@ -55,7 +56,8 @@ TEST_F(ResourceLinkage, ACellHoldsWhatLiesInItsGroupsAndToolHolders) {
 }
 
 TEST_F(ResourceLinkage, AResourceFindsItsUsersThroughTheSameHolders) {
-    EXPECT_THAT(UsesOf(Session().FindProduct("Gripper")), ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder/Gripper")));
+    EXPECT_THAT(UsesOf(Session().FindProduct("Gripper")),
+                ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder/Gripper")));
     EXPECT_THAT(UsesOf(At("Cell/Group/Gripper")->GetInstance()), ElementsAre(At("Cell/Group/Gripper")));
     EXPECT_THAT(UsesOf(At("Holder/Gripper")), ElementsAre(At("Cell/Holder/Gripper")));
     EXPECT_THAT(UsesOf(At("Arm")), ElementsAre(At("Cell/Arm")));
@@ -63,8 +65,11 @@ TEST_F(ResourceLinkage, AResourceFindsItsUsersThroughTheSameHolders) {
 }
 
 TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
-    for (const auto& [path, expected] : {std::pair("Cell/Arm", true), {"Cell/Group/Gripper", true}, {"Cell/Holder/Gripper", true},
-                                         {"Cell/Arm/Gripper", false}, {"Arm/Gripper", true}}) {
+    for (const auto& [path, expected] : {std::pair("Cell/Arm", true),
+                                         {"Cell/Group/Gripper", true},
+                                         {"Cell/Holder/Gripper", true},
+                                         {"Cell/Arm/Gripper", false},
+                                         {"Arm/Gripper", true}}) {
         EXPECT_EQ(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(At(path)), expected) << path;
     }
     EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(Session().FindProduct("Arm")));
@@ -73,7 +78,8 @@ TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
 
 TEST_F(ResourceLinkage, TheEnvironmentCanMakeToolHoldersOrdinaryResources) {
     setenv("NO_BehaviorLinkageWithToolHolders", "", 1);
-    EXPECT_THAT(HeldBy(Session().FindProduct("Cell")), ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder"), At("Cell/Arm")));
+    EXPECT_THAT(HeldBy(Session().FindProduct("Cell")),
+                ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder"), At("Cell/Arm")));
     EXPECT_THAT(UsesOf(Session().FindProduct("Gripper")), ElementsAre(At("Cell/Group/Gripper")));
     EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(At("Cell/Holder/Gripper")));
 }

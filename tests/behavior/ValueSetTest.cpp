@@ -27,8 +27,10 @@ TEST_F(ValueSet, ValuesKeepTheirTypeAndOrderThroughSaveAndLoad) {
     ZUVListValZUVUnicodeString keys{"stale"};
     EXPECT_OK(Values()->ListDataKeys(keys, nullptr));
     EXPECT_THAT(keys, ElementsAre("half", "zero", "a text"));
-    for (const auto& [key, type, text] : {std::tuple("half", ValueType::Real, "0.5"), {"zero", ValueType::Integer, "0"},
-                                          {"a text", ValueType::String, ""}, {"absent", ValueType::None, "---null---"}}) {
+    for (const auto& [key, type, text] : {std::tuple("half", ValueType::Real, "0.5"),
+                                          {"zero", ValueType::Integer, "0"},
+                                          {"a text", ValueType::String, ""},
+                                          {"absent", ValueType::None, "---null---"}}) {
         EXPECT_EQ(Values()->GetValueType(key), type) << key;
         EXPECT_EQ(Values()->GetValueAsText(key), text);
     }

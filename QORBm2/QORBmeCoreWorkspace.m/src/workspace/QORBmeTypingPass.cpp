@@ -1,5 +1,6 @@
 #include "workspace/QORBmeTypingPass.h"
 
+#include "core/entity/QORIBmeCoreEntity.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
@@ -9,7 +10,6 @@
 #include "interfaces/support/QORBmActivation.h"
 #include "language/QORBmeDataType.h"
 #include "shared/QORBmeCoreOsmServices.h"
-#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
@@ -88,9 +88,7 @@ HRESULT QORBmeTypingPass::ComputeTyping() {
 HRESULT QORBmeTypingPass::GetExpressionType(const ZUVBaseUnknown_var& entity, unsigned& type) {
     QOR_EXPECT(entity);
     QOR_TRY(ComputeTyping());
-    // The solver knows an entity by its front object, and a core object asks for itself.
-    ZUVBaseUnknown* const front = FrontOf(entity);
-    const unsigned* const inferred = _types.Find(front ? front : entity.GetImpl());
+    const unsigned* const inferred = _types.Find(entity.GetImpl());
     type = inferred ? *inferred : ExpressionType::kNone;
     return S_OK;
 }
