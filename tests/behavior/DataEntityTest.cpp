@@ -207,6 +207,8 @@ TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
     EXPECT_OK(variable->GetResolvedDataType(type));
     EXPECT_EQ(type, DataType::String);
 
+    EXPECT_OK(variable->UnsetDefaultValue());
+    AddWait("v = \"text\"");
     AddWait("v");
     EXPECT_TRUE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
     EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"}));
