@@ -1,4 +1,4 @@
-#include "ast/QORBmeAstListNodes.h"
+#include "language/QORBmeAstListNodes.h"
 
 #include <array>
 #include <bit>
@@ -73,8 +73,9 @@ void QORBmeAstNodeAppliedList::Constrain(QORBmeAstTypingConstraint&, QORBmeAstTy
     for (QORBmeAstNode* item : Children()) set.ConstrainApart(*item, kIntegral);
 }
 
-ZUVUnicodeString QORBmeAstNodeIndexes::GenerateModelicaExpressionAsVector(QORBmeMcaGenerator& generator) const {
-    return "{" + generator.GenerateList(Children()) + "}";
+ZUVUnicodeString QORBmeAstNodeIndexes::GenerateModelicaExpressionAsVector(const QORBmeExpressionSemanticParameters& params, QORBmeMcaContext& context) const {
+    QORBmeMcaGenerator generator(params, context);
+    return generator.Finish(generator.GenerateVector(*this));
 }
 
 QORBmeMcaFragment QORBmeAstNodeIndexes::Generate(QORBmeMcaGenerator& generator) const {
@@ -147,5 +148,5 @@ void QORBmeAstNodeArray::Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstT
 }
 
 QORBmeMcaFragment QORBmeAstNodeArray::Generate(QORBmeMcaGenerator& generator) const {
-    return {"{" + generator.GenerateList(Children()) + "}"};
+    return {generator.GenerateVector(*this)};
 }

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "ast/QORBmeAstListNodes.h"
+#include "language/QORBmeAstListNodes.h"
 #include "ast/QORBmeAstLiteralNodes.h"
-#include "ast/QORBmeAstNodeAccessor.h"
+#include "language/QORBmeAstNodeAccessor.h"
 #include "ast/QORBmeAstNodeAssignment.h"
 #include "ast/QORBmeAstNodeFunction.h"
 #include "ast/QORBmeAstNodeSupport.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 
 using namespace ExpressionType;
 

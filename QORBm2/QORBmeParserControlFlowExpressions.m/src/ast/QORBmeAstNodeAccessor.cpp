@@ -1,8 +1,9 @@
-#include "ast/QORBmeAstNodeAccessor.h"
+#include "language/QORBmeAstNodeAccessor.h"
 
-#include "ast/QORBmeAstListNodes.h"
+#include "language/QORBmeAstListNodes.h"
 #include "ast/QORBmeAstNodeSupport.h"
 #include "language/QORBmeGrammarCatalog.h"
+#include "language/QORBmeMcaConverter.h"
 
 void QORBmeAstNodeAccessor::SetIndexes(QORBmeAstNodeIndexes& indexes) {
     _indexes = &indexes;
@@ -12,6 +13,10 @@ void QORBmeAstNodeAccessor::SetIndexes(QORBmeAstNodeIndexes& indexes) {
 void QORBmeAstNodeAccessor::SetParameters(QORBmeAstNodeParameters& parameters) {
     _parameters = &parameters;
     RiseAbove(parameters);
+}
+
+ZUVUnicodeString QORBmeAstNodeAccessor::GenerateModelicaIdentifier() const {
+    return QORBmeMcaConverter::FromUserToMcaIdentifier(_name);
 }
 
 const QORBmeAccessorDefinition* QORBmeAstNodeAccessor::GetAccessorDefinition() const {

@@ -1,8 +1,8 @@
 #include "ast/QORBmeAstNodeAssignment.h"
 
-#include "ast/QORBmeAstNodeAccessor.h"
+#include "language/QORBmeAstNodeAccessor.h"
 #include "ast/QORBmeAstNodeSupport.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 #include "modelica/QORBmeMcaDataAccess.h"
 
 namespace {

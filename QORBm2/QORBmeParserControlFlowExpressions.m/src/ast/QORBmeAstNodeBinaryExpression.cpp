@@ -5,7 +5,7 @@
 
 #include "ast/QORBmeAstNodeFunction.h"
 #include "ast/QORBmeAstNodeSupport.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 #include "language/QORBmeGrammarCatalog.h"
 
 using namespace ExpressionType;

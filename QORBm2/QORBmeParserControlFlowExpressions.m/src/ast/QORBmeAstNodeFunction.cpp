@@ -1,8 +1,8 @@
 #include "ast/QORBmeAstNodeFunction.h"
 
-#include "ast/QORBmeAstListNodes.h"
+#include "language/QORBmeAstListNodes.h"
 #include "ast/QORBmeAstNodeSupport.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 #include "language/QORBmeGrammarCatalog.h"
 #include "modelica/QORBmeMcaDataAccess.h"
 

@@ -4,7 +4,7 @@
 #include "ast/QORBmeAstNodeAssignment.h"
 #include "ast/QORBmeAstNodeBinaryExpression.h"
 #include "ast/QORBmeAstNodeSupport.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 
 using namespace ExpressionType;
 

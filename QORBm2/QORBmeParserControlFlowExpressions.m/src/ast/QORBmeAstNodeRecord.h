@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ast/QORBmeAstListNodes.h"
+#include "language/QORBmeAstListNodes.h"
 
 /// The root of every parse: one expression, or the values of a case. It never is empty.
 class QORBmeAstNodeRecord final : public QORBmeAstNodeAlternatives {

@@ -1,8 +1,9 @@
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 
-#include "ast/QORBmeAstListNodes.h"
-#include "ast/QORBmeAstNodeAccessor.h"
+#include "language/QORBmeAstListNodes.h"
+#include "language/QORBmeAstNodeAccessor.h"
 #include "ast/QORBmeAstNodeSupport.h"
+#include "language/QORBmeMcaConverter.h"
 #include "language/QORBmeNamingServices.h"
 #include "modelica/QORBmeMcaDataAccess.h"
 
@@ -136,8 +137,8 @@ void QORBmeAstNodeVariable::Constrain(QORBmeAstTypingConstraint& parent, QORBmeA
     if (_indexes) set.Constrain(*_indexes, parent);
 }
 
-ZUVUnicodeString QORBmeAstNodeVariable::GenerateIndexVector(QORBmeMcaGenerator& generator) const {
-    return _indexes ? _indexes->GenerateModelicaExpressionAsVector(generator) : ZUVUnicodeString();
+ZUVUnicodeString QORBmeAstNodeVariable::GenerateModelicaIdentifier() const {
+    return QORBmeMcaConverter::FromUserToMcaIdentifier(GetName());
 }
 
 QORBmeMcaFragment QORBmeAstNodeVariable::Generate(QORBmeMcaGenerator& generator) const {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ast/QORBmeAstListNodes.h"
-#include "ast/QORBmeAstNodeAccessor.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstListNodes.h"
+#include "language/QORBmeAstNodeAccessor.h"
+#include "language/QORBmeAstNodeVariable.h"
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "language/QORBmeGrammarDefinition.h"
 
@@ -29,14 +29,14 @@ QORBmeMcaDataAccess::QORBmeMcaDataAccess(const QORBmeAstNodeVariable& variable, 
 
 QORBmeMcaFragment QORBmeMcaDataAccess::Read() {
     if (!_definition) return {};
-    const ZUVUnicodeString itemIndexes = GenerateItemIndexVector();
-    const ZUVUnicodeString indexes = _variable.GenerateIndexVector(_generator);
+    const ZUVUnicodeString itemIndexes = GenerateIndexes(ItemIndexes());
+    const ZUVUnicodeString indexes = GenerateIndexes(_variable.GetIndexes());
     return ApplyFunctionAccessor(WriteReadCall(indexes.Bytes(), itemIndexes.Bytes()));
 }
 
 ZUVUnicodeString QORBmeMcaDataAccess::WriteReadCall(std::string_view indexes, std::string_view itemIndexes) {
     const QORBmeExpressionTypeExtra* const shape = _item ? _item->GetItemExpressionTypeExtra() : _definition->extra;
-    const QORBmeAstNodeIndexes* const given = _item ? _variable.GetAccessor()->GetIndexes() : _variable.GetIndexes();
+    const QORBmeAstNodeIndexes* const given = _item ? ItemIndexes() : _variable.GetIndexes();
     const int degreeCount = shape ? static_cast<int>(shape->GetDegrees().size()) : 0;
     const int indexCount = given ? given->GetItemCount() : 0;
 
@@ -70,10 +70,10 @@ QORBmeMcaFragment QORBmeMcaDataAccess::Write(const QORBmeAstNode& value) {
     const auto* const timer = _generator.Params().GetControlTimerModelicaGenerationParameters();
 
     // The order of these steps is that of the declarations and of the string numbers.
-    const ZUVUnicodeString itemIndexes = GenerateItemIndexVector();
+    const ZUVUnicodeString itemIndexes = GenerateIndexes(ItemIndexes());
     const QORBmeAstType valueType = _generator.TypeOf(value);
     const ZUVUnicodeString valueText = timer ? "" : _generator.Generate(value).text;
-    const ZUVUnicodeString indexes = _variable.GenerateIndexVector(_generator);
+    const ZUVUnicodeString indexes = GenerateIndexes(_variable.GetIndexes());
 
     ZUVUnicodeString name = ZUVUnicodeString(pulse ? "pulse" : timer ? "ctimer" : "write") + IndexSuffix();
     if (pulse || !timer) name += '_';
@@ -95,15 +95,18 @@ ZUVUnicodeString QORBmeMcaDataAccess::GeneratePulseArguments(const QORBmePulseMo
 
 QORBmeMcaFragment QORBmeMcaDataAccess::ReadSize(const QORBmeAstNode& degree) {
     if (!_definition) return {};
-    const ZUVUnicodeString indexes = _variable.GenerateIndexVector(_generator);
+    const ZUVUnicodeString indexes = GenerateIndexes(_variable.GetIndexes());
     const ZUVUnicodeString degreeText = " " + _generator.Generate(degree).text;
     return {
         WriteMcaCall(_generator.Declare(ZUVUnicodeString("hdl_size") + IndexSuffix()), {Key(), indexes, degreeText})};
 }
 
-ZUVUnicodeString QORBmeMcaDataAccess::GenerateItemIndexVector() {
-    const QORBmeAstNodeIndexes* const indexes = _item ? _variable.GetAccessor()->GetIndexes() : nullptr;
-    return indexes ? indexes->GenerateModelicaExpressionAsVector(_generator) : ZUVUnicodeString();
+ZUVUnicodeString QORBmeMcaDataAccess::GenerateIndexes(const QORBmeAstNodeIndexes* indexes) {
+    return indexes ? _generator.GenerateVector(*indexes) : ZUVUnicodeString();
+}
+
+const QORBmeAstNodeIndexes* QORBmeMcaDataAccess::ItemIndexes() const {
+    return _item ? _variable.GetAccessor()->GetIndexes() : nullptr;
 }
 
 std::string_view QORBmeMcaDataAccess::ItemKey() const {
@@ -118,5 +121,5 @@ std::string_view QORBmeMcaDataAccess::IndexSuffix() const { return _variable.Get
 
 std::string_view QORBmeMcaDataAccess::ItemSuffix() const {
     if (!_item) return "";
-    return _variable.GetAccessor()->GetIndexes() ? "_ac_at" : "_ac";
+    return ItemIndexes() ? "_ac_at" : "_ac";
 }

@@ -20,12 +20,14 @@ public:
     QORBmeMcaFragment ReadSize(const QORBmeAstNode& degree);
 
 private:
-    ZUVUnicodeString GenerateItemIndexVector();
+    /// Empty without indexes.
+    ZUVUnicodeString GenerateIndexes(const QORBmeAstNodeIndexes* indexes);
     ZUVUnicodeString WriteReadCall(std::string_view indexes, std::string_view itemIndexes);
     QORBmeMcaFragment ApplyFunctionAccessor(ZUVUnicodeString read);
     ZUVUnicodeString GeneratePulseArguments(const QORBmePulseModelicaGenerationParameters& pulse);
 
     std::string_view Key() const { return *_definition->modelicaKey; }
+    const QORBmeAstNodeIndexes* ItemIndexes() const;
     std::string_view ItemKey() const;
     std::string_view TypeLetter() const;
     std::string_view IndexSuffix() const;

@@ -56,6 +56,10 @@ ZUVUnicodeString QORBmeMcaGenerator::GenerateList(std::span<QORBmeAstNode* const
     return list;
 }
 
+ZUVUnicodeString QORBmeMcaGenerator::GenerateVector(const QORBmeAstNode& list) {
+    return "{" + GenerateList(list.Children()) + "}";
+}
+
 ZUVUnicodeString QORBmeMcaGenerator::GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested) {
     return node.GenerateCaseCondition(tested, *this);
 }

@@ -54,6 +54,8 @@ public:
     QORBmeMcaFragment GenerateAsString(const QORBmeAstNode& node);
     /// The nodes' texts with commas between them.
     ZUVUnicodeString GenerateList(std::span<QORBmeAstNode* const> nodes);
+    /// The items of a list between braces.
+    ZUVUnicodeString GenerateVector(const QORBmeAstNode& list);
     ZUVUnicodeString GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested);
 
     /// Declares an external C function, and answers its name.

@@ -1,7 +1,7 @@
 // A group IO is written in a language of its own. These nodes stand for its members in type inference, and only there.
 
 #include "ast/QORBmeAstNodeSupport.h"
-#include "ast/QORBmeAstNodeVariable.h"
+#include "language/QORBmeAstNodeVariable.h"
 
 namespace {
 

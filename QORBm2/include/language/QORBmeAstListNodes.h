@@ -7,7 +7,7 @@
 struct QORBmeErrorSite;
 
 /// Its children are its items.
-class QORBmeAstNodeList : public QORBmeAstNode {
+class QORBM2_EXPORT QORBmeAstNodeList : public QORBmeAstNode {
 public:
     void AppendItem(QORBmeAstNode& item) { AddChild(item); }
     int GetItemCount() const { return static_cast<int>(Children().size()); }
@@ -25,7 +25,7 @@ protected:
 };
 
 /// A list that a variable, an accessor or a function is applied to. Checked by itself, it is a vector of integers.
-class QORBmeAstNodeAppliedList : public QORBmeAstNodeList {
+class QORBM2_EXPORT QORBmeAstNodeAppliedList : public QORBmeAstNodeList {
 public:
     /// Tells the list's type even when an item is in error; tells nothing for an empty list.
     HRESULT ValidateSemantic(const QORBmeExpressionSemanticParameters& params, unsigned& type,
@@ -43,13 +43,13 @@ private:
 };
 
 /// "[i,j]" after a variable or an accessor.
-class QORBmeAstNodeIndexes final : public QORBmeAstNodeAppliedList {
+class QORBM2_EXPORT QORBmeAstNodeIndexes final : public QORBmeAstNodeAppliedList {
 public:
     QORBmeAstNodeIndexes() : QORBmeAstNodeAppliedList(ENodeType::Indexes) {}
 
     void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override { out << "[" << Children() << "]"; }
     /// "{i,j}", as the runtime's functions take indexes.
-    ZUVUnicodeString GenerateModelicaExpressionAsVector(QORBmeMcaGenerator& generator) const;
+    ZUVUnicodeString GenerateModelicaExpressionAsVector(const QORBmeExpressionSemanticParameters& params, QORBmeMcaContext& context) const;
 
 private:
     ZUVUnicodeString DumpLine() const override { return "INDEXES"; }
@@ -57,7 +57,7 @@ private:
 };
 
 /// The arguments of a call. Their owner writes the parentheses, and checks and types them one by one.
-class QORBmeAstNodeParameters final : public QORBmeAstNodeAppliedList {
+class QORBM2_EXPORT QORBmeAstNodeParameters final : public QORBmeAstNodeAppliedList {
 public:
     QORBmeAstNodeParameters() : QORBmeAstNodeAppliedList(ENodeType::Parameters) {}
 
@@ -67,7 +67,7 @@ private:
 };
 
 /// A list that, taken as the values of a case, matches when any of its items does.
-class QORBmeAstNodeAlternatives : public QORBmeAstNodeList {
+class QORBM2_EXPORT QORBmeAstNodeAlternatives : public QORBmeAstNodeList {
 public:
     ZUVUnicodeString GenerateCompositeTestCaseCondition(const ZUVUnicodeString& tested) const override;
 
@@ -83,7 +83,7 @@ private:
 };
 
 /// "{a,b}"
-class QORBmeAstNodeArray final : public QORBmeAstNodeAlternatives {
+class QORBM2_EXPORT QORBmeAstNodeArray final : public QORBmeAstNodeAlternatives {
 public:
     QORBmeAstNodeArray() : QORBmeAstNodeAlternatives(ENodeType::Array) {}
 

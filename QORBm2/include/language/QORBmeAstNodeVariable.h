@@ -4,7 +4,7 @@
 #include "language/QORBmeVariableDefinition.h"
 
 /// A node that names a data entity, and so takes part in type inference.
-class QORBmeAstNodeNamed : public QORBmeAstNode {
+class QORBM2_EXPORT QORBmeAstNodeNamed : public QORBmeAstNode {
 public:
     /// Without "self." and without quoting.
     const ZUVUnicodeString& GetName() const { return _name; }
@@ -27,7 +27,7 @@ private:
 };
 
 /// A name, then at most one index list, then at most one accessor: a[1].j[2]
-class QORBmeAstNodeVariable final : public QORBmeAstNodeNamed {
+class QORBM2_EXPORT QORBmeAstNodeVariable final : public QORBmeAstNodeNamed {
 public:
     /// How the name was written, which does not change what it stands for.
     struct Spelling {
@@ -51,8 +51,8 @@ public:
 
     /// The name as it was written.
     ZUVUnicodeString RegenerateIdentifier() const;
-    /// The indexes as a Modelica vector; empty when there are none.
-    ZUVUnicodeString GenerateIndexVector(QORBmeMcaGenerator& generator) const;
+    /// The bare name as a quoted Modelica identifier.
+    ZUVUnicodeString GenerateModelicaIdentifier() const;
 
     bool IsAVariable(ZUVUnicodeString* name, QORBmeAstNode** indexes, QORBmeAstNodeAccessor** accessor,
                      QORBmeAstNode** accessorIndexes) const override;

@@ -10,7 +10,7 @@ class QORBmeAstNodeParameters;
 /// ".x", ".j[2]" or ".abs()" after a variable, which checks it and writes its Modelica text.
 ///
 /// No accessor takes arguments, so those that are written are only counted: walks do not reach them.
-class QORBmeAstNodeAccessor final : public QORBmeAstNode {
+class QORBM2_EXPORT QORBmeAstNodeAccessor final : public QORBmeAstNode {
 public:
     /// The name comes without its dot.
     explicit QORBmeAstNodeAccessor(std::string_view name) : QORBmeAstNode(ENodeType::Accessor), _name(name) {}
@@ -20,6 +20,12 @@ public:
     void SetParameters(QORBmeAstNodeParameters& parameters);
     /// Null when there is none.
     QORBmeAstNodeIndexes* GetIndexes() const { return _indexes; }
+
+    bool IsNamed(const ZUVUnicodeString& name) const { return _name == name; }
+    /// The name, without its dot.
+    const ZUVUnicodeString& RegenerateIdentifier() const { return _name; }
+    /// The name as a quoted Modelica identifier.
+    ZUVUnicodeString GenerateModelicaIdentifier() const;
 
     /// What the grammar catalog has under the name, looked up once; null for an unknown name.
     const QORBmeAccessorDefinition* GetAccessorDefinition() const;
