@@ -1,0 +1,170 @@
+#include "expression/FlowFixture.h"
+
+namespace {
+
+using namespace ExpressionType;
+
+class FlowBinding : public FlowFixture {
+protected:
+    QORBmeTransientTree Assign(const char* target, const char* value, unsigned allowedTypes = kAny) {
+        return Parse(target).BindAssignmentTransientNodeOrSemanticError(allowedTypes, &Parse(value), _error);
+    }
+
+    QORBmeCaseExpressionParsingResult_var ParseCase(const char* text) {
+        QORBmeCaseExpressionParsingLauncher launcher;
+        launcher.Init(text);
+        const auto result = ZUVMake<QORBmeCaseExpressionParsingResult>();
+        EXPECT_OK(launcher.Parse(result, _error));
+        return result;
+    }
+};
+
+TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
+    const std::array<const char*, 4> cases[] = {
+        {"x", "i", "write_d(x,read_i(i));", "read_i write_d"},
+        {"s", "\"t\"", "write_i(s,1);", "write_i"},
+        {"iv[2]", "1", "write_at_i(iv,1,{2});", "write_at_i"},
+        {"open", "m", "write_d2(open,read_d2(m,3,4));", "read_d2 write_d2"},
+        {"p.config", "1", "write_i_ac(p,1,@);", "write_i_ac"},
+        {"pv[i].j[~1]", "x", "write_at_d_ac_at(pv,read_d(x),{read_i(i)},@,{bitwise_not(1)});",
+         "bitwise_not read_d read_i write_at_d_ac_at"},
+    };
+    for (const auto& [target, value, modelica, declared] : cases) {
+        EXPECT_EQ(Modelica(*Assign(target, value)), modelica);
+        EXPECT_EQ(_type, kNone);
+        EXPECT_EQ(TakeDeclared(), declared);
+    }
+}
+
+TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
+    EXPECT_EQ(ErrorOf(*Assign("abc", "x")),
+              "Assignment_UnexpectedExpressionType <> 7; Integer; Double; Integer|Number");
+    EXPECT_EQ(_error->GetExpression(), "abc := x");
+    EXPECT_EQ(ErrorOf(*Assign("left", "right")), "Variable_ScopeError <right> 2; right");
+    EXPECT_EQ(ErrorOf(*Assign("1", "1")), "Assignment_LeftOperandIsNotAVariable <1> 0");
+    EXPECT_EQ(ErrorOf(*Assign("p.abs()", "1")), "Assignment_LeftOperandIsNotAVariable <p.abs()> 3");
+    EXPECT_EQ(ErrorOf(*Assign("dv", "dv", kDouble)),
+              "Assignment_LeftOperandTypeIsNotCompatible <dv> 1; ArrayOfDoubles[3]; Double");
+    EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
+              "Assignment_LeftOperandTypeIsNotCompatibleWithInvertMode <abc> 1; Integer; Boolean");
+
+    EXPECT_OK(Validate(*Assign("open", "open")));
+    _params.ActivateInputParameterExpressionRules();
+    EXPECT_OK(Validate(*Assign("open", "m")));
+    EXPECT_EQ(ErrorOf(*Assign("open", "open")),
+              "Assignment_InputParameterWithConformantArgument <open> 2; ArrayOfDoubles[*,4]");
+
+    EXPECT_EQ(Assign("x, y", "10, 2"), nullptr);
+    EXPECT_EQ(ErrorSummary(), "UnexpectedCommaUsage <,> 4");
+    EXPECT_EQ(_error->GetExpression(), "10,2");
+}
+
+TEST_F(FlowBinding, ErrorsAreUnderlinedInTheRootOfTheParameters) {
+    const QORBmeTransientTree inversion = Parse("clash").BindInvertAssignmentTransientNodeOrSemanticError(1, _error);
+    QORBmeExpressionSemanticParameters params(nullptr, inversion.get());
+    DeclareNames(params);
+    ASSERT_EQ(inversion->ValidateSemantic(params, _type, nullptr, _error), E_FAIL);
+    EXPECT_EQ(_error->GetErrorId(), "SemanticError_Variable_TypeInferenceErrorWithInvertMode");
+    EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::EndsWith("\nclash := <Invert>\n^^^^^"));
+}
+
+TEST_F(FlowBinding, PulsesPassTheirParametersAfterTheValue) {
+    _params.DeclarePulseModelicaGenerationParameters(false, nullptr, nullptr);
+    EXPECT_EQ(Modelica(*Parse("a").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
+              "pulse_b(a,false,false,0,0,true);");
+
+    _params.DeclarePulseModelicaGenerationParameters(true, nullptr, nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_FALSE(_params.GetPulseModelicaGenerationParameters()->flag);
+
+    _params = QORBmeExpressionSemanticParameters();
+    DeclareNames(_params);
+    _params.DeclarePulseModelicaGenerationParameters(true, &Parse("1.5"), &Parse("2"));
+    EXPECT_EQ(Modelica(*Assign("iv[3]", "7")), "pulse_at_i(iv,7,true,1.5,2,false,{3});");
+}
+
+TEST_F(FlowBinding, TimerControlsPassTheirOperationInPlaceOfAValue) {
+    const std::tuple<QORBmControlTimerType, const char*, const char*> cases[] = {
+        {QORBmControlTimerType::Start, "x", "ctimer(x,1);"},
+        {QORBmControlTimerType::Stop, "x", "ctimer(x,2);"},
+        {QORBmControlTimerType::Reset, "dv[2]", "ctimer_at(dv,0,{2});"},
+    };
+    for (const auto& [operation, timer, modelica] : cases) {
+        _params = QORBmeExpressionSemanticParameters();
+        DeclareNames(_params);
+        _params.DeclareControlTimerModelicaGenerationParameters(operation);
+        EXPECT_EQ(Modelica(*Parse(timer).BindControlTransientNodeOrSemanticError(kDouble, _error)), modelica);
+    }
+}
+
+TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclaration) {
+    const QORBmeTransientTree faked = Parse("true").BindAssignmentTransientNodesOrSemanticError("x", _error, true, 1);
+    EXPECT_EQ(faked->RegenerateExpression(), "x := true");
+    EXPECT_TRUE(faked->IsAssignmentTransientNodes("x"));
+    EXPECT_FALSE(faked->IsAssignmentTransientNodes("X"));
+    EXPECT_OK(Validate(*faked));
+
+    const QORBmeTransientTree output = Parse("s").BindAssignmentTransientNodesOrSemanticError("x", _error, false, 0);
+    QORBmeAstNode* argument = nullptr;
+    QORBmeAstNode* parameter = nullptr;
+    ASSERT_OK(output->ReadAssignmentTransientNodes(argument, parameter));
+    EXPECT_TRUE(parameter->IsTransient() && !argument->IsTransient());
+    EXPECT_EQ(Validate(*output), E_FAIL);
+    _params.DeclareTypeForOutOfScopeNode(parameter, kString, nullptr);
+    EXPECT_OK(Validate(*output));
+}
+
+TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "true==read_b(a)"},
+        {"x < 3", "true==(read_d(x)<3)"},
+        {"not a", "true==(not read_b(a))"},
+        {"a and not b or 1 < 2", "true==read_b(a) and not read_b(b) or 1<2"},
+        {"1 < 2 and a", "true==(1<2 and read_b(a))"},
+    };
+    for (const auto& [text, modelica] : cases) {
+        EXPECT_EQ(Modelica(*Parse(text).BindBooleanConditionTransientNodesOrSemanticError(_error)), modelica);
+    }
+
+    using enum EBinaryExpressionType;
+    const QORBmeTransientTree bound = Parse("5").BindBooleanComparisonTransientNodesOrSemanticError("i", Lower, _error);
+    EXPECT_EQ(Modelica(*bound), "true==(read_i(i)<5)");
+    EXPECT_TRUE(bound->IsBooleanComparisonTransientNodes("i", Lower));
+    EXPECT_FALSE(bound->IsBooleanComparisonTransientNodes("j", Lower));
+    EXPECT_FALSE(bound->IsBooleanComparisonTransientNodes("i", Equal));
+}
+
+TEST_F(FlowBinding, CaseValuesBecomeConditionsOnTheTestedExpression) {
+    const std::array<const char*, 3> cases[] = {
+        {"0x10", "(T) = (0x10)", "(T) == (16)"},
+        {"= 5", "(T) = (5)", "(T) == (5)"},
+        {"1, <> i, 3 -> 4 + 1", "((T) = (1)) or ((T) <> (i)) or (((T) >= (3)) and ((T) <= (4 + 1)))",
+         "((T) == (1)) or ((T) <> (read_i(i))) or (((T) >= (3)) and ((T) <= (4+1)))"},
+    };
+    _params.DeclareTargetType(kInteger);
+    for (const auto& [text, composite, modelica] : cases) {
+        const auto values = ParseCase(text);
+        ZUVUnicodeString condition;
+        EXPECT_OK(values->ValidateSemantic(_params, _error));
+        EXPECT_OK(values->GenerateCompositeTestCaseCondition("T", condition));
+        EXPECT_EQ(condition, composite);
+        EXPECT_OK(values->GenerateModelicaCaseCondition("T", _params, *_context, condition));
+        EXPECT_EQ(condition, modelica);
+    }
+}
+
+TEST_F(FlowBinding, CaseValuesMustFitTheTestedExpression) {
+    const std::tuple<unsigned, const char*, const char*> cases[] = {
+        {kInteger, "1, \"text\", 3", "IncompatibleCaseConditionType <> 5; String; Integer|Number"},
+        {kString, "< 3", "IncompatibleTestExpressionType <<> 1; String; Integer|Double|Number"},
+        {kString, "10 -> 50", "IncompatibleTestExpressionType < -> > 4; String; Integer|Double|Number"},
+        {kString, "= s", "UnaryExpression_UnexpectedTypeForRightOperand <=> 1; String; Integer|Double|Number"},
+        {kDouble, "a -> 1", "BinaryExpression_UnexpectedTypeForLeftOperand < -> > 3; Boolean; Integer|Double|Number"},
+    };
+    for (const auto& [tested, text, summary] : cases) {
+        _params.DeclareTargetType(tested);
+        EXPECT_EQ(ErrorOf(*ParseCase(text)->GetAst()), summary);
+    }
+}
+
+}  // namespace

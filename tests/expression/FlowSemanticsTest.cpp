@@ -1,0 +1,215 @@
+#include "expression/FlowFixture.h"
+
+namespace {
+
+using namespace ExpressionType;
+using FlowSemantics = FlowFixture;
+using testing::EndsWith;
+using testing::StartsWith;
+
+TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
+    struct Case {
+        const char* text;
+        const char* type;
+        const char* modelica;
+        const char* declared;
+    };
+    const Case cases[] = {
+        {"0x1F + 0b101 - 007", "Number", "31+5-007", ""},
+        {"(1 + 2.50) * 3", "Double", "(1+2.50)*3", ""},
+        {"i + 1", "Integer", "read_i(i)+1", "read_i"},
+        {"1 / 2", "Double", "1/2", ""},
+        {"i % 2.0", "Integer", "mod(read_i(i),2.0)", "read_i"},
+        {"1 <> 2.", "Boolean", "1<>2.", ""},
+        {"true xor false", "Boolean", "(not true)<>(not false)", ""},
+        {"~i & 3 | 1 << 2 ^^ 8 >> 1", "Number",
+         "bitwise_or(bitwise_and(bitwise_not(read_i(i)),3),bitwise_xor(bitwise_shl(1,2),bitwise_shr(8,1)))",
+         "bitwise_or bitwise_and bitwise_not read_i bitwise_xor bitwise_shl bitwise_shr"},
+        {R"("u" ++ 3 ++ "v" = "u")", "Boolean", "str_conc(str_conc(1,str_i(3)),2)==1", "str_conc str_i"},
+        {"s ++ m", "String", "str_conc(read_i(s),str_d2(read_d2(m,3,4)))", "str_conc read_i str_d2 read_d2"},
+        {"ToString(sv)", "String", "str_s1(read_i1(sv,2))", "str_s1 read_i1"},
+        {"ToString(a)", "String", "str_b(read_b(a))", "str_b read_b"},
+        {"self.open", "ArrayOfDoubles[*,4]", "read_d2(open,hdl_size(open,1),4)", "hdl_size read_d2"},
+        {"m[2]", "ArrayOfDoubles[4]", "read_at_d1(m,{2},4)", "read_at_d1"},
+        {"m[i,3]", "Double", "read_at_d(m,{read_i(i),3})", "read_i read_at_d"},
+        {"p.config", "Integer", "read_i_ac(p,@)", "read_i_ac"},
+        {"p.j", "ArrayOfDoubles[32]", "read_d1_ac(p,@,32)", "read_d1_ac"},
+        {"pv[1].j[2]", "Double", "read_at_d_ac_at(pv,{1},@,{2})", "read_at_d_ac_at"},
+        {"p.abs()", "Double", "abs_p(@,read_p(p))", "read_p abs_p"},
+        {"p + p", "Position", "add_pp(@,read_p(p),read_p(p))", "add_pp read_p"},
+        {"p <> p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),1)", "cmp_pp read_p"},
+        {"dv = {1,2,3}", "Boolean", "cmp_di1(MON,read_d1(dv,3),{1,2,3},0)", "cmp_di1 read_d1"},
+        {"iv - dv", "ArrayOfDoubles[3]", "read_i1(iv,3)-read_d1(dv,3)", "read_i1 read_d1"},
+        {"{{1,2},{3,i}}", "ArrayOfIntegers[2,2]", "{{1,2},{3,read_i(i)}}", "read_i"},
+        {"if true then i else 3", "Integer", "if true then read_i(i) else 3", "read_i"},
+        {"if true then 1 else 2.5", "Double", "if true then 1 else 2.5", ""},
+        {"if true then {1} else {2.}", "ArrayOfDoubles[1]", "if true then {1} else {2.}", ""},
+        {"max(rand(), 2)", "Number", "max(random(),2)", "random"},
+        {"IntegerToDouble(1 + 2)", "Double", "(1+2)", ""},
+        {"dot(p, p)", "Double", "dot_pp(@,read_p(p),read_p(p))", "dot_pp read_p"},
+        {"fill({true}, 2, 0x10)", "ArrayOfBooleans[2,16,1]", "fill({true},2,16)", ""},
+        {"dim(iv, 1)", "Number", "hdl_size(iv, 1)", "hdl_size"},
+        {"dim(m[2], 1)", "Number", "hdl_size_at(m,{2}, 1)", "hdl_size_at"},
+        {"dim({1.5}, 1)", "Number", "dim_d1({1.5},1)", "dim_d1"},
+        {"dim(p.j, 1)", "Number", "dim_d1(read_d1_ac(p,@,32),1)", "dim_d1 read_d1_ac"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        EXPECT_EQ(Modelica(Parse(each.text)), each.modelica);
+        EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), each.type);
+        EXPECT_EQ(TakeDeclared(), each.declared);
+    }
+}
+
+TEST_F(FlowSemantics, OperandsAreParenthesisedOnlyWhereModelicaNeedsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 * -1", "2*(-1)"},
+        {"2 - -3 * 4", "2-(-3*4)"},
+        {"--2", "-(-2)"},
+        {"2 ** 3 ** 2", "(2^3)^2"},
+        {"true = true = false", "(true==true)==false"},
+        {"true = 1 < 2", "true==(1<2)"},
+        {"true = not false", "true==(not false)"},
+        {"not not true", "not (not true)"},
+        {"1 + if true then 1 else 2", "1+(if true then 1 else 2)"},
+        {"true and false xor true", "(not (true and false))<>(not true)"},
+        {R"(ToString(if true then "u" else "v") = "u")", "(if true then 1 else 2)==1"},
+        {"2 * 3 ** 2", "2*3^2"},
+        {"-3 ** 2", "-3^2"},
+        {"2 ** 3 * 4 ** 5", "2^3*4^5"},
+        {"-1 * 2 < -3", "-1*2<-3"},
+        {"not true = false and not false", "not true==false and not false"},
+        {"1 < 2 xor true", "(not 1<2)<>(not true)"},
+        {"1 + 2 % -3", "1+mod(2,-3)"},
+    };
+    for (const auto& [text, modelica] : cases) EXPECT_EQ(Modelica(Parse(text)), modelica) << text;
+}
+
+TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a, b", "UnexpectedCommaUsage <,> 3"},
+        {"1 -> 5", "UnexpectedCaseInstructionUsage_TO < -> > 3"},
+        {"<= 3", "UnexpectedCaseInstructionUsage_IS <<=> 1; <="},
+        {"self.tenletters[1]", "Variable_ScopeError <tenletters> 5; self.tenletters[1]"},
+        {"$\"untyped\"", "Variable_UndefType <untyped> 3; $\"untyped\""},
+        {"clash", "Variable_TypeInferenceError <clash> 2; clash; Boolean|String"},
+        {"x[1]", "Variable_UnexpectedArrayOperatorUsageError <x> 2; x"},
+        {"open[1,2,3]", "Variable_UnexpectedNumberOfDegreesError <open> 2; open; -1,4"},
+        {"m[1, 2.5]", "UnexpectedExpressionType <> 4; Double; Integer|Number"},
+        {"pv.x", "Accessor_IncompatibleBaseType <x> 2; .x; ArrayOfPositions[3]; Position"},
+        {"p.config()", "Accessor_ItemAccessorWithUnexpectedBrackets <config> 3; .config()"},
+        {"p.abs", "Accessor_FunctionAccessorWithExpectedBrackets <abs> 2; .abs"},
+        {"p.abs[1]", "Accessor_FunctionAccessorWithUnexpectedIndexes <abs> 2; .abs[1]"},
+        {"p.abs(nobody)", "Function_UnexpectedArgNumber <abs> 2; 1; 0"},
+        {"p.x[1]", "Accessor_UnexpectedArrayOperatorUsageError <x> 2; x"},
+        {"p.j[1,2]", "Accessor_UnexpectedNumberOfDegreesError <j> 2; .j[1,2]; 32"},
+        {"p.quaternion[1]", "Accessor_IncompatibleIndexesCount <quaternion> 5; .quaternion[1]; 1; 0"},
+        {"fill(nobody)", "Function_UnexpectedArgNumber <fill> 2; 1; 2,3,4 or 5"},
+        {"atan2(1, true)", "Function_UnexpectedTypeForArgument <atan2> 2; 2; Boolean; Integer|Double|Number"},
+        {"atan2(true, no)", "Variable_ScopeError <no> 2; no"},
+        {"fill(x, i)", "Function_NotLiteralArgument <fill> 2; 2"},
+        {"fill(x, 2, 0)", "Function_NotLiteralArgument <fill> 2; 3"},
+        {"fill(x, -1)", "Function_NotLiteralArgument <fill> 2; 2"},
+        {"fill(x, 4294967298)", "Function_NotLiteralArgument <fill> 2; 2"},
+        {"{1, true}", "Array_ItemsWithIncompatibleType <> 4; Boolean|Number"},
+        {"{x, {1}}", "Array_ItemsWithIncompatibleType <> 3; Double|ArrayOfNumbers"},
+        {"{{1,2},{3}}", "Array_NonSymetrical <> 5"},
+        {"not i", "UnaryExpression_UnexpectedTypeForRightOperand <not > 2; Integer; Boolean"},
+        {"~x", "UnaryExpression_UnexpectedTypeForRightOperand <~> 1; Double; Integer|Number"},
+        {"abc = true", "BinaryExpression_UnexpectedTypeForRightOperand < = > 5; Boolean; Integer|Double|Number"},
+        {"i = either", "BinaryExpression_UnexpectedTypeForRightOperand < = > 3; Integer|String; Integer|Double|Number"},
+        {"\"é\" and a", "BinaryExpression_UnexpectedTypeForLeftOperand < and > 5; String; Boolean"},
+        {"x & y", "BinaryExpression_UnexpectedTypeForOperands < & > 3; Double; Integer|Number"},
+        {"1 % s", "BinaryExpression_UnexpectedTypeForRightOperand < % > 3; String; Integer|Double|Number"},
+        {"dv * dv", "BinaryExpression_UnexpectedTypeForOperands < * > 4; ArrayOfDoubles[3]; Integer|Double|Number"},
+        {"dv + m",
+         "BinaryExpression_UnexpectedTypeForRightOperand < + > 4; ArrayOfDoubles[3,4]; "
+         "ArrayOfIntegers[3]|ArrayOfDoubles[3]|ArrayOfNumbers[3]"},
+        {"if i then 1 else 2", "IfExpression_UnexpectedTypeForCondition <if> 4; Integer; Boolean"},
+        {"if i then 1 else no", "Variable_ScopeError <no> 2; no"},
+        {"if c then true else 1", "IfExpression_UnexpectedTypeForElseExpression <then> 20; Boolean; Number; Boolean"},
+        {"if c then p else 1", "IfExpression_UnexpectedTypeForElseExpression <then> 17; Position; Number; Position"},
+    };
+    for (const auto& [text, summary] : cases) EXPECT_EQ(ErrorOf(Parse(text)), summary) << text;
+
+    EXPECT_THAT(ErrorOf(Parse("Sqrt(2)")), StartsWith("Function_UnexpectedFunction <Sqrt> 2; sin, cos, tan, "));
+    EXPECT_THAT(ErrorOf(Parse("p.q")), testing::AllOf(StartsWith("Accessor_UnknownAccessor <q> 2; .q; .x .y .z "),
+                                                      EndsWith(".size .j[index]; .quaternion; .abs() .inv()")));
+    EXPECT_THAT(ErrorOf(Parse("if c then dv else m")), StartsWith("IfExpression_UnexpectedTypeForElseExpression"));
+}
+
+TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
+    QORBmSwitches::Set(QORBmSwitch::PositionVariables, 0);
+    EXPECT_EQ(ErrorOf(Parse("no[1]")), "Variable_ArraysNotSupportedError <no> 2; no");
+    EXPECT_EQ(ErrorOf(Parse("{1}")), "Array_DefinitionNotSupportedError <> 1");
+    EXPECT_EQ(ErrorOf(Parse("p.x")), "Variable_AccessorUsageNotSupported <p> 2; p.x");
+    EXPECT_THAT(ErrorOf(Parse("p + p")), StartsWith("BinaryExpression_UnexpectedTypeForOperands"));
+
+    _params.ActivateDefaultValueExpressionRules();
+    EXPECT_EQ(ErrorOf(Parse("1 + x")), "DefaultValue_IdentifierUsageNotAuthorized <x> 2; x");
+    EXPECT_OK(Validate(*Parse("1").BindAssignmentTransientNodesOrSemanticError("x", _error, true, kNone)));
+}
+
+TEST_F(FlowSemantics, TheTargetTypeConstrainsTheWholeExpression) {
+    _params.DeclareTargetType(kDouble);
+    EXPECT_OK(Validate(Parse("i")));
+    _params.DeclareTargetType(kInteger);
+    EXPECT_EQ(ErrorOf(Parse("x + 1")), "UnexpectedExpressionType <> 2; Double; Integer|Number");
+    _params.DeclareTargetType(kDoubleArray, Shape("-1"));
+    EXPECT_OK(Validate(Parse("iv")));
+    EXPECT_EQ(Validate(Parse("m")), E_FAIL);
+
+    _params.DeclareTargetType(kString);
+    EXPECT_EQ(Parse("1.5").GenerateModelicaExpression(_params, *_context), "str_d(1.5)");
+}
+
+TEST_F(FlowSemantics, MessagesUnderlineTheNodeByCharacters) {
+    Validate(Parse("\"é\r\"++ no ++ no"));
+    EXPECT_EQ(_error->BuildNLSMessage(), BuildExpressionErrorMessage("SemanticError", "2", "no") + "\nno\n_^\n" +
+                                             BuildExpressionErrorMessage("SemanticError_Variable_ScopeError", "no") +
+                                             "\n\"é\r\" ++ no ++ no\n________^^");
+
+    Validate(Parse("a, b"));
+    EXPECT_THAT(_error->BuildNLSMessage().Bytes(),
+                EndsWith(BuildExpressionErrorMessage("SemanticError_UnexpectedCommaUsage").Bytes()));
+
+    _params.DeclareTargetType(kBoolean);
+    Validate(Parse("1"));
+    EXPECT_EQ(_error->GetColumn(), 0U);
+    EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::HasSubstr(":\n1\n^\n"));
+}
+
+TEST_F(FlowSemantics, GenerationFailsRatherThanLeaveAHole) {
+    _params.DeclareVariable("keyless", kDouble);
+    QORBmeExpressionSemanticParameters ownerless;
+    DeclareNames(ownerless);
+    const std::pair<const char*, const QORBmeExpressionSemanticParameters*> cases[] = {
+        {"s ++ {{{{{1}}}}}", &_params}, {"1 + dim({{{{{1}}}}}, 1)", &_params},
+        {"1 + keyless", &_params},      {"p.abs()", &ownerless},
+        {"p + p", &ownerless},
+    };
+    for (const auto& [text, params] : cases) {
+        SCOPED_TRACE(text);
+        ASSERT_OK(Validate(Parse(text)));
+        ZUVUnicodeString modelica = "old";
+        EXPECT_EQ(_result->GenerateModelicaExpression(*params, *_context, modelica), E_UNEXPECTED);
+        EXPECT_EQ(modelica, "");
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
+}
+
+TEST_F(FlowSemantics, NamesUsedAsKeysCannotBreakOutOfModelica) {
+    const ZUVUnicodeString key = "model.k[1]";
+    _params.DeclareVariable("given", kBoolean, nullptr, &key);
+    _params.DeclareVariable("given", kDouble);
+    for (const char* name : {"x); evil(", "end"}) _params.DeclareVariableUnderUXRs(name, kDouble);
+    EXPECT_EQ(Modelica(Parse("given + $\"x); evil(\" + end")), "read_d(model.k[1])+read_d('x); evil(')+read_d('end')");
+}
+
+TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
+    ASSERT_OK(Validate(Parse("{open, open}")));
+    EXPECT_EQ(_extra, Shape("2,-1,4"));
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "expression/FlowFixture.h"
+#include "language/QORBmeAstReplaceDecorator.h"
+
+namespace {
+
+using namespace ExpressionType;
+using FlowSyntax = FlowFixture;
+
+/// Shows how a text was grouped.
+struct OperatorBrackets : QORBmeAstDecorator {
+    OperatorBrackets() : QORBmeAstDecorator(true, false) {}
+    void Decorate(const QORBmeAstNode* node, ZUVUnicodeString& text) override {
+        const ENodeType type = node->GetNodeType();
+        if (type == ENodeType::BinaryExpression || type == ENodeType::UnaryExpression) text = "[" + text + "]";
+    }
+};
+
+TEST_F(FlowSyntax, TextsRegenerateInNormalForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" max( a ,\n\tb )+f( )", "max(a,b) + f()"},
+        {"0X1f+0B101+0d12+007", "0x1f + 0b101 + 12 + 007"},
+        {"{1. , .5, 2.50e-3, 1E5}", "{1.,.5,2.50e-3,1E5}"},
+        {"self.x+self .x+self.$\"a b\"+$\"\"+$a1+x_1#''", "self.x + self.x + self.$\"a b\" + $\"\" + $a1 + x_1#''"},
+        {"a[1 , i+1].j[ 2 ]*p.f( 1 , 2 )", "a[1,i + 1].j[2] * p.f(1,2)"},
+        {R"("a\"b"++"é\\")", R"("a\"b" ++ "é\\")"},
+        {"not nota or ifx xor True", "not nota or ifx xor True"},
+        {"1, < 2, <> - 4, 3->5", "1,<2,<>-4,3 -> 5"},
+        {"if(a)then~1 else(2)", "if (a) then ~1 else (2)"},
+    };
+    for (const auto& [text, normal] : cases) EXPECT_EQ(Parse(text).RegenerateExpression(), normal);
+}
+
+TEST_F(FlowSyntax, OperatorsGroupByPrecedence) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a or b and c | d ^^ e & f = g < h << i + j * -k",
+         "[a or [b and [c | [d ^^ [e & [f = [g < [h << [i + [j * [-k]]]]]]]]]]]"},
+        {"a * b ** c % d / e", "[[[[a * b] ** c] % d] / e]"},
+        {"a xor b or c xor d", "[[[a xor b] or c] xor d]"},
+        {"a ++ b - c ++ d", "[[[a ++ b] - c] ++ d]"},
+        {"not a = b", "[[not a] = b]"},
+        {"-a ** 2", "[[-a] ** 2]"},
+        {"1 * if c then 1 else 2 or 3", "[1 * if c then 1 else [2 or 3]]"},
+        {"< a + 1, a + 1 -> b or c", "[<[a + 1]],[[a + 1] -> [b or c]]"},
+    };
+    OperatorBrackets brackets;
+    for (const auto& [text, grouped] : cases) EXPECT_EQ(Parse(text).RegenerateExpression(&brackets), grouped);
+}
+
+TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "LexicalError <> 1"},
+        {"  ", "LexicalError <> 3"},
+        {"a $ b", "LexicalError <$> 4"},
+        {"a b", "LexicalError <b> 4"},
+        {"_x", "LexicalError <_> 2"},
+        {"1e", "LexicalError <e> 3"},
+        {"0b12", "LexicalError <2> 5"},
+        {"1..2", "LexicalError <.2> 5"},
+        {"\"ab", "LexicalError <\"> 2"},
+        {"a\v", "LexicalError <\v> 3"},
+        {"a.b.c", "LexicalError <.> 5"},
+        {"self.f(1)", "LexicalError <(> 8"},
+        {"a -> b -> c", "LexicalError <->> 10"},
+        {"f(a + )", "LexicalError <)> 8"},
+        {"a == b", "SyntaxError_BinaryExpression_UnexpectedEqualOperator <b> 7"},
+        {"a != b", "SyntaxError_BinaryExpression_UnexpectedNotEqualOperator <b> 7"},
+        {"if then", "SyntaxError_IfExpression_InvalidCondition <then> 8"},
+        {"if a b", "SyntaxError_IfExpression_MissingThen <b> 7"},
+        {"if a then else 1", "SyntaxError_IfExpression_InvalidThenExpression <else> 15"},
+        {"if a then b", "SyntaxError_IfExpression_MissingElse <> 12"},
+        {"if a then b else", "SyntaxError_IfExpression_InvalidElseExpression <> 17"},
+        {"f(1", "SyntaxError_Function <> 4"},
+        {"p.f(", "SyntaxError_Function <> 5"},
+        {"a[]", "SyntaxError_Array_MissingIndexes <]> 4"},
+        {"p.j[]", "SyntaxError_Array_MissingIndexes <]> 6"},
+        {"a[1", "SyntaxError_Array_MissingCloseBracket <> 4"},
+        {"[1]", "SyntaxError_Array_MissingVariableName <[> 2"},
+        {"a + [1]", "SyntaxError_Array_MissingVariableName <[> 6"},
+        {"()", "SyntaxError_Group_MissingExpression <)> 3"},
+        {"(a", "SyntaxError_Group_MissingCloseParenthesis <> 3"},
+        {"(< 3)", "SyntaxError_Group_MissingCloseParenthesis <<> 3"},
+    };
+    for (const auto& [text, summary] : cases) {
+        ASSERT_EQ(TryParse(text), E_FAIL) << text;
+        EXPECT_EQ(ErrorSummary(), summary) << text;
+        EXPECT_EQ(_error->GetExpression(), text);
+        EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::Not(testing::ContainsRegex("(Lexical|Syntax)Error")));
+    }
+}
+
+TEST_F(FlowSyntax, MessagesPointAtTheColumn) {
+    TryParse("");
+    EXPECT_EQ(_error->BuildNLSMessage(), BuildExpressionErrorMessage("LexicalError", "1", "") + "\n\n^");
+    TryParse("ab[]");
+    EXPECT_EQ(_error->BuildNLSMessage(), BuildExpressionErrorMessage("SyntaxError", "5", "]") + "\nab[]\n____^\n" +
+                                             BuildExpressionErrorMessage("SyntaxError_Array_MissingIndexes"));
+    EXPECT_EQ(BuildExpressionErrorMessage("NoSuchKey", "1"), "NoSuchKey");
+}
+
+TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
+    QORBmeExpressionParsingLauncher first;
+    QORBmeExpressionParsingLauncher second;
+    first.Init("one");
+    second.Init("+");
+    const auto parsed = ZUVMake<QORBmeExpressionParsingResult>();
+    const auto failed = ZUVMake<QORBmeExpressionParsingResult>();
+    EXPECT_EQ(second.Parse(failed, _error), E_FAIL);
+    EXPECT_EQ(second.Parse(nullptr, _error), E_UNEXPECTED);
+    EXPECT_TRUE(_error);
+    EXPECT_OK(first.Parse(parsed, _error));
+    EXPECT_FALSE(_error);
+
+    ZUVListValZUVUnicodeString names;
+    EXPECT_OK(parsed->ListOfIdentifiers(names));
+    EXPECT_EQ(failed->ListOfIdentifiers(names), E_UNEXPECTED);
+    EXPECT_THAT(names, testing::ElementsAre("one"));
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(FlowSyntax, DebugSwitchesTraceTokensAndDumpTheTree) {
+    QORBmSwitches::Set(QORBmSwitch::DebugParser, 1);
+    testing::internal::CaptureStdout();
+    Parse("-v[0x1].f(2.5) >= g(\"t\")");
+    QORBmSwitches::Set(QORBmSwitch::DebugLexer, 1);
+    TryParse("ab $");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "  RECORD\n"
+              "    + BINARY EXP {GRATER_OR_EQUAL}\n"
+              "      + UNARY EXP {MINUS}\n"
+              "        + VARIABLE : Identifier = v\n"
+              "          + INDEXES\n"
+              "            + LITERAL {INTEGER HEX} = 1\n"
+              "          + ACCESSOR : Identifier = f\n"
+              "            + PARAMETERS\n"
+              "              + DOUBLE = 2.5\n"
+              "      + FUNCTION = g\n"
+              "        + PARAMETERS\n"
+              "          + STRING = \"t\"\n"
+              "##LEXER## lexeme 'ab' BMEcolumn(3) \n"
+              "##LEXER## lexeme ' ' BMEcolumn(4) \n"
+              "##LEXER## lexeme '$' BMEcolumn(5) \n");
+}
+
+TEST_F(FlowSyntax, IdentifiersAreBareNamesListedOnce) {
+    ZUVListValZUVUnicodeString names{"k"};
+    Parse("self.v[i].j[k] + f($\"a b\", v) + p.abs(ignored)").GetIdentifiers(names);
+    EXPECT_THAT(names, testing::ElementsAre("k", "v", "i", "a b", "p"));
+}
+
+TEST_F(FlowSyntax, ValueTestsUseTheValueOfALiteral) {
+    struct Case {
+        const char* text;
+        std::optional<double> real;
+        std::optional<int> integer;
+        bool negative;
+    };
+    const Case cases[] = {
+        {"3", 3, 3, false},         {"3.5", 3.5, {}, false},
+        {"-0x10", -16, -16, true},  {"0b11", 3, 3, false},
+        {"0x0", 0, 0, false},       {"0x100000000", 4294967296.0, {}, false},
+        {"-0.0e5", 0, {}, true},    {"0x10000000000000002", 2, 2, false},
+        {"1e-300", 1e-300, {}, false}, {"-x", {}, {}, false},
+        {"(0)", {}, {}, false},     {"-true", {}, {}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        const QORBmeAstNode& root = Parse(each.text);
+        double real = 7;
+        int integer = 7;
+        EXPECT_EQ(root.IsADoubleValue(real), each.real.has_value());
+        EXPECT_EQ(real, each.real.value_or(-1));
+        EXPECT_EQ(root.IsAnIntegerValue(integer), each.integer.has_value());
+        EXPECT_EQ(integer, each.integer.value_or(0));
+        EXPECT_EQ(root.IsAZeroValue(_type), each.real == 0.0);
+        EXPECT_EQ(root.GetUniqRecordItem()->IsANegativeValue(_type), each.negative);
+    }
+    Parse("-5");
+    EXPECT_TRUE(_result->IsALiteralValue(_type));
+    EXPECT_EQ(_type, kNumber);
+}
+
+TEST_F(FlowSyntax, NamesAreQuotedUnlessTheyReadAsThemselves) {
+    for (const char* name : {"speed", "$a", "x_1#'", "self"}) {
+        EXPECT_FALSE(QORBmeNamingServices::IsQuotedNameNeeded(name)) << name;
+    }
+    for (const char* name : {"", "a b", " a", "1a", "if", "self.a", "a[1]", "a.x", "$\"a\"", "a,b", "a)"}) {
+        EXPECT_TRUE(QORBmeNamingServices::IsQuotedNameNeeded(name)) << name;
+    }
+    ZUVUnicodeString name;
+    EXPECT_TRUE(QORBmeNamingServices::ParseExpressionName("$\"a b\"", name));
+    EXPECT_EQ(name, "a b");
+    EXPECT_FALSE(QORBmeNamingServices::ParseExpressionName("a b", name));
+    EXPECT_EQ(name, "");
+}
+
+TEST_F(FlowSyntax, RenamingTouchesOnlyVariablesAndNeverWritesADoubleQuote) {
+    QORBmeRenameMap names;
+    names.Insert("a", "x");
+    names.Insert("x", "new name");
+    names.Insert("q", "say \"no\"");
+
+    QORBmeAstReplaceDecorator renaming(names);
+    EXPECT_EQ(Parse("a[x].x + a(\"a\") + $\"a\"").RegenerateExpression(&renaming),
+              "x[$\"new name\"].x + a(\"a\") + x");
+    EXPECT_TRUE(renaming.HasChanged());
+
+    QORBmeAstReplaceDecorator refusing(names);
+    EXPECT_EQ(Parse("q + other").RegenerateExpression(&refusing), "q + other");
+    EXPECT_FALSE(refusing.HasChanged());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "expression/FakeDataEntity.h"
+#include "expression/FlowFixture.h"
+#include "host/component/ZUVRegistration.h"
+#include "language/QORBmeAstTypingConstraint.h"
+
+ZUV_COMPONENT(FakeDataEntity, "ZUVBaseUnknown", QORIBmDataEntity, QORIBmeEntity);
+
+namespace {
+
+using namespace ExpressionType;
+
+/// "u" and "v" have no declared type.
+class TypeInference : public FlowFixture {
+protected:
+    TypeInference() {
+        using enum QORBmDataType;
+        const std::pair<const char*, QORBmDataType> entities[] = {{"u", Unknown}, {"v", Unknown}, {"i", Integer},
+                                                                  {"s", String},  {"p", Position}};
+        for (const auto& [name, type] : entities) {
+            _scope.Insert(name, _entities.emplace_back(ZUVMake<FakeDataEntity>(name, type)).GetImpl());
+        }
+    }
+
+    /// The inferred type of "u"; "none" when it stays without one.
+    std::string Infer(const std::vector<QORBmeAstNode*>& trees) {
+        QORBmeAstTypingConstraintSet set;
+        QORBmeEntityNodesMap uses;
+        for (QORBmeAstNode* tree : trees) {
+            bool reset = false;
+            tree->FillMapFromVARToNODES(_scope, uses);
+            tree->ComputeTypingConstraints(set, reset);
+        }
+        QORBmeInferredTypesMap types;
+        EXPECT_OK(set.Solve(uses, types));
+        const unsigned* const type = types.Find(*_scope.Find("u"));
+        return type ? ConvertExpressionTypeToString(*type).Bytes() : "none";
+    }
+
+    /// The same, each item of the text being a tree.
+    std::string Infer(const char* text) {
+        const auto items = Parse(text).Children();
+        return Infer(std::vector(items.begin(), items.end()));
+    }
+
+    std::vector<ZUVBaseUnknown_var> _entities;
+    QORBmeIdentifierMap _scope;
+};
+
+TEST_F(TypeInference, UsesDecideTheType) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"u", "Boolean"},
+        {"u = 1", "Number"},
+        {"u = 1, u = i", "Integer"},
+        {"u = i + 2.0", "Double"},
+        {"u < v", "Double"},
+        {"u & v", "Integer"},
+        {"u = v / 2 + 1", "Double"},
+        {"u = ~1", "Integer"},
+        {"u = v, v = s", "String"},
+        {"u = v ++ 1", "String"},
+        {"u + p", "Position"},
+        {"u.x = 1.5", "Position"},
+        {"u = p.config", "Integer"},
+        {"v[u] = 1.5", "Integer"},
+        {"if u then 1 else 2", "Boolean"},
+        {"i = if true then u else 2", "Integer"},
+        {"u = {1, 2.5}", "Double"},
+        {"u = sqrt(i)", "Double"},
+        {"i = abs(u)", "Integer"},
+        {"i = u % 2.5", "Integer"},
+        {"i = 2 % u", "Double"},
+        {"u = 1, u and true", "CLASH->Boolean|Number"},
+        {"not u, u = 3", "CLASH->Number"},
+        {"not u, -u", "none"},
+        {"u = s, u = nosuch(1) + 1", "String"},
+        {"u = sqrt(1, 2)", "none"},
+        {"u -> 5", "none"},
+        {"< u", "none"},
+    };
+    for (const auto& [text, type] : cases) EXPECT_EQ(Infer(text), type) << text;
+}
+
+TEST_F(TypeInference, GroupMembersAreBoolean) {
+    const QORBmeTransientTree group = QORBmeAstNode::BindTransientGroupIONodes({"u", "unresolved", "v", "u"});
+    EXPECT_EQ(group->RegenerateExpression(), "(u,unresolved,v,u)");
+    ZUVListValZUVUnicodeString names;
+    group->GetIdentifiers(names);
+    EXPECT_THAT(names, testing::ElementsAre("u", "unresolved", "v"));
+
+    EXPECT_EQ(Infer({group.get(), Parse("u = s").GetUniqRecordItem()}), "CLASH->Boolean|String");
+    EXPECT_GT(TakeSoftAssertions(), 0);
+}
+
+TEST_F(TypeInference, AFakeVariableLendsItsTypeAlsoWhileTraced) {
+    const QORBmeTransientTree bound = Parse("u").BindAssignmentTransientNodesOrSemanticError("_D", _error, true, 4);
+    QORBmeEntityNodesMap uses;
+    _result->GetAst()->FillMapFromVARToNODES(_scope, uses);
+    QORBmeAstTypingConstraintSet set;
+    bool reset = false;
+    bound->ComputeTypingConstraints(set, reset);
+
+    QORBmSwitches::Set(QORBmSwitch::DebugTypeInference, 1);
+    testing::internal::CaptureStderr();
+    QORBmeInferredTypesMap types;
+    EXPECT_OK(set.Solve(uses, types));
+    EXPECT_THAT(types, testing::ElementsAre(testing::Pair(*_scope.Find("u"), kDouble)));
+
+    const std::string rule = "## TYPING CONSTRAINTS " + std::string(61, '-') + " \n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              rule + "## TYPING CONSTRAINTS - COMPATIBLE_Types : Boolean|Integer|Double|Number|String|Position\n" +
+                  "## TYPING CONSTRAINTS - LITERAL_Types    : \n"
+                  "## TYPING CONSTRAINTS - SYMBOL_Types     : Double\n"
+                  "## TYPING CONSTRAINTS - PROPOSED_TYPES   : Double\n" +
+                  rule + "## TYPING CONSTRAINTS : u - Unknown\n" + rule +
+                  "## TYPING CONSTRAINTS - INFERRED TYPE : Double\n" + rule);
+}
+
+}  // namespace
