@@ -32,7 +32,7 @@ constexpr Nesting kNestings[] = {
     {"iv[", "1", "]"},
     {"pv[", "1", "].config"},
     {"dim(iv,", "1", ")"},
-    {"{", "1", "}"},
+    {"dim({", "1", "},1)"},
     {"if a then ", "1", " else 1"},
 };
 
@@ -85,6 +85,12 @@ TEST_F(FlowLimits, DeeperTextsWorkOrFailWithTheGenericError) {
 TEST_F(FlowLimits, AnErrorAtTheBottomOfADeepTreeIsUnderlined) {
     ASSERT_EQ(Validate(Parse(Repeated("(", 6000) + "no" + Repeated(")", 6000))), E_FAIL);
     EXPECT_TRUE(_error->BuildNLSMessage().Bytes().ends_with("\n" + Repeated("_", 6000) + "^^"));
+}
+
+TEST_F(FlowLimits, ArraysCanHaveTwoThousandDegrees) {
+    const std::string text = Nesting{"{", "1", "}"}.At(2000);
+    ASSERT_OK(TryParse(text));
+    ExpectWorks(text);
 }
 
 TEST_F(FlowLimits, ListsCanBeOfAnyLength) {
