@@ -46,7 +46,10 @@ public:
     std::uint32_t GetTag() override { return {}; }
     QORIBmeCoreEntity_var GetCoreEntity() override { return {}; }
     ZUVBaseUnknown* GetCoreWorkspace() override { return {}; }
-    HRESULT FindOrAttachProxy(const ZUVUnicodeString&, const ZUVUnicodeString&, const ZUVUnicodeString&, QORIBmProxy_var&) override { return E_NOTIMPL; }
+    HRESULT FindOrAttachProxy(const ZUVUnicodeString&, const ZUVUnicodeString&, const ZUVUnicodeString&,
+                              QORIBmProxy_var&) override {
+        return E_NOTIMPL;
+    }
     HRESULT GetAttachedProxy(QORIBmProxy_var&) override { return E_NOTIMPL; }
     HRESULT GetAttachedProxyByDefinition(const ZUVUnicodeString&, QORIBmProxy_var&) override { return E_NOTIMPL; }
     HRESULT FindAttachedProxyFromIID(const IID&, QORIBmProxy_var&) override { return E_NOTIMPL; }

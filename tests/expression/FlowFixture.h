@@ -19,6 +19,8 @@ protected:
         RenewContext();
     }
 
+    ~FlowFixture() override { QORBmSwitches::Reset(); }
+
     /// Drops the declarations and the string numbers.
     void RenewContext() { _context.emplace().SimulationMonitorMcaKEY("MON"); }
 
@@ -29,14 +31,22 @@ protected:
     static void DeclareNames(QORBmeExpressionSemanticParameters& params) {
         using namespace ExpressionType;
         const std::tuple<const char*, unsigned, const char*> names[] = {
-            {"a", kBoolean, ""},        {"b", kBoolean, ""},
-            {"c", kBoolean, ""},        {"i", kInteger, ""},
-            {"abc", kInteger, ""},      {"x", kDouble, ""},
-            {"y", kDouble, ""},         {"s", kString, ""},
-            {"p", kPosition, ""},       {"iv", kInteger, "3"},
-            {"dv", kDouble, "3"},       {"sv", kString, "2"},
-            {"pv", kPosition, "3"},     {"m", kDouble, "3,4"},
-            {"open", kDouble, "-1,4"},  {"untyped", kNone, ""},
+            {"a", kBoolean, ""},
+            {"b", kBoolean, ""},
+            {"c", kBoolean, ""},
+            {"i", kInteger, ""},
+            {"abc", kInteger, ""},
+            {"x", kDouble, ""},
+            {"y", kDouble, ""},
+            {"s", kString, ""},
+            {"p", kPosition, ""},
+            {"iv", kInteger, "3"},
+            {"dv", kDouble, "3"},
+            {"sv", kString, "2"},
+            {"pv", kPosition, "3"},
+            {"m", kDouble, "3,4"},
+            {"open", kDouble, "-1,4"},
+            {"untyped", kNone, ""},
             {"either", kInteger | kString, ""},
             {"clash", kClash | kBoolean | kString, ""},
         };
@@ -70,7 +80,8 @@ protected:
     /// The functions declared since the last call, between blanks.
     std::string TakeDeclared() {
         std::string names;
-        for (const auto& name : _context->GetCFunctionDeclarations()) names += (names.empty() ? "" : " ") + name.Bytes();
+        for (const auto& name : _context->GetCFunctionDeclarations())
+            names += (names.empty() ? "" : " ") + name.Bytes();
         RenewContext();
         return names;
     }

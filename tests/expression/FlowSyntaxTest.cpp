@@ -155,12 +155,18 @@ TEST_F(FlowSyntax, ValueTestsUseTheValueOfALiteral) {
         bool negative;
     };
     const Case cases[] = {
-        {"3", 3, 3, false},         {"3.5", 3.5, {}, false},
-        {"-0x10", -16, -16, true},  {"0b11", 3, 3, false},
-        {"0x0", 0, 0, false},       {"0x100000000", 4294967296.0, {}, false},
-        {"-0.0e5", 0, {}, true},    {"0x10000000000000002", 2, 2, false},
-        {"1e-300", 1e-300, {}, false}, {"-x", {}, {}, false},
-        {"(0)", {}, {}, false},     {"-true", {}, {}, false},
+        {"3", 3, 3, false},
+        {"3.5", 3.5, {}, false},
+        {"-0x10", -16, -16, true},
+        {"0b11", 3, 3, false},
+        {"0x0", 0, 0, false},
+        {"0x100000000", 4294967296.0, {}, false},
+        {"-0.0e5", 0, {}, true},
+        {"0x10000000000000002", 2, 2, false},
+        {"1e-300", 1e-300, {}, false},
+        {"-x", {}, {}, false},
+        {"(0)", {}, {}, false},
+        {"-true", {}, {}, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -200,8 +206,7 @@ TEST_F(FlowSyntax, RenamingTouchesOnlyVariablesAndNeverWritesADoubleQuote) {
     names.Insert("q", "say \"no\"");
 
     QORBmeAstReplaceDecorator renaming(names);
-    EXPECT_EQ(Parse("a[x].x + a(\"a\") + $\"a\"").RegenerateExpression(&renaming),
-              "x[$\"new name\"].x + a(\"a\") + x");
+    EXPECT_EQ(Parse("a[x].x + a(\"a\") + $\"a\"").RegenerateExpression(&renaming), "x[$\"new name\"].x + a(\"a\") + x");
     EXPECT_TRUE(renaming.HasChanged());
 
     QORBmeAstReplaceDecorator refusing(names);

@@ -14,8 +14,8 @@ class TypeInference : public FlowFixture {
 protected:
     TypeInference() {
         using enum QORBmDataType;
-        const std::pair<const char*, QORBmDataType> entities[] = {{"u", Unknown}, {"v", Unknown}, {"i", Integer},
-                                                                  {"s", String},  {"p", Position}};
+        const std::pair<const char*, QORBmDataType> entities[] = {
+            {"u", Unknown}, {"v", Unknown}, {"i", Integer}, {"s", String}, {"p", Position}};
         for (const auto& [name, type] : entities) {
             _scope.Insert(name, _entities.emplace_back(ZUVMake<FakeDataEntity>(name, type)).GetImpl());
         }

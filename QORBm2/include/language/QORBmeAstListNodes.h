@@ -49,7 +49,8 @@ public:
 
     void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override { out << "[" << Children() << "]"; }
     /// "{i,j}", as the runtime's functions take indexes.
-    ZUVUnicodeString GenerateModelicaExpressionAsVector(const QORBmeExpressionSemanticParameters& params, QORBmeMcaContext& context) const;
+    ZUVUnicodeString GenerateModelicaExpressionAsVector(const QORBmeExpressionSemanticParameters& params,
+                                                        QORBmeMcaContext& context) const;
 
 private:
     ZUVUnicodeString DumpLine() const override { return "INDEXES"; }

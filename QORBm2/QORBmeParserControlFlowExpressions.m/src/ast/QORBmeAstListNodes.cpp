@@ -73,7 +73,8 @@ void QORBmeAstNodeAppliedList::Constrain(QORBmeAstTypingConstraint&, QORBmeAstTy
     for (QORBmeAstNode* item : Children()) set.ConstrainApart(*item, kIntegral);
 }
 
-ZUVUnicodeString QORBmeAstNodeIndexes::GenerateModelicaExpressionAsVector(const QORBmeExpressionSemanticParameters& params, QORBmeMcaContext& context) const {
+ZUVUnicodeString QORBmeAstNodeIndexes::GenerateModelicaExpressionAsVector(
+    const QORBmeExpressionSemanticParameters& params, QORBmeMcaContext& context) const {
     QORBmeMcaGenerator generator(params, context);
     return generator.Finish(generator.GenerateVector(*this));
 }

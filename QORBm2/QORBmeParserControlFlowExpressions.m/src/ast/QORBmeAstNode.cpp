@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "language/QORBmeAstListNodes.h"
 #include "ast/QORBmeAstLiteralNodes.h"
-#include "language/QORBmeAstNodeAccessor.h"
 #include "ast/QORBmeAstNodeAssignment.h"
 #include "ast/QORBmeAstNodeFunction.h"
 #include "ast/QORBmeAstNodeSupport.h"
+#include "language/QORBmeAstListNodes.h"
+#include "language/QORBmeAstNodeAccessor.h"
 #include "language/QORBmeAstNodeVariable.h"
 
 using namespace ExpressionType;

@@ -1,7 +1,7 @@
 #include "language/QORBmeAstNodeAccessor.h"
 
-#include "language/QORBmeAstListNodes.h"
 #include "ast/QORBmeAstNodeSupport.h"
+#include "language/QORBmeAstListNodes.h"
 #include "language/QORBmeGrammarCatalog.h"
 #include "language/QORBmeMcaConverter.h"
 

@@ -1,7 +1,7 @@
 #include "ast/QORBmeAstNodeAssignment.h"
 
-#include "language/QORBmeAstNodeAccessor.h"
 #include "ast/QORBmeAstNodeSupport.h"
+#include "language/QORBmeAstNodeAccessor.h"
 #include "language/QORBmeAstNodeVariable.h"
 #include "modelica/QORBmeMcaDataAccess.h"
 

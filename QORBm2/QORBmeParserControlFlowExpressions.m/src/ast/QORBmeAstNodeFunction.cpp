@@ -1,7 +1,7 @@
 #include "ast/QORBmeAstNodeFunction.h"
 
-#include "language/QORBmeAstListNodes.h"
 #include "ast/QORBmeAstNodeSupport.h"
+#include "language/QORBmeAstListNodes.h"
 #include "language/QORBmeAstNodeVariable.h"
 #include "language/QORBmeGrammarCatalog.h"
 #include "modelica/QORBmeMcaDataAccess.h"

@@ -1,8 +1,8 @@
 #include "language/QORBmeAstNodeVariable.h"
 
+#include "ast/QORBmeAstNodeSupport.h"
 #include "language/QORBmeAstListNodes.h"
 #include "language/QORBmeAstNodeAccessor.h"
-#include "ast/QORBmeAstNodeSupport.h"
 #include "language/QORBmeMcaConverter.h"
 #include "language/QORBmeNamingServices.h"
 #include "modelica/QORBmeMcaDataAccess.h"
