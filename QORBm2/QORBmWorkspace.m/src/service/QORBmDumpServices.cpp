@@ -23,6 +23,16 @@ ZUVIPLMComponent_var ComponentToIdentify(const ZUVBaseUnknown_var& object) {
 
 }  // namespace
 
+ZUVUnicodeString QORBmDumpServices::DumpIODirection(QORBmIODirection direction) {
+    switch (direction) {
+        case QORBmIODirection::In: return "In";
+        case QORBmIODirection::Out: return "Out";
+        case QORBmIODirection::InOut: return "InOut";
+        case QORBmIODirection::DirUnknown: return "DirUnknown";
+    }
+    ZUVFatalError("AssertionFailed:0", __FILE__, __LINE__);
+}
+
 ZUVUnicodeString QORBmDumpServices::GetUserIdentificationString(const ZUVBaseUnknown_var& object) {
     if (const ZUVIInstance_var component = ComponentToIdentify(object)) {
         const auto valueOf = [&](std::string_view attribute) { return component->GetValue(attribute).value_or(""); };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/data/QORIBmeCoreDataSet.h"
+#include "diagnostics/QORBmFailure.h"
 #include "interfaces/data/QORIBmExternalIO.h"
 #include "language/QORBmeDataDefinition.h"
 
@@ -50,6 +52,12 @@ HRESULT QORBmeCoreItemizedIO::VisitGroupItems(ZUVListValZUVBaseUnknown_var& item
 }
 
 HRESULT QORBmeCoreItemizedIO::ListItemsInUse(ZUVListValZUVBaseUnknown_var& items) {
+    if (IsNull() || CountItems() == 0) return S_OK;
+    // A mapping asks for the items at its ends only when it is resolved.
+    const QORIBmeCoreDataSet_var dataSet = GetDataSet();
+    QOR_EXPECT(dataSet);
+    QOR_TRY(dataSet->ComputeMappings());
+
     for (const auto& [position, item] : _items) {
         if (!item->IsNull()) AppendFrontOfItem(*item, items);
     }

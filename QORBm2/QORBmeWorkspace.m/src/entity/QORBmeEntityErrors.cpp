@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/behavior/QORIBmeCoreBehaviorInterface.h"
+#include "core/data/QORIBmeCoreArrayItems.h"
 #include "diagnostics/QORBmFailure.h"
 #include "interfaces/behavior/QORIBmBehaviorInstance.h"
 #include "interfaces/data/QORIBmExternalIO.h"
@@ -23,16 +24,41 @@ void AppendFront(const ZUVBaseUnknown_var& front, std::vector<QORBmeEntity*>& en
     if (auto* const entity = ZUVCast<QORBmeEntity>(front.Get())) entities.push_back(entity);
 }
 
+/// The items of an array IO that can have a problem. To the engine that takes a mapping, so the items that nothing has
+/// asked for need not be made; but a client's own check may single out any of them.
+HRESULT AppendItems(const QORIBmExternalIO_var& array, std::vector<QORBmeEntity*>& entities) {
+    ZUVListValZUVBaseUnknown_var items;
+    if (array->Answers(IID_QORIBmEntityExternalErrors)) {
+        QOR_TRY(array->VisitGroupItems(items));
+    } else {
+        const QORIBmeCoreArrayItems_var core = CoreOf(array);
+        QOR_EXPECT(core);
+        QOR_TRY(core->ListItemsInUse(items));
+    }
+    for (const ZUVBaseUnknown_var& item : items) AppendFront(item, entities);
+    return S_OK;
+}
+
+/// The IOs of a behaviour instance, each array replaced by its items.
+HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, std::vector<QORBmeEntity*>& entities) {
+    ZUVListValZUVBaseUnknown_var ios;
+    QOR_TRY(instance->ListIOs(ios, /*expandArrays=*/false));
+    for (const ZUVBaseUnknown_var& front : ios) {
+        if (const QORIBmExternalIO_var io = front; io && io->IsArray()) {
+            RETURN_IF_FAILED(AppendItems(io, entities));
+        } else {
+            AppendFront(front, entities);
+        }
+    }
+    return S_OK;
+}
+
 /// The entities of a data set, each array IO followed by its items.
 HRESULT AppendMembers(const ZUVBaseUnknown_var& plainFeature, std::vector<QORBmeEntity*>& entities) {
     for (const ZUVBaseUnknown_var& member : QORBmeCoreOsmServices::ListChildren(plainFeature)) {
         ZUVBaseUnknown* const front = FrontOf(member);
         AppendFront(front, entities);
-        if (const QORIBmExternalIO_var io = front) {
-            ZUVListValZUVBaseUnknown_var items;
-            QOR_TRY(io->VisitGroupItems(items));
-            for (const ZUVBaseUnknown_var& item : items) AppendFront(item, entities);
-        }
+        if (const QORIBmExternalIO_var io = front) RETURN_IF_FAILED(AppendItems(io, entities));
     }
     return S_OK;
 }
@@ -166,10 +192,7 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
 HRESULT QORBmeEntity::ListChildren(std::vector<QORBmeEntity*>& children) {
     if (!_hCoreEntity) return S_OK;
     if (_hCoreEntity->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreBehaviorInstance)) {
-        ZUVListValZUVBaseUnknown_var ios;
-        QOR_TRY(QORIBmeCoreBehaviorInterface_var(_hCoreEntity)->ListIOs(ios, /*expandArrays=*/true));
-        for (const ZUVBaseUnknown_var& io : ios) AppendFront(io, children);
-        return S_OK;
+        return AppendInstanceIOs(_hCoreEntity, children);
     }
     for (const ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_hCoreEntity)) {
         if (const QORIBmeCoreEntity_var entity = child) {
