@@ -1,0 +1,227 @@
+#include "WorkspaceFixture.h"
+#include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/storage/ZUVIContainer.h"
+#include "host/manufacturing/WUNPLMBmStorage.h"
+#include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
+#include "host/plm/ZUVKnowledge.h"
+#include "host/view/ZUVIncidents.h"
+#include "interfaces/workspace/QORIBmMutableWorkspace.h"
+#include "linkage/QORIBmContextualBehaviorDataTransfer.h"
+#include "migration/QORBm2MigrationTransaction.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using WorkspaceAccess = WorkspaceFixture;
+using WorkspaceLoad = WorkspaceFixture;
+
+bool HasAnyContainer(const WUNIPLMBmWorkspaceStorageAbstraction_var& storage) {
+    ZUVBaseUnknown_var container;
+    return storage->FindContainer("WUNPLMBmActivityCont", container) == S_OK ||
+           storage->FindContainer("WUNPLMBmLogicCont", container) == S_OK;
+}
+
+/// Plays an installation that lacks one init class.
+class WithoutInitClass final : public WUNPLMBmUxrRuntimeController {
+public:
+    explicit WithoutInitClass(std::string_view lateType) : _missing(lateType) {}
+    bool IsInitClassAvailable(std::string_view lateType) const override { return lateType != _missing; }
+
+private:
+    std::string_view _missing;
+};
+
+/// Remembers the behaviour that it was asked to copy from.
+class RecordingTransfer final : public QORExtIBmContextualBehaviorDataTransfer {
+public:
+    HRESULT FillFromUninstantiatedAbsoluteBehavior(const QORIBmBehavior_var& behavior) override {
+        sources.Append(behavior);
+        return S_OK;
+    }
+
+    ZUVListValZUVBaseUnknown_var sources;
+};
+
+}  // namespace
+
+ZUV_EXTENSION(RecordingTransfer, "QORBmeBehavior", BOA(QORIBmContextualBehaviorDataTransfer));
+
+TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
+    const QORIBmWorkspaceAccess_var representation = RepresentationOf();
+    QORIBmWorkspace_var found;
+    ZUVString initClass;
+    EXPECT_EQ(representation->FindWorkspace(found), S_FALSE);
+    EXPECT_EQ(representation->GetWorkspaceInitClass(initClass), S_FALSE);
+    EXPECT_FALSE(HasAnyContainer(representation));
+
+    const QORIBmeWorkspace_var created = CreateWorkspace("WUNPLMBmWorkspace");
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceLibrary", found), S_FALSE);
+    EXPECT_EQ(found, created);
+    EXPECT_TRUE(HasAnyContainer(representation));
+    EXPECT_OK(representation->GetWorkspaceInitClass(initClass));
+    EXPECT_EQ(initClass, kResourceDefault);
+    EXPECT_EQ(ZUVIAlias_var(created)->GetAlias(), ZUVIInstance_var(representation)->GetValue("PLM_ExternalID"));
+
+    const QORIBmBehavior_var behavior = BehaviorIn(created);
+    EXPECT_EQ(ZUVIAlias_var(behavior)->GetAlias(), "Behavior_Robot");
+    EXPECT_OK(created->CreateDefaultContent());
+    EXPECT_EQ(BehaviorIn(created), behavior);
+}
+
+TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
+    const QORIBmWorkspaceAccess_var representation = RepresentationOf();
+    QORIBmWorkspace_var workspace;
+
+    EXPECT_EQ(representation->FindOrCreateWorkspace("NotInstalled", workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceSpec", workspace), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    EXPECT_FALSE(workspace);
+    EXPECT_FALSE(HasAnyContainer(representation));
+}
+
+TEST_F(WorkspaceAccess, AHiddenWorkspaceBecomesVisibleInPlace) {
+    const WUNIPLMRMResourceAttributes_var part = Session().CreateProduct("Part", WUNResourceType::ManufacturedProduct);
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(QORIBmBehavioralRestricted_var(part)->GetBehaviorWithBindingParams(workspace, true));
+    EXPECT_EQ(TypeOf(workspace), QORBmWorkspaceType::Hidden);
+    EXPECT_FALSE(QORIBmBehaviorWorkspace_var(workspace));
+    const QORIBmMutableWorkspace_var hidden = workspace;
+    EXPECT_EQ(hidden->ConvertToBehaviorWorkspace(), S_FALSE);
+    EXPECT_EQ(TypeOf(workspace), QORBmWorkspaceType::Hidden);
+
+    ASSERT_OK(part->SetResourceType(WUNResourceType::Organizational));
+    ASSERT_OK(hidden->ConvertToBehaviorWorkspace());
+    EXPECT_EQ(FindWorkspace("Part"), workspace);
+    EXPECT_EQ(TypeOf(workspace), QORBmWorkspaceType::Behavior);
+    EXPECT_FALSE(workspace->Answers(IID_QORIBmMutableWorkspace));
+    EXPECT_EQ(InitClassOf(workspace), "QORPspWorkspace");
+    EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrowses) {
+    const QORIBmeWorkspace_var existing = CreateWorkspace();
+    QORIBmWorkspace_var workspace;
+
+    QORBm2MigrationTransaction::StartTransaction();
+    EXPECT_EQ(FindWorkspace(), existing);
+    QORBm2MigrationTransaction::SetBm2DataModelBrowsingStatus(true);
+    EXPECT_EQ(RepresentationOf()->FindWorkspace(workspace), S_FALSE);
+    QORBm2MigrationTransaction::EndTransaction();
+
+    QORBmSwitches::Set(QORBmSwitch::Engine, 0);
+    EXPECT_EQ(FindWorkspace(), existing);
+    EXPECT_EQ(RepresentationOf("Other")->FindOrCreateWorkspace(kResourceDefault, workspace), E_NOTIMPL);
+}
+
+TEST_F(WorkspaceAccess, ANewContextualBehaviorIsOfferedTheDataOfTheAbsoluteOne) {
+    const ZUVIPLMNavReference_var cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+    Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.1");
+    const auto sourcesOf = [](const QORIBmContextualBehaviorDataTransfer_var& transfer) {
+        return dynamic_cast<RecordingTransfer&>(*transfer).sources;
+    };
+    EXPECT_THAT(sourcesOf(Behavior()), IsEmpty());
+
+    QORIBmBehavior_var contextual;
+    const QORIBmBehavioral_var occurrence = Session().FindOccurrence("Cell/Robot.1");
+    ASSERT_OK(occurrence->GetBehaviorInContext(cell, contextual, true));
+    EXPECT_THAT(sourcesOf(contextual), ElementsAre(Behavior()));
+}
+
+TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const QORIBmWait_var wait = AddWait("true");
+    const ZUVIContainer_var logic = workspace->GetStorageContainer();
+
+    EXPECT_THAT(logic->ListMembers("QORIBmWait"), ElementsAre(wait));
+    EXPECT_THAT(logic->ListMembers("QORIBmBehavior"), ElementsAre(Behavior()));
+    EXPECT_THAT(logic->ListMembers("NoSuchInterface"), IsEmpty());
+
+    std::string stream;
+    bool isModified = true;
+    EXPECT_OK(ZUVINewStream_var(logic)->WriteStream(stream, isModified));
+    EXPECT_EQ(stream, "0");
+    EXPECT_FALSE(isModified);
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {
+    const ZUVIAlias_var closed = CreateWorkspace();
+    AddWait("true");
+    SaveAndReopen();
+    EXPECT_EQ(closed->GetAlias(), "Dead");
+
+    const QORIBmeWorkspace_var workspace = FindWorkspace();
+    EXPECT_FALSE(workspace->IsInactive());
+    const QORIBmWait_var wait = InstructionsOf(Body())[1];
+    EXPECT_EQ(ProblemOf(workspace), "");
+    wait->SetCondition("");
+    EXPECT_EQ(ProblemOf(workspace), Message("BMError_ChildInError", {"Behavior_Robot"}));
+}
+
+TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsName) {
+    CreateWorkspace("QORPspWorkspace");
+    const WithoutInitClass installation("QORPspWorkspace");
+    SaveAndReopen();
+
+    const QORIBmeWorkspace_var workspace = FindWorkspace();
+    EXPECT_FALSE(workspace->IsInactive());
+    EXPECT_EQ(LateTypeFor(workspace, "QORBmeBehavior"), "QORBmeBehavior");
+    EXPECT_EQ(InitClassOf(workspace), "QORPspWorkspace");
+    EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
+    CreateWorkspace("WUNPLMBmWorkspaceUserDefined");
+    CreateWorkspace("WUNPLMBmWorkspaceLibrary", "Shelf");
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    {
+        const WithoutInitClass installation("WUNPLMBmWorkspaceUserDefined");
+        SaveAndReopen();
+        const QORIBmeWorkspace_var workspace = FindWorkspace();
+        EXPECT_TRUE(workspace->IsInactive());
+        QORIBmBehavior_var behavior;
+        EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_ACCESSDENIED);
+        EXPECT_FALSE(workspace->Get3DVisuAnchor());
+        EXPECT_EQ(ProblemOf(workspace), "");
+    }
+
+    QORBmSwitches::Reset();
+    const WithoutInitClass installation("WUNPLMBmWorkspaceLibrary");
+    SaveAndReopen();
+    EXPECT_FALSE(FindWorkspace()->IsInactive());
+    const QORIBmeWorkspace_var library = FindWorkspace("Shelf");
+    ZUVListValZUVBaseUnknown_var untouched{library};
+    EXPECT_EQ(QORIBmLibraryWorkspace_var(library)->ListLibProcedures(untouched), E_ACCESSDENIED);
+    EXPECT_EQ(library->ListSharedActivities(untouched), E_ACCESSDENIED);
+    EXPECT_EQ(library->ListEntitiesImplementing("QORIBmEntity", untouched), S_FALSE);
+    EXPECT_THAT(untouched, SizeIs(1));
+}
+
+TEST_F(WorkspaceLoad, ADefaultWorkspaceTakesTheInitClassThatItsRepresentationHasNow) {
+    CreateWorkspace();
+    ASSERT_OK(WUNIPLMRMResourceAttributes_var(Session().FindProduct("Robot"))
+                  ->SetResourceType(WUNResourceType::Organizational));
+    SaveAndReopen();
+
+    EXPECT_EQ(InitClassOf(FindWorkspace()), "QORPspWorkspace");
+    EXPECT_EQ(Behavior()->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceLoad, AnIncidentTellsThatTheEngineIsOff) {
+    CreateWorkspace();
+    const ZUVOmyIncidentCollector collector;
+    SaveAndReopen();
+    EXPECT_THAT(collector.GetIncidents(), IsEmpty());
+
+    QORBmSwitches::Set(QORBmSwitch::Engine, 0);
+    SaveAndReopen();
+    ASSERT_THAT(collector.GetIncidents(), SizeIs(1));
+    const ZUVIncident& incident = collector.GetIncidents().front();
+    EXPECT_EQ(incident.key, "BMEDataModelNotActivated");
+    EXPECT_THAT(incident.diagnosticParameters, ElementsAre(ZUVIAlias_var(RepresentationOf())->GetAlias()));
+}

@@ -1,0 +1,164 @@
+#include "WorkspaceFixture.h"
+#include "host/simulation/ZUVSimulation.h"
+#include "host/view/ZUVIRedrawEvent.h"
+#include "notification/QORBmTransactionNotifications.h"
+#include "workspace/QORBmeUndoRedoEventNotifier.h"
+
+namespace {
+
+using enum QORBmTransactionStep;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+/// A client that notes the workspace and resource notifications.
+class Listener final : public virtual ZUVBaseUnknown {
+public:
+    Listener() {
+        QORBmWorkspaceNotification::AddCallback(this, &Listener::OnEvent);
+        QORBmResourceNotification::AddCallback(this, &Listener::OnEvent);
+    }
+    ~Listener() override {
+        QORBmWorkspaceNotification::RemoveCallback(this);
+        QORBmResourceNotification::RemoveCallback(this);
+    }
+
+    auto TakeWorkspaceEvents() { return std::exchange(_workspaceEvents, {}); }
+    auto TakeResourceEvents() { return std::exchange(_resourceEvents, {}); }
+
+private:
+    void OnEvent(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
+        if (const auto* const change = dynamic_cast<QORBmWorkspaceNotification*>(notification)) {
+            _workspaceEvents.emplace_back(change->GetKind(), change->GetWorkspace());
+        } else {
+            _resourceEvents.push_back(dynamic_cast<QORBmResourceNotification&>(*notification).GetKind());
+        }
+    }
+
+    std::vector<std::pair<QORBmTransactionStep, QORIBmWorkspace_var>> _workspaceEvents;
+    std::vector<QORBmTransactionStep> _resourceEvents;
+};
+
+class WorkspaceEvents : public WorkspaceFixture {
+protected:
+    /// Runs a transaction that prepares a test, and forgets its notifications.
+    void Prepare(const std::function<void()>& changes) {
+        Session().Transact(changes);
+        _listener.TakeWorkspaceEvents();
+        _listener.TakeResourceEvents();
+    }
+
+    Listener _listener;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceEvents, EachChangedWorkspaceIsAnnouncedOnceForACommitAnUndoAndARedo) {
+    QORIBmeWorkspace_var robot, tool, idle;
+    QORIBmWait_var wait;
+    Prepare([&] {
+        robot = CreateWorkspace();
+        tool = CreateWorkspace(kResourceDefault, "Tool");
+        idle = CreateWorkspace(kResourceDefault, "Idle");
+        wait = AddWait("true");
+    });
+    const std::uint32_t idleVersion = idle->GetCounterVersion();
+    const ZUVIRedrawEvent_var representation = RepresentationOf();
+    const unsigned redraws = representation->GetRedrawCount();
+
+    Session().Transact([&] {
+        AddProcedure("Grip", BehaviorIn(tool));
+        wait->SetCondition("false");
+        wait->SetCondition("");
+        EXPECT_NE(ProblemOf(robot), "");
+        EXPECT_THAT(_listener.TakeWorkspaceEvents(), IsEmpty());
+    });
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, tool), Pair(Committed, robot)));
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Undone, robot), Pair(Undone, tool)));
+    EXPECT_EQ(ProblemOf(robot), "");
+
+    ASSERT_OK(Session().Redo());
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Redone, tool), Pair(Redone, robot)));
+    EXPECT_NE(ProblemOf(robot), "");
+
+    EXPECT_EQ(representation->GetRedrawCount(), redraws + 3);
+    EXPECT_EQ(idle->GetCounterVersion(), idleVersion);
+    EXPECT_THAT(_listener.TakeResourceEvents(), IsEmpty());
+}
+
+TEST_F(WorkspaceEvents, TheCreationOfAWorkspaceCanBeUndoneAndRedone) {
+    const QORIBmWorkspaceAccess_var representation = RepresentationOf();
+    QORIBmeWorkspace_var workspace;
+    Prepare([&] { workspace = CreateWorkspace(); });
+
+    ASSERT_OK(Session().Undo());
+    QORIBmWorkspace_var found;
+    EXPECT_EQ(representation->FindWorkspace(found), S_FALSE);
+    EXPECT_FALSE(QORIBmCommon_var(workspace)->IsAlive());
+
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(FindWorkspace(), workspace);
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Redone, workspace)));
+    AddWait("");
+    EXPECT_NE(ProblemOf(workspace), "");
+}
+
+TEST_F(WorkspaceEvents, AChangeThatNoFeatureRecordsMovesBothCountersAgainAtUndoAndRedo) {
+    QORIBmeWorkspace_var workspace;
+    Prepare([&] { workspace = CreateWorkspace("WUNPLMBmWorkspaceReview"); });
+    const std::uint32_t own = workspace->GetCounterVersion();
+    const std::uint32_t global = workspace->GetGlobalCounterVersion();
+
+    Session().Transact([&] { workspace->IncrementCounterVersionWithUndo(); });
+    ASSERT_OK(Session().Undo());
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(workspace->GetCounterVersion(), own + 3);
+    EXPECT_EQ(workspace->GetGlobalCounterVersion(), global + 3);
+}
+
+TEST_F(WorkspaceEvents, OnlyOccurrencesOfResourcesMoveTheGlobalCounter) {
+    QORIBmeWorkspace_var workspace;
+    ZUVIPLMNavReference_var cell, car, door;
+    Prepare([&] {
+        workspace = CreateWorkspace("WUNPLMBmWorkspaceReview", "Review");
+        cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+        car = Session().CreateProduct("Car", WUNResourceType::ManufacturedProduct);
+        door = Session().CreateProduct("Door", WUNResourceType::ManufacturedProduct);
+    });
+    const std::uint32_t own = workspace->GetCounterVersion();
+    const std::uint32_t global = workspace->GetGlobalCounterVersion();
+
+    Session().Transact([&] { Session().AddInstance(car, door, "Door.1"); });
+    EXPECT_EQ(workspace->GetGlobalCounterVersion(), global);
+    EXPECT_THAT(_listener.TakeResourceEvents(), IsEmpty());
+
+    Session().Transact([&] { Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.1"); });
+    ASSERT_OK(Session().Undo());
+    ASSERT_OK(Session().Redo());
+    EXPECT_THAT(_listener.TakeResourceEvents(), ElementsAre(Committed, Undone, Redone));
+    EXPECT_GT(workspace->GetGlobalCounterVersion(), global);
+    EXPECT_EQ(workspace->GetCounterVersion(), own);
+}
+
+TEST_F(WorkspaceEvents, ANewScenarioOfTheHostRefreshesTheSimulationWorkspace) {
+    const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
+    QORIBmWorkspace_var workspace;
+    Prepare([&] { QORIBmWorkspaceAccess_var(manager)->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace); });
+
+    ZUVISimScenario_var scenario;
+    Session().Transact([&] { manager->CreateScenario("Shift", scenario); });
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
+}
+
+TEST_F(WorkspaceEvents, AfterTheCancellationNothingIsAnnouncedAndNoWorkspaceCanSubscribe) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    EXPECT_EQ(_CancelGlobalSubscription(0), 0);
+    EXPECT_OK(QORBmeUndoRedoEventNotifier::Subscribe());
+
+    Session().Transact([&] { AddWait("true"); });
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), IsEmpty());
+    EXPECT_EQ(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}

@@ -1,0 +1,161 @@
+#include <cstdlib>
+
+#include "WorkspaceFixture.h"
+#include "host/manufacturing/WUNPLMInitClass.h"
+#include "service/QORBmProdSysServicesAccess.h"
+#include "workspace/QORBmeWorkspaceCusto.h"
+#include "workspace/QORIBmeWorkspaceCusto.h"
+
+namespace {
+
+using enum QORBmWorkspaceType;
+using InitClass = WorkspaceFixture;
+
+/// The host's production-system services, as far as an initialisation needs them.
+class QORBmProdSysServicesAccessImpl final : public virtual QORIBmProdSysServicesAccess {
+public:
+    using System = const WUNIPLMRefReps_var&;
+    using Text = const ZUVUnicodeString&;
+
+    HRESULT InitWorkspace(const QORIBmWorkspace_var&, QORIBmActivityProxy_var&) override { return S_OK; }
+    HRESULT GetRootProxy(System, QORIBmActivityProxy_var&) override { return E_NOTIMPL; }
+    HRESULT CreateProxy(System, Text, Text, Text, QORIBmActivityProxy_var&, bool) override { return E_NOTIMPL; }
+    HRESULT ListProxy(System, ZUVListValZUVBaseUnknown_var&, bool) override { return E_NOTIMPL; }
+    HRESULT GetFeatureContainer(System, ZUVIContainer_var&, bool) override { return E_NOTIMPL; }
+    HRESULT CreateProdSysRep(const ZUVBaseUnknown_var&, WUNIPLMRefReps_var&) override { return E_NOTIMPL; }
+    HRESULT FindOrCreateDummyWorkspace(System, QORIBmWorkspace_var&, bool) override { return E_NOTIMPL; }
+    HRESULT RemoveProxy(const QORIBmActivityProxy_var&) override { return E_NOTIMPL; }
+};
+
+/// Asks for a late type that is no kind of the one to replace.
+class ConfusedInitClass final : public QORExtIBmWorkspaceInitClass {
+public:
+    HRESULT SubstituteBmeType(const QORIBmWorkspace_var&, const ZUVBaseUnknown_var&, ZUVString& lateType) override {
+        if (lateType == "QORBmeWait") lateType = "QORBmeLoop";
+        return lateType == "QORBmeSubSequence" ? E_PENDING : S_OK;
+    }
+};
+
+}  // namespace
+
+ZUV_COMPONENT(QORBmProdSysServicesAccessImpl, "ZUVBaseUnknown", QORIBmProdSysServicesAccess);
+ZUV_CREATABLE(QORBmProdSysServicesAccessImpl);
+ZUV_COMPONENT(ConfusedInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
+ZUV_CREATABLE(ConfusedInitClass);
+
+TEST_F(InitClass, EachGivesItsKindOfWorkspaceItsCatalogsAndItsLateTypes) {
+    const struct {
+        const char* name;
+        QORBmWorkspaceType type;
+        int catalogs;
+        bool servesOlderModel;
+        std::map<ZUVString, ZUVString> substitutes;
+    } cases[] = {
+        {"QORPspWorkspace", QORBmWorkspaceType::Behavior, 11, true, {{"QORBmeBehavior", "QORBmeStationBehavior"}}},
+        {"WUNPLMBmWorkspaceProdExperience", QORBmWorkspaceType::Behavior, 4, true},
+        {"WUNPLMBmWorkspaceResourceDefault", QORBmWorkspaceType::Behavior, 0, true},
+        {"WUNPLMBmWorkspaceUserDefined", QORBmWorkspaceType::Behavior, 0, true},
+        {"WUNPLMBmWorkspaceLibrary", Library, 0, false},
+        {"JRFTvlTemplateLibraryInitClass", Library, 7, false, {{"QORBmeLibraryProcedure", "QORBmeTvlTemplate"}}},
+        {"WUNPLMBmWorkspacePrdTemplate",
+         Library,
+         15,
+         false,
+         {{"QORBmeSubSequence", "QORBmeMfgActivity"},
+          {"QORBmeLibraryProcedure", "QORBmeMfgMachiningProcess"},
+          {"QORBmeLocalActivity", "QORBmeMfgMachiningMotion"}}},
+        {"WUNPLMBmWorkspaceKYV", Simulation, 10, false},
+        {"WUNPLMBmWorkspaceVURT", Dummy, 0, true},
+        {"WUNPLMBmWorkspaceReview", Dummy, 0, false},
+        {"WUNPLMBmWorkspaceProdSystem", Dummy, 11, false},
+    };
+    for (const auto& [name, type, catalogCount, servesOlderModel, substitutes] : cases) {
+        SCOPED_TRACE(name);
+        const QORIBmWorkspaceAccess_var owner =
+            type == Simulation ? QORIBmWorkspaceAccess_var(Session().CreateSimulation(name)) : RepresentationOf(name);
+        QORIBmWorkspace_var workspace;
+        ASSERT_OK(owner->FindOrCreateWorkspace(name, workspace));
+        EXPECT_EQ(TypeOf(workspace), type);
+        EXPECT_EQ(InitClassOf(workspace), name);
+        for (const ZUVString base :
+             {"QORBmeBehavior", "QORBmeSubSequence", "QORBmeLibraryProcedure", "QORBmeLocalActivity"}) {
+            EXPECT_EQ(LateTypeFor(workspace, base), substitutes.contains(base) ? substitutes.at(base) : base);
+        }
+
+        const QORIBmWorkspaceInitClass_var initClass = ZUVInstantiateComponent(name);
+        ZUVListValZUVUnicodeString catalogs{"kept.feat"};
+        EXPECT_OK(initClass->GetPhysicalActivityCatalogs(catalogs));
+        EXPECT_EQ(catalogs.Size(), 1 + catalogCount);
+        EXPECT_EQ(initClass->Answers(IID_WUNIPLMBmInitClass), servesOlderModel);
+    }
+}
+
+TEST_F(InitClass, TheDefaultOfAResourceTypeFollowsTheEngineSwitch) {
+    const auto initClassOf = [](const std::string& resourceType) {
+        ZUVString initClass;
+        const WUNIPLMGetInitClass_var naming = ZUVInstantiateComponent("WUNPLMGetInitClass_" + resourceType);
+        EXPECT_OK(naming->GetInitClass("", "", initClass));
+        return initClass;
+    };
+    for (const bool engine : {true, false}) {
+        QORBmSwitches::Set(QORBmSwitch::Engine, engine);
+        for (const char* type : {"Inspect", "LogicController", "Storage", "Transport"}) {
+            EXPECT_EQ(initClassOf(type), engine ? kResourceDefault : "WUNPLMBmWorkspace") << type;
+        }
+        EXPECT_EQ(initClassOf("Organizational"), "QORPspWorkspace");
+        EXPECT_EQ(initClassOf("IndustrialMachine"), "WUNPLMBmWorkspaceProdExperience");
+    }
+}
+
+TEST_F(InitClass, AWorkspaceWhoseInitClassFailsIsReportedButStays) {
+    ZUVDictionary::RegisterCreator("QORBmProdSysServicesAccessImpl", nullptr);
+    QORIBmWorkspace_var workspace;
+    EXPECT_EQ(RepresentationOf()->FindOrCreateWorkspace("WUNPLMBmWorkspaceProdSystem", workspace), E_FAIL);
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(TypeOf(FindWorkspace()), Dummy);
+}
+
+TEST_F(InitClass, AFailedOrIncompatibleSubstitutionCreatesNothing) {
+    CreateWorkspace("ConfusedInitClass");
+    const QORIBmSequence_var body = Body();
+    const std::string before = Dump();
+
+    QORIBmWait_var wait;
+    EXPECT_EQ(body->CreateWait("true", wait), E_FAIL);
+    EXPECT_TRUE(TookBanner("QORBmeLoop"));
+    QORIBmSequence_var sequence;
+    EXPECT_EQ(body->CreateSequence(sequence), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    TakeSoftAssertions();
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(InitClass, BindingTellsMissingFromIncompatibleAndKeepsAFilledHandle) {
+    const auto check = [](const char* lateType) {
+        std::pair<bool, bool> existsAndCompatible;
+        EXPECT_OK(QORBmeWorkspaceCusto::CheckCusto(lateType, existsAndCompatible.first, existsAndCompatible.second));
+        return existsAndCompatible;
+    };
+    EXPECT_EQ(check("NotInstalled"), std::pair(false, false));
+    EXPECT_EQ(check("WUNPLMBmWorkspaceSpec"), std::pair(true, false));
+    EXPECT_EQ(check(kResourceDefault), std::pair(true, true));
+
+    QORIBmeWorkspaceCusto_var custo;
+    ASSERT_OK(QORBmeWorkspaceCusto::BindCusto("WUNPLMBmWorkspaceProdSystem", custo));
+    EXPECT_EQ(QORBmeWorkspaceCusto::BindCusto(kResourceDefault, custo), E_INVALIDARG);
+    EXPECT_EQ(custo->GetRepVisuProviders(), ZUVListValZUVUnicodeString{"QORPspVisuProvider"});
+    EXPECT_EQ(custo->Init(nullptr), E_INVALIDARG);
+}
+
+TEST_F(InitClass, TheEnvironmentOverridesTheChosenLateType) {
+    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeMfgMachiningProcess;QORBmeTvlTemplate", 1);
+    const QORIBmeWorkspace_var workspace = CreateWorkspace("WUNPLMBmWorkspacePrdTemplate");
+    EXPECT_EQ(LateTypeFor(workspace, "QORBmeLibraryProcedure"), "QORBmeTvlTemplate");
+    EXPECT_EQ(LateTypeFor(workspace, "QORBmeSubSequence"), "QORBmeMfgActivity");
+}
+
+TEST_F(InitClass, AnOverrideWithoutSubstituteIsIgnored) {
+    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeBehavior;", 1);
+    EXPECT_EQ(Behavior()->IsA(), "QORBmeBehavior");
+}
