@@ -14,6 +14,9 @@ protected:
     virtual void NotifyRemoval();
     virtual void AfterRemoval() {}
 
+    /// For `RemoveDependants`: removes the loaded IO mappings that link to the entity, unless that is switched off.
+    void RemovePointingMappings();
+
 private:
     bool _isRemoving = false;
 };

@@ -9,13 +9,9 @@
 #include "host/base/ZUVScopeGuard.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVILinkableObject.h"
-#include "host/feature/link/ZUVOmbLinkServices.h"
 #include "interfaces/behavior/QORIBmBehaviorInterface.h"
 #include "interfaces/data/QORIBmExternalIO.h"
-#include "interfaces/support/QORBmActivation.h"
-#include "schema/BmeKeys.h"
 #include "shared/QORBmeCoreOsmServices.h"
-#include "shared/QORBmeCreatedObjects.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeStamp.h"
@@ -221,16 +217,8 @@ HRESULT QOREBmeCoreIO::CheckParameter(Severity* severity, ZUVUnicodeString* mess
 /// An IO takes its mappings with it, and the data of its items and its views.
 class QOREBmeCoreIOLifeCycle final : public QOREBmeCoreEntityLifeCycle {
     void RemoveDependants() override {
-        if (QORBmeActivation10::IsDeletionPropagatedOnMappingConnections()) RemoveMappings();
+        RemovePointingMappings();
         if (const QORIBmeCoreEntityReference_var reference = this) reference->InvalidateInstances();
-    }
-
-    HRESULT RemoveMappings() {
-        ZUVListValZUVBaseUnknown_var mappings;
-        QOR_TRY(ZUVOmbLinkApplicativeServices::FindPointingObjectsInSession(
-            this, mappings, ZUVOmbFilterOnInverseLink(BmeCoreKey::KEYS.QORBmeCoreIOMapping)));
-        for (const ZUVBaseUnknown_var& mapping : mappings) RemoveObject(mapping);
-        return S_OK;
     }
 };
 

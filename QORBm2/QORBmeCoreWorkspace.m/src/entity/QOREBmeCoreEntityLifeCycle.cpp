@@ -2,8 +2,11 @@
 
 #include "host/base/ZUVScopeGuard.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/link/ZUVOmbLinkServices.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/entity/QORIBmEntity.h"
+#include "interfaces/support/QORBmActivation.h"
+#include "schema/BmeKeys.h"
 #include "shared/QORBmeCreatedObjects.h"
 #include "shared/QORBmeFrontAndCore.h"
 
@@ -31,4 +34,12 @@ void QOREBmeCoreEntityLifeCycle::remove(int closeContext) {
 
 void QOREBmeCoreEntityLifeCycle::NotifyRemoval() {
     if (const QORIBmEntity_var front = FrontOf(this)) front->OnRemove();
+}
+
+void QOREBmeCoreEntityLifeCycle::RemovePointingMappings() {
+    if (!QORBmeActivation10::IsDeletionPropagatedOnMappingConnections()) return;
+    ZUVListValZUVBaseUnknown_var mappings;
+    ZUVOmbLinkApplicativeServices::FindPointingObjectsInSession(
+        this, mappings, ZUVOmbFilterOnInverseLink(BmeCoreKey::KEYS.QORBmeCoreIOMapping));
+    for (const ZUVBaseUnknown_var& mapping : mappings) RemoveObject(mapping);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/procedure/QORIBmeCoreService.h"
+#include "instance/QORBmeCoreEntityInstance.h"
+
+/// A service as one behaviour instance offers it. Only its values are its own.
+class QORBmeCoreServiceInst final : public QORBmeCoreEntityInstance, public virtual QORIBmeCoreService {
+public:
+    using QORBmeCoreEntityInstance::QORBmeCoreEntityInstance;
+
+    HRESULT SetName(const ZUVUnicodeString&) override { return E_NOTIMPL; }
+    HRESULT GetName(ZUVUnicodeString& name) override;
+    HRESULT GetMainProcedure(QORIBmMainProcedure_var& procedure) override;
+    HRESULT GetServiceType(QORBmServiceType& type) override;
+    HRESULT SetServiceType(QORBmServiceType type) override;
+    HRESULT GetBehaviorInterface(QORIBmBehaviorInterface_var& owner) override;
+    HRESULT GetPublicService(QORIBmService_var& service) override;
+    HRESULT ListServiceInstances() override { return S_FALSE; }
+
+private:
+    const ZUVString& GetLateTypeName() const override;
+    HRESULT AskDefinition(auto operation, auto& argument) const;
+};

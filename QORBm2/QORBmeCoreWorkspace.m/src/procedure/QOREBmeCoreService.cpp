@@ -1,0 +1,89 @@
+#include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/behavior/QORIBmeCoreBehaviorInstance.h"
+#include "core/behavior/QORIBmeCoreBehaviorInterface.h"
+#include "core/entity/QORIBmeCoreEntityReference.h"
+#include "core/procedure/QORIBmeCoreService.h"
+#include "diagnostics/QORBmFailure.h"
+#include "host/component/ZUVRegistration.h"
+#include "interfaces/behavior/QORIBmBehaviorInterface.h"
+#include "interfaces/procedure/QORIBmMainProcedure.h"
+#include "interfaces/procedure/QORIBmService.h"
+#include "shared/QORBmeAttributes.h"
+#include "shared/QORBmeCoreOsmServices.h"
+#include "shared/QORBmeEnumerations.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "shared/QOREBmeCoreEntityLifeCycle.h"
+
+namespace {
+
+/// The callable face of the main procedure that owns it.
+class QOREBmeCoreService final : public FeatureExtension, public virtual QORIBmeCoreService {
+public:
+    HRESULT SetName(const ZUVUnicodeString& name) override {
+        QOR_TRY(QORIBmeCoreEntity_var(this)->SetID(name));
+        return S_OK;
+    }
+
+    HRESULT GetName(ZUVUnicodeString& name) override {
+        name = QORIBmeCoreEntity_var(this)->GetID();
+        return S_OK;
+    }
+
+    HRESULT GetMainProcedure(QORIBmMainProcedure_var& procedure) override {
+        ZUVBaseUnknown* const pFather = QORBmeCoreOsmServices::GetParent(this);
+        ZUV_ASSERT(pFather);
+        return AnswerFrontOf(pFather, procedure);
+    }
+
+    HRESULT GetServiceType(QORBmServiceType& type) override {
+        type = QORBmServiceType::Type0;
+        return QORBmeServiceServices::ToPublicServiceType(Attributes().Integer(Key::ServiceServiceType), type);
+    }
+
+    HRESULT SetServiceType(QORBmServiceType type) override {
+        int stored = 0;
+        RETURN_IF_FAILED(QORBmeServiceServices::ToCoreServiceType(type, stored));
+        QOR_REPORT(Attributes().SetInteger(Key::ServiceServiceType, stored));
+        return S_OK;
+    }
+
+    HRESULT GetBehaviorInterface(QORIBmBehaviorInterface_var& owner) override {
+        return AnswerFrontOf(QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehaviorInterface>(this), owner);
+    }
+
+    HRESULT GetPublicService(QORIBmService_var& service) override { return AnswerFrontOf(this, service); }
+
+    HRESULT ListServiceInstances() override {
+        const auto behavior = QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehavior>(this);
+        QOR_EXPECT(behavior);
+        ZUVListValZUVBaseUnknown_var instances;
+        QOR_TRY(behavior->ListPointingBehaviorInstances(instances, /*onlyVisibleWorkspaces=*/false));
+
+        const QORIBmService_var service = FrontOf(this);
+        for (const ZUVBaseUnknown_var& front : instances) {
+            const QORIBmeCoreBehaviorInstance_var instance = CoreOf(front);
+            QOR_EXPECT(service && instance);
+            QOR_TRY(instance->AddServiceInstance(service));
+        }
+        return S_OK;
+    }
+
+private:
+    template <class Public>
+    static HRESULT AnswerFrontOf(const ZUVBaseUnknown_var& core, ZUVHandle<Public>& answer) {
+        answer = FrontOf(core);
+        return answer ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+    }
+};
+
+/// Takes along the data that behaviour instances keep for the service.
+class QOREBmeCoreServiceLifeCycle final : public QOREBmeCoreEntityLifeCycle {
+    void RemoveDependants() override {
+        if (const QORIBmeCoreEntityReference_var service = this) service->InvalidateInstances();
+    }
+};
+
+}  // namespace
+
+ZUV_EXTENSION(QOREBmeCoreService, "QORBmeCoreService", BOA(QORIBmeCoreService));
+ZUV_EXTENSION(QOREBmeCoreServiceLifeCycle, "QORBmeCoreService", BOA(LifeCycleObject));
