@@ -52,6 +52,7 @@ private:
 
 struct InverseTables {
     PointerTable objects;
+    PointerTable virtualObjects;
     // By document, the relation's name standing in for an identifier.
     PointerTable incoming;
     PointerTable outgoing;
@@ -64,10 +65,17 @@ InverseTables& TheInverseTables() {
 
 ZUVLinkTarget RelationAddress(const ZUVString& document, const ZUVString& relation) { return {document, {}, relation}; }
 
+ZUVLinkTarget VirtualAddress(const ZUVLink& link) {
+    ZUVLinkTarget address = link.target;
+    for (const ZUVString& instance : link.path) (address.identifier += '/') += instance;
+    return address;
+}
+
 }  // namespace
 
 void ZUVInverseIndex::Add(ZUVFeature& source, const ZUVISpecAttrKey& key, const ZUVLink& link) {
     TheInverseTables().objects.Add(link.target, source);
+    if (link.IsUniversal()) TheInverseTables().virtualObjects.Add(VirtualAddress(link), source);
     if (key.GetRelation().empty()) return;
     TheInverseTables().incoming.Add(RelationAddress(link.target.document, key.GetRelation()), source);
     TheInverseTables().outgoing.Add(RelationAddress(source.Document().GetId(), key.GetRelation()), source);
@@ -75,6 +83,7 @@ void ZUVInverseIndex::Add(ZUVFeature& source, const ZUVISpecAttrKey& key, const 
 
 void ZUVInverseIndex::Remove(ZUVFeature& source, const ZUVISpecAttrKey& key, const ZUVLink& link) {
     TheInverseTables().objects.Remove(link.target, source);
+    if (link.IsUniversal()) TheInverseTables().virtualObjects.Remove(VirtualAddress(link), source);
     if (key.GetRelation().empty()) return;
     TheInverseTables().incoming.Remove(RelationAddress(link.target.document, key.GetRelation()), source);
     TheInverseTables().outgoing.Remove(RelationAddress(source.Document().GetId(), key.GetRelation()), source);
@@ -82,6 +91,10 @@ void ZUVInverseIndex::Remove(ZUVFeature& source, const ZUVISpecAttrKey& key, con
 
 std::vector<ZUVISpecObject_var> ZUVInverseIndex::FindPointingAt(const ZUVLinkTarget& target) {
     return TheInverseTables().objects.Find(target);
+}
+
+std::vector<ZUVISpecObject_var> ZUVInverseIndex::FindHolding(const ZUVLink& link) {
+    return TheInverseTables().virtualObjects.Find(VirtualAddress(link));
 }
 
 std::vector<ZUVISpecObject_var> ZUVInverseIndex::FindRelatedTo(const ZUVString& document, const ZUVString& relation) {

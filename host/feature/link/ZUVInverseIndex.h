@@ -13,6 +13,8 @@ public:
     static void Remove(ZUVFeature& source, const ZUVISpecAttrKey& key, const ZUVLink& link);
 
     static std::vector<ZUVISpecObject_var> FindPointingAt(const ZUVLinkTarget& target);
+    /// The features with a universal link to the same target along the same path.
+    static std::vector<ZUVISpecObject_var> FindHolding(const ZUVLink& link);
     /// The features with a link that makes the named relation to anything in a document.
     static std::vector<ZUVISpecObject_var> FindRelatedTo(const ZUVString& document, const ZUVString& relation);
     /// The features of a document with a link that makes the named relation.

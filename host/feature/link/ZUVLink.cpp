@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/link/ZUVInverseIndex.h"
 #include "host/feature/link/ZUVOmbUniversalLink.h"
 #include "host/feature/model/ZUVFeature.h"
 #include "host/feature/storage/ZUVDocument.h"
@@ -40,6 +41,8 @@ public:
                descriptor->GetRepresentationInstance() == _designated.GetRepresentationInstance() &&
                descriptor->GetPathOfInstances() == _designated.GetPathOfInstances();
     }
+
+    std::vector<ZUVISpecObject_var> ListHolders() const override { return ZUVInverseIndex::FindHolding(_link); }
 
 private:
     ZUVLink _link;

@@ -4,8 +4,11 @@
 // Paths begin with the outermost instance, and may be empty.
 
 #include <utility>
+#include <vector>
 
 #include "host/component/ZUVBaseUnknown.h"
+
+ZUV_FORWARD(ZUVISpecObject);
 
 ZUV_DECLARE_INTERFACE(PLMIOmbVirtualObjectDescriptor);
 
@@ -48,6 +51,8 @@ class ZUVIOmbUniversalLinkIntrospector : public virtual ZUVBaseUnknown {
 public:
     /// Whether the descriptor is of the same object at the same place; false for an empty handle.
     virtual bool Designates(const PLMIOmbVirtualObjectDescriptor_var& descriptor) const = 0;
+    /// The live, loaded features that hold a link to the same object along the same path, the oldest first.
+    virtual std::vector<ZUVISpecObject_var> ListHolders() const = 0;
 };
 
 /// Makes universal links.

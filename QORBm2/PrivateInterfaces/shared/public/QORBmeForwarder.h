@@ -34,6 +34,15 @@ protected:
         return (core.Get()->*operation)(std::forward<Arguments>(arguments)...);
     }
 
+    /// The same for an operation that is not expected to fail: a failure raises the soft assertion, and every success
+    /// is S_OK.
+    template <class Operation, class... Arguments>
+    HRESULT ForwardAsserting(Operation operation, Arguments&&... arguments) const {
+        if (!LiveCoreOf(this)) return AnswerWithoutCore();
+        QOR_TRY(Forward(operation, std::forward<Arguments>(arguments)...));
+        return S_OK;
+    }
+
     /// The same for the few flags that print the banner before they answer false.
     template <class Interface>
     bool ForwardFlag(bool (Interface::*operation)()) const {

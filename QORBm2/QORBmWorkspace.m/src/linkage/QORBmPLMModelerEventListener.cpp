@@ -1,6 +1,17 @@
 #include "linkage/QORBmPLMModelerEventListener.h"
 
+#include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/manufacturing/WUNIPLMRMResourceAttributes.h"
+#include "host/manufacturing/WUNPLMBmBehavioral.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
+#include "host/plm/ZUVOccurrenceServices.h"
+#include "interfaces/behavior/QORIBmBehavior.h"
+#include "interfaces/behavior/QORIBmBehaviorInstance.h"
+#include "interfaces/behavior/QORIBmBehavioral.h"
+#include "interfaces/behavior/QORIBmInstantiator.h"
+#include "linkage/QORIBmResourceLinkage.h"
+#include "shared/QORBmeInvariant.h"
 
 ZUV_COMPONENT(QORBmPLMModelerEventListener, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
 ZUV_COMPONENT(QORBmPLMModelerEventListenerAsync, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
@@ -22,6 +33,113 @@ void ProcessEachEntity(const ZUVList<ZUVPLMModelerEvent>& events, auto process) 
     }
 }
 
+/// Where a resource is used: pair by pair, the using resource and the occurrence under it.
+struct ResourceUses {
+    HRESULT List(const QORIBmResourceLinkage_var& resource) {
+        return resource ? resource->ListUsedBehaviorsAndOccurrences(users, occurrences) : E_FAIL;
+    }
+
+    ZUVListValZUVBaseUnknown_var users;
+    ZUVListValZUVBaseUnknown_var occurrences;
+};
+
+/// Empty when the object has no behaviour, or can have none.
+QORIBmBehavior_var ExistingBehaviorOf(const QORIBmBehavioral_var& resource) {
+    QORIBmBehavior_var behavior;
+    return resource && resource->GetExistingBehavior(behavior) == S_OK ? behavior : nullptr;
+}
+
+QORIBmBehavior_var BehaviorInForceAt(const QORIBmBehavioral_var& hTargetResBeh) {
+    ZUV_ASSERT(hTargetResBeh != NULL_var);
+    return ExistingBehaviorOf(hTargetResBeh);
+}
+
+/// Empty when the resource has no behaviour.
+QORIBmInstantiator_var InstantiatorOfUser(const QORIBmBehavioral_var& user) {
+    const QORIBmBehavior_var behavior = ExistingBehaviorOf(user);
+    if (!behavior) return nullptr;
+    QORIBmInstantiator_var hUsingInstantiator = behavior;
+    ZUV_ASSERT(hUsingInstantiator != NULL_var);
+    return hUsingInstantiator;
+}
+
+/// The occurrences of the resources in a group or a tool holder; none for any other resource.
+ZUVListValZUVBaseUnknown_var ListHeldResources(const WUNIPLMRMResourceAttributes_var& holder) {
+    WUNResourceType type{};
+    if (!holder || FAILED(holder->GetResourceType(type))) return {};
+    if (type != WUNResourceType::Group && type != WUNResourceType::ToolHolder) return {};
+    const QORIBmResourceLinkage_var linkage = holder;
+    ZUVListValZUVBaseUnknown_var held;
+    if (!linkage || FAILED(linkage->ListToolHolderResources(held))) return {};
+    return held;
+}
+
+/// Has every occurrence of a product look its behaviour up again, for the sake of customisations that remember it.
+void RefreshOccurrences(const ZUVBaseUnknown_var& product) {
+    static const bool kSwitchedOff = ZUVGetEnv("NO_VELMOT_CENTERLINE_437598") != nullptr;
+    ZUVIPLMNavReference_var reference;
+    if (kSwitchedOff || FAILED(WUNPLMRepRestrictedServices::GetProductReference(product, reference))) return;
+    for (const WUNIPLMBmBehavioralCusto_var occurrence : ZUVOccurrenceServices::ListOccurrences(reference)) {
+        ZUVBaseUnknown_var representation;
+        if (occurrence) occurrence->GetCustomBehaviorRep(representation, {.create = true, .inContext = true});
+    }
+}
+
+/// Runs `change(user, occurrence, where, result)` on each pair until one leaves a failure in `result`. `where` is what
+/// identifies the target's instance: the occurrence, or nothing for a contextual behaviour, which knows its own.
+HRESULT ChangeEachUse(const QORIBmBehavior_var& target, const ZUVListValZUVBaseUnknown_var& users,
+                      const ZUVListValZUVBaseUnknown_var& occurrences, auto change) {
+    QOR_ASSERT_AS("ihTarget != NULL_var", target);
+    bool contextual = false;
+    HRESULT result = target->HasAssociatedRep(contextual);
+    QOR_ASSERT_AS("iListUsedOcc.Size() == nbUse", occurrences.Size() == users.Size());
+    for (int position = 1; position <= users.Size() && SUCCEEDED(result); ++position) {
+        const QORIBmBehavioral_var hUsingResBeh = users[position];
+        ZUV_ASSERT(hUsingResBeh != NULL_var);
+        change(hUsingResBeh, occurrences[position], contextual ? nullptr : occurrences[position], result);
+    }
+    return result;
+}
+
+/// Takes a resource's instances out of its users, whichever behaviour is in force at each occurrence.
+HRESULT UnlinkResource(const QORIBmResourceLinkage_var& resource) {
+    ResourceUses uses;
+    RETURN_IF_FAILED(uses.List(resource));
+    if (uses.users.Size() != uses.occurrences.Size()) return S_OK;
+    for (int position = 1; position <= uses.users.Size(); ++position) {
+        const ZUVBaseUnknown_var& occurrence = uses.occurrences[position];
+        if (const QORIBmBehavior_var behavior = ExistingBehaviorOf(occurrence)) {
+            RETURN_IF_FAILED(
+                QORBmPLMModelerEventListener::RemoveSubBehavior(behavior, {uses.users[position]}, {occurrence}));
+        }
+    }
+    return S_OK;
+}
+
+/// Takes the instances of the behaviour that a representation stores out of its users.
+void UnlinkRepresentation(const ZUVIPLMNavRepReference_var& representation) {
+    const QORIBmBehavioral_var hRepRefBeh = representation;
+    if (representation) ZUV_ASSERT(hRepRefBeh != NULL_var);
+    const QORIBmBehavior_var behavior = ExistingBehaviorOf(hRepRefBeh);
+    if (!behavior) return;
+
+    ZUVBaseUnknown_var resource;
+    const HRESULT found = behavior->GetAssociatedObject(resource);
+    RefreshOccurrences(resource);
+    if (ResourceUses uses; SUCCEEDED(found) && SUCCEEDED(uses.List(resource))) {
+        QORBmPLMModelerEventListener::RemoveSubBehavior(behavior, uses.users, uses.occurrences);
+    }
+}
+
+/// Instantiates the behaviour of a resource, if it has one, wherever `usedAs` is used.
+HRESULT LinkResource(const QORIBmBehavioral_var& resource, const QORIBmResourceLinkage_var& usedAs) {
+    const QORIBmBehavior_var behavior = ExistingBehaviorOf(resource);
+    if (!behavior) return S_FALSE;
+    ResourceUses uses;
+    RETURN_IF_FAILED(uses.List(usedAs));
+    return QORBmPLMModelerEventListenerAsync::AddSubBehavior(behavior, uses.users, uses.occurrences);
+}
+
 }  // namespace
 
 HRESULT QORBmPLMModelerEventListener::InitListener() {
@@ -37,6 +155,34 @@ void QORBmPLMModelerEventListener::ProcessEvent(const ZUVList<ZUVPLMModelerEvent
     ProcessEachEntity(events, [](const auto&... entity) { _Process(entity...); });
 }
 
+void QORBmPLMModelerEventListener::_Process(ZUVPLMActionType action, ZUVPLMEntityType entityType,
+                                            const ZUVBaseUnknown_var& entity) {
+    if (action != ZUVPLMActionType::Delete) return;
+    if (entityType == ZUVPLMEntityType::RepInstance) {
+        if (const ZUVIPLMNavRepInstance_var attachment = entity) UnlinkRepresentation(attachment->GetReference());
+    } else if (entityType == ZUVPLMEntityType::Instance && entity->Answers(IID_ZUVIPLMNavInstance)) {
+        if (FAILED(UnlinkResource(entity))) return;
+        for (const ZUVBaseUnknown_var& held : ListHeldResources(entity)) {
+            if (FAILED(UnlinkResource(held))) return;
+        }
+    }
+}
+
+HRESULT QORBmPLMModelerEventListener::RemoveSubBehavior(const QORIBmBehavior_var& target,
+                                                        const ZUVListValZUVBaseUnknown_var& users,
+                                                        const ZUVListValZUVBaseUnknown_var& occurrences) {
+    const auto remove = [&](const QORIBmBehavioral_var& user, const ZUVBaseUnknown_var& occurrence,
+                            const ZUVBaseUnknown_var& where, HRESULT& result) {
+        RefreshOccurrences(occurrence);
+        if (BehaviorInForceAt(occurrence) != target) return;
+        const QORIBmInstantiator_var instantiator = InstantiatorOfUser(user);
+        if (instantiator && instantiator->IsOccurrenceCandidateForLinkage(occurrence, target)) {
+            result = instantiator->RemoveBehaviorInstanceFor(where, target);
+        }
+    };
+    return ChangeEachUse(target, users, occurrences, remove);
+}
+
 HRESULT QORBmPLMModelerEventListenerAsync::InitListener() {
     return SubscribeProcessListener<QORBmPLMModelerEventListenerAsync>();
 }
@@ -48,4 +194,44 @@ QORBmPLMModelerEventListenerAsync::QORBmPLMModelerEventListenerAsync() {
 
 void QORBmPLMModelerEventListenerAsync::ProcessEvent(const ZUVList<ZUVPLMModelerEvent>& events) {
     ProcessEachEntity(events, [](const auto&... entity) { _Process(entity...); });
+}
+
+void QORBmPLMModelerEventListenerAsync::_Process(ZUVPLMActionType action, ZUVPLMEntityType entityType,
+                                                 const ZUVBaseUnknown_var& entity) {
+    if (action != ZUVPLMActionType::Create || entityType != ZUVPLMEntityType::Instance) return;
+    ZUVIPLMNavInstance_var instance = entity;
+    if (const ZUVIPLMNavOccurrence_var occurrence = entity; occurrence && !instance) {
+        instance = occurrence->GetInstance();
+    }
+    const ZUVIPLMNavReference_var reference = instance ? instance->GetReference() : nullptr;
+    if (!reference) return;
+
+    const QORIBmBehavioral_var hRessInstBeh = reference;
+    ZUV_ASSERT(hRessInstBeh != NULL_var);
+    LinkResource(hRessInstBeh, entity);
+    for (const QORIBmBehavioral_var hCurrentResBeh : ListHeldResources(reference)) {
+        ZUV_ASSERT(hCurrentResBeh != NULL_var);
+        if (FAILED(LinkResource(hCurrentResBeh, hCurrentResBeh))) return;
+    }
+}
+
+HRESULT QORBmPLMModelerEventListenerAsync::AddSubBehavior(const QORIBmBehavior_var& target,
+                                                          const ZUVListValZUVBaseUnknown_var& users,
+                                                          const ZUVListValZUVBaseUnknown_var& occurrences, bool,
+                                                          bool secondStep) {
+    const auto add = [&](const QORIBmBehavioral_var& user, const ZUVBaseUnknown_var& occurrence,
+                         const ZUVBaseUnknown_var& where, HRESULT& result) {
+        const QORIBmInstantiator_var instantiator = InstantiatorOfUser(user);
+        if (!instantiator) return;
+        const QORIBmBehavior_var inForce = BehaviorInForceAt(occurrence);
+        if (!inForce || !instantiator->IsOccurrenceCandidateForLinkage(occurrence, target)) return;
+
+        if (inForce != target) {
+            result = instantiator->RemoveBehaviorInstanceFor(occurrence, target);
+            return;
+        }
+        result = instantiator->Instantiate(where, target);
+        if (secondStep && SUCCEEDED(result)) result = instantiator->Reserved2();
+    };
+    return ChangeEachUse(target, users, occurrences, add);
 }
