@@ -51,3 +51,24 @@ public:
     /// Says what a walk in the visitor's mode does here. A success is also what `Accept` answers.
     virtual HRESULT PlanWalk(const QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited, WalkPlan& plan) = 0;
 };
+
+/// An instruction that holds sequences without being one, and whose core interface offers both walks as its own.
+/// By default a visitor is shown each entry as a branch.
+template <class CoreInterface>
+class BranchingInstruction : public NavigableInstruction, public WalkableInstruction, public virtual CoreInterface {
+public:
+    HRESULT GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid, bool recursive) override {
+        return NavigableInstruction::GetSubInstructions(instructions, iid, recursive);
+    }
+
+    HRESULT AcceptVisitor(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) override {
+        return Accept(visitor, visited);
+    }
+
+    HRESULT PlanWalk(const QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet&, WalkPlan& plan) override {
+        std::vector<ZUVBaseUnknown_var> branches;
+        RETURN_IF_FAILED(ListEntries(branches));
+        for (const ZUVBaseUnknown_var& branch : branches) plan.VisitBranch(branch, visitor);
+        return S_OK;
+    }
+};

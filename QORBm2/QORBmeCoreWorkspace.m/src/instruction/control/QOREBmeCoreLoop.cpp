@@ -1,0 +1,44 @@
+#include "core/instruction/QORIBmeCoreLoop.h"
+#include "host/component/ZUVRegistration.h"
+#include "instruction/control/QORBmeCoreBooleanExpression.h"
+#include "shared/QORBmeEnumerations.h"
+#include "shared/instruction/QORBmeInstructionErrors.h"
+
+namespace {
+
+/// Repeats its own list of instructions while a condition holds.
+class QOREBmeCoreLoop final : public InstructionWithOneExpression, public virtual QORIBmeCoreLoop {
+public:
+    using InstructionWithOneExpression::GetExpression;
+
+    HRESULT GetCondition(ZUVUnicodeString& text) override { return Attributes().GetText(Key::LoopCondition, text); }
+
+    HRESULT SetCondition(const ZUVUnicodeString& text) override {
+        QOR_TRY(Attributes().SetText(Key::LoopCondition, text));
+        return _condition.InvalidateWithUndo();
+    }
+
+    HRESULT GetLoopType(QORBmLoopType& type) override {
+        type = QORBmLoopType::DoWhile;
+        return QORBmeLoopServices::ToPublicLoopType(Attributes().Integer(Key::LoopLoopType), type);
+    }
+
+    HRESULT SetLoopType(QORBmLoopType type) override {
+        int stored = 0;
+        RETURN_IF_FAILED(QORBmeLoopServices::ToCoreLoopType(type, stored));
+        QOR_REPORT(Attributes().SetInteger(Key::LoopLoopType, stored));
+        return S_OK;
+    }
+
+    HRESULT GetExpression(QORIBmeCoreExpression_var& expression) override { return _condition.Get(expression); }
+
+    bool IsChildCheckSkipped() override { return false; }
+
+private:
+    ExpressionSlot<QORBmeCoreBooleanExpression, Key::LoopCondition> _condition{*this};
+};
+
+}  // namespace
+
+ZUV_EXTENSION(QOREBmeCoreLoop, "QORBmeCoreLoop", BOA(QORIBmeCoreLoop), TIE(QORIBmeCoreErrors),
+              TIE(QORIBmeCoreTypingConstraints), TIE(QORIBmeCoreExpressions));

@@ -1,0 +1,50 @@
+#include "core/instruction/QORIBmeCoreGate.h"
+#include "diagnostics/QORBmFailure.h"
+#include "host/component/ZUVRegistration.h"
+#include "interfaces/entity/QORIBmEntity.h"
+#include "shared/QORBmeAttributes.h"
+#include "shared/QORBmeCoreOsmServices.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+/// Lists the synchros that wait for one another. Its context is the procedure that owns it.
+class QOREBmeCoreGate final : public FeatureExtension, public virtual QORIBmeCoreGate {
+public:
+    HRESULT GetSynchroContextEntity(QORIBmEntity_var& context) override {
+        context = nullptr;
+        QORIBmeCoreEntity_var owner;
+        RETURN_IF_FAILED(GetSynchroContext(owner));
+        context = FrontOf(owner);
+        return context ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+    }
+
+    HRESULT GetSynchroContext(QORIBmeCoreEntity_var& context) override {
+        if (context) return E_INVALIDARG;
+        context = QORBmeCoreOsmServices::GetParent(this);
+        return context ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+    }
+
+    HRESULT IsInSynchroContext(const ZUVBaseUnknown_var& synchro, bool& inside) override {
+        inside = false;
+        QORIBmeCoreEntity_var context;
+        RETURN_IF_FAILED(GetSynchroContext(context));
+        inside = QORBmeCoreOsmServices::HasAncestor(synchro, context);
+        return S_OK;
+    }
+
+    HRESULT AddInstruction(const ZUVBaseUnknown_var& synchro) override {
+        if (!synchro) return E_INVALIDARG;
+        QOR_REPORT(Attributes().SetFeature(Key::GateInstructions, synchro));
+        return S_OK;
+    }
+
+    HRESULT GetInstructions(ZUVListValZUVBaseUnknown_var& synchros) override {
+        for (const ZUVISpecObject_var& synchro : Attributes().Features(Key::GateInstructions)) synchros.Append(synchro);
+        return S_OK;
+    }
+};
+
+}  // namespace
+
+ZUV_EXTENSION(QOREBmeCoreGate, "QORBmeCoreGate", BOA(QORIBmeCoreGate));
