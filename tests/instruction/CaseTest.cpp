@@ -1,0 +1,140 @@
+#include "instruction/ControlFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Cases : public ControlFixture {
+protected:
+    /// The values of a test's cases in order, with "d" for the default case.
+    static std::string Order(const QORIBmTest_var& test) {
+        ZUVListValZUVBaseUnknown_var cases{test};
+        EXPECT_OK(test->ListCases(cases));
+        std::string order;
+        for (const QORIBmCase_var each : cases) {
+            ZUVUnicodeString values;
+            each->GetCondition(values);
+            order += each->IsDefaultCase() ? "d" : values.Bytes();
+        }
+        return order;
+    }
+};
+
+TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
+    const QORIBmTest_var test = AddTest("count");
+    QORIBmCase_var added = AddCase(test, "1");
+    EXPECT_OK(test->InsertDefaultCase(added, /*create=*/false));
+    EXPECT_FALSE(added);
+    const QORIBmCase_var defaultCase = AddDefaultCase(test);
+    AddCase(test, "2");
+    EXPECT_OK(test->InsertCase(added, "3", 2));
+    EXPECT_OK(test->InsertCase(added, "0", 0));
+    EXPECT_EQ(Order(test), "0123d");
+
+    const std::string before = Dump();
+    EXPECT_EQ(AddDefaultCase(test), defaultCase);
+    EXPECT_EQ(defaultCase->SetCaseCondition("4"), S_FALSE);
+    EXPECT_EQ(test->InsertCase(added, "4", 5), E_FAIL);
+    EXPECT_TRUE(TookBanner("Out of range"));
+    EXPECT_EQ(Dump(), before);
+
+    int count = 0;
+    bool hasDefault = false;
+    EXPECT_OK(test->CountCases(count, hasDefault));
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(hasDefault);
+}
+
+TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
+    const QORIBmTest_var test = AddTest("count");
+    const QORIBmTest_var other = AddTest("count");
+    const QORIBmInstruction_var first = AddCase(test, "1");
+    AddCase(test, "2");
+    const QORIBmInstruction_var last = AddCase(test, "3");
+    const QORIBmInstruction_var defaultCase = AddDefaultCase(test);
+    AddCase(other, "4");
+    AddDefaultCase(other);
+
+    const std::string before = Dump();
+    EXPECT_EQ(first->MoveTo(Body(), 0), E_FAIL);
+    EXPECT_EQ(first->MoveTo(test, 3), E_INVALIDARG);
+    EXPECT_EQ(first->MoveTo(test, -2), E_INVALIDARG);
+    EXPECT_EQ(first->MoveTo(other, 2), E_INVALIDARG);
+    EXPECT_EQ(first->MoveInSequence(QORBmBackward), E_INVALIDARG);
+    EXPECT_EQ(last->MoveInSequence(QORBmForward), E_INVALIDARG);
+    EXPECT_OK(last->MoveInSequence(QORBmLast));
+    EXPECT_EQ(first->RenameLabel("here", false), E_NOTIMPL);
+    EXPECT_EQ(defaultCase->MoveTo(test, 0), E_ACCESSDENIED);
+    EXPECT_EQ(defaultCase->MoveInSequence(QORBmFirst), E_ACCESSDENIED);
+    EXPECT_EQ(Dump(), before);
+
+    EXPECT_OK(first->MoveInSequence(QORBmForward));
+    EXPECT_EQ(Order(test), "213d");
+    EXPECT_OK(first->MoveTo(test, kAppend));
+    EXPECT_EQ(Order(test), "231d");
+    EXPECT_OK(last->MoveInSequence(QORBmFirst));
+    EXPECT_EQ(Order(test), "321d");
+    EXPECT_OK(first->MoveTo(other, kAppend));
+    EXPECT_EQ(Order(test) + Order(other), "32d41d");
+}
+
+TEST_F(Cases, AreCheckedAgainstTheTestedValue) {
+    const QORIBmTest_var test = AddTest("count");
+    const QORIBmCase_var values = AddCase(test, "< 3, 5 -> 10, count + 1");
+    const QORIBmCase_var defaultCase = AddDefaultCase(test);
+    EXPECT_EQ(ProblemOf(test), "");
+
+    Session().Transact([&] { test->SetTestExpression(""); });
+    EXPECT_EQ(ProblemOf(test), Message("BMError_UndefinedTestExpression"));
+    EXPECT_EQ(ProblemOf(values), Message("BMError_InvalidTestExpression"));
+    EXPECT_EQ(ProblemOf(defaultCase), "");
+    Session().Transact([&] { test->SetTestExpression("true"); });
+    EXPECT_NE(ProblemOf(values), "");
+    Session().Undo();
+    Session().Undo();
+    EXPECT_EQ(ProblemOf(test), "");
+
+    values->SetCaseCondition("");
+    EXPECT_EQ(ProblemOf(values), Message("BMError_UndefinedBooleanExpression"));
+    values->SetCaseCondition("1, missing");
+    EXPECT_THAT(ProblemOf(values), HasSubstr("missing"));
+    values->SetCaseCondition("1 ->");
+    EXPECT_NE(ProblemOf(values), "");
+}
+
+TEST_F(Cases, AMovedCaseIsCheckedAgainstItsNewTest) {
+    const QORIBmInstruction_var moved = AddCase(AddTest("count"), "1");
+    const QORIBmTest_var boolean = AddTest("true");
+    EXPECT_EQ(ProblemOf(moved), "");
+    Session().Transact([&] { EXPECT_OK(moved->MoveTo(boolean, 0)); });
+    EXPECT_NE(ProblemOf(moved), "");
+    Session().Undo();
+    EXPECT_EQ(ProblemOf(moved), "");
+}
+
+TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {
+    const QORIBmLocalVar_var mode = AddVariable("mode", DataType::Unknown);
+    const QORIBmLocalVar_var automatic = AddVariable("automatic", DataType::Boolean);
+    AddCase(AddTest("mode"), "automatic");
+    DataType type = DataType::Unknown;
+    EXPECT_OK(mode->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::Boolean);
+
+    ASSERT_OK(mode->SetName("state"));
+    ASSERT_OK(automatic->SetName("ready"));
+    EXPECT_THAT(Listing(Body()), ElementsAre("Test( state )", "Case( ready )"));
+    EXPECT_EQ(ProblemOf(Body()), "");
+}
+
+TEST_F(Cases, ARemovedTestLeavesNoObjectBehind) {
+    const auto addAndRemove = [&] {
+        const QORIBmTest_var test = AddTest("count");
+        AddWait("i > 0", AddFor("i", SequenceOf(AddCase(test, "1"))));
+        EXPECT_EQ(ProblemOf(Behavior()), "");
+        Remove(test);
+        EXPECT_EQ(ProblemOf(Behavior()), "");
+    };
+    addAndRemove();
+    const std::size_t instances = ZUVBaseUnknown::CountInstances();
+    for (int round = 0; round < 50; ++round) addAndRemove();
+    EXPECT_LE(ZUVBaseUnknown::CountInstances(), instances);
+}

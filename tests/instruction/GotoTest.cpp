@@ -1,0 +1,90 @@
+#include <ctime>
+
+#include "instruction/ControlFixture.h"
+
+using testing::ElementsAre;
+
+class Goto : public ControlFixture {
+protected:
+    QORIBmGoto_var AddGoto(const ZUVUnicodeString& label, const QORIBmSequence_var& owner = nullptr) {
+        QORIBmGoto_var jump;
+        EXPECT_OK(Or(owner)->CreateGotoToLabel(label, jump));
+        return jump;
+    }
+
+    static QORIBmInstruction_var Labelled(const ZUVUnicodeString& label, const QORIBmInstruction_var& instruction) {
+        EXPECT_OK(instruction->RenameLabel(label, /*retargetGotos=*/false));
+        return instruction;
+    }
+
+    static QORIBmInstruction_var TargetOf(const QORIBmGoto_var& jump) {
+        QORIBmInstruction_var target;
+        const HRESULT found = jump->GetTarget(target);
+        EXPECT_EQ(found, OkIf(target != nullptr));
+        return target;
+    }
+};
+
+TEST_F(Goto, SeesTheActiveMembersOfTheSequencesAroundItInnermostFirst) {
+    const QORIBmInstruction_var outer = Labelled("twice", AddWait("true"));
+    const QORIBmSequence_var then = Labelled("branch", ThenOf(AddCondition("true")));
+    const QORIBmGoto_var jump = AddGoto("twice", then);
+    const QORIBmInstruction_var inner = Labelled("twice", AddWait("true", then));
+    const QORIBmInstruction_var after = Labelled("after", AddSequence());
+    Labelled("nested", AddWait("true", after));
+
+    ZUVListValZUVUnicodeString labels{"kept"};
+    ZUVListValZUVBaseUnknown_var targets;
+    EXPECT_OK(jump->ListVisibleLabels(labels));
+    EXPECT_OK(jump->ListVisibleTargets(targets));
+    EXPECT_THAT(labels, ElementsAre("kept", "twice", "twice", "after"));
+    EXPECT_THAT(targets, ElementsAre(inner, outer, after));
+    EXPECT_EQ(TargetOf(jump), inner);
+    inner->SetCommentStatus(true);
+    EXPECT_EQ(TargetOf(jump), outer);
+    EXPECT_EQ(ProblemOf(jump), "");
+
+    outer->SetCommentStatus(true);
+    for (const char* label : {"twice", "branch", "nested", "After"}) {
+        EXPECT_OK(jump->SetTargetLabel(label));
+        EXPECT_FALSE(TargetOf(jump));
+        EXPECT_EQ(ProblemOf(jump), Message("BMError_LabelNotVisibled", {label}));
+    }
+    EXPECT_EQ(ProblemOf(AddGoto("")), Message("BMError_LabelNotDefined"));
+}
+
+TEST_F(Goto, TakesOnlyAVisibleTargetAndFollowsItsRenaming) {
+    const QORIBmGoto_var jump = AddGoto("");
+    QORIBmInstruction_var visible = Labelled("start", AddWait("true"));
+    const QORIBmInstruction_var hidden = Labelled("hidden", AddWait("true", AddSequence()));
+    ASSERT_OK(jump->SetTarget(visible));
+
+    EXPECT_EQ(jump->SetTarget(hidden), E_FAIL);
+    EXPECT_EQ(TakeBanners(), "");
+    EXPECT_EQ(jump->SetTarget(AddWait("true")), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(jump->SetTarget(nullptr), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(jump->SetTargetLabel(""), E_INVALIDARG);
+    EXPECT_EQ(jump->GetTarget(visible), E_INVALIDARG);
+    EXPECT_EQ(DescriptionOf(jump), "goto start");
+
+    Session().Transact([&] { EXPECT_OK(visible->RenameLabel("begin", /*retargetGotos=*/true)); });
+    EXPECT_EQ(DescriptionOf(jump), "goto begin");
+    EXPECT_EQ(TargetOf(jump), visible);
+    Session().Undo();
+    EXPECT_EQ(TargetOf(jump), visible);
+}
+
+TEST_F(Goto, ValidationStaysLinearWithALabelAndAGotoForEachInstruction) {
+    int count = 0;
+    const auto timeToCheck = [&](int size) {
+        for (; count < size; ++count) Labelled(std::to_string(count), AddGoto(std::to_string(count / 2)));
+        const std::clock_t start = std::clock();
+        EXPECT_EQ(ProblemOf(Behavior()), "");
+        return std::clock() - start;
+    };
+    const std::clock_t few = timeToCheck(1000);
+    // Sixteen times as many would take 256 times as long if each looked at all the others.
+    EXPECT_LT(timeToCheck(16000), 80 * few);
+}

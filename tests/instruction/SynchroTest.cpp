@@ -1,0 +1,109 @@
+#include "instruction/ControlFixture.h"
+
+using testing::ElementsAre;
+
+class Synchro : public ControlFixture {
+protected:
+    QORIBmSynchro_var AddSynchro(const QORIBmSequence_var& owner = nullptr) {
+        QORIBmSynchro_var synchro;
+        EXPECT_OK(Or(owner)->CreateSynchro(synchro));
+        return synchro;
+    }
+
+    QORIBmProcedure_var Main() {
+        QORIBmProcedure_var procedure;
+        EXPECT_OK(QORIBmInstruction_var(Body())->GetProcedure(procedure));
+        return procedure;
+    }
+
+    ZUVListValZUVBaseUnknown_var Gates() {
+        ZUVListValZUVBaseUnknown_var gates;
+        EXPECT_OK(Main()->ListGates(gates));
+        return gates;
+    }
+
+    static std::string GateIdOf(const QORIBmSynchro_var& synchro) {
+        ZUVUnicodeString gateId = "stale";
+        const HRESULT connected = synchro->GetGateID(gateId);
+        EXPECT_EQ(connected, OkIf(!gateId.empty()));
+        return gateId.Bytes();
+    }
+};
+
+TEST_F(Synchro, TheGateAppearsSurvivesGoesAndReturns) {
+    const QORIBmParallelism_var parallelism = AddParallelism();
+    const QORIBmSynchro_var a = AddSynchro(AddBranch(parallelism));
+    const QORIBmSynchro_var b = AddSynchro(AddBranch(parallelism));
+    const QORIBmSequence_var thirdBranch = AddBranch(parallelism);
+    const QORIBmSynchro_var c = AddSynchro(thirdBranch);
+    QORIBmSynchro_var partner;
+    EXPECT_EQ(a->GetPartner(partner), S_FALSE);
+
+    const ZUVUnicodeString name = "G1";
+    Session().Transact([&] { EXPECT_OK(a->ConnectTo(b, &name)); });
+    QORIBmGate_var gate;
+    ASSERT_OK(b->GetGate(gate));
+    EXPECT_THAT(Gates(), ElementsAre(gate));
+    EXPECT_OK(b->GetPartner(partner));
+    EXPECT_EQ(partner, a);
+
+    Session().Transact([&] { EXPECT_OK(c->ConnectTo(b)); });
+    EXPECT_EQ(GateIdOf(c), "G1");
+    EXPECT_EQ(a->GetPartner(partner), E_INVALIDARG);
+
+    Session().Transact([&] { Remove(a); });
+    EXPECT_OK(b->GetPartner(partner));
+    EXPECT_EQ(partner, c);
+    Session().Transact([&] { Remove(thirdBranch); });
+    EXPECT_TRUE(Gates().empty());
+    EXPECT_EQ(GateIdOf(b), "");
+
+    Session().Undo();
+    Session().Undo();
+    ZUVListValZUVBaseUnknown_var connected;
+    EXPECT_OK(gate->GetInstructions(connected));
+    EXPECT_THAT(connected, ElementsAre(a, b, c));
+    EXPECT_EQ(GateIdOf(b), "G1");
+    Session().Undo();
+    Session().Undo();
+    EXPECT_TRUE(Gates().empty());
+}
+
+TEST_F(Synchro, ARefusedConnectionChangesNothing) {
+    QORIBmProcedure_var sub;
+    ASSERT_OK(Main()->CreateSubProcedure("Sub", sub));
+    const QORIBmSynchro_var inSub = AddSynchro(BodyOf(sub));
+    const QORIBmSynchro_var inMain = AddSynchro();
+    const QORIBmSynchro_var alone = AddSynchro();
+    const QORIBmSynchro_var elsewhere = AddSynchro(BodyOf(AddProcedure("Other")));
+    ASSERT_OK(inSub->ConnectTo(AddSynchro(BodyOf(sub))));
+    ASSERT_OK(inMain->ConnectTo(AddSynchro()));
+    const std::string before = Dump();
+
+    const ZUVUnicodeString name = "Renamed";
+    const std::pair<QORIBmSynchro_var, QORIBmSynchro_var> refused[] = {
+        {alone, nullptr}, {alone, alone}, {alone, elsewhere}, {inMain, inSub}, {alone, inSub}, {inSub, alone}};
+    for (const auto& [from, to] : refused) EXPECT_EQ(from->ConnectTo(to, &name), E_INVALIDARG);
+    EXPECT_EQ(alone->SetGateID(name), E_INVALIDARG);
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Synchro, TheGateLiesInTheNearestProcedureAroundBothAndIsSaved) {
+    QORIBmProcedure_var sub;
+    ASSERT_OK(Main()->CreateSubProcedure("Sub", sub));
+    const QORIBmSynchro_var inMain = AddSynchro();
+    const QORIBmSynchro_var inSub = AddSynchro(BodyOf(sub));
+    ASSERT_OK(inMain->ConnectTo(inSub));
+    QORIBmEntity_var context;
+    EXPECT_OK(inSub->GetSynchroContextEntity(context));
+    EXPECT_EQ(context, Main());
+    EXPECT_EQ(GateIdOf(inSub), "Gate");
+
+    const ZUVUnicodeString name = "Handover";
+    EXPECT_OK(inSub->ConnectTo(inMain, &name));
+    SaveAndReopen();
+    const QORIBmSynchro_var loaded = InstructionsOf(Body())[1];
+    QORIBmSynchro_var partner;
+    EXPECT_OK(loaded->GetPartner(partner));
+    EXPECT_EQ(GateIdOf(partner), "Handover");
+}
