@@ -1,4 +1,5 @@
 #include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -90,6 +91,9 @@ TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     const ZUVString noVariableType = "QORBmeWait";
     EXPECT_TRUE(FAILED(Behavior()->CreateVar("v", DataType::Double, variable, &noVariableType)));
     EXPECT_FALSE(variable);
+    QORIBmExternalIO_var io;
+    EXPECT_EQ(Behavior()->CreateIO("io", DataType::Double, QORBmIODirection{4}, io), E_FAIL);
+    EXPECT_FALSE(io);
     EXPECT_EQ(Dump(), before);
     TakeSoftAssertions();
     TakeBanners();
@@ -174,6 +178,23 @@ TEST_F(BehaviorContent, APastedVariableGoesBesideItsTargetButNeverIntoAnotherDoc
     Objects listed;
     EXPECT_OK(Behavior()->ListVars(listed));
     EXPECT_THAT(listed, ElementsAre(first, FrontOf(copy), second));
+}
+
+TEST_F(BehaviorContent, APastedIOBecomesExternalAndLosesItsEditorValues) {
+    using IOType = QORIBmeCoreIO::IOType;
+    const QORIBmeCoreIO_var io = CoreOf(AddIO("io", DataType::Boolean, QORBmIODirection::In));
+    const QORIBmeCoreEntity_var entity = io;
+    ASSERT_OK(io->SetIOType(IOType::Procedure));
+    ASSERT_OK(entity->SetSystemValue("QORLcmEditorColumn", "2"));
+    ASSERT_OK(entity->SetSystemValue("InterlockStrategy", "or"));
+
+    EXPECT_OK(Core()->ResetIOEditorValues(io));
+    IOType type{};
+    EXPECT_OK(io->GetIOType(type));
+    EXPECT_EQ(type, IOType::Behavior);
+    ZUVUnicodeString value;
+    EXPECT_EQ(entity->GetSystemValue("QORLcmEditorColumn", value), S_FALSE);
+    EXPECT_OK(entity->GetSystemValue("InterlockStrategy", value));
 }
 
 TEST_F(BehaviorContent, ABehaviorKnowsItsResourceAndWorkspace) {

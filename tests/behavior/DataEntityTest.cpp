@@ -154,6 +154,19 @@ TEST_F(DataEntities, TheArrayShapeFollowsTheDefinitionThroughUndoAndRedo) {
     EXPECT_EQ(variable->SetDataDefinition("[2]"), E_INVALIDARG);
 }
 
+TEST_F(DataEntities, TheNarrowArrayScopeLeavesOutWhatTheOutsideSees) {
+    const QORIBmExternalIO_var io = AddIO("io", DataType::Boolean, QORBmIODirection::In);
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("group", QORBmGroupIODirection::In, group));
+    EXPECT_TRUE(io->CanBeArray());
+    EXPECT_TRUE(group->CanBeArray());
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayVarScope, 1);
+    EXPECT_FALSE(group->CanBeArray());
+    EXPECT_EQ(io->SetDataDefinition("[2]"), E_INVALIDARG);
+    EXPECT_OK(AddTimer()->SetDataDefinition("[2]"));
+}
+
 TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     const QORIBmLocalVar_var variable = AddVariable("ready", DataType::Boolean);
     AddVariable("all set", DataType::Boolean);
