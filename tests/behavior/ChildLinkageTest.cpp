@@ -35,7 +35,8 @@ protected:
 
     Outcome Check(Mode mode, Severity mask = Severity::ErrorOrWarning) {
         Outcome outcome;
-        outcome.result = QORIBmeCoreBehavior_var(CoreOf(Cell()))->CheckChildBehaviorLinkage(mode, mask, &outcome.severity, &outcome.message);
+        outcome.result = QORIBmeCoreBehavior_var(CoreOf(Cell()))
+                             ->CheckChildBehaviorLinkage(mode, mask, &outcome.severity, &outcome.message);
         return outcome;
     }
 
@@ -53,8 +54,9 @@ protected:
     }
 
     std::string LinkMissingAt(std::string_view path) {
-        return Message("BMError_ChildBehaviorLinkMissing", {QORBmDumpServices::GetUserIdentificationString(Session().FindOccurrence(path)),
-                                                            QORBmDumpServices::GetUserIdentificationString(Behavior())});
+        return Message("BMError_ChildBehaviorLinkMissing",
+                       {QORBmDumpServices::GetUserIdentificationString(Session().FindOccurrence(path)),
+                        QORBmDumpServices::GetUserIdentificationString(Behavior())});
     }
 };
 
@@ -131,7 +133,8 @@ TEST_F(ChildLinkage, AContextualBehaviorFindsItsInstanceInTheOwningProduct) {
     const QORIBmBehavior_var cell = Cell();
     const ZUVIPLMNavOccurrence_var left = Session().FindOccurrence("Cell/Left");
     QORIBmBehavior_var contextual;
-    ASSERT_OK(QORIBmBehavioral_var(left)->GetBehaviorInContext(Session().FindProduct("Cell"), contextual, /*create=*/true));
+    ASSERT_OK(
+        QORIBmBehavioral_var(left)->GetBehaviorInContext(Session().FindProduct("Cell"), contextual, /*create=*/true));
 
     ZUVBaseUnknown_var related;
     EXPECT_OK(contextual->GetAssociatedObject(related));

@@ -7,6 +7,7 @@
 #include "host/plm/ZUVOccurrenceServices.h"
 #include "linkage/QORBmBehaviorLinkageUtility.h"
 #include "linkage/QORIBmResourceLinkage.h"
+#include "service/QORBmOccurrenceServices.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ ZUVInstancePath JoinPaths(ZUVInstancePath outer, const ZUVInstancePath& inner) {
 
 /// The occurrence of a path under the reference that holds its first instance.
 ZUVIPLMNavOccurrence_var OccurrenceOfPath(const ZUVInstancePath& path) {
-    const ZUVIPLMNavOccurrence_var root = ZUVRootOccurrenceMgr::CreateAndUnfold(path[1]->GetFather());
-    return root ? ZUVOccurrenceServices::FindOccurrence(root, path) : nullptr;
+    ZUVIPLMNavOccurrence_var root;
+    if (FAILED(QORBmOccurrenceServices::ComputeRootOccurrenceForFilter(path[1]->GetFather(), root))) return nullptr;
+    return ZUVOccurrenceServices::FindOccurrence(root, path);
 }
 
 /// Climbs from the outer end of a path through the holders, to the resources that use what is at its inner end.

@@ -3,13 +3,13 @@
 #include "core/data/QORIBmeCoreValueSet.h"
 #include "diagnostics/QORBmFailure.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecAttrAccess.h"
 #include "interfaces/support/QORBmStringCompatibility.h"
-#include "shared/QORBmeAttributes.h"
 
 namespace {
 
 /// Keeps each value in a dynamic attribute of its feature, named by the value's key.
-class QOREBmeCoreValueSet final : public FeatureExtension, public virtual QORIBmeCoreValueSet {
+class QOREBmeCoreValueSet final : public virtual QORIBmeCoreValueSet {
 public:
     HRESULT SetValue(const ZUVUnicodeString& key, const ZUVUnicodeString& text, bool clearOnEmpty,
                      bool replace) override;
@@ -39,7 +39,7 @@ private:
 
     static ValueType TypeOf(const ZUVISpecAttrKey* attribute);
 
-    Access& Feature() const { return *Attributes().operator->(); }
+    Access& Feature() const { return *ZUVCast<Access>(this); }
     HRESULT EnsureAttribute(const ZUVUnicodeString& key, ZUVAttrKind kind, bool replace,
                             const ZUVISpecAttrKey*& attribute);
 
