@@ -14,6 +14,7 @@
 #include "host/plm/ZUVOccurrenceServices.h"
 #include "interfaces/behavior/QORIBmBehavior.h"
 #include "interfaces/workspace/QORIBmBehaviorWorkspace.h"
+#include "service/QORBmOccurrenceServices.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeEntity.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -23,9 +24,8 @@ namespace {
 
 /// The instances that lead to the resource of a linked behaviour. The link of a contextual behaviour ends at the
 /// product that owns it, and the behaviour knows the rest of the way.
-HRESULT GetPathToResource(const PLMIOmbVirtualObjectDescriptor& link, ZUVInstancePath& path) {
-    for (const ZUVBaseUnknown_var& instance : link.GetPathOfInstances()) path.Append(instance);
-
+HRESULT GetPathToResource(const PLMIOmbVirtualObjectDescriptor& link, ZUVListValZUVBaseUnknown_var& path) {
+    path = link.GetPathOfInstances();
     const QORIBmeCoreBehavior_var behavior = link.GetConcreteObject();
     QOR_EXPECT(behavior);
     bool contextual = false;
@@ -34,22 +34,21 @@ HRESULT GetPathToResource(const PLMIOmbVirtualObjectDescriptor& link, ZUVInstanc
 
     ZUVBaseUnknown_var resource;
     QOR_TRY(behavior->GetAssociatedObject(resource));
-    const ZUVIPLMNavOccurrence_var occurrence = resource;
-    QOR_EXPECT(occurrence);
-    path.AppendAll(ZUVOccurrenceServices::GetPath(occurrence));
+    ZUVListPtrZUVIPLMComponent rest;
+    QOR_TRY(QORBmOccurrenceServices::FromOccurrenceToPathOfInstances(resource, rest));
+    for (const ZUVIPLMComponent_var& instance : rest) path.Append(instance);
     return S_OK;
 }
 
 /// The product from which a link starts: that which holds the first instance or, without a path, the representation.
-ZUVIPLMNavReference_var GetStartOfLink(const PLMIOmbVirtualObjectDescriptor& link, const ZUVInstancePath& path) {
+ZUVBaseUnknown_var GetStartOfLink(const PLMIOmbVirtualObjectDescriptor& link,
+                                  const ZUVListValZUVBaseUnknown_var& path) {
     if (path.empty()) {
         const ZUVIPLMNavRepInstance_var representation = link.GetRepresentationInstance();
         return representation ? representation->GetFather() : nullptr;
     }
-    ZUVListValZUVBaseUnknown_var instances;
-    for (const ZUVIPLMNavInstance_var& instance : path) instances.Append(instance);
     auto wholePath = PLMIOmbLegacyVirtualObjectDescriptor::CreateEmptyDescriptor();
-    wholePath.SetPathOfInstances(std::move(instances));
+    wholePath.SetPathOfInstances(path);
     return wholePath.GetStartObject();
 }
 
@@ -155,11 +154,16 @@ HRESULT QOREBmeCoreBehaviorInstance::ResolveBehaviorLink(ZUVIPLMNavOccurrence_va
     const Link link = ReadBehaviorLink();
     if (!link.target) return S_FALSE;
 
-    ZUVInstancePath path;
+    ZUVListValZUVBaseUnknown_var path;
     RETURN_IF_FAILED(GetPathToResource(*link.target, path));
-    const ZUVIPLMNavOccurrence_var root = ZUVRootOccurrenceMgr::CreateAndUnfold(GetStartOfLink(*link.target, path));
-    QOR_EXPECT(root);
-    occurrence = ZUVOccurrenceServices::FindOccurrence(root, path);
+    const ZUVBaseUnknown_var start = GetStartOfLink(*link.target, path);
+    QOR_EXPECT(start);
+    ZUVIPLMNavOccurrence_var root;
+    QOR_TRY(QORBmOccurrenceServices::ComputeRootOccurrenceForFilter(start, root));
+
+    ZUVInstancePath instances;
+    for (const ZUVBaseUnknown_var& instance : path) instances.Append(instance);
+    occurrence = ZUVOccurrenceServices::FindOccurrence(root, instances);
     return OkIf(occurrence != nullptr);
 }
 
