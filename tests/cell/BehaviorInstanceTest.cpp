@@ -1,0 +1,413 @@
+// Behaviour instances: their link, their views of IOs and services, and the values that each keeps for itself.
+
+#include "core/behavior/QORIBmeCoreBehaviorInstance.h"
+#include "core/entity/QORIBmeCoreEntityReference.h"
+#include "core/procedure/QORIBmeCoreService.h"
+#include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "host/plm/ZUVIPLMComponent.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A cell with two occurrences of a gripper, which has the IOs "Open" and "Pads[2,3]" and the service "Grip".
+class BehaviorInstance : public ModelFixture {
+protected:
+    using LinkStatus = QORBmeLinkStatus;
+
+    BehaviorInstance() {
+        const auto cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+        const auto gripper = Session().CreateProduct("Gripper", WUNResourceType::Tool);
+        Session().AddInstance(cell, gripper, "Left");
+        Session().AddInstance(cell, gripper, "Right");
+        AddIO("Open", DataType::Boolean, QORBmIODirection::In, Gripper());
+        EXPECT_OK(AddIO("Pads", DataType::Integer, QORBmIODirection::Out, Gripper())->SetDataDefinition("[2,3]"));
+        AddService("Grip");
+        Cell();
+    }
+
+    ZUVBaseUnknown_var Product(std::string_view name) { return Session().FindProduct(name); }
+    QORIBmBehavior_var Cell() { return BehaviorOf(Product("Cell")); }
+    QORIBmBehavior_var Gripper() { return BehaviorOf(Product("Gripper")); }
+    QORIBmBehaviorInstance_var Left() { return Instances()[1]; }
+    QORIBmBehaviorInstance_var Right() { return Instances()[2]; }
+
+    ZUVListValZUVBaseUnknown_var Instances() {
+        ZUVListValZUVBaseUnknown_var instances;
+        EXPECT_OK(QORIBmInstantiator_var(Cell())->ListBehaviorInstances(instances));
+        return instances;
+    }
+
+    QORIBmService_var AddService(const ZUVUnicodeString& name) {
+        QORIBmService_var service;
+        const QORIBmMainProcedure_var procedure = AddProcedure(name, Gripper());
+        EXPECT_OK(procedure->CreateService(name, QORBmServiceType::Type0, service));
+        return service;
+    }
+
+    static QORIBmeCoreBehaviorInstance_var Core(const QORIBmBehaviorInstance_var& instance) { return CoreOf(instance); }
+
+    static ZUVListValZUVBaseUnknown_var IOsOf(const QORIBmBehaviorInterface_var& owner, bool expandArrays = false) {
+        ZUVListValZUVBaseUnknown_var ios;
+        EXPECT_OK(owner->ListIOs(ios, expandArrays));
+        return ios;
+    }
+
+    static ZUVListValZUVBaseUnknown_var ServicesOf(const QORIBmBehaviorInterface_var& owner) {
+        ZUVListValZUVBaseUnknown_var services;
+        EXPECT_OK(owner->ListServices(services));
+        return services;
+    }
+
+    static QORIBmExternalIO_var Open(const QORIBmBehaviorInterface_var& owner) { return IOsOf(owner)[1]; }
+    static QORIBmExternalIO_var Pads(const QORIBmBehaviorInterface_var& owner) { return IOsOf(owner)[2]; }
+    static QORIBmService_var Grip(const QORIBmBehaviorInterface_var& owner) { return ServicesOf(owner)[1]; }
+
+    static QORIBmExternalIO_var Pad(const QORIBmBehaviorInterface_var& owner, int row, int column) {
+        const int indexes[] = {row, column};
+        QORIBmExternalIO_var item;
+        EXPECT_OK(Pads(owner)->GetItemByIndexes(indexes, 2, item));
+        return item;
+    }
+
+    static std::vector<std::string> Names(const ZUVListValZUVBaseUnknown_var& entities) {
+        std::vector<std::string> names;
+        for (const ZUVIAlias_var entity : entities) names.push_back(entity->GetAlias().Bytes());
+        return names;
+    }
+
+    static ZUVListValZUVBaseUnknown_var MappedTo(const QORIBmExternalIO_var& io) {
+        ZUVListValZUVBaseUnknown_var ios;
+        EXPECT_OK(io->ListMappedIOs(ios));
+        return ios;
+    }
+
+    static void SetNote(const QORIBmEntity_var& entity, const char* note) {
+        EXPECT_OK(entity->SetApplicativeValue("Note", note));
+    }
+
+    static std::string NoteOf(const QORIBmEntity_var& entity) {
+        ZUVUnicodeString note;
+        EXPECT_TRUE(SUCCEEDED(entity->GetApplicativeValue("Note", note)));
+        return note.Bytes();
+    }
+
+    /// The position of each data feature that an instance stores.
+    static std::vector<int> StoredPositions(const QORIBmBehaviorInstance_var& instance) {
+        const ZUVISpecObject_var feature = CoreOf(instance);
+        std::vector<int> positions;
+        for (const ZUVISpecObject_var& data : feature->ListSpecObjects(feature->GetAttrKey("EntityInstanceData"))) {
+            positions.push_back(data->GetInteger(data->GetAttrKey("Position")));
+        }
+        return positions;
+    }
+};
+
+TEST_F(BehaviorInstance, LeadsToItsBehaviorAndItsOccurrence) {
+    ASSERT_EQ(Instances().Size(), 2);
+    QORIBmBehavior_var behavior;
+    EXPECT_OK(Right()->GetBehavior(behavior));
+    EXPECT_EQ(behavior, Gripper());
+
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_OK(Right()->ResolveBehaviorLink(occurrence));
+    EXPECT_EQ(occurrence, Session().FindOccurrence("Cell/Right"));
+
+    ZUVList<ZUVIPLMComponent_var> components;
+    EXPECT_OK(Core(Right())->ListLinkedComponents(components));
+    EXPECT_THAT(components, ElementsAre(occurrence->GetInstance()));
+
+    ZUVUnicodeString status;
+    EXPECT_OK(Right()->GetDisplayStatus(status));
+    EXPECT_EQ(status, "Behavior_Gripper");
+}
+
+TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribes) {
+    const auto left = Session().FindOccurrence("Cell/Left");
+    QORIBmBehavior_var contextual;
+    ASSERT_OK(QORIBmBehavioral_var(left)->GetBehaviorInContext(Product("Cell"), contextual, /*create=*/true));
+    QORIBmBehaviorInstance_var instance;
+    ASSERT_OK(contextual->GetBehaviorInstanceInResource(instance, /*create=*/false));
+
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
+    EXPECT_EQ(occurrence, left);
+}
+
+TEST_F(BehaviorInstance, ShowsEachIOAndItemThroughAViewOfItsOwn) {
+    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(Names(IOsOf(Left(), /*expandArrays=*/true)),
+                ElementsAre("Open", "Pads[1,1]", "Pads[1,2]", "Pads[1,3]", "Pads[2,1]", "Pads[2,2]", "Pads[2,3]"));
+
+    for (const auto& [definition, view] :
+         {std::pair(Open(Gripper()), Open(Left())), std::pair(Pad(Gripper(), 2, 1), Pad(Left(), 2, 1))}) {
+        QORIBmExternalIO_var found;
+        EXPECT_OK(Left()->GetIOInstance(definition, found));
+        EXPECT_EQ(found, view);
+        EXPECT_OK(Right()->GetIOInstance(definition, found));
+        EXPECT_NE(found, view);
+        EXPECT_OK(view->GetExternalIO(found));
+        EXPECT_EQ(found, definition);
+
+        QORIBmBehaviorInterface_var owner;
+        EXPECT_OK(view->GetOwnerBehaviorInterface(owner));
+        EXPECT_EQ(owner, Left());
+        EXPECT_FALSE(view->IsDefinitionSide());
+        EXPECT_EQ(view->IsA(), "QORBmeExternalIOInst");
+    }
+
+    QORIBmExternalIO_var none = Open(Left());
+    EXPECT_EQ(Left()->GetIOInstance(AddIO("Foreign", DataType::Boolean, QORBmIODirection::In), none), E_FAIL);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(Open(Left())->GetItemByPosition(1, none), E_FAIL);
+    EXPECT_EQ(Pads(Left())->GetItemByPosition(7, none), E_INVALIDARG);
+}
+
+TEST_F(BehaviorInstance, WritesThroughAViewChangeTheDefinition) {
+    EXPECT_OK(Open(Left())->SetName("Release"));
+    EXPECT_THAT(Names(IOsOf(Right())), ElementsAre("Release", "Pads"));
+
+    auto type = QORBmServiceType::Type0;
+    EXPECT_OK(Grip(Left())->SetServiceType(QORBmServiceType::Type1));
+    EXPECT_EQ(Grip(Left())->SetServiceType(static_cast<QORBmServiceType>(2)), E_INVALIDARG);
+    EXPECT_OK(Grip(Gripper())->GetServiceType(type));
+    EXPECT_EQ(type, QORBmServiceType::Type1);
+    EXPECT_EQ(QORIBmeCoreService_var(CoreOf(Grip(Left())))->SetName("Other"), E_NOTIMPL);
+}
+
+TEST_F(BehaviorInstance, OffersTheServicesOfItsBehavior) {
+    QORIBmService_var view;
+    ASSERT_OK(Left()->GetServiceInstance(Grip(Gripper()), view));
+    EXPECT_EQ(view, Grip(Left()));
+
+    for (const QORIBmBehaviorInterface_var& owner : std::vector<QORIBmBehaviorInterface_var>{Gripper(), Left()}) {
+        QORIBmService_var definition;
+        EXPECT_OK(Grip(owner)->GetPublicService(definition));
+        EXPECT_EQ(definition, Grip(Gripper()));
+        QORIBmBehaviorInterface_var offeredBy;
+        EXPECT_OK(Grip(owner)->GetBehaviorInterface(offeredBy));
+        EXPECT_EQ(offeredBy, owner);
+
+        QORIBmMainProcedure_var procedure;
+        ASSERT_OK(Grip(owner)->GetMainProcedure(procedure));
+        EXPECT_OK(procedure->GetService(definition));
+        EXPECT_EQ(definition, Grip(Gripper()));
+    }
+}
+
+TEST_F(BehaviorInstance, FollowsTheIOsAndServicesOfItsBehaviorThroughUndoAndRedo) {
+    SetNote(Open(Left()), "io");
+    SetNote(Pad(Left(), 1, 2), "item");
+    SetNote(Grip(Left()), "service");
+    const QORIBmExternalIO_var open = Open(Left());
+    Session().Transact([&] {
+        QORIBmMainProcedure_var procedure;
+        EXPECT_OK(Grip(Gripper())->GetMainProcedure(procedure));
+        EXPECT_OK(procedure->SetType1());
+        for (const ZUVBaseUnknown_var& io : IOsOf(Gripper())) Remove(io);
+        AddIO("Force", DataType::Double, QORBmIODirection::In, Gripper());
+        AddService("Drop");
+    });
+    const auto expectChanged = [&] {
+        EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Force"));
+        EXPECT_THAT(Names(ServicesOf(Right())), ElementsAre("Drop"));
+        EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+        EXPECT_TRUE(open->IsNull());
+    };
+    expectChanged();
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_EQ(NoteOf(open), "io");
+    EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "item");
+    EXPECT_EQ(NoteOf(Grip(Left())), "service");
+
+    ASSERT_OK(Session().Redo());
+    expectChanged();
+}
+
+TEST_F(BehaviorInstance, StoresDataOnlyForAValueAndUndoesThat) {
+    const QORIBmeCoreTransientEntity_var view = CoreOf(Open(Left()));
+    EXPECT_EQ(NoteOf(Open(Left())), "");
+    EXPECT_FALSE(view->IsConcretized());
+
+    Session().Transact([&] { SetNote(Open(Left()), "first"); });
+    const QORIBmeCoreEntity_var data = view->GetData(/*create=*/false);
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0));
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_FALSE(view->IsConcretized());
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(view->GetData(/*create=*/false), data);
+    EXPECT_EQ(NoteOf(Open(Left())), "first");
+}
+
+TEST_F(BehaviorInstance, KeepsItsValuesApartWhicheverDocumentIsLoadedFirst) {
+    SetNote(Open(Left()), "left");
+    SetNote(Open(Right()), "right");
+    SetNote(Grip(Right()), "service");
+
+    const std::vector<std::string_view> orders[] = {{"Cell", "Gripper"}, {"Gripper", "Cell"}, {}};
+    for (const auto& order : orders) {
+        SaveAndReopen(order.empty() ? ZUVSession::LoadScope::Everything : ZUVSession::LoadScope::StructureOnly);
+        for (const std::string_view product : order) ASSERT_OK(Session().Load(Product(product)));
+
+        EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+        EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+        EXPECT_EQ(NoteOf(Open(Left())), "left");
+        EXPECT_EQ(NoteOf(Open(Right())), "right");
+        EXPECT_EQ(NoteOf(Open(Gripper())), "");
+        EXPECT_EQ(NoteOf(Grip(Left())), "");
+        EXPECT_EQ(NoteOf(Grip(Right())), "service");
+    }
+
+    const ZUVListValZUVBaseUnknown_var views = IOsOf(Left());
+    EXPECT_OK(Core(Left())->InitEntityInstances());
+    EXPECT_EQ(IOsOf(Left()), views);
+}
+
+TEST_F(BehaviorInstance, AValueOnOneItemSurvivesShrinkingUndoSaveAndLoad) {
+    const QORIBmExternalIO_var item = Pad(Left(), 1, 2);
+    SetNote(item, "worn");
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(2));
+    EXPECT_THAT(StoredPositions(Right()), IsEmpty());
+
+    Session().Transact([&] { EXPECT_OK(Pads(Gripper())->SetDataDefinition("[1,1]")); });
+    EXPECT_TRUE(item->IsNull());
+    EXPECT_THAT(Names(IOsOf(Left(), /*expandArrays=*/true)), ElementsAre("Open", "Pads[1,1]"));
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(Pad(Left(), 1, 2), item);
+    EXPECT_EQ(NoteOf(item), "worn");
+
+    SaveAndReopen();
+    EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "worn");
+    EXPECT_EQ(NoteOf(Pad(Left(), 2, 1)), "");
+    EXPECT_EQ(NoteOf(Pad(Right(), 1, 2)), "");
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(2));
+}
+
+TEST_F(BehaviorInstance, DataThatLostItsOwnerMeanwhileGoesWithTheNextCreation) {
+    SetNote(Open(Left()), "of a removed IO");
+    SetNote(Pad(Left(), 1, 2), "kept");
+    SetNote(Pad(Left(), 2, 2), "beyond the end");
+    ASSERT_OK(Session().Unload(Product("Cell")));
+    EXPECT_OK(Pads(Gripper())->SetDataDefinition("[1,3]"));
+    Remove(Open(Gripper()));
+    ASSERT_OK(Session().Load(Product("Cell")));
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0, 2, 5));
+
+    AddVariable("any", DataType::Integer, Cell());
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(2));
+}
+
+TEST_F(BehaviorInstance, ItemDataOfAnIOThatIsNoArrayAnyMoreDoesNotStopTheLoad) {
+    SetNote(Pad(Left(), 1, 2), "worn");
+    EXPECT_OK(Pads(Gripper())->UnsetDataDefinition());
+    SaveAndReopen();
+    EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+
+    AddVariable("any", DataType::Integer, Cell());
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+}
+
+TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
+    SetNote(Pad(Left(), 1, 2), "worn");
+    const QORIBmExternalIO_var oldView = Open(Left());
+    EXPECT_EQ(ProblemOf(Cell()), "");
+
+    ASSERT_OK(Session().Unload(Product("Gripper")));
+    const std::string notLoaded = Message("BMError_ChildBehaviorLinkNotLoaded");
+    EXPECT_EQ(ProblemOf(Cell()), notLoaded + "\r" + notLoaded);
+    bool inError = true;
+    EXPECT_OK(QORIBmCommon_var(Cell())->IsInError(inError));
+    EXPECT_FALSE(inError);
+    EXPECT_EQ(Core(Left())->GetBehaviorLinkStatus(), LinkStatus::NotLoaded);
+    ZUVUnicodeString status;
+    EXPECT_EQ(Left()->GetDisplayStatus(status), S_FALSE);
+    EXPECT_EQ(status, "NOT LOADED");
+    EXPECT_THAT(IOsOf(Left()), IsEmpty());
+
+    ASSERT_OK(Session().Load(Product("Gripper")));
+    EXPECT_EQ(ProblemOf(Cell()), "");
+    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "worn");
+    EXPECT_TRUE(oldView->IsNull());
+}
+
+TEST_F(BehaviorInstance, IsBrokenOnceItsOccurrenceIsDeletedUntilTheLinkageCheckRemovesIt) {
+    const QORIBmExternalIO_var start = AddIO("Start", DataType::Boolean, QORBmIODirection::In, Cell());
+    ASSERT_OK(start->CreateMappingTo(Open(Left())));
+    ASSERT_OK(start->CreateMappingTo(Open(Right())));
+    ASSERT_OK(Session().Unload(Product("Cell")));
+    ASSERT_OK(Session().Remove(Session().FindOccurrence("Cell/Left")));
+    ASSERT_OK(Session().Load(Product("Cell")));
+    EXPECT_EQ(Core(Left())->GetBehaviorLinkStatus(), LinkStatus::Broken);
+    EXPECT_EQ(ProblemOf(Cell()), Message("BMError_ChildBehaviorLinkBroken"));
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_EQ(Left()->ResolveBehaviorLink(occurrence), S_FALSE);
+    EXPECT_THAT(MappedTo(Open(Right())), ElementsAre(IOsOf(Cell())[1]));
+
+    const QORIBmBehaviorInstance_var right = Right();
+    EXPECT_OK(Cell()->RunLinkageCheck());
+    EXPECT_THAT(Instances(), ElementsAre(right));
+    EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(BehaviorInstance, HasTheProblemOfItsBehaviorEvenInACycle) {
+    ASSERT_OK(QORIBmInstantiator_var(Gripper())->Instantiate(Session().FindOccurrence("Gripper"), Gripper()));
+    EXPECT_EQ(ProblemOf(Left()), "");
+
+    AddWait("Open +", BodyOf(AddProcedure("Faulty", Gripper())));
+    EXPECT_NE(ProblemOf(Gripper()), "");
+    EXPECT_EQ(ProblemOf(Left()), ProblemOf(Gripper()));
+    EXPECT_EQ(ProblemOf(Cell()), Message("BMError_ChildInError", {"Left"}));
+}
+
+TEST_F(BehaviorInstance, TakesItsMappingsAndViewsAlongWhenRemoved) {
+    const QORIBmExternalIO_var start = AddIO("Start", DataType::Boolean, QORBmIODirection::In, Cell());
+    const QORIBmExternalIO_var left = Open(Left());
+    const QORIBmExternalIO_var right = Open(Right());
+    ASSERT_OK(start->CreateMappingTo(left));
+    ASSERT_OK(start->CreateMappingTo(right));
+
+    Session().Transact([&] { EXPECT_OK(QORIBmInstantiator_var(Cell())->RemoveBehaviorInstance(Left())); });
+    EXPECT_TRUE(left->IsNull());
+    EXPECT_THAT(MappedTo(start), ElementsAre(right));
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(Open(Left()), left);
+    EXPECT_THAT(MappedTo(start), testing::UnorderedElementsAre(left, right));
+}
+
+TEST_F(BehaviorInstance, CheckingAHugeArrayMakesNoItems) {
+    EXPECT_OK(Pads(Gripper())->SetDataDefinition("[100,100]"));
+    const std::size_t before = ZUVBaseUnknown::CountInstances();
+    EXPECT_EQ(ProblemOf(Cell()), "");
+    SetNote(Pad(Left(), 100, 100), "last");
+    EXPECT_LT(ZUVBaseUnknown::CountInstances() - before, 1000U);
+}
+
+TEST_F(BehaviorInstance, LeavesNothingBehindWhenEitherSideIsUnloaded) {
+    const auto useAndReload = [&](std::string_view product) {
+        SetNote(Pad(Left(), 1, 2), "worn");
+        SetNote(Grip(Right()), "service");
+        EXPECT_EQ(ProblemOf(Cell()), "");
+        EXPECT_OK(Session().Unload(Product(product)));
+        EXPECT_OK(Session().Load(Product(product)));
+        return ZUVBaseUnknown::CountInstances();
+    };
+    for (const std::string_view product : {"Gripper", "Cell"}) {
+        useAndReload(product);
+        const std::size_t settled = useAndReload(product);
+        EXPECT_EQ(useAndReload(product), settled) << product;
+    }
+}
+
+}  // namespace
