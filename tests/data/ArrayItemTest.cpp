@@ -1,0 +1,210 @@
+#include "core/data/QORIBmeCoreIO.h"
+#include "core/entity/QORIBmeCoreEntityReference.h"
+#include "data/IOFixture.h"
+#include "host/base/ZUVRuntimeView.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/model/ZUVIAlias.h"
+#include "interfaces/entity/QORIBmEntityExternalErrors.h"
+#include "interfaces/support/QORBmArrayItemIndexes.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A client's check that finds fault with the third item of its own kind of IO.
+class ThirdItemIsReserved final : public QORIBmEntityExternalErrors {
+    HRESULT CheckErrors(Severity, Severity* severity, ZUVUnicodeString*) override {
+        int position = 0;
+        if (FAILED(QORIBmExternalIO_var(this)->GetItemPosition(position)) || position != 3) return S_FALSE;
+        if (severity) *severity = Severity::Error;
+        return S_OK;
+    }
+
+    ErrorCacheScope GetErrorCacheScope() override { return ErrorCacheScope::Workspace; }
+};
+
+class ArrayItems : public IOFixture {
+protected:
+    static Objects ItemsOf(const QORIBmExternalIO_var& array) {
+        Objects items;
+        EXPECT_OK(array->VisitGroupItems(items));
+        return items;
+    }
+
+    static void Annotate(const QORIBmEntity_var& item, const char* note) { EXPECT_OK(item->SetApplicativeValue("Note", note)); }
+
+    static ZUVUnicodeString NoteOf(const QORIBmEntity_var& item) {
+        ZUVUnicodeString note;
+        EXPECT_TRUE(SUCCEEDED(item->GetApplicativeValue("Note", note)));
+        return note;
+    }
+
+    static int CountItemData(const QORIBmExternalIO_var& array) { return Stored(array, "EntityReferenceData").Count(); }
+};
+
+TEST_F(ArrayItems, AreFoundByIndexesAndByPosition) {
+    const QORIBmExternalIO_var array = AddArray("a", "[2,3](indexing={0,1})");
+    const int indexes[] = {1, 2};
+    QORIBmExternalIO_var item;
+    ASSERT_OK(array->GetItemByIndexes(indexes, 2, item));
+    EXPECT_EQ(item, ItemOf(array, 5));
+    EXPECT_EQ(item->GetItemIndexes()->GetOneBasedIndexesAsString(), "[2,2]");
+    EXPECT_THAT(NamesOf(ItemsOf(array)), ElementsAre("a[0,1]", "a[0,2]", "a[0,3]", "a[1,1]", "a[1,2]", "a[1,3]"));
+    EXPECT_EQ(ItemsOf(array)[5], item);
+
+    for (const std::vector<int>& wrong : {std::vector{1}, {2, 1}, {0, 0}, {0, 1, 1}}) {
+        EXPECT_EQ(array->GetItemByIndexes(wrong.data(), std::ssize(wrong), item), E_INVALIDARG);
+    }
+    for (const int position : {0, 7}) EXPECT_EQ(array->GetItemByPosition(position, item), E_INVALIDARG);
+}
+
+TEST_F(ArrayItems, AScalarAndAnArrayWithoutSoundSizeHaveNone) {
+    for (const char* definition : {"", "[*]", "[0]", "[2", "[70000,70000]"}) {
+        const QORIBmExternalIO_var io = AddArray("a", definition);
+        QORIBmExternalIO_var item;
+        EXPECT_EQ(io->GetItemByPosition(1, item), *definition ? E_INVALIDARG : E_FAIL) << definition;
+        EXPECT_THAT(ItemsOf(io), IsEmpty());
+    }
+}
+
+TEST_F(ArrayItems, AnItemIsAScalarThatOtherwiseAnswersAsItsArray) {
+    const QORIBmExternalIO_var array = AddArray("my a", "[3]", DataType::Integer);
+    const QORIBmExternalIO_var item = ItemOf(array, 2);
+    QORBmIOShape shape{};
+    EXPECT_OK(item->GetShape(shape));
+    EXPECT_EQ(shape, QORBmIOShape::ArrayItem);
+    EXPECT_TRUE(item->IsArrayItem() && item->IsDefinitionSide() && !item->IsArray());
+    EXPECT_EQ(item->IsA(), array->IsA());
+    EXPECT_FALSE(LifeCycleObject_var(item));
+
+    ZUVUnicodeString text;
+    EXPECT_OK(item->GetExpressionName(text));
+    EXPECT_EQ(text, "$\"my a\"[2]");
+    EXPECT_EQ(ZUVIAlias_var(item)->GetAlias(), "my a[2]");
+    EXPECT_EQ(item->SetName("b"), E_NOTIMPL);
+
+    QORIBmExternalIO_var other;
+    EXPECT_OK(item->GetParentArrayIO(other));
+    EXPECT_EQ(other, array);
+    EXPECT_OK(item->GetExternalIO(other));
+    EXPECT_EQ(other, item);
+    QORIBmBehaviorInterface_var owner;
+    EXPECT_OK(item->GetOwnerBehaviorInterface(owner));
+    EXPECT_EQ(owner, Behavior());
+
+    EXPECT_OK(item->SetDirection(Direction::Out));
+    EXPECT_EQ(Stored(array, "Direction").Integer(), 1);
+}
+
+TEST_F(ArrayItems, KeepTheirIdentityAndTheirDataAcrossAResizeAndItsUndo) {
+    const QORIBmExternalIO_var array = AddArray("a", "[2,3](indexing={0,1})");
+    const Objects items = ItemsOf(array);
+    const QORIBmExternalIO_var last = items[6];
+    Annotate(last, "kept");
+
+    Session().Transact([&] { EXPECT_OK(array->SetDataDefinition("[2]")); });
+    EXPECT_TRUE(last->IsNull());
+    EXPECT_EQ(ItemsOf(array), (Objects{items[1], items[2]}));
+    EXPECT_EQ(NameOf(items[2]), "a[2]");
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ItemsOf(array), items);
+    EXPECT_EQ(NameOf(last), "a[1,3]");
+    ASSERT_OK(Session().Redo());
+    EXPECT_TRUE(last->IsNull());
+
+    ASSERT_OK(array->SetDataDefinition("[7]"));
+    EXPECT_EQ(ItemOf(array, 6), last);
+    EXPECT_EQ(NoteOf(last), "kept");
+}
+
+TEST_F(ArrayItems, GetADataFeatureOnlyForAValueAndFollowItsUndo) {
+    const QORIBmExternalIO_var array = AddArray("a", "[3]");
+    const QORIBmExternalIO_var item = ItemOf(array, 2);
+    const QORIBmeCoreTransientEntity_var core = CoreOf(item);
+    EXPECT_EQ(NoteOf(item), "");
+    EXPECT_EQ(CountItemData(array), 0);
+
+    Session().Transact([&] { Annotate(item, "mine"); });
+    const ZUVISpecObject_var data = core->GetData(/*create=*/false);
+    EXPECT_EQ(data->GetInteger(data->GetAttrKey("Position")), 2);
+    EXPECT_EQ(NoteOf(ItemOf(array, 1)), "");
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_FALSE(core->IsConcretized());
+    EXPECT_EQ(CountItemData(array), 0);
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(core->GetData(/*create=*/true), data);
+    EXPECT_EQ(NoteOf(item), "mine");
+}
+
+TEST_F(ArrayItems, ALoadBindsTheirDataAndGivesUpThatBeyondTheSize) {
+    QORIBmExternalIO_var array = AddArray("a", "[4]");
+    Annotate(ItemOf(array, 4), "fourth");
+    Annotate(ItemOf(array, 2), "second");
+    ASSERT_OK(array->SetDataDefinition("[2]"));
+    SaveAndReopen();
+
+    Objects ios;
+    ASSERT_OK(QORIBmBehaviorInterface_var(Behavior())->ListIOs(ios, /*expandArrays=*/false));
+    array = ios[1];
+    EXPECT_EQ(NoteOf(ItemOf(array, 2)), "second");
+    EXPECT_EQ(CountItemData(array), 2);
+    AddVariable("v", DataType::Boolean);
+    EXPECT_EQ(CountItemData(array), 1);
+}
+
+TEST_F(ArrayItems, GoAndComeBackWithTheirArray) {
+    const QORIBmExternalIO_var array = AddArray("a", "[3]");
+    const QORIBmExternalIO_var item = ItemOf(array, 3);
+    Annotate(item, "kept");
+    Session().Transact([&] { Remove(array); });
+    EXPECT_TRUE(item->IsNull());
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ItemOf(array, 3), item);
+    EXPECT_EQ(NoteOf(item), "kept");
+
+    const std::size_t objects = ZUVBaseUnknown::CountInstances();
+    const QORIBmExternalIO_var large = AddArray("b", "[500]");
+    EXPECT_EQ(ItemsOf(large).Size(), 500);
+    Remove(large);
+    EXPECT_LT(ZUVBaseUnknown::CountInstances(), objects + 500);
+}
+
+TEST_F(ArrayItems, AHugeArrayIsCheckedWithoutMakingThem) {
+    constexpr int kLast = 2'000'000'000;
+    const QORIBmExternalIO_var array = AddArray("a", "[2000000000]", DataType::Boolean, Direction::Out);
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+
+    const QORIBmExternalIO_var last = ItemOf(array, kLast);
+    EXPECT_EQ(NameOf(last), "a[2000000000]");
+    const QORIBmExternalIO_var first = AddIO("first", DataType::Boolean, Direction::In);
+    const QORIBmExternalIO_var second = AddIO("second", DataType::Boolean, Direction::In);
+    // Only Booleans can be given several sources.
+    for (const auto& source : {first, second}) ASSERT_OK(source->CreateMappingTo(last));
+    for (const auto& io : {array, first, second}) ASSERT_OK(io->SetDataType(DataType::Integer));
+    EXPECT_EQ(ProblemOf(last), Message("BMError_IO_OutputWithMultipleAssignment"));
+
+    SaveAndReopen();
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_WrongMapping"));
+}
+
+TEST_F(ArrayItems, AClientsCheckSeesEveryOne) {
+    const TemporaryFolder catalogs;
+    catalogs.WriteCatalog("Client.BMCatalog", "ReservedIO QORBmeExternalIO\n");
+    ZUVRuntimeView::AppendFolder(catalogs.Path());
+    const ZUVString lateType = "ReservedIO";
+    QORIBmExternalIO_var array;
+    ASSERT_OK(Behavior()->CreateIO("a", DataType::Boolean, Direction::In, array, &lateType));
+
+    ASSERT_OK(array->SetDataDefinition("[2]"));
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+    ASSERT_OK(array->SetDataDefinition("[3]"));
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_WrongMapping"));
+}
+
+}  // namespace
+
+ZUV_EXTENSION(ThirdItemIsReserved, "ReservedIO", BOA(QORIBmEntityExternalErrors));

@@ -1,0 +1,155 @@
+#include "core/data/QORIBmeCoreIO.h"
+#include "data/IOFixture.h"
+#include "interfaces/data/QORIBmDataEntityFilter.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "language/QORBmeDataType.h"
+#include "language/QORBmeExpressionType.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class IOs : public IOFixture {
+protected:
+    static DataType ResolvedTypeOf(const QORIBmDataEntity_var& entity) {
+        DataType type{};
+        EXPECT_OK(entity->GetResolvedDataType(type));
+        return type;
+    }
+
+    QORIBmProcedure_var AddSpawnableProcedure() {
+        QORIBmProcedure_var procedure;
+        EXPECT_OK(AddProcedure("Caller")->CreateSubProcedure("Spawned", procedure));
+        EXPECT_OK(procedure->SetSpawnable(true));
+        return procedure;
+    }
+};
+
+TEST_F(IOs, CodesOutsideTheirEnumerationsAreNeitherWrittenNorRead) {
+    const QORIBmExternalIO_var io = AddIO("io", DataType::Integer, Direction::InOut);
+    const QORIBmeCoreIO_var core = CoreOf(io);
+    const Stored stored(io, "Direction");
+    EXPECT_EQ(io->SetDirection(Direction{4}), E_FAIL);
+    EXPECT_EQ(io->SetDirection(Direction{-1}), E_FAIL);
+    EXPECT_EQ(core->SetIOType(QORIBmeCoreIO::IOType{2}), E_FAIL);
+    EXPECT_EQ(stored.Integer(), 2);
+    EXPECT_EQ(Stored(io, "Type").Integer(), 1);
+
+    ASSERT_OK(stored.feature->SetInteger(stored.key, 7));
+    Direction direction = Direction::Out;
+    EXPECT_EQ(io->GetDirection(direction), S_FALSE);
+    EXPECT_EQ(direction, Direction::Out);
+}
+
+TEST_F(IOs, AParametersDirectionChoosesItsIconAndItsFilterBit) {
+    using Filter = QORBmDataEntityFilter;
+    const QORIBmIO_var parameter = AddParameter(AddProcedure("P"), Direction::In);
+    const QORIBmDataEntityFilter_var filtered = parameter;
+    for (const auto& [direction, icon] : {std::pair(Direction::In, "I_QORBmIOIn"), {Direction::Out, "I_QORBmIOOut"}, {Direction::InOut, ""}}) {
+        ASSERT_OK(parameter->SetDirection(direction));
+        ZUVUnicodeString name = "stale";
+        EXPECT_EQ(parameter->GetDefaultIconName(0, name), OkIf(*icon));
+        EXPECT_EQ(name, icon);
+        EXPECT_EQ(filtered->MatchesFilter(Filter(16)), direction == Direction::In);
+        EXPECT_EQ(filtered->MatchesFilter(Filter(32)), direction == Direction::Out);
+        EXPECT_TRUE(filtered->MatchesFilter(Filter(48)));
+        EXPECT_FALSE(filtered->MatchesFilter(Filter(3)));
+    }
+}
+
+TEST_F(IOs, TheDefaultValueIsCheckedAndTypesAnUntypedIO) {
+    const QORIBmExternalIO_var io = AddIO("io", DataType::Unknown, Direction::In);
+    ZUVUnicodeString text;
+    EXPECT_EQ(io->GetDefaultValue(text), S_FALSE);
+    EXPECT_EQ(ResolvedTypeOf(io), DataType::Unknown);
+    EXPECT_EQ(ProblemOf(io), "");
+
+    ASSERT_OK(io->SetDefaultValue("true"));
+    EXPECT_EQ(ResolvedTypeOf(io), DataType::Boolean);
+    Session().Transact([&] { EXPECT_OK(io->SetDefaultValue("1 +")); });
+    EXPECT_NE(ProblemOf(io), "");
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_IOChildInError", {"io"}));
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(io), "");
+
+    ASSERT_OK(io->UnsetDefaultValue());
+    EXPECT_EQ(ResolvedTypeOf(io), DataType::Unknown);
+}
+
+TEST_F(IOs, OnlyAParameterCanBeAPosition) {
+    EXPECT_TRUE(AddParameter(AddProcedure("P"), Direction::In)->IsDataTypeAllowed(DataType::Position));
+    EXPECT_FALSE(AddIO("io", DataType::Double, Direction::In)->IsDataTypeAllowed(DataType::Position));
+}
+
+TEST_F(IOs, ASpawnableProcedureHasNoOutput) {
+    const QORIBmProcedure_var procedure = AddSpawnableProcedure();
+    const QORIBmIO_var output = AddParameter(procedure, Direction::Out);
+    EXPECT_EQ(ProblemOf(output), Message("BMError_IO_OutputNotAllowedOnSpawnableProcedure"));
+    EXPECT_EQ(ProblemOf(AddParameter(procedure, Direction::In)), "");
+    ASSERT_OK(procedure->SetSpawnable(false));
+    EXPECT_EQ(ProblemOf(output), "");
+}
+
+TEST_F(IOs, OnlyAnInputOrOutputParameterCanHaveAnOpenSize) {
+    const QORIBmProcedure_var plain = AddProcedure("P");
+    const char* const notSupported = "Only an input or an output parameter";
+    const std::pair<QORIBmIO_var, std::string> cases[] = {
+        {AddParameter(plain, Direction::In), ""},
+        {AddParameter(plain, Direction::Out), ""},
+        {AddParameter(plain, Direction::InOut), notSupported},
+        {AddParameter(AddSpawnableProcedure(), Direction::In), "can run in parallel"},
+        {AddIO("io", DataType::Boolean, Direction::In), notSupported},
+    };
+    for (const auto& [io, problem] : cases) {
+        ASSERT_OK(io->SetDataDefinition("[*]"));
+        EXPECT_TRUE(io->IsConformantArray());
+        EXPECT_EQ(ProblemOf(io).empty(), problem.empty()) << NameOf(io);
+        EXPECT_THAT(ProblemOf(io), HasSubstr(problem));
+    }
+}
+
+TEST_F(IOs, AnArrayHasAnArrayTypeInExpressionsAndItsItemsAScalarOne) {
+    const auto typeOf = [](const QORIBmDataEntity_var& entity) {
+        unsigned type = 0;
+        QORBmeExpressionTypeExtra* extra = nullptr;
+        EXPECT_OK(GetExpressionTypesFromDataEntity(entity, type, extra));
+        return ConvertExpressionTypesToString(type, extra);
+    };
+    const QORIBmExternalIO_var array = AddArray("a", "[2,3]", DataType::Double);
+    EXPECT_EQ(typeOf(array), "ArrayOfDoubles[2,3]");
+    EXPECT_EQ(typeOf(ItemOf(array, 4)), "Double");
+    EXPECT_EQ(ProblemOf(AddWait("a[2,3] > 0.5")), "");
+    EXPECT_NE(ProblemOf(AddWait("a > 0.5")), "");
+}
+
+TEST_F(IOs, AnUntypedIOTakesTheTypeThatAllItsMappedIOsShare) {
+    const QORIBmExternalIO_var source = AddIO("source", DataType::Unknown, Direction::In);
+    const QORIBmExternalIO_var first = AddIO("first", DataType::Integer, Direction::Out);
+    const QORIBmExternalIO_var second = AddIO("second", DataType::Integer, Direction::Out);
+    ASSERT_OK(source->CreateMappingTo(first));
+    ASSERT_OK(source->CreateMappingTo(second));
+    EXPECT_EQ(ResolvedTypeOf(source), DataType::Integer);
+
+    ASSERT_OK(second->SetDataType(DataType::Double));
+    EXPECT_EQ(ResolvedTypeOf(source), DataType::Unknown);
+
+    // Now each of the two asks the other.
+    ASSERT_OK(second->SetDataType(DataType::Unknown));
+    EXPECT_EQ(ResolvedTypeOf(source), DataType::Unknown);
+    EXPECT_EQ(ResolvedTypeOf(second), DataType::Unknown);
+}
+
+TEST_F(IOs, ARemovedIOTakesItsMappingsAlongUnlessTheSwitchIsOff) {
+    const QORIBmExternalIO_var source = AddIO("source", DataType::Boolean, Direction::In);
+    for (const bool propagated : {true, false}) {
+        QORBmSwitches::Set(QORBmSwitch::MappingDeletion, propagated);
+        const QORIBmExternalIO_var target = AddIO("target", DataType::Boolean, Direction::Out);
+        ASSERT_OK(source->CreateMappingTo(target));
+        Objects mappings;
+        ASSERT_OK(target->ListAllMappings(mappings));
+        Remove(target);
+        EXPECT_EQ(mappings[1]->IsNull(), propagated);
+    }
+}
+
+}  // namespace
