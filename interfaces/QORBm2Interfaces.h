@@ -9,6 +9,8 @@
 #include "interfaces/behavior/QORIBmExternalIOMappings.h"
 #include "interfaces/behavior/QORIBmInstantiator.h"
 #include "interfaces/data/QORIBmConst.h"
+#include "interfaces/data/QORIBmExternalBlock.h"
+#include "interfaces/data/QORIBmExternalBlockIO.h"
 #include "interfaces/data/QORIBmExternalIO.h"
 #include "interfaces/data/QORIBmGroupIO.h"
 #include "interfaces/data/QORIBmLocalVar.h"

@@ -180,8 +180,8 @@ TEST_F(ArrayItems, AHugeArrayIsCheckedWithoutMakingThem) {
 
     const QORIBmExternalIO_var last = ItemOf(array, kLast);
     EXPECT_EQ(NameOf(last), "a[2000000000]");
-    const QORIBmExternalIO_var first = AddIO("first", DataType::Boolean, Direction::In);
-    const QORIBmExternalIO_var second = AddIO("second", DataType::Boolean, Direction::In);
+    const QORIBmExternalIO_var first = AddGripperIO("first", DataType::Boolean, Direction::Out);
+    const QORIBmExternalIO_var second = AddGripperIO("second", DataType::Boolean, Direction::Out);
     // Only Booleans can be given several sources.
     for (const auto& source : {first, second}) ASSERT_OK(source->CreateMappingTo(last));
     for (const auto& io : {array, first, second}) ASSERT_OK(io->SetDataType(DataType::Integer));
@@ -189,6 +189,27 @@ TEST_F(ArrayItems, AHugeArrayIsCheckedWithoutMakingThem) {
 
     SaveAndReopen();
     EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_WrongMapping"));
+}
+
+TEST_F(ArrayItems, ThoseOfAnInstanceFollowAResizeAndAreCheckedWithoutBeingMade) {
+    const QORIBmExternalIO_var view = AddGripperIO("a", DataType::Boolean, Direction::In);
+    ASSERT_OK(view->SetDataDefinition("[2000000000]"));
+    const QORIBmExternalIO_var item = ItemOf(view, 1'000'000);
+    const QORIBmExternalIO_var first = AddIO("first", DataType::Boolean, Direction::In);
+    const QORIBmExternalIO_var second = AddIO("second", DataType::Boolean, Direction::In);
+    for (const auto& source : {first, second}) ASSERT_OK(source->CreateMappingTo(item));
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+
+    Session().Transact([&] { EXPECT_OK(view->SetDataDefinition("[2]")); });
+    EXPECT_TRUE(item->IsNull());
+    ASSERT_OK(Session().Undo());
+    EXPECT_FALSE(item->IsNull());
+
+    for (const auto& io : {view, first, second}) ASSERT_OK(io->SetDataType(DataType::Integer));
+    SaveAndReopen();
+    Objects instances;
+    ASSERT_OK(QORIBmInstantiator_var(Behavior())->ListBehaviorInstances(instances));
+    EXPECT_EQ(ProblemOf(instances[1]), Message("BMError_ChildInError", {"a[1000000]"}));
 }
 
 TEST_F(ArrayItems, AClientsCheckSeesEveryOne) {

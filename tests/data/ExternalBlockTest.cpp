@@ -1,6 +1,4 @@
 #include "data/IOFixture.h"
-#include "interfaces/data/QORIBmExternalBlock.h"
-#include "interfaces/data/QORIBmExternalBlockIO.h"
 
 namespace {
 

@@ -17,6 +17,19 @@ protected:
         return array;
     }
 
+    /// The view, in the robot's behaviour, of a new IO of its gripper. The gripper is mounted on first use.
+    QORIBmExternalIO_var AddGripperIO(const ZUVUnicodeString& name, DataType type, Direction direction) {
+        if (!Session().FindProduct("Gripper")) {
+            Session().AddInstance(Session().FindProduct("Robot"), Session().CreateProduct("Gripper"), "Gripper.1");
+        }
+        const QORIBmBehavior_var gripper = BehaviorOf(Session().FindProduct("Gripper"));
+        QORIBmBehaviorInstance_var instance;
+        EXPECT_OK(QORIBmInstantiator_var(Behavior())->Instantiate(Session().FindOccurrence("Robot/Gripper.1"), gripper, &instance));
+        QORIBmExternalIO_var view;
+        EXPECT_OK(instance->GetIOInstance(AddIO(name, type, direction, gripper), view));
+        return view;
+    }
+
     static QORIBmIO_var AddParameter(const QORIBmActivity_var& owner, Direction direction) {
         QORIBmIO_var parameter;
         EXPECT_OK(owner->CreateIO("p", DataType::Boolean, direction, parameter));

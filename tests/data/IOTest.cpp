@@ -18,8 +18,7 @@ protected:
     }
 
     QORIBmProcedure_var AddSpawnableProcedure() {
-        QORIBmProcedure_var procedure;
-        EXPECT_OK(AddProcedure("Caller")->CreateSubProcedure("Spawned", procedure));
+        const QORIBmProcedure_var procedure = AddProcedure("Spawned");
         EXPECT_OK(procedure->SetSpawnable(true));
         return procedure;
     }
@@ -124,8 +123,8 @@ TEST_F(IOs, AnArrayHasAnArrayTypeInExpressionsAndItsItemsAScalarOne) {
 
 TEST_F(IOs, AnUntypedIOTakesTheTypeThatAllItsMappedIOsShare) {
     const QORIBmExternalIO_var source = AddIO("source", DataType::Unknown, Direction::In);
-    const QORIBmExternalIO_var first = AddIO("first", DataType::Integer, Direction::Out);
-    const QORIBmExternalIO_var second = AddIO("second", DataType::Integer, Direction::Out);
+    const QORIBmExternalIO_var first = AddGripperIO("first", DataType::Integer, Direction::In);
+    const QORIBmExternalIO_var second = AddGripperIO("second", DataType::Integer, Direction::In);
     ASSERT_OK(source->CreateMappingTo(first));
     ASSERT_OK(source->CreateMappingTo(second));
     EXPECT_EQ(ResolvedTypeOf(source), DataType::Integer);
@@ -140,7 +139,7 @@ TEST_F(IOs, AnUntypedIOTakesTheTypeThatAllItsMappedIOsShare) {
 }
 
 TEST_F(IOs, ARemovedIOTakesItsMappingsAlongUnlessTheSwitchIsOff) {
-    const QORIBmExternalIO_var source = AddIO("source", DataType::Boolean, Direction::In);
+    const QORIBmExternalIO_var source = AddGripperIO("source", DataType::Boolean, Direction::Out);
     for (const bool propagated : {true, false}) {
         QORBmSwitches::Set(QORBmSwitch::MappingDeletion, propagated);
         const QORIBmExternalIO_var target = AddIO("target", DataType::Boolean, Direction::Out);

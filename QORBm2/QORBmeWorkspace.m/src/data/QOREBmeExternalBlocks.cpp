@@ -24,7 +24,19 @@ public:
     HRESULT GetBlockIO(QORIBmExternalBlockIO_var& root) override { return Forward(&Core::GetBlockIO, root); }
 };
 
-class QOREBmeExternalBlockRecordIO final : public Forwarder<QORIBmExternalBlockIO, QORIBmeCoreExternalBlockIO> {
+/// An entity as a node of a block's tree; by default, one that can have no members.
+class QORBmeExtIBmExternalBlockIO : public Forwarder<QORIBmExternalBlockIO, QORIBmeCoreExternalBlockIO> {
+public:
+    HRESULT AttachIO(const QORIBmIO_var&) override { return E_NOTIMPL; }
+    HRESULT AttachBlockIO(const QORIBmExternalBlockIO_var&) override { return E_NOTIMPL; }
+    HRESULT CreateIO(const ZUVUnicodeString&, QORIBmExternalBlockIO_var&, const ZUVString*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT RemoveIO(const QORIBmExternalBlockIO_var&) override { return E_NOTIMPL; }
+    HRESULT ListIOs(ZUVListValZUVBaseUnknown_var&) override { return S_FALSE; }
+};
+
+class QOREBmeExternalBlockRecordIO final : public QORBmeExtIBmExternalBlockIO {
 public:
     NodeKind GetNodeKind() override { return NodeKind::Record; }
     HRESULT GetID(ZUVUnicodeString& name) override { return GetBlockOrRecordID(this, name); }
@@ -40,18 +52,11 @@ public:
     HRESULT ListIOs(ZUVListValZUVBaseUnknown_var& members) override { return Forward(&Core::ListIOs, members); }
 };
 
-/// An external IO or a variable, as a node without members.
-class QOREBmeExternalBlockLeafIO final : public virtual QORIBmExternalBlockIO {
+/// An external IO or a variable, as a node of a block's tree.
+class QOREBmeExternalBlockLeafIO final : public QORBmeExtIBmExternalBlockIO {
 public:
     NodeKind GetNodeKind() override { return NodeKind::Leaf; }
     HRESULT GetID(ZUVUnicodeString& name) override { return QORIBmDataEntity_var(this)->GetName(name); }
-    HRESULT AttachIO(const QORIBmIO_var&) override { return E_NOTIMPL; }
-    HRESULT AttachBlockIO(const QORIBmExternalBlockIO_var&) override { return E_NOTIMPL; }
-    HRESULT CreateIO(const ZUVUnicodeString&, QORIBmExternalBlockIO_var&, const ZUVString*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT RemoveIO(const QORIBmExternalBlockIO_var&) override { return E_NOTIMPL; }
-    HRESULT ListIOs(ZUVListValZUVBaseUnknown_var&) override { return S_FALSE; }
 };
 
 }  // namespace
