@@ -33,7 +33,9 @@ protected:
         return items;
     }
 
-    static void Annotate(const QORIBmEntity_var& item, const char* note) { EXPECT_OK(item->SetApplicativeValue("Note", note)); }
+    static void Annotate(const QORIBmEntity_var& item, const char* note) {
+        EXPECT_OK(item->SetApplicativeValue("Note", note));
+    }
 
     static ZUVUnicodeString NoteOf(const QORIBmEntity_var& item) {
         ZUVUnicodeString note;
@@ -210,6 +212,26 @@ TEST_F(ArrayItems, ThoseOfAnInstanceFollowAResizeAndAreCheckedWithoutBeingMade) 
     Objects instances;
     ASSERT_OK(QORIBmInstantiator_var(Behavior())->ListBehaviorInstances(instances));
     EXPECT_EQ(ProblemOf(instances[1]), Message("BMError_ChildInError", {"a[1000000]"}));
+}
+
+TEST_F(ArrayItems, AnInstantiatedBehaviourCanBeGivenArraysAndArrayParameters) {
+    AddGripperIO("io", DataType::Boolean, Direction::In);
+    const QORIBmBehavior_var gripper = BehaviorOf(Session().FindProduct("Gripper"));
+    const QORIBmIO_var parameter = AddParameter(AddProcedure("P", gripper), Direction::In);
+    QORIBmExternalIO_var view;
+    Session().Transact([&] {
+        EXPECT_OK(parameter->SetDataDefinition("[3]"));
+        view = AddGripperIO("a", DataType::Boolean, Direction::In);
+        EXPECT_OK(view->SetDataDefinition("[2]"));
+    });
+    EXPECT_OK(QORIBmeCoreIO_var(CoreOf(parameter))->ResetArrayItems());
+
+    const Objects items = ItemsOf(view);
+    ASSERT_OK(Session().Undo());
+    EXPECT_TRUE(items[2]->IsNull());
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(ItemsOf(view), items);
+    EXPECT_FALSE(items[2]->IsNull());
 }
 
 TEST_F(ArrayItems, AClientsCheckSeesEveryOne) {

@@ -24,7 +24,8 @@ protected:
         }
         const QORIBmBehavior_var gripper = BehaviorOf(Session().FindProduct("Gripper"));
         QORIBmBehaviorInstance_var instance;
-        EXPECT_OK(QORIBmInstantiator_var(Behavior())->Instantiate(Session().FindOccurrence("Robot/Gripper.1"), gripper, &instance));
+        EXPECT_OK(QORIBmInstantiator_var(Behavior())
+                      ->Instantiate(Session().FindOccurrence("Robot/Gripper.1"), gripper, &instance));
         QORIBmExternalIO_var view;
         EXPECT_OK(instance->GetIOInstance(AddIO(name, type, direction, gripper), view));
         return view;

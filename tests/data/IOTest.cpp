@@ -44,7 +44,8 @@ TEST_F(IOs, AParametersDirectionChoosesItsIconAndItsFilterBit) {
     using Filter = QORBmDataEntityFilter;
     const QORIBmIO_var parameter = AddParameter(AddProcedure("P"), Direction::In);
     const QORIBmDataEntityFilter_var filtered = parameter;
-    for (const auto& [direction, icon] : {std::pair(Direction::In, "I_QORBmIOIn"), {Direction::Out, "I_QORBmIOOut"}, {Direction::InOut, ""}}) {
+    for (const auto& [direction, icon] :
+         {std::pair(Direction::In, "I_QORBmIOIn"), {Direction::Out, "I_QORBmIOOut"}, {Direction::InOut, ""}}) {
         ASSERT_OK(parameter->SetDirection(direction));
         ZUVUnicodeString name = "stale";
         EXPECT_EQ(parameter->GetDefaultIconName(0, name), OkIf(*icon));
