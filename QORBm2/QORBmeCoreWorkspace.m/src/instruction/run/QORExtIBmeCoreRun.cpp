@@ -1,0 +1,152 @@
+#include "instruction/run/QORExtIBmeCoreRun.h"
+
+#include "core/procedure/QORIBmeCoreActivity.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "host/component/ZUVRegistration.h"
+#include "instruction/run/QORBmeCoreExpressionAdapterForArgument.h"
+#include "instruction/run/QORBmeLazySet.h"
+#include "interfaces/procedure/QORIBmActivity.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+/// One argument of a run. It stands for its position, whatever text the run later has there.
+class QORBmeCoreArgumentNativeExpression final : public QORBmeCoreExpressionAdapterForArgument {
+public:
+    QORBmeCoreArgumentNativeExpression(const ZUVBaseUnknown_var& run, int index)
+        : QORBmeCoreExpressionAdapterForArgument(run), _index(index) {}
+
+private:
+    HRESULT GetArgumentText(ZUVUnicodeString& text) override {
+        const QORBmeAttributes attributes(Owner());
+        const auto texts = attributes->GetStrings(attributes.KeyOf(Key::RunArguments));
+        text = _index <= std::ssize(texts) ? texts[_index - 1] : ZUVUnicodeString();
+        return S_OK;
+    }
+
+    // Through the run, so that an undo also reaches the expressions that its set has built since.
+    HRESULT SetArgumentText(const ZUVUnicodeString& text) override {
+        ZUVListValZUVUnicodeString texts;
+        QOR_TRY(Run()->GetArguments(texts));
+        QOR_TRY(_index <= texts.Size() ? S_OK : E_INVALIDARG);
+        *std::next(texts.begin(), _index - 1) = text;
+        return Run()->SetArguments(texts);
+    }
+
+    HRESULT GetParameter(QORIBmIO_var& parameter) override { return Run()->GetParameter(_index, parameter); }
+
+    QORIBmeCoreRun_var Run() const { return Owner(); }
+
+    int _index;
+};
+
+/// One expression for each argument text of a run.
+class QORBmeCoreArgumentExpressionSet final : public QORBmeLazySet<QORIBmeCoreExpressionSet> {
+public:
+    explicit QORBmeCoreArgumentExpressionSet(const ZUVBaseUnknown_var& run)
+        : QORBmeLazySet(run, "QORBmeCoreExpressionSetMementoFactory") {}
+
+    HRESULT GetExpression(int index, QORIBmeCoreExpression_var& expression) override {
+        return GetMember(index, expression);
+    }
+    bool IsComputable() override { return true; }
+    void ResetCache() override { ClearCache(); }
+
+private:
+    HRESULT BuildMembers(ZUVListValZUVBaseUnknown_var& expressions) override {
+        const int count = QORBmeAttributes(Owner()).Count(Key::RunArguments);
+        for (int index = 1; index <= count; ++index) {
+            expressions.Append(ZUVMake<QORBmeCoreArgumentNativeExpression>(Owner(), index));
+        }
+        return S_OK;
+    }
+};
+
+}  // namespace
+
+ZUV_COMPONENT(QORBmeCoreArgumentNativeExpression, "ZUVBaseUnknown", QORIBmeCoreExpression);
+ZUV_COMPONENT(QORBmeCoreArgumentExpressionSet, "ZUVBaseUnknown", QORIBmeCoreExpressionSet);
+
+HRESULT QORExtIBmeCoreRun::GetArguments(ZUVListValZUVUnicodeString& arguments) {
+    arguments.RemoveAll();
+    const QORBmeAttributes attributes = Attributes();
+    for (const ZUVUnicodeString& text : attributes->GetStrings(attributes.KeyOf(Key::RunArguments))) {
+        arguments.Append(text);
+    }
+    return S_OK;
+}
+
+HRESULT QORExtIBmeCoreRun::SetArguments(const ZUVListValZUVUnicodeString& arguments) {
+    const QORBmeAttributes attributes = Attributes();
+    QOR_TRY(attributes->SetStrings(attributes.KeyOf(Key::RunArguments), {arguments.begin(), arguments.end()}));
+    GetArgumentExpressionSet()->Invalidate();
+    return S_OK;
+}
+
+HRESULT QORExtIBmeCoreRun::GetArgumentExpression(int index, QORIBmeCoreExpression_var& expression) {
+    return GetArgumentExpressionSet()->GetExpression(index, expression);
+}
+
+int QORExtIBmeCoreRun::GetParameterCount() {
+    QORIBmeCoreActivity_var target;
+    if (SUCCEEDED(GetTargetActivity(target))) return target ? target->GetIOCount() : 0;
+    ZUV_SOFT_ASSERTION();
+    return -1;
+}
+
+HRESULT QORExtIBmeCoreRun::GetParameter(int index, QORIBmIO_var& parameter) {
+    QORIBmeCoreActivity_var target;
+    QOR_TRY(GetTargetActivity(target));
+    return target ? target->GetIO(index, parameter) : E_UNEXPECTED;
+}
+
+HRESULT QORExtIBmeCoreRun::RestoreCCPConsistency() {
+    Attributes().CutInterDocLink(Key::RunRunReference);
+    return S_OK;
+}
+
+HRESULT QORExtIBmeCoreRun::ChangeComponentState(ComponentState from, ComponentState to) {
+    if (to == ComponentState::Deleted && _arguments) std::exchange(_arguments, nullptr)->ClearCache();
+    return ZUVBaseUnknown::ChangeComponentState(from, to);
+}
+
+HRESULT QORExtIBmeCoreRun::GetRunReference(QORIBmActivity_var& activity) {
+    if (activity) return E_INVALIDARG;
+    const ZUVISpecObject_var target = Attributes().Feature(Key::RunRunReference);
+    if (!target) return S_FALSE;
+    QOR_EXPECT(target->Answers(IID_QORIBmeCoreEntity));
+    activity = FrontOf(target);
+    return OkIf(activity != nullptr);
+}
+
+QORIBmActivity_var QORExtIBmeCoreRun::RunReference() {
+    QORIBmActivity_var activity;
+    GetRunReference(activity);
+    return activity;
+}
+
+HRESULT QORExtIBmeCoreRun::SetRunReference(const ZUVBaseUnknown_var& activity) {
+    const ZUVISpecObject_var target = CoreOf(activity);
+    QOR_EXPECT(target);
+    QOR_REPORT(Attributes().SetFeature(Key::RunRunReference, target));
+    return S_OK;
+}
+
+HRESULT QORExtIBmeCoreRun::GetTargetActivity(QORIBmeCoreActivity_var& activity) {
+    activity = Attributes().Feature(Key::RunRunReference);
+    return OkIf(activity != nullptr);
+}
+
+HRESULT QORExtIBmeCoreRun::EnterTarget(WalkPlan& plan) {
+    QORIBmeCoreActivity_var target;
+    QOR_TRY(GetTargetActivity(target));
+    return QORIBmeCoreProcedure_var(target) ? plan.EnterProcedure(target) : S_OK;
+}
+
+QORIBmeCoreExpressionSet_var QORExtIBmeCoreRun::GetArgumentExpressionSet() {
+    if (_arguments) return _arguments;
+    const QORIBmeCoreExpressionSet_var made = ZUVMake<QORBmeCoreArgumentExpressionSet>(this);
+    // The set holds the run, and nothing would break that cycle once the run is deleted.
+    if (GetComponentState() != ComponentState::Deleted) _arguments = made;
+    return made;
+}

@@ -1,0 +1,46 @@
+#include "core/instruction/QORIBmeCoreServiceCall.h"
+#include "host/component/ZUVRegistration.h"
+#include "interfaces/instruction/QORIBmServiceCall.h"
+#include "interfaces/procedure/QORIBmActivity.h"
+#include "interfaces/procedure/QORIBmMainProcedure.h"
+#include "interfaces/procedure/QORIBmService.h"
+#include "shared/public/QORBmeExtIBmInstruction.h"
+
+namespace {
+
+class QOREBmeServiceCall final : public Forwarder<QORIBmServiceCall, QORIBmeCoreServiceCall> {
+    HRESULT GetServiceReference(QORIBmService_var& service) override {
+        return Forward(&Core::GetServiceReference, service);
+    }
+    HRESULT GetService(QORIBmService_var& service) override { return Forward(&Core::GetService, service); }
+    HRESULT SetServiceReference(const QORIBmService_var& service) override {
+        return Forward(&Core::SetServiceReference, service);
+    }
+    HRESULT IsCallToOtherInstantiator(bool& other) override { return Forward(&Core::IsCallToOtherInstantiator, other); }
+    HRESULT ListCandidateServices(ZUVListValZUVBaseUnknown_var& services) override {
+        return Forward(&Core::ListCandidateServices, services);
+    }
+};
+
+class QOREBmeServiceCallInstruction final : public QORBmeExtIBmInstruction {
+    /// A call that reaches its service answers S_OK, as if it had a display name.
+    HRESULT Describe(ZUVUnicodeString& description) override {
+        description = "call ";
+        QORIBmService_var service;
+        if (FAILED(QORIBmServiceCall_var(this)->GetServiceReference(service))) {
+            description += kUnknown;
+            return S_FALSE;
+        }
+        QORIBmMainProcedure_var procedure;
+        RETURN_IF_FAILED(service->GetMainProcedure(procedure));
+        ZUVUnicodeString name;
+        const HRESULT named = QORIBmActivity_var(procedure)->GetName(name);
+        description += name;
+        return named;
+    }
+};
+
+}  // namespace
+
+ZUV_EXTENSION(QOREBmeServiceCall, "QORBmeServiceCall", BOA(QORIBmServiceCall));
+ZUV_EXTENSION(QOREBmeServiceCallInstruction, "QORBmeServiceCall", BOA(QORIBmInstruction));
