@@ -1,0 +1,203 @@
+// Making, finding and removing behaviour instances: on request, and as the product structure changes.
+
+#include "core/behavior/QORIBmeCoreInstantiator.h"
+#include "host/manufacturing/WUNPLMBmBehavioral.h"
+#include "host/plm/ZUVOccurrenceServices.h"
+#include "host/simulation/ZUVSimulation.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
+#include "linkage/QORBmPLMModelerEventListener.h"
+#include "support/CellFixture.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Instantiator : public CellFixture {
+protected:
+    QORIBmInstantiator_var OfCell() { return Cell(); }
+
+    /// Gives an occurrence a behaviour of its own in the cell.
+    QORIBmBehavior_var Specialize(std::string_view path) {
+        QORIBmBehavior_var behavior;
+        EXPECT_OK(QORIBmBehavioral_var(Occurrence(path))->GetBehaviorInContext(Product("Cell"), behavior, true));
+        return behavior;
+    }
+};
+
+TEST_F(Instantiator, KeepsOneInstanceForEachOccurrenceAndBehavior) {
+    const QORIBmBehaviorInstance_var left = Instance("Left");
+    EXPECT_EQ(Instances(), (Objects{left, Instance("Right"), Instance("Arm")}));
+    QORIBmBehaviorInstance_var instance;
+    EXPECT_OK(OfCell()->Instantiate(Occurrence("Left"), Gripper(), &instance));
+    EXPECT_EQ(instance, left);
+
+    EXPECT_OK(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()));
+    EXPECT_EQ(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()), S_FALSE);
+    EXPECT_EQ(OfCell()->FindBehaviorInstance(Occurrence("Left"), Gripper(), instance), S_FALSE);
+    EXPECT_FALSE(instance);
+    EXPECT_THAT(ProblemOf(Cell()), testing::HasSubstr("not linked"));
+
+    QORIBmeCoreInstantiator_var core;
+    ASSERT_OK(OfCell()->GetInstantiator(core, /*create=*/false));
+    for (const bool isNew : {true, false}) {
+        bool created = !isNew;
+        EXPECT_OK(core->Instantiate(Occurrence("Left"), Gripper(), instance, &created, /*create=*/true));
+        EXPECT_EQ(created, isNew);
+    }
+    EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), instance}));
+    EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
+    const ZUVIPLMNavOccurrence_var left = Occurrence("Left");
+    ASSERT_OK(Session().Remove(left));
+    QORIBmBehaviorInstance_var instance;
+    EXPECT_EQ(OfCell()->FindBehaviorInstance(left, Gripper(), instance), E_INVALIDARG);
+    EXPECT_EQ(OfCell()->FindBehaviorInstance(Occurrence("Right"), nullptr, instance), E_INVALIDARG);
+    EXPECT_EQ(OfCell()->Instantiate(left, Gripper()), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_THAT(Instances(), SizeIs(2));
+}
+
+TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
+    ZUVBaseUnknown_var workspace;
+    const WUNIPLMBmPrivateBehavioral_var simulation = Session().CreateSimulation("Run", Product("Cell"));
+    ASSERT_OK(simulation->GetWorkspace(workspace, {.create = true}));
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORIBmSimulationWorkspace_var(workspace)->CreateScenario("Shift", scenario));
+    const QORIBmInstantiator_var instantiator = scenario;
+    EXPECT_FALSE(instantiator->IsBehaviorInstantiator());
+    EXPECT_TRUE(OfCell()->IsBehaviorInstantiator());
+
+    QORIBmBehaviorInstance_var left, right;
+    EXPECT_EQ(instantiator->FindBehaviorInstance(Occurrence("Left"), Gripper(), left), S_FALSE);
+    ASSERT_OK(instantiator->Instantiate(Occurrence("Left"), Gripper(), &left));
+    ASSERT_OK(instantiator->Instantiate(Occurrence("Right"), Gripper(), &right));
+    EXPECT_NE(left, Instance("Left"));
+    EXPECT_EQ(IOOf(left, "Closed")->CreateMappingTo(IO("Right.Close")), E_INVALIDARG);
+    const QORIBmExternalIOMapping_var mapping = Map(IOOf(left, "Closed"), IOOf(right, "Close"));
+
+    Objects listed;
+    const QORIBmExternalIOMappings_var owner = scenario;
+    EXPECT_OK(owner->ListMappableIOs(listed, /*expandArrays=*/true));
+    EXPECT_OK(owner->ListBehaviorInstances(listed));
+    EXPECT_OK(owner->ListMappings(listed));
+    EXPECT_EQ(listed, (Objects{left, right, mapping}));
+    EXPECT_THAT(Mappings(), IsEmpty());
+}
+
+TEST_F(Instantiator, AContextualBehaviorReplacesTheProductsOwnUnlessThatIsSwitchedOff) {
+    const QORIBmBehaviorInstance_var left = Instance("Left"), right = Instance("Right"), arm = Instance("Arm");
+    Map(IO("Start"), IO("Left.Close"));
+    Specialize("Left");
+    EXPECT_EQ(Instances(), (Objects{right, arm, Instance("Left")}));
+    EXPECT_THAT(Mappings(), IsEmpty());
+
+    QORBmSwitches::Set(QORBmSwitch::BehaviorInstanceCleanup, 0);
+    Specialize("Right");
+    EXPECT_EQ(Instances(), (Objects{right, arm, Instance("Left"), Instance("Right")}));
+    QORBmSwitches::Reset();
+
+    // The gripper's behaviour is no longer in force there, so linking it takes the leftover away.
+    EXPECT_OK(QORBmPLMModelerEventListenerAsync::AddSubBehavior(Gripper(), {Product("Cell")}, {Occurrence("Right")}));
+    EXPECT_EQ(Instances(), (Objects{arm, Instance("Left"), Instance("Right")}));
+
+    ASSERT_OK(Session().Remove(Occurrence("Left")));
+    EXPECT_EQ(Instances(), (Objects{arm, Instance("Right")}));
+}
+
+TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
+    const Objects before = Instances();
+    Session().Transact([&] {
+        Session().AddInstance(Product("Cell"), Product("Gripper"), "Spare");
+        EXPECT_EQ(Instances(), before);
+    });
+    const QORIBmBehaviorInstance_var spare = Instance("Spare");
+    ASSERT_TRUE(spare);
+    EXPECT_EQ(ProblemOf(Cell()), "");
+
+    EXPECT_OK(Session().Undo());
+    EXPECT_EQ(Instances(), before);
+    EXPECT_OK(Session().Redo());
+    EXPECT_THAT(Instances(), SizeIs(4));
+    EXPECT_EQ(Instance("Spare"), spare);
+    EXPECT_EQ(ProblemOf(Map(IO("Start"), IO("Spare.Close"))), "");
+}
+
+TEST_F(Instantiator, ADeletedProductInstanceTakesItsInstanceAndMappingsAlongUntilTheUndo) {
+    Map(IO("Arm.Grip"), IO("Left.Close"));
+    const QORIBmExternalIOMapping_var toRight = Map(IO("Arm.Grip"), IO("Right.Close"));
+    const Objects instances = Instances(), mappings = Mappings();
+
+    Session().Transact([&] { EXPECT_OK(Session().Remove(Occurrence("Left"))); });
+    EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm")}));
+    EXPECT_EQ(Mappings(), Objects{toRight});
+    EXPECT_EQ(MappedTo(IO("Arm.Grip")), Objects{IO("Right.Close")});
+    EXPECT_EQ(ProblemOf(Cell()), "");
+
+    EXPECT_OK(Session().Undo());
+    EXPECT_EQ(Instances(), instances);
+    EXPECT_EQ(Mappings(), mappings);
+    EXPECT_EQ(MappedTo(IO("Arm.Grip")), (Objects{IO("Left.Close"), IO("Right.Close")}));
+    EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Instantiator, ADeletedRepresentationTakesEveryInstanceOfItsBehavior) {
+    Session().Transact([&] { EXPECT_OK(Session().Remove(Product("Gripper")->ListRepInstances()[1]->GetReference())); });
+    EXPECT_EQ(Instances(), Objects{Instance("Arm")});
+    EXPECT_OK(Session().Undo());
+    EXPECT_THAT(Instances(), SizeIs(3));
+    EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Instantiator, TheResourcesInAHolderComeAndGoWithIt) {
+    const Objects before = Instances();
+    const struct {
+        const char* name;
+        WUNResourceType type;
+        bool isHolder;
+    } cases[] = {{"Group", WUNResourceType::Group, true},
+                 {"Changer", WUNResourceType::ToolHolder, true},
+                 {"Camera", WUNResourceType::Inspect, false}};
+    for (const auto& [name, type, isHolder] : cases) {
+        SCOPED_TRACE(name);
+        const ZUVIPLMNavReference_var product = Session().CreateProduct(name, type);
+        Session().AddInstance(product, Product("Gripper"), "Spare");
+        const ZUVIPLMNavInstance_var rack = Session().AddInstance(Product("Cell"), product, "Rack");
+        EXPECT_EQ(Instance("Rack/Spare") != nullptr, isHolder);
+        EXPECT_EQ(OfCell()->IsOccurrenceCandidateForLinkage(Occurrence("Rack/Spare"), Gripper()), isHolder);
+        ASSERT_OK(Session().Remove(rack));
+        EXPECT_EQ(Instances(), before);
+    }
+}
+
+TEST_F(Instantiator, AThousandInstancesWithTenMappingsEachAreBuiltLoadedAndChecked) {
+    constexpr int kInstances = 1000, kSignals = 10;
+    const ZUVIPLMNavReference_var belt = Session().CreateProduct("Belt", WUNResourceType::Transport);
+    for (const Direction direction : {Direction::In, Direction::Out}) {
+        for (int i = 0; i < kSignals; ++i) AddIO("Signal", DataType::Integer, direction, BehaviorOf(belt));
+    }
+
+    const ZUVIPLMNavOccurrence_var root = Session().FindOccurrence("Cell");
+    Objects previous;
+    for (int number = 0; number <= kInstances; ++number) {
+        const auto placed = Session().AddInstance(Product("Cell"), belt, "Belt" + std::to_string(number));
+        QORIBmBehaviorInstance_var instance;
+        const auto occurrence = ZUVOccurrenceServices::FindOccurrence(root, {placed});
+        ASSERT_OK(OfCell()->FindBehaviorInstance(occurrence, BehaviorOf(belt), instance));
+        Objects ios;
+        ASSERT_OK(instance->ListIOs(ios, /*expandArrays=*/false));
+        for (int i = 1; i <= kSignals && number > 0; ++i) Map(previous[kSignals + i], ios[i]);
+        previous = ios;
+    }
+    EXPECT_EQ(ProblemOf(Cell()), "");
+
+    SaveAndReopen();
+    EXPECT_EQ(Mappings().Size(), kInstances * kSignals);
+    EXPECT_EQ(ProblemOf(Cell()), "");
+    EXPECT_EQ(MappedTo(IO("Belt500.Signal")), Objects{IO("Belt499.Signal10")});
+}
+
+}  // namespace
