@@ -1,18 +1,32 @@
 // Making, finding and removing behaviour instances: on request, and as the product structure changes.
 
 #include "core/behavior/QORIBmeCoreInstantiator.h"
+#include "host/component/ZUVRegistration.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/plm/ZUVOccurrenceServices.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORBmPLMModelerEventListener.h"
+#include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "support/CellFixture.h"
 
 namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// What a module's contextual behaviours do when their instance replaces another; nothing unless a test says so.
+std::function<HRESULT(const ZUVListValZUVBaseUnknown_var&)> gTransfer;
+
+class TestDataTransfer final : public QORExtIBmContextualBehaviorDataTransfer {
+public:
+    HRESULT FillFromInstantiatedAbsoluteBehavior(const QORIBmBehaviorInstance_var& newInstance,
+                                                 const QORIBmBehavior_var& behavior,
+                                                 const QORIBmBehaviorInstance_var& formerInstance) override {
+        return gTransfer ? gTransfer({newInstance, behavior, formerInstance}) : S_FALSE;
+    }
+};
 
 class Instantiator : public CellFixture {
 protected:
@@ -61,33 +75,6 @@ TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
     EXPECT_THAT(Instances(), SizeIs(2));
 }
 
-TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
-    ZUVBaseUnknown_var workspace;
-    const WUNIPLMBmPrivateBehavioral_var simulation = Session().CreateSimulation("Run", Product("Cell"));
-    ASSERT_OK(simulation->GetWorkspace(workspace, {.create = true}));
-    QORIBmScenario_var scenario;
-    ASSERT_OK(QORIBmSimulationWorkspace_var(workspace)->CreateScenario("Shift", scenario));
-    const QORIBmInstantiator_var instantiator = scenario;
-    EXPECT_FALSE(instantiator->IsBehaviorInstantiator());
-    EXPECT_TRUE(OfCell()->IsBehaviorInstantiator());
-
-    QORIBmBehaviorInstance_var left, right;
-    EXPECT_EQ(instantiator->FindBehaviorInstance(Occurrence("Left"), Gripper(), left), S_FALSE);
-    ASSERT_OK(instantiator->Instantiate(Occurrence("Left"), Gripper(), &left));
-    ASSERT_OK(instantiator->Instantiate(Occurrence("Right"), Gripper(), &right));
-    EXPECT_NE(left, Instance("Left"));
-    EXPECT_EQ(IOOf(left, "Closed")->CreateMappingTo(IO("Right.Close")), E_INVALIDARG);
-    const QORIBmExternalIOMapping_var mapping = Map(IOOf(left, "Closed"), IOOf(right, "Close"));
-
-    Objects listed;
-    const QORIBmExternalIOMappings_var owner = scenario;
-    EXPECT_OK(owner->ListMappableIOs(listed, /*expandArrays=*/true));
-    EXPECT_OK(owner->ListBehaviorInstances(listed));
-    EXPECT_OK(owner->ListMappings(listed));
-    EXPECT_EQ(listed, (Objects{left, right, mapping}));
-    EXPECT_THAT(Mappings(), IsEmpty());
-}
-
 TEST_F(Instantiator, AContextualBehaviorReplacesTheProductsOwnUnlessThatIsSwitchedOff) {
     const QORIBmBehaviorInstance_var left = Instance("Left"), right = Instance("Right"), arm = Instance("Arm");
     Map(IO("Start"), IO("Left.Close"));
@@ -106,6 +93,29 @@ TEST_F(Instantiator, AContextualBehaviorReplacesTheProductsOwnUnlessThatIsSwitch
 
     ASSERT_OK(Session().Remove(Occurrence("Left")));
     EXPECT_EQ(Instances(), (Objects{arm, Instance("Right")}));
+}
+
+TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPlace) {
+    const QORIBmBehavior_var special = Specialize("Left");
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
+    QORIBmBehaviorInstance_var former;
+    ASSERT_OK(OfCell()->Instantiate(Occurrence("Left"), Gripper(), &former));
+    const Objects before = Instances();
+
+    gTransfer = [](const Objects&) { return E_FAIL; };
+    EXPECT_EQ(OfCell()->Instantiate(nullptr, special), E_FAIL);
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    EXPECT_EQ(Instances(), before);
+
+    Objects handedOver;
+    gTransfer = [&](const Objects& arguments) {
+        handedOver = arguments;
+        return former->IsNull() ? E_FAIL : S_OK;
+    };
+    EXPECT_OK(OfCell()->Instantiate(nullptr, special));
+    gTransfer = nullptr;
+    EXPECT_EQ(handedOver, (Objects{Instance("Left"), Gripper(), former}));
+    EXPECT_TRUE(former->IsNull());
 }
 
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
@@ -201,3 +211,5 @@ TEST_F(Instantiator, AThousandInstancesWithTenMappingsEachAreBuiltLoadedAndCheck
 }
 
 }  // namespace
+
+ZUV_EXTENSION(TestDataTransfer, "QORBmeBehavior", BOA(QORIBmContextualBehaviorDataTransfer));

@@ -6,6 +6,7 @@
 #include "host/plm/ZUVPLMModelerEvents.h"
 
 ZUV_FORWARD(QORIBmBehavior);
+ZUV_FORWARD(ZUVIPLMNavRepReference);
 
 /// Takes the behaviour instances of a product or representation instance away before that is deleted.
 class QORBM2_EXPORT QORBmPLMModelerEventListener final : public ZUVPLMModelerEventListenerAdaptor {
@@ -22,6 +23,10 @@ public:
 
 private:
     static void _Process(ZUVPLMActionType action, ZUVPLMEntityType entityType, const ZUVBaseUnknown_var& entity);
+    /// Takes the instances of the behaviour that a representation stores out of its users.
+    static void UnlinkRepresentation(const ZUVIPLMNavRepReference_var& representation);
+    /// Has every occurrence of a product look its behaviour up again, for the sake of customisations that remember it.
+    static void _ProcessUpdateCache(const ZUVBaseUnknown_var& product);
 };
 
 /// Instantiates the behaviour of a new product instance in the behaviours that use it, at the commit.

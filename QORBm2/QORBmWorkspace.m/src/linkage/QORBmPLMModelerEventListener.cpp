@@ -74,17 +74,6 @@ ZUVListValZUVBaseUnknown_var ListHeldResources(const WUNIPLMRMResourceAttributes
     return held;
 }
 
-/// Has every occurrence of a product look its behaviour up again, for the sake of customisations that remember it.
-void RefreshOccurrences(const ZUVBaseUnknown_var& product) {
-    static const bool kSwitchedOff = ZUVGetEnv("NO_VELMOT_CENTERLINE_437598") != nullptr;
-    ZUVIPLMNavReference_var reference;
-    if (kSwitchedOff || FAILED(WUNPLMRepRestrictedServices::GetProductReference(product, reference))) return;
-    for (const WUNIPLMBmBehavioralCusto_var occurrence : ZUVOccurrenceServices::ListOccurrences(reference)) {
-        ZUVBaseUnknown_var representation;
-        if (occurrence) occurrence->GetCustomBehaviorRep(representation, {.create = true, .inContext = true});
-    }
-}
-
 /// Runs `change(user, occurrence, where, result)` on each pair until one leaves a failure in `result`. `where` is what
 /// identifies the target's instance: the occurrence, or nothing for a contextual behaviour, which knows its own.
 HRESULT ChangeEachUse(const QORIBmBehavior_var& target, const ZUVListValZUVBaseUnknown_var& users,
@@ -114,21 +103,6 @@ HRESULT UnlinkResource(const QORIBmResourceLinkage_var& resource) {
         }
     }
     return S_OK;
-}
-
-/// Takes the instances of the behaviour that a representation stores out of its users.
-void UnlinkRepresentation(const ZUVIPLMNavRepReference_var& representation) {
-    const QORIBmBehavioral_var hRepRefBeh = representation;
-    if (representation) ZUV_ASSERT(hRepRefBeh != NULL_var);
-    const QORIBmBehavior_var behavior = ExistingBehaviorOf(hRepRefBeh);
-    if (!behavior) return;
-
-    ZUVBaseUnknown_var resource;
-    const HRESULT found = behavior->GetAssociatedObject(resource);
-    RefreshOccurrences(resource);
-    if (ResourceUses uses; SUCCEEDED(found) && SUCCEEDED(uses.List(resource))) {
-        QORBmPLMModelerEventListener::RemoveSubBehavior(behavior, uses.users, uses.occurrences);
-    }
 }
 
 /// Instantiates the behaviour of a resource, if it has one, wherever `usedAs` is used.
@@ -168,12 +142,36 @@ void QORBmPLMModelerEventListener::_Process(ZUVPLMActionType action, ZUVPLMEntit
     }
 }
 
+void QORBmPLMModelerEventListener::UnlinkRepresentation(const ZUVIPLMNavRepReference_var& representation) {
+    const QORIBmBehavioral_var hRepRefBeh = representation;
+    if (representation) ZUV_ASSERT(hRepRefBeh != NULL_var);
+    const QORIBmBehavior_var behavior = ExistingBehaviorOf(hRepRefBeh);
+    if (!behavior) return;
+
+    ZUVBaseUnknown_var resource;
+    const HRESULT found = behavior->GetAssociatedObject(resource);
+    _ProcessUpdateCache(resource);
+    if (ResourceUses uses; SUCCEEDED(found) && SUCCEEDED(uses.List(resource))) {
+        RemoveSubBehavior(behavior, uses.users, uses.occurrences);
+    }
+}
+
+void QORBmPLMModelerEventListener::_ProcessUpdateCache(const ZUVBaseUnknown_var& product) {
+    static const bool kSwitchedOff = ZUVGetEnv("NO_VELMOT_CENTERLINE_437598") != nullptr;
+    ZUVIPLMNavReference_var reference;
+    if (kSwitchedOff || FAILED(WUNPLMRepRestrictedServices::GetProductReference(product, reference))) return;
+    for (const WUNIPLMBmBehavioralCusto_var occurrence : ZUVOccurrenceServices::ListOccurrences(reference)) {
+        ZUVBaseUnknown_var representation;
+        if (occurrence) occurrence->GetCustomBehaviorRep(representation, {.create = true, .inContext = true});
+    }
+}
+
 HRESULT QORBmPLMModelerEventListener::RemoveSubBehavior(const QORIBmBehavior_var& target,
                                                         const ZUVListValZUVBaseUnknown_var& users,
                                                         const ZUVListValZUVBaseUnknown_var& occurrences) {
     const auto remove = [&](const QORIBmBehavioral_var& user, const ZUVBaseUnknown_var& occurrence,
                             const ZUVBaseUnknown_var& where, HRESULT& result) {
-        RefreshOccurrences(occurrence);
+        _ProcessUpdateCache(occurrence);
         if (BehaviorInForceAt(occurrence) != target) return;
         const QORIBmInstantiator_var instantiator = InstantiatorOfUser(user);
         if (instantiator && instantiator->IsOccurrenceCandidateForLinkage(occurrence, target)) {

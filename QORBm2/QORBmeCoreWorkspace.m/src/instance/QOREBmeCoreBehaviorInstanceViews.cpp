@@ -71,7 +71,8 @@ HRESULT QOREBmeCoreBehaviorInstance::BuildEntityInstances() {
 
     ZUVListValZUVBaseUnknown_var ios;
     QOR_TRY(behavior->ListIOs(ios, /*expandArrays=*/false));
-    if (!ios.empty()) {
+    // No mapping ends in a new instance, so filling a cell does not go over all its mappings for each one.
+    if (!ios.empty() && !ZUVISpecObject_var(this)->ListReferrers().empty()) {
         const QORIBmeCoreDataSet_var dataSet = GetDataSet();
         QOR_EXPECT(dataSet);
         dataSet->InvalidateMappings();
