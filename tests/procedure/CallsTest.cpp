@@ -1,0 +1,156 @@
+#include "ProcedureFixture.h"
+#include "core/procedure/QORIBmeCoreActivity.h"
+#include "interfaces/entity/QORBmEntityVisitor.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+class Calls : public ProcedureFixture {
+protected:
+    /// Appends a run that is shown under the given name.
+    static QORIBmInstruction_var AddRun(const QORIBmSequence_var& body, const QORIBmActivity_var& called,
+                                        const ZUVUnicodeString& name) {
+        QORIBmActivityRun_var run;
+        EXPECT_OK(body->CreateActivityRun(called, run));
+        return Shown(run, name);
+    }
+
+    static QORIBmInstruction_var AddParallelRun(const QORIBmSequence_var& body, const QORIBmProcedure_var& started,
+                                                const ZUVUnicodeString& name) {
+        QORIBmParallelRun_var run;
+        EXPECT_OK(started->SetSpawnable(true));
+        EXPECT_OK(body->CreateParallelRun(run));
+        EXPECT_OK(run->SetProcedure(started));
+        return Shown(run, name);
+    }
+
+    static QORIBmInstruction_var Shown(const QORIBmInstruction_var& instruction, const ZUVUnicodeString& name) {
+        EXPECT_OK(instruction->SetDisplayName(name));
+        return instruction;
+    }
+
+    static std::string Cycle(const ZUVUnicodeString& procedures, const ZUVUnicodeString& instructions) {
+        return Message("BMError_CyclingProcedures", {procedures, instructions});
+    }
+
+    const QORIBmProcedure_var _p = AddProcedure("P");
+    const QORIBmProcedure_var _q = AddProcedure("Q");
+    const QORIBmProcedure_var _r = AddProcedure("R");
+};
+
+TEST_F(Calls, ACycleIsReportedWithItsPathUntilOneRunIsCommentedOut) {
+    AddParallelRun(BodyOf(_p), _q, "start Q");
+    const QORIBmInstruction_var back = AddRun(AddSequence(BodyOf(_q)), _p, "call P");
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> P", "start Q -> call P"));
+    EXPECT_EQ(ProblemOf(_q), Cycle("Q -> P -> Q", "call P -> start Q"));
+
+    Session().Transact([&] { EXPECT_OK(back->SetCommentStatus(true)); });
+    EXPECT_EQ(ProblemOf(_p), "");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> P", "start Q -> call P"));
+}
+
+TEST_F(Calls, ACycleFurtherOnIsNotTheCallersButShowsInItsPath) {
+    AddRun(BodyOf(_p), _q, "1");
+    AddRun(BodyOf(_q), _r, "2");
+    AddRun(BodyOf(_r), _q, "3");
+    EXPECT_EQ(ProblemOf(_p), "");
+    EXPECT_EQ(ProblemOf(_r), Cycle("R -> Q -> R", "3 -> 2"));
+
+    AddRun(BodyOf(_q), _p, "4");
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> R -> Q -> P", "1 -> 2 -> 3 -> 4"));
+}
+
+TEST_F(Calls, ADeadEndIsLeftOutOfThePath) {
+    AddRun(BodyOf(_p), _r, "1");
+    AddRun(BodyOf(_p), _q, "2");
+    AddRun(BodyOf(_q), _r, "3");
+    AddRun(BodyOf(_q), _p, "4");
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> P", "2 -> 4"));
+}
+
+TEST_F(Calls, CyclesAreNotLookedForWithoutFullVisibility) {
+    AddRun(BodyOf(_p), _q, "1");
+    AddRun(BodyOf(_q), _p, "2");
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
+    EXPECT_EQ(ProblemOf(_q), "");
+}
+
+TEST_F(Calls, ALongChainOfCallsIsFollowedBackToItsStart) {
+    // Over 10,000 procedures, each calling the next. As a tree, so that each has few siblings to be compared with.
+    QORIBmProcedure_var last = _p;
+    const auto extend = [&](const auto& self, const QORIBmProcedure_var owner, int levels) -> void {
+        for (int member = 0; levels > 0 && member < 10; ++member) {
+            const QORIBmProcedure_var next = AddSub(owner, "S" + std::to_string(member));
+            AddRun(BodyOf(last), next, "next");
+            last = next;
+            self(self, next, levels - 1);
+        }
+    };
+    extend(extend, _p, 4);
+    AddRun(BodyOf(last), _q, "leave");
+    AddRun(BodyOf(_q), _p, "again");
+
+    const std::string problem = ProblemOf(_p);
+    EXPECT_THAT(problem, testing::HasSubstr("P -> S0 -> S0 -> S0 -> S0 -> S1 -> "));
+    EXPECT_THAT(problem, testing::HasSubstr(" -> S8 -> S9 -> Q -> P"));
+}
+
+TEST_F(Calls, RunsAreListedKindByKindUntilTheVisitorStops) {
+    AddParallelRun(BodyOf(_q), _p, "start");
+    AddRun(BodyOf(_r), _p, "first");
+    AddRun(BodyOf(_q), _p, "second");
+    Remove(AddRun(BodyOf(_q), _p, "removed"));
+    EXPECT_EQ(Listed(_p, &QORIBmActivity::GetRunInstructions, true), "first second start");
+
+    struct FirstOnly final : QORBmEntityVisitor {
+        bool Visit(const ZUVBaseUnknown_var& entity) override {
+            seen.Append(entity);
+            return false;
+        }
+        List seen;
+    } visitor;
+    const QORIBmeCoreActivity_var activity = CoreOf(_p);
+    EXPECT_OK(activity->VisitReferencingEntities(visitor, QORBmCallKinds::ActivityRuns | QORBmCallKinds::ParallelRuns));
+    EXPECT_EQ(Names(visitor.seen), "first");
+}
+
+TEST_F(Calls, CallersAndCalledAreSelectedByKindAndCommentStatus) {
+    using enum QORBmCallKinds;
+    const QORIBmSequence_var commented = AddSequence(BodyOf(_q));
+    AddRun(commented, _p, "1");
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
+    AddParallelRun(BodyOf(_r), _p, "2");
+    AddParallelRun(BodyOf(_r), _p, "3");
+    AddRun(BodyOf(_r), _q, "4");
+
+    const auto collected = [](const QORIBmProcedure_var& from, auto collect, bool skipCommented, QORBmCallKinds kinds) {
+        QORBmObjectSet procedures;
+        EXPECT_OK((*from.*collect)(procedures, skipCommented, kinds));
+        return Names(procedures);
+    };
+    const auto callers = &QORIBmProcedure::VisitEntities;
+    const auto called = &QORIBmProcedure::VisitInstructions;
+    EXPECT_EQ(collected(_p, callers, false, ActivityRuns | ParallelRuns), "Q R");
+    EXPECT_EQ(collected(_p, callers, true, ActivityRuns | ParallelRuns), "R");
+    EXPECT_EQ(collected(_p, callers, false, ActivityRuns), "Q");
+    EXPECT_EQ(collected(_p, callers, false, IndirectRuns), "");
+    EXPECT_EQ(collected(_r, called, false, ActivityRuns | ParallelRuns), "P Q");
+    EXPECT_EQ(collected(_r, called, false, ActivityRuns), "Q");
+    EXPECT_EQ(collected(_q, called, true, ActivityRuns), "");
+}
+
+TEST_F(Calls, ALocalActivityBelongsToItsProcedureAndKnowsItsRuns) {
+    QORIBmActivity_var weld;
+    ASSERT_OK(_p->CreateLocalActivity("Weld", weld));
+    ASSERT_OK(_p->CreateLocalActivity("Weld", weld));
+    EXPECT_EQ(Listed(_p, &QORIBmProcedure::ListLocalActivities), "Weld Weld1");
+
+    QORIBmProcedure_var father;
+    EXPECT_OK(weld->GetFather(father));
+    EXPECT_EQ(father, _p);
+    AddRun(BodyOf(_p), weld, "weld");
+    EXPECT_EQ(Listed(weld, &QORIBmActivity::GetRunInstructions, false), "weld");
+}
+
+}  // namespace

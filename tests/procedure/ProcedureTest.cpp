@@ -1,0 +1,235 @@
+#include "ProcedureFixture.h"
+#include "core/data/QORIBmeCoreIO.h"
+#include "core/procedure/QORIBmeCoreActivity.h"
+#include "core/procedure/QORIBmeCoreGateSynchroContext.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "interfaces/entity/QORIBmSystemAssocData.h"
+#include "notification/QORBmProcedureNotification.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Procedures : public ProcedureFixture {
+protected:
+    static ZUVISpecObject_var CopyOf(const ZUVBaseUnknown_var& entity) {
+        const ZUVISpecObject_var feature = CoreOf(entity);
+        return ZUVSpecObjServices::DeepCopy(feature, feature->GetFeatContainer());
+    }
+
+    static QORBmMainProcedureType RoleOf(const QORIBmMainProcedure_var& procedure) {
+        QORBmMainProcedureType role{};
+        EXPECT_OK(procedure->GetMainProcedureType(role));
+        return role;
+    }
+
+    const QORIBmProcedure_var _main = AddProcedure("Main");
+};
+
+/// Records the notifications about one procedure, and whether it was still there at each.
+class ProcedureListener final : public virtual ZUVBaseUnknown {
+public:
+    using Kind = QORBmProcedureNotification::Kind;
+
+    explicit ProcedureListener(QORIBmProcedure_var procedure) : _procedure(std::move(procedure)) {
+        QORBmProcedureNotification::AddCallback(this, &ProcedureListener::Hear);
+    }
+    ~ProcedureListener() override { QORBmProcedureNotification::RemoveCallback(this); }
+
+    std::vector<std::pair<Kind, bool>> heard;
+
+private:
+    void Hear(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
+        const auto& news = dynamic_cast<const QORBmProcedureNotification&>(*notification);
+        QORIBmProcedure_var procedure;
+        news.GetProcedure(procedure);
+        if (procedure == _procedure) heard.emplace_back(news.GetKind(), !procedure->IsNull());
+    }
+
+    QORIBmProcedure_var _procedure;
+};
+
+TEST_F(Procedures, SubProceduresGetAPlaceAUniqueNameAndABody) {
+    const QORIBmProcedure_var pick = AddSub(_main, "Pick");
+    AddSub(_main, "Pick");
+    QORIBmProcedure_var first;
+    ASSERT_OK(_main->CreateSubProcedure("", first, nullptr, /*append=*/false));
+
+    List subProcedures{_main};
+    ASSERT_OK(_main->ListSubProcedures(subProcedures));
+    EXPECT_EQ(Names(subProcedures), "SubProcedure Pick Pick1");
+    EXPECT_TRUE(pick->IsAKindOf("QORBmeSubProcedure"));
+    EXPECT_TRUE(BodyOf(pick)->IsAKindOf("QORBmeTopSequence"));
+}
+
+TEST_F(Procedures, OnlyASubProcedureHasAParent) {
+    const QORIBmProcedure_var pick = AddSub(_main, "Pick");
+    QORIBmProcedure_var parent;
+    QORIBmProcedure_var father;
+    EXPECT_OK(pick->GetParentProcedure(parent));
+    EXPECT_OK(pick->GetFather(father));
+    EXPECT_EQ(parent, _main);
+    EXPECT_EQ(father, _main);
+
+    EXPECT_EQ(_main->GetParentProcedure(parent), S_FALSE);
+    EXPECT_EQ(_main->GetFather(father), S_FALSE);
+    EXPECT_FALSE(parent || father);
+}
+
+TEST_F(Procedures, MoveAmongTheirSiblingsOnly) {
+    const QORIBmProcedure_var a = AddSub(_main, "A");
+    const QORIBmProcedure_var b = AddSub(_main, "B");
+    const QORIBmProcedure_var c = AddSub(_main, "C");
+    const auto order = [&] { return Listed(_main, &QORIBmProcedure::ListSubProcedures); };
+
+    EXPECT_OK(a->MoveRelative3(b));
+    EXPECT_EQ(order(), "B A C");
+    EXPECT_OK(c->MoveRelative2(a));
+    EXPECT_EQ(order(), "B C A");
+    EXPECT_OK(a->MoveInOwningList(QORBmFirst));
+    EXPECT_EQ(a->MoveRelative2(_main), E_INVALIDARG);
+    EXPECT_EQ(b->MoveInOwningList(QORBmMoveDirection{7}), E_INVALIDARG);
+    EXPECT_EQ(order(), "A B C");
+}
+
+TEST_F(Procedures, VariablesConstantsAndParametersShareOneSetOfNames) {
+    QORIBmIO_var parameter;
+    QORIBmConst_var constant;
+    ASSERT_OK(_main->CreateIO("x", DataType::Double, QORBmIODirection::Out, parameter));
+    const QORIBmLocalVar_var variable = AddVariable("x", DataType::Integer, _main);
+    ASSERT_OK(_main->CreateConst("x", DataType::Boolean, "true", constant));
+
+    EXPECT_EQ(Listed(_main, &QORIBmActivity::ListOfIO), "x");
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListVars), "x1");
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListConsts), "x2");
+
+    for (const auto& [entity, expected] : {std::pair<QORIBmDataEntity_var, DataType>{parameter, DataType::Double},
+                                           {variable, DataType::Integer},
+                                           {constant, DataType::Boolean}}) {
+        DataType type{};
+        EXPECT_OK(entity->GetDataType(type));
+        EXPECT_EQ(type, expected);
+    }
+    QORBmIODirection direction{};
+    EXPECT_OK(parameter->GetDirection(direction));
+    EXPECT_EQ(direction, QORBmIODirection::Out);
+    ZUVUnicodeString value;
+    EXPECT_OK(constant->GetValue(value));
+    EXPECT_EQ(value, "true");
+}
+
+TEST_F(Procedures, ParametersAreCountedFromOne) {
+    const QORIBmeCoreActivity_var activity = CoreOf(_main);
+    EXPECT_EQ(activity->GetIOCount(), 0);
+    QORIBmIO_var created;
+    ASSERT_OK(_main->CreateIO("speed", DataType::Double, QORBmIODirection::In, created));
+
+    QORIBmIO_var found;
+    EXPECT_EQ(activity->GetIOCount(), 1);
+    EXPECT_OK(activity->GetIO(1, found));
+    EXPECT_EQ(found, created);
+    EXPECT_EQ(activity->GetIO(0, found), E_UNEXPECTED);
+    EXPECT_EQ(activity->GetIO(2, found), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(Procedures, ListingsAndFailedCreationsLeaveNothingBehind) {
+    const std::string before = Dump();
+    List variables{_main};
+    EXPECT_OK(_main->ListVars(variables));
+    EXPECT_TRUE(variables.empty());
+
+    const ZUVString wrongKind = "QORBmeWait";
+    QORIBmProcedure_var procedure = _main;
+    QORIBmLocalVar_var variable;
+    QORIBmIO_var parameter;
+    EXPECT_TRUE(FAILED(_main->CreateSubProcedure("Pick", procedure, &wrongKind)));
+    EXPECT_TRUE(FAILED(_main->CreateVar("x", DataType::Integer, variable, &wrongKind)));
+    EXPECT_EQ(_main->CreateIO("x", DataType::Integer, QORBmIODirection{9}, parameter), E_FAIL);
+    TakeSoftAssertions();
+    TakeBanners();
+
+    EXPECT_FALSE(procedure || variable || parameter);
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Procedures, GatesAreListedInTheOrderOfTheirCreation) {
+    const QORIBmeCoreGateSynchroContext_var context = CoreOf(_main);
+    const ZUVUnicodeString name = "Handover";
+    QORIBmGate_var gate;
+    ASSERT_OK(context->CreateGateWithRollback(gate, &name));
+    ASSERT_OK(context->CreateGateWithRollback(gate, nullptr));
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListGates), "Handover Gate");
+}
+
+TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
+    using enum QORBmMainProcedureType;
+    const QORIBmMainProcedure_var first = _main;
+    const QORIBmMainProcedure_var second = AddProcedure("Second");
+    EXPECT_EQ(RoleOf(first), Ordinary);
+
+    EXPECT_OK(first->SetType4());
+    EXPECT_OK(first->SetType4());
+    EXPECT_EQ(RoleOf(first), Principal);
+    EXPECT_OK(second->SetType4());
+    EXPECT_EQ(RoleOf(first), Ordinary);
+    EXPECT_EQ(RoleOf(second), Principal);
+    EXPECT_OK(second->SetType8());
+    EXPECT_EQ(RoleOf(second), Type8);
+}
+
+TEST_F(Procedures, APastedMainProcedureBecomesASubProcedure) {
+    const QORIBmProcedure_var last = AddSub(_main, "Last");
+    const QORIBmeCoreProcedure_var copy = CopyOf(AddProcedure("Other"));
+    const QORIBmeCoreProcedure_var target = CoreOf(_main);
+
+    ASSERT_OK(target->PasteSubProcedure(copy, PasteMode::Before, last));
+    ASSERT_OK(target->PasteProcedureAsSubProcedure(copy));
+
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Other Last");
+    QORBmeProcedureType type{};
+    EXPECT_OK(copy->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
+}
+
+TEST_F(Procedures, AnAdoptedIOBecomesAParameterWithoutEditorValues) {
+    const QORIBmSystemAssocData_var external = AddIO("start", DataType::Boolean, QORBmIODirection::In);
+    ASSERT_OK(external->SetInteger("my.QORLcmEditor.column", 3));
+    ASSERT_OK(external->SetInteger("address", 12));
+    const QORIBmeCoreIO_var copy = CopyOf(external);
+    const QORIBmeCoreActivity_var activity = CoreOf(_main);
+
+    ASSERT_OK(activity->PasteIO(copy, PasteMode::Append, nullptr));
+    ASSERT_OK(activity->AdoptIO(copy));
+
+    EXPECT_EQ(Listed(_main, &QORIBmActivity::ListOfIO), "start");
+    auto type = QORIBmeCoreIO::IOType::Behavior;
+    EXPECT_OK(copy->GetIOType(type));
+    EXPECT_EQ(type, QORIBmeCoreIO::IOType::Procedure);
+    ZUVListValZUVUnicodeString keys;
+    EXPECT_OK(QORIBmSystemAssocData_var(FrontOf(copy))->ListKeys(keys));
+    EXPECT_THAT(keys, ElementsAre("address"));
+}
+
+TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
+    using Kind = ProcedureListener::Kind;
+    AddSub(_main, "Pick");
+    const QORIBmProcedure_var place = AddSub(_main, "Place");
+    ProcedureListener listener(place);
+
+    EXPECT_OK(QORIBmeCoreActivity_var(CoreOf(place))->SetName("Drop", /*notify=*/false));
+    EXPECT_TRUE(listener.heard.empty());
+    EXPECT_OK(place->SetName("Pick"));
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Pick Pick1");
+    Remove(place);
+
+    EXPECT_THAT(listener.heard, ElementsAre(std::pair(Kind::Renamed, true), std::pair(Kind::BeforeRemove, true),
+                                            std::pair(Kind::AfterRemove, false)));
+    List variables;
+    EXPECT_EQ(place->ListVars(variables), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+}  // namespace

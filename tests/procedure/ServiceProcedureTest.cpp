@@ -1,0 +1,79 @@
+#include "ProcedureFixture.h"
+
+namespace {
+
+/// The robot's procedure "Grip", which offers a service.
+class ServiceProcedure : public ProcedureFixture {
+protected:
+    ServiceProcedure() { EXPECT_OK(_grip->CreateServiceWithProcedureName(QORBmServiceType::Type0, _service)); }
+
+    ZUVUnicodeString ServiceName() const {
+        ZUVUnicodeString name;
+        EXPECT_OK(_service->GetName(name));
+        return name;
+    }
+
+    /// Puts the robot into a new cell, and answers the cell's view of it.
+    QORIBmBehaviorInstance_var InstantiateInCell() {
+        const ZUVIPLMNavReference_var cell = Session().CreateProduct("Cell");
+        Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.1");
+        QORIBmBehaviorInstance_var instance;
+        const QORIBmInstantiator_var instantiator = BehaviorOf(cell);
+        EXPECT_OK(instantiator->Instantiate(Session().FindOccurrence("Cell/Robot.1"), Behavior(), &instance));
+        return instance;
+    }
+
+    const QORIBmMainProcedure_var _grip = AddProcedure("Grip");
+    QORIBmService_var _service;
+};
+
+TEST_F(ServiceProcedure, HasOneServiceThatFollowsItsFinalName) {
+    QORBmMainProcedureType role{};
+    EXPECT_OK(_grip->GetMainProcedureType(role));
+    EXPECT_EQ(role, QORBmMainProcedureType::Service);
+    EXPECT_EQ(ServiceName(), "Grip");
+
+    QORIBmService_var second;
+    EXPECT_EQ(_grip->CreateService("Again", QORBmServiceType::Type0, second), E_FAIL);
+
+    AddProcedure("Hold");
+    EXPECT_OK(QORIBmProcedure_var(_grip)->SetName("Hold"));
+    EXPECT_EQ(ServiceName(), "Hold1");
+}
+
+TEST_F(ServiceProcedure, LosesItsServiceWithItsRoleAndGetsBothBackOnUndo) {
+    const QORIBmBehaviorInstance_var instance = InstantiateInCell();
+    const auto countShown = [&] {
+        List services;
+        EXPECT_TRUE(SUCCEEDED(instance->ListServices(services)));
+        return services.Size();
+    };
+
+    Session().Transact([&] { EXPECT_OK(_grip->SetType1()); });
+    QORIBmService_var found;
+    EXPECT_EQ(_grip->GetService(found), E_INVALIDARG);
+    EXPECT_TRUE(_service->IsNull());
+    EXPECT_EQ(countShown(), 0);
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_OK(_grip->GetService(found));
+    EXPECT_EQ(found, _service);
+    EXPECT_EQ(countShown(), 1);
+}
+
+TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
+    List services;
+    ASSERT_OK(InstantiateInCell()->ListServices(services));
+    const QORIBmProcedure_var cycle = AddProcedure("Cycle", BehaviorOf(Session().FindProduct("Cell")));
+    QORIBmServiceCall_var call;
+    ASSERT_OK(BodyOf(cycle)->CreateServiceCall(services[1], call));
+
+    const QORIBmProcedure_var grip = _grip;
+    List runs;
+    EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/true));
+    EXPECT_TRUE(runs.empty());
+    EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/false));
+    EXPECT_EQ(runs, List{call});
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "ProcedureFixture.h"
+
+namespace {
+
+/// The main procedures C, B and A, in that order; B holds Y and X, and X holds Inner.
+class Visibility : public ProcedureFixture {
+protected:
+    static std::string Visible(const QORIBmProcedure_var& from, bool sort = false) {
+        return Listed(from, &QORIBmProcedure::ListVisibleProcedures, sort);
+    }
+    static std::string Spawnable(const QORIBmProcedure_var& from, bool sort = false) {
+        return Listed(from, &QORIBmProcedure::ListSpawnableProcedures, sort);
+    }
+    static QORIBmDataEntity_var Find(const QORIBmProcedure_var& from, const ZUVUnicodeString& name) {
+        QORIBmDataEntity_var entity;
+        const HRESULT result = QORIBmInstruction_var(BodyOf(from))->FindDataEntity(name, entity);
+        EXPECT_EQ(result, OkIf(entity != nullptr));
+        return entity;
+    }
+
+    const QORIBmProcedure_var _c = AddProcedure("C");
+    const QORIBmProcedure_var _b = AddProcedure("B");
+    const QORIBmProcedure_var _a = AddProcedure("A");
+    const QORIBmProcedure_var _y = AddSub(_b, "Y");
+    const QORIBmProcedure_var _x = AddSub(_b, "X");
+    const QORIBmProcedure_var _inner = AddSub(_x, "Inner");
+};
+
+TEST_F(Visibility, AProcedureSeesItsChildrenAndTheSiblingsOfItselfAndItsAncestors) {
+    EXPECT_EQ(Visible(_b), "Y X C A");
+    EXPECT_EQ(Visible(_y), "X C A");
+    EXPECT_EQ(Visible(_inner), "Y C A");
+    EXPECT_EQ(Visible(_x, /*sort=*/true), "A C Inner Y");
+}
+
+TEST_F(Visibility, WithoutFullVisibilityOnlyEarlierSiblingsAreSeen) {
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
+    EXPECT_EQ(Visible(_c), "");
+    EXPECT_EQ(Visible(_y), "C");
+    EXPECT_EQ(Visible(_x), "Inner Y C");
+}
+
+TEST_F(Visibility, SortingKeepsTheOrderOfEqualAliasesAndLeavesEarlierContentInFront) {
+    const QORIBmProcedure_var innerA = AddSub(_c, "A");
+    List procedures{_x};
+    ASSERT_OK(_c->ListVisibleProcedures(procedures, /*sort=*/true));
+    EXPECT_EQ(procedures, (List{_x, innerA, _a, _b}));
+}
+
+TEST_F(Visibility, AnInnerNameHidesAnOuterOneUntilItIsUndone) {
+    const QORIBmLocalVar_var outer = AddVariable("count", DataType::Integer);
+    EXPECT_EQ(Find(_inner, "count"), outer);
+
+    QORIBmLocalVar_var local;
+    Session().Transact([&] { local = AddVariable("count", DataType::Integer, _x); });
+    EXPECT_EQ(Find(_inner, "count"), local);
+    EXPECT_EQ(Find(_y, "count"), outer);
+    EXPECT_FALSE(Find(_inner, "missing"));
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(Find(_inner, "count"), outer);
+}
+
+TEST_F(Visibility, VisibleEntitiesAreProceduresThenDataEachSorted) {
+    AddVariable("m", DataType::Integer);
+    AddVariable("z", DataType::Integer, _y);
+    AddVariable("hidden", DataType::Integer, _x);
+    AddIO("in", DataType::Boolean, QORBmIODirection::In);
+    const auto answering = [&](const IID& iid) { return Listed(_y, &QORIBmProcedure::ListVisibleDataEntities, iid); };
+
+    EXPECT_EQ(answering(IID_QORIBmEntity), "A C X in m z");
+    EXPECT_EQ(answering(IID_QORIBmProcedure), "A C X");
+    EXPECT_EQ(answering(IID_QORIBmMainProcedure), "A C");
+    EXPECT_EQ(answering(IID_QORIBmLocalVar), "m z");
+}
+
+TEST_F(Visibility, OnlyATopLevelProcedureCanBeSpawnable) {
+    EXPECT_TRUE(_b->CanBeSpawnable());
+    EXPECT_FALSE(_b->IsSpawnable());
+    EXPECT_OK(_b->SetSpawnable(true));
+    EXPECT_TRUE(_b->IsSpawnable());
+
+    EXPECT_FALSE(_x->CanBeSpawnable());
+    EXPECT_EQ(_x->SetSpawnable(true), E_ACCESSDENIED);
+    EXPECT_FALSE(_x->IsSpawnable());
+    EXPECT_OK(_x->SetSpawnable(false));
+}
+
+TEST_F(Visibility, AParallelRunMayStartTheOtherSpawnableMainProcedures) {
+    AddProcedure("NotSpawnable");
+    for (const QORIBmProcedure_var& procedure : {_a, _b, _c}) ASSERT_OK(procedure->SetSpawnable(true));
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
+    EXPECT_EQ(Spawnable(_inner), "C A");
+    EXPECT_EQ(Spawnable(_inner, /*sort=*/true), "A C");
+
+    // Now only what a run could call, and always sorted.
+    QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);
+    EXPECT_EQ(Spawnable(_inner), "C");
+    EXPECT_EQ(Spawnable(_a), "B C");
+}
+
+TEST_F(Visibility, DeepNestingIsListedAndChecked) {
+    const QORIBmLocalVar_var ready = AddVariable("ready", DataType::Boolean);
+    QORIBmProcedure_var deepest = _a;
+    for (int depth = 0; depth < 1000; ++depth) deepest = AddSub(deepest, "Step");
+    AddWait("ready", BodyOf(deepest));
+
+    EXPECT_EQ(Visible(deepest), "C B");
+    EXPECT_EQ(Find(deepest, "ready"), ready);
+    EXPECT_EQ(ProblemOf(_a), "");
+}
+
+}  // namespace
