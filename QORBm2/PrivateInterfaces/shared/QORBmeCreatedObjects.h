@@ -31,11 +31,17 @@ HRESULT InCreationScope(auto&& create) {
     }
 }
 
-/// The same for an operation that answers a new object: its handle is emptied first, and again after a failure.
+/// The same for an operation that answers a new object: its handle is emptied first, and again after a failure
+/// or a throw.
 template <class T>
 HRESULT InCreationScope(ZUVHandle<T>& answer, auto&& create) {
     answer = nullptr;
-    const HRESULT result = InCreationScope(create);
-    if (FAILED(result)) answer = nullptr;
-    return result;
+    try {
+        const HRESULT result = InCreationScope(create);
+        if (FAILED(result)) answer = nullptr;
+        return result;
+    } catch (const ZUVError&) {
+        answer = nullptr;
+        throw;
+    }
 }

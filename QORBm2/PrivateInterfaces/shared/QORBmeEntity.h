@@ -69,8 +69,9 @@ public:
     HRESULT GetModelDisplayPath(ZUVUnicodeString& path, const QORBmModelDisplayPathOptions* options);
 
 private:
-    /// From a child of the entity searched down to the entity that has the problem.
-    using ErrorPath = std::vector<QORBmeEntity*>;
+    /// From a child of the entity searched down to the entity that has the problem. It is held, because a check may
+    /// rebuild the views that an instance gives.
+    using ErrorPath = std::vector<QORBmeEntity_var>;
 
     void ResolveErrorProviders();
     HRESULT RefreshErrorCache();
@@ -78,7 +79,7 @@ private:
     HRESULT CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message);
     bool IsCommented();
     bool IsLeaf() const;
-    HRESULT ListChildren(std::vector<QORBmeEntity*>& children);
+    HRESULT ListChildren(std::vector<QORBmeEntity_var>& children);
     /// S_OK, with the way there appended, when an entity below has a problem of its own; the first in pre-order counts.
     HRESULT SearchBelow(Severity mask, ErrorPath& path);
     HRESULT CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message);

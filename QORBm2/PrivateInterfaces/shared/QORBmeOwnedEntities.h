@@ -3,8 +3,7 @@
 // The entities that a feature owns through one attribute: creating, listing and pasting them.
 //
 //     return InCreationScope(procedure, [&](QORBmeCreatedObjects& created) {
-//         return CreateOwnedEntity({this, Key::BehaviorMainProcedures}, kind, {.preferredName = name}, procedure,
-//         created);
+//         return CreateOwnedEntity({this, Key::BehaviorMainProcedures}, kind, {}, procedure, created);
 //     });
 
 #include "core/entity/QORIBmeEntity.h"

@@ -5,6 +5,7 @@
 #include "host/feature/catalog/ZUVISpecAttrKey.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/link/ZUVOmbLinkServices.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -34,16 +35,15 @@ HRESULT QORBmOsmSecured::InsertAtPastePosition(const ZUVISpecAttrAccess_var& own
                                                const ZUVISpecObject_var& object, PasteMode mode,
                                                const ZUVBaseUnknown_var& target) {
     QOR_EXPECT(owner && key && object);
-    int Index = 0;
-    RETURN_IF_FAILED(GetPastePosition(mode, target, Index));
+    int position = 0;
+    RETURN_IF_FAILED(GetPastePosition(mode, target, position));
     if (key->IsSingleFeature()) {
-        ZUV_ASSERT(Index == 0);
-    } else if (!key->IsFeatureList()) {
-        ZUV_ASSERT(0);
-    } else if (Index > owner->GetListSize(key) + 1) {
-        return QORFailedIdFct(Diagnostic::OutOfRange);
+        QOR_ASSERT_AS("Index == 0", position == 0);
+    } else {
+        QOR_ASSERT_AS("0", key->IsFeatureList());
+        if (position > owner->GetListSize(key) + 1) return QORFailedIdFct(Diagnostic::OutOfRange);
     }
-    QOR_REPORT(Index == 0 ? SetSpecObject(owner, key, object, 0) : InsertAtPosition(owner, key, object, Index));
+    QOR_REPORT(position == 0 ? SetSpecObject(owner, key, object, 0) : InsertAtPosition(owner, key, object, position));
     return S_OK;
 }
 
@@ -77,7 +77,6 @@ bool QORBmOsmSecured::IsInterDocLink(const ZUVBaseUnknown_var& first, const ZUVB
 }
 
 ZUVISpecObject_var QORBmOsmSecured::RetrieveStartupUsingFormerAPI(const ZUVUnicodeString&, const ZUVIContainer_var&) {
-    if (kAssertWithoutCatalogName)
-        ZUVFatalError("AssertionFailed:PROXY_INTANTIATED_WITHOUT_CATALOG_NAME", __FILE__, __LINE__);
+    QOR_ASSERT_AS("PROXY_INTANTIATED_WITHOUT_CATALOG_NAME", !kAssertWithoutCatalogName);
     return nullptr;
 }

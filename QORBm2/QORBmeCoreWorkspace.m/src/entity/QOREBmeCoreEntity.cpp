@@ -3,7 +3,6 @@
 #include "core/entity/QORIBmeCoreCCPConsistency.h"
 #include "core/procedure/QORIBmeCoreScenario.h"
 #include "core/workspace/QORIBmeWorkspace.h"
-#include "host/base/ZUVUuid.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
@@ -18,6 +17,8 @@
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeEntity.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeHelper.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
 #include "shared/QORBmeValueSets.h"
 #include "shared/instruction/QORBmeCoreExternalActionSet.h"
@@ -68,8 +69,9 @@ public:
                 ZUVLinkableObjectImplementation::RegisterRegisterObject(linkable);
             }
         }
+        QOR_REPORT(ZUVBaseUnknown::ChangeComponentState(from, to));
         QOR_REPORT(frontResult);
-        return ZUVBaseUnknown::ChangeComponentState(from, to);
+        return S_OK;
     }
 
     std::uint32_t GetTag() override { return ZUVSpecObjServices::GetTag(this); }
@@ -168,7 +170,7 @@ public:
         return S_OK;
     }
 
-    HRESULT GenerateRoid() override { return SetRoid(ZUVUuid().UUID_to_chaine()); }
+    HRESULT GenerateRoid() override { return SetRoid(QORBmeHelper::GenerateUUID()); }
 
     HRESULT SetRoid(const ZUVUnicodeString& roid) override {
         // Links may point at the front entity under the identifier that it has.
@@ -197,7 +199,7 @@ public:
 
     HRESULT GetValueSet(ValueSetKind kind, bool create, QORIBmeCoreValueSet_var& valueSet) override {
         const bool isSystem = kind == ValueSetKind::System;
-        if (!isSystem && kind != ValueSetKind::Applicative) ZUV_ASSERT(0);
+        QOR_ASSERT_AS("0", isSystem || kind == ValueSetKind::Applicative);
         ZUVBaseUnknown_var feature;
         const HRESULT result =
             GetPlainFeature(this, isSystem ? Key::EntitySysSet : Key::EntityAppSet, BmeCoreKey::KEYS.QORBmeCoreValueSet,
@@ -350,8 +352,9 @@ public:
         if (!std::exchange(_actionSetResolved, true)) {
             const QORIBmEntityExternalActions_var actions = GetLateTypedEntity();
             if (actions && actions->HasExternalActions()) {
-                ZUV_ASSERT(actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) ||
-                           actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
+                QOR_ASSERT_AS("hActions->GetImpl()->IsAKindOf(Bme(QORBmeActivityRun)) || "
+ "hActions->GetImpl()->IsAKindOf(Bme(QORBmeLocalActivityRun))",
+ actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) || actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
                 _actionSet = MakeExternalActionSet(this);
             }
         }

@@ -11,6 +11,7 @@
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
 
 namespace {
@@ -19,11 +20,10 @@ HRESULT CheckPlace(const QORBmePlace& place) {
     const QORBmeAttributes owner(place.owner);
     const ZUVISpecAttrKey* const key = owner.KeyOf(place.key);
     if (key->IsSingleFeature()) {
-        const int iBmeCoreAttrIndex = place.index;
-        ZUV_ASSERT(iBmeCoreAttrIndex == -1);
+        QOR_ASSERT_AS("iBmeCoreAttrIndex == -1", place.index == kAppend);
         return S_OK;
     }
-    if (!key->IsFeatureList()) ZUV_ASSERT(0);
+    QOR_ASSERT_AS("0", key->IsFeatureList());
     const bool isInList = place.index >= kAppend && place.index <= owner.Count(place.key);
     return isInList ? S_OK : QORFailedIdFct(Diagnostic::OutOfRange);
 }
@@ -39,13 +39,13 @@ HRESULT MakeNameUnique(const QORIBmeCoreNaming_var& entity) {
     return S_OK;
 }
 
-HRESULT AttachDefaultProxy(const QORIBmEntity_var& hBmEntity, QORBmeCreatedObjects& created) {
-    ZUV_ASSERT(hBmEntity != NULL_var);
+HRESULT AttachDefaultProxy(const QORIBmEntity_var& entity, QORBmeCreatedObjects& created) {
+    QOR_ASSERT_AS("hBmEntity != NULL_var", entity);
     ZUVUnicodeString type, clientId, catalog;
-    if (hBmEntity->GetDefaultProxyDefinition(type, clientId, catalog) != S_OK) return S_OK;
+    if (entity->GetDefaultProxyDefinition(type, clientId, catalog) != S_OK) return S_OK;
 
     QORIBmProxy_var proxy;
-    const HRESULT attached = hBmEntity->FindOrAttachProxy(type, clientId, catalog, proxy);
+    const HRESULT attached = entity->FindOrAttachProxy(type, clientId, catalog, proxy);
     created.Add(proxy);
     QOR_REPORT(attached);
     return S_OK;

@@ -2,6 +2,7 @@
 // every request, and answers from its own caches.
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/behavior/QORIBmeCoreBehaviorInterface.h"
 #include "core/data/QORIBmeCoreArrayItems.h"
@@ -20,13 +21,13 @@
 
 namespace {
 
-void AppendFront(const ZUVBaseUnknown_var& front, std::vector<QORBmeEntity*>& entities) {
+void AppendFront(const ZUVBaseUnknown_var& front, std::vector<QORBmeEntity_var>& entities) {
     if (auto* const entity = ZUVCast<QORBmeEntity>(front.Get())) entities.push_back(entity);
 }
 
 /// The items of an array IO that can have a problem. To the engine that takes a mapping, so the items that nothing has
 /// asked for need not be made; but a client's own check may single out any of them.
-HRESULT AppendItems(const QORIBmExternalIO_var& array, std::vector<QORBmeEntity*>& entities) {
+HRESULT AppendItems(const QORIBmExternalIO_var& array, std::vector<QORBmeEntity_var>& entities) {
     ZUVListValZUVBaseUnknown_var items;
     if (array->Answers(IID_QORIBmEntityExternalErrors)) {
         QOR_TRY(array->VisitGroupItems(items));
@@ -40,7 +41,7 @@ HRESULT AppendItems(const QORIBmExternalIO_var& array, std::vector<QORBmeEntity*
 }
 
 /// The IOs of a behaviour instance, each array replaced by its items.
-HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, std::vector<QORBmeEntity*>& entities) {
+HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, std::vector<QORBmeEntity_var>& entities) {
     ZUVListValZUVBaseUnknown_var ios;
     QOR_TRY(instance->ListIOs(ios, /*expandArrays=*/false));
     for (const ZUVBaseUnknown_var& front : ios) {
@@ -54,7 +55,7 @@ HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, std:
 }
 
 /// The entities of a data set, each array IO followed by its items.
-HRESULT AppendMembers(const ZUVBaseUnknown_var& plainFeature, std::vector<QORBmeEntity*>& entities) {
+HRESULT AppendMembers(const ZUVBaseUnknown_var& plainFeature, std::vector<QORBmeEntity_var>& entities) {
     for (const ZUVBaseUnknown_var& member : QORBmeCoreOsmServices::ListChildren(plainFeature)) {
         ZUVBaseUnknown* const front = FrontOf(member);
         AppendFront(front, entities);
@@ -80,8 +81,7 @@ ZUVUnicodeString BuildErrorMessage(QORBmeEntity& child, QORBmeEntity& inError) {
         if (inError.IsAKindOf(types.QORBmeExternalIOInst)) return plain("BMError_WrongMapping");
         ZUVIPLMNavOccurrence_var occurrence;
         QORIBmBehaviorInstance_var(&child)->ResolveBehaviorLink(occurrence);
-        // A broken link is the usual problem of an instance, and leaves it no occurrence to be named after.
-        return NamingMessage("BMError_ChildInError", occurrence ? ZUVIAlias_var(occurrence) : &child);
+        return NamingMessage("BMError_ChildInError", occurrence);
     }
     if (child.IsAKindOf(types.QORBmeScenarioProcedure)) {
         return inError.Answers(IID_QORIBmProcedure) ? NamingMessage("BMError_TaskChildInError", &inError)
@@ -161,23 +161,22 @@ HRESULT QORBmeEntity::CheckChildErrors(Severity mask, QORBmeEntity_var& inError,
 
 HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     struct Pending {
-        QORBmeEntity* entity;
+        QORBmeEntity_var entity;
         std::size_t depth;
     };
     std::vector<Pending> pending;
-    std::vector<QORBmeEntity*> children;
+    std::vector<QORBmeEntity_var> children;
     const auto pushChildren = [&](QORBmeEntity& entity) {
         children.clear();
         if (!entity.IsLeaf()) RETURN_IF_FAILED(entity.ListChildren(children));
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            pending.push_back({*child, path.size()});
+        for (QORBmeEntity_var& child : std::views::reverse(children)) pending.push_back({std::move(child), path.size()});
         return S_OK;
     };
 
     const std::size_t start = path.size();
     RETURN_IF_FAILED(pushChildren(*this));
     while (!pending.empty()) {
-        const auto [entity, depth] = pending.back();
+        const auto [entity, depth] = std::move(pending.back());
         pending.pop_back();
         if (entity->IsCommented()) continue;
         path.resize(depth);
@@ -189,7 +188,7 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     return S_FALSE;
 }
 
-HRESULT QORBmeEntity::ListChildren(std::vector<QORBmeEntity*>& children) {
+HRESULT QORBmeEntity::ListChildren(std::vector<QORBmeEntity_var>& children) {
     if (!_hCoreEntity) return S_OK;
     if (_hCoreEntity->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreBehaviorInstance)) {
         return AppendInstanceIOs(_hCoreEntity, children);

@@ -1,0 +1,191 @@
+// What every stored entity does, whatever its kind: identity, owners, place in the tree, removal and paste.
+
+#include "core/entity/QORIBmeCoreEntity.h"
+#include "entity/QORBmePredicates.h"
+#include "feature/QORBmOsmSecured.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/feature/link/ZUVILinkableObject.h"
+#include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/model/ZUVIAlias.h"
+#include "interfaces/entity/QORIBmSystemAssocData.h"
+#include "service/QORBmFrameUtils.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> prompts;
+
+/// A user who wants to be told twice.
+class PromptedUser final : public virtual QORIBmFrameUtils {
+    bool PromptMessage(std::string_view, std::string_view, std::string_view,
+                       std::span<const ZUVUnicodeString> parameters) override {
+        prompts.push_back(parameters[0].Bytes() + " as " + parameters[1].Bytes());
+        return prompts.size() < 2;
+    }
+    void DisplayMessage(MessageKind, std::string_view, std::string_view, std::string_view) override {}
+};
+
+ZUV_COMPONENT(PromptedUser, "ZUVBaseUnknown", QORIBmFrameUtils);
+
+class CoreEntity : public ModelFixture {
+protected:
+    static QORIBmeCoreEntity_var Core(const ZUVBaseUnknown_var& entity) { return CoreOf(entity); }
+
+    static void Store(const ZUVBaseUnknown_var& entity, const char* attribute, const char* text) {
+        const ZUVISpecObject_var feature = CoreOf(entity);
+        EXPECT_OK(feature->SetString(feature->GetAttrKey(attribute), text));
+    }
+};
+
+TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
+    const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
+    ZUVUnicodeString roid, later;
+    EXPECT_OK(wait->GetRoid(roid));
+    EXPECT_THAT(roid.Bytes(), testing::MatchesRegex("[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}"));
+    EXPECT_EQ(wait->GenerateRoid(), E_UNEXPECTED);
+    EXPECT_EQ(wait->SetRoid("other"), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+
+    SaveAndReopen();
+    EXPECT_OK(Core(InstructionsOf(Body())[1])->GetRoid(later));
+    EXPECT_EQ(later, roid);
+}
+
+TEST_F(CoreEntity, TellsOfEachFallbackToABaseTypeUntilTheUserDeclines) {
+    ZUVDictionary::RegisterCreator("QORBmFrameUtilsImpl", []() -> ZUVBaseUnknown* { return new PromptedUser; });
+    for (const char* type : {"First", "Second", "Third"}) Store(AddWait("true"), "CustoType", type);
+    SaveAndReopen();
+    EXPECT_EQ(InstructionsOf(Body()).Size(), 3);
+    EXPECT_THAT(prompts, ElementsAre("First as QORBmeWait", "Second as QORBmeWait"));
+}
+
+TEST_F(CoreEntity, FindsItsOwnersAndItsAliasAfterALoad) {
+    AddVariable("count", DataType::Integer);
+    SaveAndReopen();
+    ZUVListValZUVBaseUnknown_var variables;
+    ASSERT_OK(Behavior()->ListVars(variables));
+    EXPECT_EQ(ZUVIAlias_var(variables[1])->GetAlias(), "count");
+
+    const QORIBmEntity_var variable = variables[1];
+    QORIBmBehavior_var behavior;
+    QORIBmScenario_var scenario;
+    QORIBmLibrary_var library;
+    QORIBmWorkspace_var workspace, asked;
+    EXPECT_OK(variable->GetOwningBehavior(behavior));
+    EXPECT_EQ(behavior, Behavior());
+    EXPECT_EQ(variable->GetOwningScenario(scenario), E_FAIL);
+    EXPECT_EQ(variable->GetOwningLibrary(library), E_FAIL);
+    EXPECT_OK(variable->GetOwningWorkspace(workspace));
+    EXPECT_OK(QueryFrontOfParents(*Core(variable), asked));
+    EXPECT_EQ(asked, workspace);
+    EXPECT_EQ(QueryFrontOfParents(*Core(variable), scenario), S_FALSE);
+}
+
+TEST_F(CoreEntity, MovesInItsListButNotPastAnEnd) {
+    const ZUVBaseUnknown_var a = AddWait("a"), b = AddWait("b"), c = AddWait("c");
+    EXPECT_EQ(Core(a)->Move(QORBmForward), E_INVALIDARG);
+    EXPECT_EQ(Core(c)->Move(QORBmBackward), E_INVALIDARG);
+    EXPECT_OK(Core(a)->Move(QORBmFirst));
+    EXPECT_OK(Core(a)->Move(QORBmLast));
+    EXPECT_OK(Core(b)->Move(QORBmBackward));
+    EXPECT_THAT(InstructionsOf(Body()), ElementsAre(c, b, a));
+}
+
+TEST_F(CoreEntity, WalksItsTreeInPreOrderAndPassesDataSetsBy) {
+    AddVariable("hidden", DataType::Integer);
+    const QORIBmSequence_var inner = AddSequence();
+    const ZUVBaseUnknown_var deep = AddWait("true", inner), last = AddWait("true");
+    const QORIBmProcedure_var second = AddProcedure("Second");
+
+    ZUVListValZUVBaseUnknown_var found;
+    EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmDataEntity));
+    EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmInstruction));
+    EXPECT_THAT(found, ElementsAre(Body(), inner, deep, last, BodyOf(second)));
+}
+
+TEST_F(CoreEntity, AnnouncesAChangeThatNoAttributeRecords) {
+    const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
+    const std::uint32_t own = wait->GetWorkspaceCounterVersion(), global = wait->GetGlobalCounterVersion();
+    EXPECT_EQ(wait->OnModify(), S_FALSE);
+    EXPECT_EQ(wait->GetWorkspaceCounterVersion(), own + 1);
+    EXPECT_EQ(wait->GetGlobalCounterVersion(), global + 1);
+
+    EXPECT_OK(wait->ForceDirtyState());
+    EXPECT_OK(wait->ForceDirtyState());
+    EXPECT_THAT(Dump(), testing::HasSubstr("dirty"));
+}
+
+TEST_F(CoreEntity, ARefusedCreationLeavesNotEvenADataSet) {
+    const QORIBmProcedure_var procedure = AddProcedure("Main");
+    const std::string before = Dump();
+    const ZUVString noVariable = "QORBmeWait";
+    QORIBmLocalVar_var variable;
+    EXPECT_TRUE(FAILED(procedure->CreateVar("v", DataType::Integer, variable, &noVariable)));
+    EXPECT_TRUE(FAILED(Behavior()->CreateVar("v", DataType::Integer, variable, &noVariable)));
+    EXPECT_TRUE(TookBanner("QORFailed"));
+    TakeSoftAssertions();
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {
+    const ZUVBaseUnknown_var a = AddWait("a"), b = AddWait("b"), pasted = AddWait("pasted");
+    const ZUVISpecObject_var owner = CoreOf(Body());
+    const auto paste = [&](const ZUVBaseUnknown_var& entity, PasteMode mode) {
+        const ZUVISpecObject_var feature = CoreOf(entity);
+        feature->GetFather()->RemoveChild(feature);
+        return QORBmOsmSecured::InsertAtPastePosition(owner, owner->GetAttrKey("Instructions"), feature, mode,
+                                                      CoreOf(b));
+    };
+    const std::pair<PasteMode, int> places[] = {
+        {PasteMode::First, 1}, {PasteMode::After, 3}, {PasteMode::Before, 2}, {PasteMode::Append, 3}};
+    for (const auto& [mode, position] : places) {
+        EXPECT_OK(paste(pasted, mode));
+        EXPECT_EQ(InstructionsOf(Body())[position], pasted);
+    }
+
+    const QORIBmBehavior_var other = BehaviorOf(Session().CreateProduct("Other"));
+    EXPECT_EQ(paste(AddWait("foreign", BodyOf(AddProcedure("Main", other))), PasteMode::Append), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_THAT(InstructionsOf(Body()), ElementsAre(a, b, pasted));
+}
+
+TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
+    const QORIBmEntity_var io = AddIO("Start", DataType::Boolean, QORBmIODirection::In);
+    EXPECT_EQ(ProblemOf(io), "");
+    EXPECT_TRUE(ZUVILinkableObject_var(io));
+    LifeCycleObject_var(io)->remove(/*closeContext=*/1);
+
+    EXPECT_FALSE(ZUVILinkableObject_var(io));
+    EXPECT_FALSE(LifeCycleObject_var(io));
+    EXPECT_FALSE(QORIsBmeEntityCCPable(io.Get()));
+    EXPECT_EQ(ZUVIAlias_var(io)->GetAlias(), "Dead");
+    EXPECT_EQ(QORIBmeEntity_var(io)->GetTag(), kNoValue);
+    EXPECT_EQ(ProblemOf(io), "");
+
+    bool inError = true;
+    QORIBmProxy_var proxy;
+    QORIBmBehavior_var behavior;
+    EXPECT_EQ(io->IsInError(inError), E_FAIL);
+    EXPECT_FALSE(inError);
+    EXPECT_EQ(io->AttachProxy("QORLcmProxy", proxy), E_FAIL);
+    EXPECT_EQ(io->GetOwningBehavior(behavior), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+TEST_F(CoreEntity, TwoInstructionsOfOneProcedureMayNotShareALabel) {
+    const QORIBmInstruction_var body = Body();
+    EXPECT_OK(body->RenameLabel("Top", false));
+    EXPECT_EQ(ProblemOf(body), "");
+
+    const QORIBmInstruction_var first = AddWait("true"), second = AddWait("true", AddSequence());
+    const QORIBmInstruction_var elsewhere = AddWait("true", BodyOf(AddProcedure("Other")));
+    for (const auto& wait : {first, second, elsewhere}) Store(wait, "Label", "Again");
+    EXPECT_EQ(ProblemOf(first), Message("BMError_RedeclarationLabel", {"Again"}));
+    EXPECT_EQ(ProblemOf(second), ProblemOf(first));
+    EXPECT_EQ(ProblemOf(elsewhere), "");
+}
+
+}  // namespace
