@@ -1,13 +1,14 @@
 // What every stored entity does, whatever its kind: identity, owners, place in the tree, removal and paste.
 
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "entity/QORBmePredicates.h"
 #include "feature/QORBmOsmSecured.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
-#include "interfaces/entity/QORIBmSystemAssocData.h"
+#include "migration/QORBm2MigrationTransaction.h"
 #include "service/QORBmFrameUtils.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -128,6 +129,43 @@ TEST_F(CoreEntity, ARefusedCreationLeavesNotEvenADataSet) {
     EXPECT_TRUE(TookBanner("QORFailed"));
     TakeSoftAssertions();
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(CoreEntity, AMigrationDictatesNameAndIdentifierEvenWhenTheNameIsTaken) {
+    using Migration = QORBm2MigrationTransaction;
+    AddVariable("count", DataType::Integer);
+    EXPECT_OK(Migration::DeclareFinalType("QORBmeLocalVar", "QORBmeLocalVar", /*reset=*/false));
+    EXPECT_OK(Migration::DeclareFinalIDs("LocalVar", "count", "former identifier", /*reset=*/false));
+    Migration::StartTransaction();
+    const QORIBmeCoreEntity_var migrated = Core(AddVariable("ignored", DataType::Integer));
+    Migration::EndTransaction();
+
+    ZUVUnicodeString roid;
+    EXPECT_OK(migrated->GetRoid(roid));
+    EXPECT_EQ(roid, "former identifier");
+    EXPECT_EQ(migrated->GetID(), "count");
+}
+
+TEST_F(CoreEntity, APendingRemovalWaitsForTheNextCreation) {
+    const QORIBmWait_var doomed = AddWait("true");
+    QORIBmeCoreWorkspace_var(Core(doomed)->GetWorkspace())->AddPendingRemoval(doomed);
+    EXPECT_FALSE(doomed->IsNull());
+    const ZUVBaseUnknown_var next = AddWait("true");
+    EXPECT_THAT(InstructionsOf(Body()), ElementsAre(next));
+}
+
+TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {
+    const auto cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+    Session().AddInstance(cell, Session().FindProduct("Robot"), "Arm");
+    AddIO("Speed", DataType::Integer, QORBmIODirection::In);
+    ZUVListValZUVBaseUnknown_var instances, ios, found;
+    ASSERT_OK(QORIBmInstantiator_var(BehaviorOf(cell))->ListBehaviorInstances(instances));
+    ASSERT_OK(QORIBmBehaviorInstance_var(instances[1])->ListIOs(ios, /*expandArrays=*/false));
+    EXPECT_FALSE(ZUVILinkableObject_var(ios[1])) << "a view is transient";
+    ASSERT_OK(QORIBmIO_var(ios[1])->SetDefaultValue("3"));
+
+    EXPECT_OK(Core(instances[1])->ListTreeObjectsImplementing(found, IID_QORIBmEntity));
+    EXPECT_THAT(found, ElementsAre(instances[1]));
 }
 
 TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {

@@ -352,9 +352,11 @@ public:
         if (!std::exchange(_actionSetResolved, true)) {
             const QORIBmEntityExternalActions_var actions = GetLateTypedEntity();
             if (actions && actions->HasExternalActions()) {
-                QOR_ASSERT_AS("hActions->GetImpl()->IsAKindOf(Bme(QORBmeActivityRun)) || "
- "hActions->GetImpl()->IsAKindOf(Bme(QORBmeLocalActivityRun))",
- actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) || actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
+                QOR_ASSERT_AS(
+                    "hActions->GetImpl()->IsAKindOf(Bme(QORBmeActivityRun)) || "
+                    "hActions->GetImpl()->IsAKindOf(Bme(QORBmeLocalActivityRun))",
+                    actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) ||
+                        actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
                 _actionSet = MakeExternalActionSet(this);
             }
         }

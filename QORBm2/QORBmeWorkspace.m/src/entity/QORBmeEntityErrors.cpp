@@ -169,7 +169,8 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     const auto pushChildren = [&](QORBmeEntity& entity) {
         children.clear();
         if (!entity.IsLeaf()) RETURN_IF_FAILED(entity.ListChildren(children));
-        for (QORBmeEntity_var& child : std::views::reverse(children)) pending.push_back({std::move(child), path.size()});
+        for (QORBmeEntity_var& child : std::views::reverse(children))
+            pending.push_back({std::move(child), path.size()});
         return S_OK;
     };
 

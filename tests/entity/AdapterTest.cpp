@@ -1,0 +1,76 @@
+// The exported entity and activity adapters, and the delegates through which front entities answer them.
+
+#include "core/entity/QORIBmeCoreEntity.h"
+#include "entity/QORExtIBmEntity.h"
+#include "host/component/ZUVRegistration.h"
+#include "interfaces/entity/QORBmModelDisplayPathOptions.h"
+#include "interfaces/entity/QORIBmProxy.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+class EntityWithoutDelegate final : public QORExtIBmEntity {};
+
+ZUV_COMPONENT(EntityWithoutDelegate, "ZUVBaseUnknown", QORIBmEntity);
+
+class Adapter : public ModelFixture {
+protected:
+    static HRESULT Attach(const QORIBmEntity_var& entity, QORIBmProxy_var& proxy) {
+        return entity->FindOrAttachProxy("QORLcmProxy", "", "QORLcmPLM.feat", proxy);
+    }
+};
+
+TEST_F(Adapter, FailsWithoutDelegateAndWritesNothing) {
+    const QORIBmEntity_var entity = ZUVMake<EntityWithoutDelegate>();
+    bool inError = true;
+    EXPECT_EQ(entity->IsInError(inError), E_FAIL);
+    EXPECT_TRUE(inError);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+TEST_F(Adapter, AttachesOneProxyOfAType) {
+    const QORIBmEntity_var wait = AddWait("true");
+    ZUVUnicodeString icon = "untouched";
+    EXPECT_EQ(wait->GetIcon(icon), S_FALSE);
+
+    QORIBmProxy_var proxy, found, refused;
+    ASSERT_OK(Attach(wait, proxy));
+    EXPECT_EQ(Attach(wait, found), S_FALSE);
+    EXPECT_EQ(found, proxy);
+    EXPECT_EQ(wait->AttachProxy("QORLcmProxy", refused), E_FAIL);
+    EXPECT_EQ(refused, proxy);
+    EXPECT_EQ(wait->GetIcon(icon), E_INVALIDARG) << "it is no activity proxy";
+    EXPECT_EQ(icon, "untouched");
+
+    ZUVListValZUVBaseUnknown_var inTree;
+    EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(Behavior()))->ListTreeItems(inTree));
+    EXPECT_THAT(inTree, testing::ElementsAre(proxy));
+}
+
+TEST_F(Adapter, AProxyFollowsItsEntityThroughRemovalUndoAndLoad) {
+    const QORIBmSequence_var sequence = AddSequence();
+    QORIBmProxy_var proxy;
+    ASSERT_OK(Attach(AddWait("true", sequence), proxy));
+    Session().Transact([&] { Remove(sequence); });
+    EXPECT_TRUE(proxy->IsNull());
+    EXPECT_OK(Session().Undo());
+    EXPECT_FALSE(proxy->IsNull());
+
+    SaveAndReopen();
+    EXPECT_OK(QORIBmEntity_var(InstructionsOf(InstructionsOf(Body())[1])[1])->GetAttachedProxy(proxy));
+}
+
+TEST_F(Adapter, WritesTheDisplayPathInEitherDirection) {
+    const QORIBmEntity_var variable = AddVariable("x", DataType::Integer, AddProcedure("Main"));
+    const auto pathOf = [&](auto how) {
+        ZUVUnicodeString path = "stale";
+        EXPECT_OK(variable->GetModelDisplayPath(path, how));
+        return path.Bytes();
+    };
+    EXPECT_EQ(pathOf(true), R"(x\Main\Robot)");
+    EXPECT_EQ(pathOf(false), R"(Robot\Main\x)");
+    EXPECT_EQ(pathOf(QORBmModelDisplayPathOptions{.includeRoot = false}), R"(x\Main)");
+}
+
+}  // namespace
