@@ -68,6 +68,13 @@ QORIBmSequence_var ModelFixture::AddSequence(const QORIBmSequence_var& owner) {
     return sequence;
 }
 
+QORIBmIO_var ModelFixture::AddParameter(const QORIBmActivity_var& activity, const ZUVUnicodeString& name, DataType type,
+                                        QORBmIODirection direction) {
+    QORIBmIO_var parameter;
+    EXPECT_OK(activity->CreateIO(name, type, direction, parameter));
+    return parameter;
+}
+
 void ModelFixture::Remove(const ZUVBaseUnknown_var& entity) { LifeCycleObject_var(entity)->remove(); }
 
 std::string ModelFixture::ProblemOf(const QORIBmCommon_var& object) {

@@ -35,6 +35,8 @@ protected:
                                const QORIBmBehavior_var& owner = nullptr);
     QORIBmWait_var AddWait(const ZUVUnicodeString& condition, const QORIBmSequence_var& owner = nullptr);
     QORIBmSequence_var AddSequence(const QORIBmSequence_var& owner = nullptr);
+    static QORIBmIO_var AddParameter(const QORIBmActivity_var& activity, const ZUVUnicodeString& name, DataType type,
+                                     QORBmIODirection direction);
     static void Remove(const ZUVBaseUnknown_var& entity);
 
     /// The message of an entity's or a workspace's error status; empty when it has no problem.

@@ -1,0 +1,220 @@
+// The actions that another component declares on a run.
+
+#include "core/instruction/QORIBmeCoreAction.h"
+#include "core/instruction/QORIBmeCoreActionSet.h"
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "host/base/ZUVRuntimeView.h"
+#include "host/component/ZUVRegistration.h"
+#include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using Kind = QORIBmEntityExternalActions::Kind;
+using testing::HasSubstr;
+
+struct Action {
+    ZUVString name;
+    Kind kind = Kind::Assign;
+    QORBmScopingMode mode = QORBmScopingMode::Owner;
+    QORIBmProcedure_var procedure = nullptr;
+    ZUVUnicodeString job = "";
+    bool sustained = false;
+    int argumentCount = 0;
+    HRESULT detailsResult = S_OK;
+};
+
+/// What every run of the type "DeclaringRun" declares.
+std::vector<Action> declaredActions;
+
+/// Keeps the texts as applicative values, so that they follow undo and redo as a real declarer's would.
+class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
+    bool HasExternalActions() override { return true; }
+    HRESULT ListActionNames(ZUVListValZUVUnicodeString& names) override {
+        for (const Action& action : declaredActions) names.Append(action.name);
+        return S_OK;
+    }
+    Kind GetActionKind(const ZUVString& name) override { return Find(name).kind; }
+    unsigned GetFirstProperty(const ZUVString&) override { return 7; }
+    QORBmScopingMode GetSecondProperty(const ZUVString& name) override { return Find(name).mode; }
+
+    HRESULT GetParallelRunDetails(const ZUVString& name, ZUVUnicodeString& label, QORIBmProcedure_var& procedure,
+                                  bool& sustain, int& argumentCount) override {
+        const Action& action = Find(name);
+        label = action.job;
+        procedure = action.procedure;
+        sustain = action.sustained;
+        argumentCount = action.argumentCount;
+        return action.detailsResult;
+    }
+
+    HRESULT GetAssignVariableText(const ZUVString& name, ZUVUnicodeString& text) override {
+        return GetRunArgumentText(name, 1, text);
+    }
+    HRESULT SetAssignVariableText(const ZUVString& name, const ZUVUnicodeString& text) override {
+        return SetRunArgumentText(name, 1, text);
+    }
+    HRESULT GetAssignValueText(const ZUVString& name, ZUVUnicodeString& text) override {
+        return GetRunArgumentText(name, 2, text);
+    }
+    HRESULT SetAssignValueText(const ZUVString& name, const ZUVUnicodeString& text) override {
+        return SetRunArgumentText(name, 2, text);
+    }
+    HRESULT GetRunArgumentText(const ZUVString& name, int index, ZUVUnicodeString& text) override {
+        return QORIBmEntity_var(this)->GetApplicativeValue(name + std::to_string(index), text);
+    }
+    HRESULT SetRunArgumentText(const ZUVString& name, int index, const ZUVUnicodeString& text) override {
+        return QORIBmEntity_var(this)->SetApplicativeValue(name + std::to_string(index), text);
+    }
+
+    static const Action& Find(const ZUVString& name) { return *std::ranges::find(declaredActions, name, &Action::name); }
+};
+
+class ExternalActions : public ModelFixture {
+protected:
+    ExternalActions() {
+        _catalogs.WriteCatalog("Client.BMCatalog", "DeclaringRun QORBmeLocalActivityRun\n");
+        ZUVRuntimeView::AppendFolder(_catalogs.Path());
+        const ZUVString lateType = "DeclaringRun";
+        QORIBmLocalActivityRun_var run;
+        EXPECT_OK(Body()->CreateLocalActivityRunOfType(run, kAppend, &lateType));
+        _run = run;
+        EXPECT_OK(QORIBmInstruction_var(run)->GetProcedure(_main));
+        _load = AddProcedure("Load");
+    }
+    ~ExternalActions() override { declaredActions.clear(); }
+
+    void Declare(std::vector<Action> actions) {
+        declaredActions = std::move(actions);
+        EXPECT_TRUE(SUCCEEDED(QORIBmEntityExternalActionsRestricted_var(_run)->CheckExternalAction()));
+    }
+
+    /// The variable and the value of an assign action, or the arguments of a parallel-run action.
+    void SetTexts(const ZUVString& action, std::initializer_list<const char*> texts) {
+        int index = 0;
+        for (const char* text : texts) EXPECT_OK(_run->SetRunArgumentText(action, ++index, text));
+    }
+
+    ZUVUnicodeString TextOf(const ZUVString& action, int index) {
+        ZUVUnicodeString text;
+        EXPECT_OK(_run->GetRunArgumentText(action, index, text));
+        return text;
+    }
+
+    QORIBmeCoreActionSet_var Actions() {
+        QORIBmeCoreActionSet_var actions;
+        EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(_run))->GetExternalActionSet(actions));
+        return actions;
+    }
+
+    TemporaryFolder _catalogs;
+    QORIBmEntityExternalActions_var _run;
+    QORIBmProcedure_var _main;
+    QORIBmProcedure_var _load;
+};
+
+TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
+    Declare({{"A"}, {.name = "P", .kind = Kind::ParallelRun, .argumentCount = -1, .detailsResult = E_FAIL}});
+    const QORIBmeCoreErrors_var errors = Actions();
+    EXPECT_EQ(Actions()->GetSize(), 0);
+    EXPECT_EQ(errors->CheckErrors(Severity::Error, nullptr, nullptr), E_FAIL);
+    EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Never);
+    EXPECT_GT(TakeSoftAssertions(), 0);
+
+    declaredActions.back().detailsResult = S_OK;
+    ASSERT_EQ(Actions()->GetSize(), 2);
+    const QORIBmeCoreAction_var second = Actions()->GetAction(2);
+    EXPECT_EQ(second->GetName(), "P");
+    EXPECT_EQ(second->GetKind(), Kind::ParallelRun);
+    EXPECT_EQ(second->GetFirstProperty(), 7u);
+    EXPECT_EQ(Actions()->GetAction(3), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {
+    AddVariable("local", DataType::Boolean, _main);
+    const QORIBmLocalVar_var untyped = AddVariable("untyped", DataType::Unknown);
+    AddIO("door", DataType::Boolean, QORBmIODirection::In);
+    SetTexts("Good", {"untyped", "local"});
+    SetTexts("Bad", {"door", "true"});
+
+    Declare({{"Good"}, {"Bad"}, {"Empty"}});
+    EXPECT_EQ(ProblemOf(_run), Message("BMError_AssignedEntityWithInvalidDirection"));
+    auto type = DataType::Unknown;
+    EXPECT_OK(untyped->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::Boolean);
+
+    Declare({{.name = "Good", .mode = QORBmScopingMode::Procedure}});
+    EXPECT_EQ(ProblemOf(_run), "");
+    EXPECT_OK(untyped->SetDataType(DataType::Boolean));
+    Declare({{.name = "Good", .mode = QORBmScopingMode::Behavior}});
+    EXPECT_THAT(ProblemOf(_run), HasSubstr("local"));
+}
+
+TEST_F(ExternalActions, AParallelRunActionIsCheckedLikeAParallelRun) {
+    QORIBmProcedure_var inner;
+    ASSERT_OK(_main->CreateSubProcedure("Inner", inner));
+    const QORIBmProcedure_var plain = AddProcedure("Plain");
+    const QORIBmProcedure_var removed = AddProcedure("Removed");
+    Remove(removed);
+    ASSERT_OK(_load->SetSpawnable(true));
+    AddParameter(_load, "count", DataType::Integer, QORBmIODirection::In);
+    SetTexts("P", {"1"});
+
+    const struct {
+        Action action;
+        std::string problem;
+    } cases[] = {
+        {{.name = "P"}, Message("BMError_ParallelRunWithUndefinedProcedure")},
+        {{.name = "P", .procedure = removed}, Message("BMError_ParallelRunWithUndefinedProcedure")},
+        {{.name = "P", .procedure = inner}, Message("BMError_ParallelRunWithUnreachableProcedure", {"Inner"})},
+        {{.name = "P", .procedure = plain}, Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Plain"})},
+        {{.name = "P", .procedure = _load, .sustained = true}, Message("BMError_ParallelRunWithSustainWithoutJobID")},
+        {{.name = "P", .procedure = _load, .argumentCount = 2}, Message("BMError_NotAllArguments")},
+        {{.name = "P", .procedure = _load, .job = "J1", .sustained = true, .argumentCount = 1}, ""},
+        {{.name = "Empty", .procedure = _load, .argumentCount = 1},
+         Message("BMError_ArgumentInError", {"count"}) + "\n" + Message("BMError_UndefinedArgumentExpression")},
+    };
+    for (auto [action, problem] : cases) {
+        action.kind = Kind::ParallelRun;
+        Declare({action});
+        EXPECT_EQ(ProblemOf(_run), problem);
+    }
+}
+
+TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
+    ASSERT_OK(_load->SetSpawnable(true));
+    QORIBmActivityRun_var back;
+    ASSERT_OK(BodyOf(_load)->CreateActivityRun(_main, back));
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
+    EXPECT_EQ(ProblemOf(_main), Message("BMError_CyclingProcedures", {"Main -> Load -> Main", "? -> run Main"}));
+
+    QORBmObjectSet called;
+    EXPECT_OK(_main->VisitInstructions(called, /*skipCommented=*/true, QORBmCallKinds::ActivityRuns));
+    EXPECT_TRUE(called.empty());
+    EXPECT_OK(_main->VisitInstructions(called, /*skipCommented=*/true, QORBmCallKinds::IndirectRuns));
+    EXPECT_THAT(called, testing::ElementsAre(_load));
+}
+
+TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuild) {
+    const QORIBmLocalVar_var variable = AddVariable("n", DataType::Integer);
+    ASSERT_OK(_load->SetSpawnable(true));
+    AddParameter(_load, "count", DataType::Integer, QORBmIODirection::In);
+    SetTexts("A", {"n", "n"});
+    SetTexts("P", {"n"});
+    Declare({{"A"}, {.name = "P", .kind = Kind::ParallelRun, .procedure = _load, .argumentCount = 1}});
+
+    Session().Transact([&] { EXPECT_OK(variable->SetName("m")); });
+    EXPECT_EQ(TextOf("A", 1) + TextOf("A", 2) + TextOf("P", 1), "mmm");
+    Session().Transact([&] { Declare(declaredActions); });
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(ProblemOf(_run), "");
+    }
+    EXPECT_EQ(TextOf("A", 1) + TextOf("A", 2) + TextOf("P", 1), "nnn");
+}
+
+}  // namespace
+
+ZUV_EXTENSION(ActionDeclarer, "DeclaringRun", BOA(QORIBmEntityExternalActions));

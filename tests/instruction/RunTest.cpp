@@ -1,0 +1,264 @@
+// Runs of activities and parallel runs: their targets, their arguments and their descriptions.
+
+#include "core/expression/QORIBmeCoreExpression.h"
+#include "core/instruction/QORIBmeCoreLocalActivityRun.h"
+#include "core/instruction/QORIBmeCoreRun.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Runs : public ModelFixture {
+protected:
+    QORIBmActivityRun_var AddRun(const QORIBmActivity_var& activity, const ZUVListValZUVUnicodeString& arguments = {}) {
+        QORIBmActivityRun_var run;
+        EXPECT_OK(Body()->CreateActivityRun(activity, run));
+        EXPECT_OK(QORIBmRun_var(run)->SetArguments(arguments));
+        return run;
+    }
+
+    static ZUVListValZUVUnicodeString ArgumentsOf(const QORIBmRun_var& run) {
+        ZUVListValZUVUnicodeString arguments{"stale"};
+        EXPECT_OK(run->GetArguments(arguments));
+        return arguments;
+    }
+
+    static DataType ResolvedTypeOf(const QORIBmDataEntity_var& entity) {
+        auto type = DataType::Unknown;
+        entity->GetResolvedDataType(type);
+        return type;
+    }
+
+    static std::string InError(const char* parameter, const std::string& detail = "") {
+        return Message("BMError_ArgumentInError", {parameter}) + "\n" + detail;
+    }
+
+    using Direction = QORBmIODirection;
+    const QORIBmProcedure_var _load = AddProcedure("Load");
+};
+
+TEST_F(Runs, AnActivityRunTakesOnlyWhatItCanReach) {
+    const QORIBmActivityRun_var run = AddRun(nullptr);
+    QORIBmActivity_var target = _load;
+    EXPECT_EQ(run->GetActivity(target), E_PENDING);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(DescriptionOf(run), "run ?");
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUndefinedActivity"));
+
+    Session().Transact([&] { EXPECT_OK(run->SetActivity(_load)); });
+    EXPECT_EQ(DescriptionOf(run), "run Load");
+    EXPECT_EQ(ProblemOf(run), "");
+
+    QORIBmProcedure_var hidden;
+    ASSERT_OK(_load->CreateSubProcedure("Hidden", hidden));
+    QORIBmActivity_var foreign;
+    ASSERT_OK(BehaviorOf(Session().CreateProduct("Other"))->CreateLocalActivity("Foreign", foreign));
+    const std::string before = Dump();
+    for (const QORIBmActivity_var& refused : {QORIBmActivity_var(), QORIBmActivity_var(hidden), foreign}) {
+        EXPECT_EQ(run->SetActivity(refused), E_INVALIDARG);
+    }
+    EXPECT_EQ(Dump(), before);
+
+    Session().Transact([&] { Remove(_load); });
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUndefinedActivity"));
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(run), "");
+}
+
+TEST_F(Runs, ARunThatMovesOutOfSightOfItsProcedureIsInError) {
+    QORIBmProcedure_var inner;
+    ASSERT_OK(_load->CreateSubProcedure("Inner", inner));
+    QORIBmActivityRun_var run;
+    ASSERT_OK(BodyOf(_load)->CreateActivityRun(inner, run));
+    ASSERT_OK(QORIBmInstruction_var(run)->MoveTo(Body(), kAppend));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUnreachableProcedure", {"Inner"}));
+}
+
+TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) {
+    QORIBmActivity_var pick, other;
+    ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
+    ASSERT_OK(_load->CreateLocalActivity("Place", other));
+    ZUVUnicodeString text;
+    EXPECT_OK(other->SetName("Pick"));
+    EXPECT_OK(other->GetName(text));
+    EXPECT_EQ(text, "Pick1");
+
+    const QORIBmInstruction_var run = AddRun(pick);
+    EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_EQ(run->GetDescription(text), S_FALSE);
+    EXPECT_EQ(text, "") << "without any proxy there is nothing to show";
+}
+
+TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(Body()->CreateLocalActivityRunOfType(run));
+    QORIBmActivityProxy_var proxy;
+    EXPECT_EQ(run->GetLocalActivity(proxy), E_PENDING);
+    EXPECT_EQ(run->SetLocalActivity(nullptr), E_INVALIDARG);
+    EXPECT_EQ(DescriptionOf(run), "?");
+    EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(QORIBmRun_var(run)->SetArguments({"1"}));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_NotAllArguments"));
+
+    const QORIBmeCoreLocalActivityRun_var core = CoreOf(run);
+    ASSERT_OK(core->SetRunReference(_load));
+    EXPECT_EQ(core->SetRunReference(AddProcedure("Far", BehaviorOf(Session().CreateProduct("Other")))), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(core->SetRunReference(Session().FindProduct("Other")), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmActivity_var target;
+    EXPECT_OK(core->GetRunReference(target));
+    EXPECT_EQ(target, _load);
+    EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
+}
+
+TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
+    AddVariable("n", DataType::Integer);
+    AddVariable("flag", DataType::Boolean);
+    AddIO("sensor", DataType::Integer, Direction::In);
+    AddIO("gauge", DataType::Integer, Direction::Out);
+    AddParameter(_load, "count", DataType::Integer, Direction::In);
+    AddParameter(_load, "result", DataType::Integer, Direction::Out);
+
+    const struct {
+        ZUVListValZUVUnicodeString arguments;
+        testing::Matcher<std::string> problem;
+    } cases[] = {
+        {{"sensor + 1", "n"}, ""},
+        {{"1", "gauge"}, ""},
+        {{}, Message("BMError_NotAllArguments")},
+        {{"(", "n", "n"}, Message("BMError_NotAllArguments")},
+        {{"", "1"}, InError("count", Message("BMError_UndefinedArgumentExpression"))},
+        {{"1 +", "n"}, StartsWith(InError("count"))},
+        {{"flag", "n"}, StartsWith(InError("count"))},
+        {{"nowhere", "n"}, AllOf(StartsWith(InError("count")), HasSubstr("nowhere"))},
+        {{"1", "flag"}, StartsWith(InError("result"))},
+        {{"1", "n + 1"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "nowhere"}, InError("result", Message("BMError_OutputArgumentNotFound"))},
+        {{"1", "sensor"},
+         InError("result", Message("BMError_OutputArgumentIsAssigningIOWithInvalidDirection", {"sensor"}))},
+    };
+    const QORIBmRun_var run = AddRun(_load);
+    for (const auto& [arguments, problem] : cases) {
+        EXPECT_OK(run->SetArguments(arguments));
+        EXPECT_EQ(ArgumentsOf(run), arguments);
+        EXPECT_THAT(ProblemOf(run), problem) << testing::PrintToString(arguments);
+    }
+}
+
+TEST_F(Runs, AnArgumentFollowsTheChangesOfItsParameter) {
+    const QORIBmIO_var parameter = AddParameter(_load, "count", DataType::Integer, Direction::In);
+    AddVariable("count", DataType::Boolean);
+    const QORIBmRun_var run = AddRun(_load, {"if count then 1 else 2"});
+    EXPECT_EQ(ProblemOf(run), "") << "a variable may bear the name of the parameter";
+
+    EXPECT_OK(parameter->SetName("amount"));
+    EXPECT_OK(parameter->SetDirection(Direction::Out));
+    EXPECT_EQ(ProblemOf(run), InError("amount", Message("BMError_OutputArgumentExclusivelyAssociated")));
+    EXPECT_OK(parameter->SetDirection(Direction::InOut));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ArgumentDirectionNotSupported", {"amount"}));
+}
+
+TEST_F(Runs, TypesAreInferredBothWaysOnlyWhenTheCountsMatch) {
+    const QORIBmIO_var loose = AddParameter(_load, "loose", DataType::Unknown, Direction::In);
+    AddParameter(_load, "result", DataType::Boolean, Direction::Out);
+    const QORIBmLocalVar_var receiver = AddVariable("receiver", DataType::Unknown);
+    AddVariable("vague", DataType::Unknown);
+
+    const QORIBmRun_var run = AddRun(_load, {"true"});
+    EXPECT_EQ(ResolvedTypeOf(loose), DataType::Unknown);
+    EXPECT_OK(run->SetArguments({"true", "receiver"}));
+    EXPECT_EQ(ResolvedTypeOf(loose), DataType::Boolean);
+    EXPECT_EQ(ResolvedTypeOf(receiver), DataType::Boolean);
+    EXPECT_EQ(ProblemOf(run), "");
+
+    EXPECT_OK(run->SetArguments({"vague", "receiver"}));
+    EXPECT_THAT(ProblemOf(run), StartsWith(Message("BMError_ArgumentTypeUndefined", {"loose", ""})));
+}
+
+TEST_F(Runs, UndoReachesTheExpressionsBuiltAfterARename) {
+    AddParameter(_load, "first", DataType::Integer, Direction::In);
+    AddParameter(_load, "second", DataType::Integer, Direction::Out);
+    const QORIBmLocalVar_var variable = AddVariable("n", DataType::Integer);
+    const QORIBmRun_var run = AddRun(_load, {"n", "n"});
+
+    Session().Transact([&] { EXPECT_OK(variable->SetName("my n")); });
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("$\"my n\"", "$\"my n\""));
+    Session().Transact([&] { EXPECT_OK(run->SetArguments({"1"})); });
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(ProblemOf(run), "");
+    }
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("n", "n"));
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(ProblemOf(run), "");
+
+    QORIBmeCoreExpression_var expression;
+    for (const int index : {0, 3}) {
+        EXPECT_EQ(QORIBmeCoreRun_var(CoreOf(run))->GetArgumentExpression(index, expression), E_UNEXPECTED);
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
+    AddParameter(_load, "count", DataType::Integer, Direction::In);
+    QORIBmParallelRun_var run;
+    ASSERT_OK(Body()->CreateParallelRun(run));
+    QORIBmProcedure_var started;
+    EXPECT_EQ(run->GetProcedure(started), E_PENDING);
+    EXPECT_FALSE(run->GetSustain());
+    EXPECT_EQ(DescriptionOf(run), "prun job:?");
+
+    EXPECT_OK(run->SetSustain(true));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUndefinedProcedure"));
+    EXPECT_OK(run->SetProcedure(_load));
+    EXPECT_EQ(DescriptionOf(run), "prun job:Load");
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Load"}));
+    EXPECT_OK(_load->SetSpawnable(true));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithSustainWithoutJobID"));
+    EXPECT_OK(run->SetJobID("J1"));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_NotAllArguments"));
+    EXPECT_OK(QORIBmRun_var(run)->SetArguments({"3"}));
+    EXPECT_EQ(ProblemOf(run), "");
+
+    SaveAndReopen();
+    const QORIBmParallelRun_var loaded = InstructionsOf(Body())[1];
+    EXPECT_EQ(ProblemOf(loaded), "");
+    EXPECT_EQ(DescriptionOf(loaded), "prun job:Load, J1");
+    EXPECT_TRUE(loaded->GetSustain());
+}
+
+TEST_F(Runs, TheVisibilitySwitchDecidesWhatAParallelRunMayStart) {
+    QORIBmProcedure_var inner;
+    ASSERT_OK(_load->CreateSubProcedure("Inner", inner));
+    QORIBmParallelRun_var run;
+    ASSERT_OK(BodyOf(_load)->CreateParallelRun(run));
+    EXPECT_EQ(run->SetProcedure(nullptr), E_INVALIDARG);
+    EXPECT_EQ(run->SetProcedure(inner), E_INVALIDARG);
+
+    QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);
+    EXPECT_OK(run->SetProcedure(inner));
+    ASSERT_OK(QORIBmInstruction_var(run)->MoveTo(Body(), kAppend));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUnreachableProcedure", {"Inner"}));
+
+    QORBmSwitches::Reset();
+    EXPECT_OK(run->SetJobID("J1"));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Inner"}));
+}
+
+TEST_F(Runs, AParallelWaitNeedsOnlyAJobIdentifier) {
+    QORIBmParallelWait_var wait;
+    ASSERT_OK(Body()->CreateParallelWait(wait));
+    EXPECT_EQ(DescriptionOf(wait), "pwait job:?");
+    EXPECT_EQ(ProblemOf(wait), Message("BMError_ParallelWaitWithUndefinedJobID"));
+    EXPECT_OK(wait->SetJobID("Nobody"));
+    EXPECT_EQ(DescriptionOf(wait), "pwait job:Nobody");
+    EXPECT_EQ(ProblemOf(wait), "");
+}
+
+}  // namespace

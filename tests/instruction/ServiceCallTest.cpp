@@ -1,0 +1,166 @@
+// Calls of the services of behaviour instances, across documents.
+
+#include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/instruction/QORIBmeCoreSequence.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/CellFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// The robot offers "Move", with one parameter, and the gripper "Grip", with none.
+class ServiceCalls : public CellFixture {
+protected:
+    ServiceCalls() {
+        AddParameter(_move, "speed", DataType::Integer, Direction::In);
+        for (const QORIBmMainProcedure_var procedure : {_move, AddProcedure("Grip", Gripper())}) {
+            QORIBmService_var service;
+            EXPECT_OK(procedure->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+        }
+    }
+
+    QORIBmService_var ServiceOf(std::string_view instance) {
+        Objects services;
+        EXPECT_OK(Instance(instance)->ListServices(services));
+        return services[1];
+    }
+
+    static QORIBmServiceCall_var AddCall(const QORIBmProcedure_var& caller, const QORIBmService_var& service) {
+        QORIBmServiceCall_var call;
+        EXPECT_OK(BodyOf(caller)->CreateServiceCall(service, call));
+        return call;
+    }
+
+    static QORIBmService_var CalledBy(const QORIBmServiceCall_var& call) {
+        QORIBmService_var service;
+        const HRESULT result = call->GetServiceReference(service);
+        EXPECT_EQ(result, service ? S_OK : E_FAIL);
+        return service;
+    }
+
+    static Objects CandidatesOf(const QORIBmServiceCall_var& call) {
+        Objects services{call};
+        EXPECT_OK(call->ListCandidateServices(services));
+        return services;
+    }
+
+    /// A procedure of the behaviour that the left gripper has only in this cell.
+    QORIBmProcedure_var AddContextualProcedure() {
+        QORIBmBehavior_var behavior;
+        EXPECT_OK(QORIBmBehavioral_var(Occurrence("Left"))->GetBehaviorInContext(Product("Cell"), behavior, true));
+        const QORIBmMainProcedure_var procedure = AddProcedure("Help", behavior);
+        QORIBmService_var service;
+        EXPECT_OK(procedure->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+        return procedure;
+    }
+
+    const QORIBmProcedure_var _move = AddProcedure("Move");
+    const QORIBmProcedure_var _cycle = AddProcedure("Cycle", Cell());
+};
+
+TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
+    const QORIBmServiceCall_var call = AddCall(_cycle, nullptr);
+    bool other = true;
+    EXPECT_EQ(call->IsCallToOtherInstantiator(other), E_ACCESSDENIED);
+    EXPECT_EQ(DescriptionOf(call), "call ?");
+    EXPECT_EQ(ProblemOf(call), "");
+    EXPECT_THAT(CandidatesOf(call), UnorderedElementsAre(ServiceOf("Left"), ServiceOf("Right"), ServiceOf("Arm")));
+
+    QORIBmService_var definition;
+    ASSERT_OK(ServiceOf("Right")->GetPublicService(definition));
+    EXPECT_EQ(call->SetServiceReference(definition), E_INVALIDARG);
+    EXPECT_FALSE(CalledBy(call));
+
+    EXPECT_OK(call->SetServiceReference(ServiceOf("Right")));
+    EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
+    EXPECT_OK(call->IsCallToOtherInstantiator(other));
+    EXPECT_FALSE(other);
+    ZUVUnicodeString description;
+    EXPECT_OK(QORIBmInstruction_var(call)->GetDescription(description));
+    EXPECT_EQ(description, "call Grip");
+}
+
+TEST_F(ServiceCalls, AChangeOfTheServiceInItsOwnDocumentPutsTheCallInErrorWithoutTouchingIt) {
+    const QORIBmRun_var call = AddCall(_cycle, ServiceOf("Arm"));
+    ASSERT_OK(call->SetArguments({"2 + 3"}));
+    EXPECT_EQ(ProblemOf(call), "");
+    const std::string cell = Dump(call);
+
+    Session().Transact([&] { AddParameter(_move, "smooth", DataType::Boolean, Direction::In); });
+    EXPECT_EQ(ProblemOf(call), Message("BMError_NotAllArguments"));
+    EXPECT_EQ(ProblemOf(Cell()), Message("BMError_NotAllArguments"));
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(call), "");
+
+    Objects parameters;
+    ASSERT_OK(_move->ListOfIO(parameters));
+    ASSERT_OK(QORIBmIO_var(parameters[1])->SetDataType(DataType::Boolean));
+    EXPECT_THAT(ProblemOf(call), testing::StartsWith(Message("BMError_ArgumentInError", {"speed"})));
+    EXPECT_EQ(Dump(call), cell);
+}
+
+TEST_F(ServiceCalls, ACallSurvivesTheUnloadingOfItsServiceAndAReload) {
+    QORIBmRun_var call = AddCall(_cycle, ServiceOf("Arm"));
+    ASSERT_OK(call->SetArguments({"5"}));
+    ASSERT_OK(Session().Unload(Product("Robot")));
+    EXPECT_FALSE(CalledBy(call));
+    EXPECT_EQ(DescriptionOf(call), "call ?");
+    ASSERT_OK(Session().Load(Product("Robot")));
+    EXPECT_EQ(CalledBy(call), ServiceOf("Arm"));
+
+    SaveAndReopen();
+    Objects procedures;
+    ASSERT_OK(Cell()->ListMainProcedures(procedures));
+    call = InstructionsOf(BodyOf(procedures[procedures.Size()]))[1];
+    EXPECT_EQ(CalledBy(call), ServiceOf("Arm"));
+    EXPECT_EQ(ProblemOf(call), "");
+}
+
+TEST_F(ServiceCalls, AContextualBehaviorCallsItsSiblingsButNotItself) {
+    const QORIBmServiceCall_var call = AddCall(AddContextualProcedure(), nullptr);
+    EXPECT_THAT(CandidatesOf(call), UnorderedElementsAre(ServiceOf("Right"), ServiceOf("Arm")));
+    EXPECT_EQ(call->SetServiceReference(ServiceOf("Left")), E_INVALIDARG);
+    EXPECT_OK(call->SetServiceReference(ServiceOf("Arm")));
+    bool other = false;
+    EXPECT_OK(call->IsCallToOtherInstantiator(other));
+    EXPECT_TRUE(other);
+}
+
+TEST_F(ServiceCalls, APastedCallKeepsItsInstanceOnlyWhereItCanCallIt) {
+    const QORIBmServiceCall_var original = AddCall(_cycle, ServiceOf("Arm"));
+    const auto pastedInto = [&](const QORIBmProcedure_var& procedure) {
+        const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
+        const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(original), body->GetFeatContainer());
+        EXPECT_OK(QORIBmeCoreSequence_var(body)->PasteInstruction(copy, PasteMode::Append, nullptr));
+        EXPECT_OK(QORIBmeCoreEntity_var(copy)->RegenerateRoidsInTree());
+        EXPECT_OK(QORIBmeCoreEntity_var(copy)->CheckCCPConsistencyInTree());
+        return CalledBy(FrontOf(copy));
+    };
+    EXPECT_EQ(pastedInto(_cycle), ServiceOf("Arm"));
+    EXPECT_EQ(pastedInto(AddContextualProcedure()), ServiceOf("Arm"));
+    EXPECT_FALSE(pastedInto(AddProcedure("Elsewhere", Gripper())));
+}
+
+TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {
+    using Mode = QORBmeCoreInstructionVisitor::Mode;
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        explicit Recorder(Mode mode) : QORBmeCoreInstructionVisitor(mode | Mode::Recurse | Mode::VisitEntries) {}
+        void Visit(QORIBmeCoreInstruction& instruction) override { seen.Append(FrontOf(&instruction)); }
+        Objects seen;
+    };
+    const auto walk = [&](Mode mode) {
+        Recorder recorder(mode);
+        EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_cycle)))->AcceptWithFreshVisitedSet(recorder));
+        return recorder.seen;
+    };
+    const QORIBmWait_var wait = AddWait("true", BodyOf(_move));
+    const QORIBmServiceCall_var call = AddCall(_cycle, ServiceOf("Arm"));
+    EXPECT_THAT(walk(Mode::EnterActivityRuns | Mode::EnterParallelRuns), ElementsAre(call));
+    EXPECT_THAT(walk(Mode::EnterServiceCalls), ElementsAre(call, wait));
+}
+
+}  // namespace
