@@ -1,8 +1,8 @@
 // The actions that another component declares on a run.
 
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
-#include "core/entity/QORIBmeCoreErrors.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
@@ -68,7 +68,9 @@ class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
         return QORIBmEntity_var(this)->SetApplicativeValue(name + std::to_string(index), text);
     }
 
-    static const Action& Find(const ZUVString& name) { return *std::ranges::find(declaredActions, name, &Action::name); }
+    static const Action& Find(const ZUVString& name) {
+        return *std::ranges::find(declaredActions, name, &Action::name);
+    }
 };
 
 class ExternalActions : public ModelFixture {

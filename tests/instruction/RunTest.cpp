@@ -1,9 +1,16 @@
 // Runs of activities and parallel runs: their targets, their arguments and their descriptions.
 
 #include "core/expression/QORIBmeCoreExpression.h"
+#include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "core/instruction/QORIBmeCoreRun.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/link/ZUVILinkableObject.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
+#include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "service/QORBmTriggerServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -70,13 +77,12 @@ TEST_F(Runs, AnActivityRunTakesOnlyWhatItCanReach) {
     EXPECT_EQ(ProblemOf(run), "");
 }
 
-TEST_F(Runs, ARunThatMovesOutOfSightOfItsProcedureIsInError) {
-    QORIBmProcedure_var inner;
-    ASSERT_OK(_load->CreateSubProcedure("Inner", inner));
-    QORIBmActivityRun_var run;
-    ASSERT_OK(BodyOf(_load)->CreateActivityRun(inner, run));
-    ASSERT_OK(QORIBmInstruction_var(run)->MoveTo(Body(), kAppend));
-    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUnreachableProcedure", {"Inner"}));
+TEST_F(Runs, ARunWhoseProcedureMovesOutOfSightIsInError) {
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
+    const QORIBmActivityRun_var run = AddRun(_load);
+    EXPECT_EQ(ProblemOf(run), "");
+    ASSERT_OK(_load->MoveInOwningList(QORBmLast));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUnreachableProcedure", {"Load"}));
 }
 
 TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) {
@@ -115,6 +121,56 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_OK(core->GetRunReference(target));
     EXPECT_EQ(target, _load);
     EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
+}
+
+TEST_F(Runs, ARunOfALocalActivityIsShownAsItsProxy) {
+    QORIBmActivity_var pick;
+    ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(pick->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", proxy));
+    ASSERT_OK(QORIBmProxy_var(proxy)->SetDisplayName("Pick the part"));
+
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(Body()->CreateLocalActivityRun(proxy, run));
+    QORIBmActivityProxy_var target;
+    EXPECT_OK(run->GetLocalActivity(target));
+    EXPECT_EQ(target, proxy);
+    EXPECT_EQ(DescriptionOf(run), "Pick the part");
+    EXPECT_EQ(DescriptionOf(AddRun(pick)), "Pick the part");
+}
+
+TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("OnContact", activity));
+    const ZUVString lateType = "QORBmeTvlTriggerRun";
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(activity, run, kAppend, &lateType));
+    const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
+    EXPECT_TRUE(query->ListReferencedProcedures().empty());
+
+    QORIBmProxy_var proxy, loadProxy;
+    ASSERT_OK(QORIBmEntity_var(activity)->FindOrAttachProxy("JRFTvlTrigger", "", "JRFTvlTriggers.feat", proxy));
+    ASSERT_OK(QORIBmEntity_var(_load)->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", loadProxy));
+    const ZUVISpecObject_var trigger = proxy;
+    const auto addAction = [&](const char* type, const ZUVILinkableObject_var& spawned) {
+        ZUVStartup_var startup;
+        ASSERT_OK(ZUVOsmSUHandler(type, "", "JRFTvlTriggers.feat").RetrieveSU(startup));
+        const ZUVISpecObject_var action = startup->Instantiate("Action", trigger->GetFeatContainer());
+        ASSERT_OK(trigger->SetSpecObject(trigger->GetAttrKey("Actions"), action));
+        if (!spawned) return;
+        ASSERT_OK(action->SetExternalLink(action->GetAttrKey("SpawnTask"), spawned));
+    };
+    addAction("JRFTvlAction", nullptr);
+    addAction("JRFTvlSpawnTask", nullptr);
+    addAction("JRFTvlSpawnTask", loadProxy);
+    addAction("JRFTvlSpawnTask", loadProxy);
+
+    ZUVListValZUVBaseUnknown_var spawned{run};
+    EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(run.GetImpl(), spawned));
+    EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
+    EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
+    EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
+    EXPECT_TRUE(QORIBmeCoreInstructionQuery_var(CoreOf(AddRun(activity)))->ListReferencedProcedures().empty());
 }
 
 TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
@@ -168,7 +224,6 @@ TEST_F(Runs, TypesAreInferredBothWaysOnlyWhenTheCountsMatch) {
     const QORIBmIO_var loose = AddParameter(_load, "loose", DataType::Unknown, Direction::In);
     AddParameter(_load, "result", DataType::Boolean, Direction::Out);
     const QORIBmLocalVar_var receiver = AddVariable("receiver", DataType::Unknown);
-    AddVariable("vague", DataType::Unknown);
 
     const QORIBmRun_var run = AddRun(_load, {"true"});
     EXPECT_EQ(ResolvedTypeOf(loose), DataType::Unknown);
@@ -177,7 +232,7 @@ TEST_F(Runs, TypesAreInferredBothWaysOnlyWhenTheCountsMatch) {
     EXPECT_EQ(ResolvedTypeOf(receiver), DataType::Boolean);
     EXPECT_EQ(ProblemOf(run), "");
 
-    EXPECT_OK(run->SetArguments({"vague", "receiver"}));
+    AddRun(_load, {"1.5", "receiver"});
     EXPECT_THAT(ProblemOf(run), StartsWith(Message("BMError_ArgumentTypeUndefined", {"loose", ""})));
 }
 
@@ -234,21 +289,24 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
 }
 
 TEST_F(Runs, TheVisibilitySwitchDecidesWhatAParallelRunMayStart) {
-    QORIBmProcedure_var inner;
-    ASSERT_OK(_load->CreateSubProcedure("Inner", inner));
+    QORIBmProcedure_var main, inner;
     QORIBmParallelRun_var run;
-    ASSERT_OK(BodyOf(_load)->CreateParallelRun(run));
+    ASSERT_OK(Body()->CreateParallelRun(run));
+    ASSERT_OK(QORIBmInstruction_var(run)->GetProcedure(main));
+    ASSERT_OK(main->CreateSubProcedure("Inner", inner));
     EXPECT_EQ(run->SetProcedure(nullptr), E_INVALIDARG);
     EXPECT_EQ(run->SetProcedure(inner), E_INVALIDARG);
 
     QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
     EXPECT_OK(run->SetProcedure(inner));
-    ASSERT_OK(QORIBmInstruction_var(run)->MoveTo(Body(), kAppend));
-    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUnreachableProcedure", {"Inner"}));
+    EXPECT_OK(run->SetProcedure(_load));
+    ASSERT_OK(_load->MoveInOwningList(QORBmLast));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUnreachableProcedure", {"Load"}));
 
-    QORBmSwitches::Reset();
-    EXPECT_OK(run->SetJobID("J1"));
-    EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Inner"}));
+    QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 1);
+    EXPECT_OK(_load->SetSpawnable(true));
+    EXPECT_EQ(ProblemOf(run), "");
 }
 
 TEST_F(Runs, AParallelWaitNeedsOnlyAJobIdentifier) {

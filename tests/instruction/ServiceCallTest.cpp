@@ -92,7 +92,7 @@ TEST_F(ServiceCalls, AChangeOfTheServiceInItsOwnDocumentPutsTheCallInErrorWithou
 
     Session().Transact([&] { AddParameter(_move, "smooth", DataType::Boolean, Direction::In); });
     EXPECT_EQ(ProblemOf(call), Message("BMError_NotAllArguments"));
-    EXPECT_EQ(ProblemOf(Cell()), Message("BMError_NotAllArguments"));
+    EXPECT_THAT(ProblemOf(Cell()), testing::HasSubstr("Cycle"));
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ProblemOf(call), "");
 

@@ -19,7 +19,8 @@ constexpr const char* kSpawnTaskType = "JRFTvlSpawnTask";
 
 HRESULT AppendSpawnedProcedure(const ZUVISpecObject& spawnTask, ZUVListValZUVBaseUnknown_var& procedures) {
     const ZUVISpecAttrKey* const key = ZUVKeySetJRFTvlTriggers::GetKeyJRFTvlSpawnTaskSpawnTask(&spawnTask);
-    const ZUVISpecObject_var spawned = key ? spawnTask.GetSpecObject(key) : nullptr;
+    ZUVBaseUnknown_var spawned;
+    if (key) spawnTask.GetExternalLink(key, spawned);
     if (!spawned) return S_OK;
 
     const QORIBmProxy_var proxy = spawned;
