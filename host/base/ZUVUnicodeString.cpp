@@ -28,3 +28,8 @@ ZUVUnicodeString ZUVUnicodeString::ToLower() const {
 }
 
 std::ostream& operator<<(std::ostream& stream, const ZUVUnicodeString& text) { return stream << text._bytes; }
+
+ZUVUnicodeString operator+(ZUVUnicodeString left, std::string_view right) {
+    left += right;
+    return left;
+}

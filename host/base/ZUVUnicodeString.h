@@ -39,9 +39,7 @@ public:
         return *this;
     }
 
-    friend ZUVUnicodeString operator+(ZUVUnicodeString left, std::string_view right) {
-        return std::move(left += right);
-    }
+    friend ZUVUnicodeString operator+(ZUVUnicodeString left, std::string_view right);
     template <std::same_as<ZUVUnicodeString> Text>
     friend ZUVUnicodeString operator+(const char* left, const Text& right) {
         return ZUVUnicodeString(left) + right;
