@@ -30,9 +30,11 @@ void Expression(benchmark::State& state) {
     const auto declare = [&](unsigned type, std::initializer_list<const char*> names) {
         for (const char* name : names) Check(params.DeclareVariableUnderUXRs(name, type));
     };
-    declare(ExpressionType::kBoolean, {"start", "stop", "estop", "doorClosed", "partPresent", "clampOpen", "robotHome", "autoMode"});
+    declare(ExpressionType::kBoolean,
+            {"start", "stop", "estop", "doorClosed", "partPresent", "clampOpen", "robotHome", "autoMode"});
     declare(ExpressionType::kInteger, {"fault", "count", "batchSize"});
-    declare(ExpressionType::kDouble, {"speed", "maxSpeed", "pos", "target", "tol", "temp", "pressure", "timer", "timeout"});
+    declare(ExpressionType::kDouble,
+            {"speed", "maxSpeed", "pos", "target", "tol", "temp", "pressure", "timer", "timeout"});
     QORBmeMcaLocalContext context;
     context.SimulationMonitorMcaKEY("monitor");
 

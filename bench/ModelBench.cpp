@@ -157,9 +157,11 @@ void Cell(benchmark::State& state) {
         Check(QORIBmBehavioral_var(stationProduct)->GetBehavior(station, /*create=*/true));
         for (const auto direction : {QORBmIODirection::Out, QORBmIODirection::In}) {
             QORIBmExternalIO_var io;
-            for (int signal = 0; signal < kSignals; ++signal) Check(station->CreateIO("signal", QORBmDataType::Integer, direction, io));
+            for (int signal = 0; signal < kSignals; ++signal)
+                Check(station->CreateIO("signal", QORBmDataType::Integer, direction, io));
         }
-        for (int number = 0; number < SizeOf(state); ++number) session->AddInstance(cellProduct, stationProduct, "S" + std::to_string(number));
+        for (int number = 0; number < SizeOf(state); ++number)
+            session->AddInstance(cellProduct, stationProduct, "S" + std::to_string(number));
         Check(QORIBmBehavioral_var(cellProduct)->GetBehavior(cell, /*create=*/true));
 
         ZUVListValZUVBaseUnknown_var instances;
@@ -168,8 +170,10 @@ void Cell(benchmark::State& state) {
         for (int position = 1; position <= instances.Size(); ++position) {
             ZUVListValZUVBaseUnknown_var from, to;
             Check(QORIBmBehaviorInstance_var(instances[position])->ListIOs(from, /*expandArrays=*/false));
-            Check(QORIBmBehaviorInstance_var(instances[position % instances.Size() + 1])->ListIOs(to, /*expandArrays=*/false));
-            for (int signal = 1; signal <= kSignals; ++signal) Check(QORIBmExternalIO_var(from[signal])->CreateMappingTo(to[kSignals + signal]));
+            Check(QORIBmBehaviorInstance_var(instances[position % instances.Size() + 1])
+                      ->ListIOs(to, /*expandArrays=*/false));
+            for (int signal = 1; signal <= kSignals; ++signal)
+                Check(QORIBmExternalIO_var(from[signal])->CreateMappingTo(to[kSignals + signal]));
         }
         Require(StatusOf(cell) == "ok");
     }

@@ -10,8 +10,9 @@ ZUVUnicodeString Numbered(const char* name, int number) { return name + std::to_
 /// Four variables and twenty instructions, branches and case bodies not counted. Answers its first wait.
 QORIBmWait_var AddStep(const QORIBmProcedure_var& procedure, const QORIBmSequence_var& body, int step, int signal,
                        const QORIBmProcedure_var& helper) {
-    const ZUVUnicodeString ready = Numbered("ready", step), count = Numbered("count", step), speed = Numbered("speed", step),
-                           seen = Numbered("seen", step), input = Numbered("in", 1 + signal % (kIOsEachWay - 1)),
+    const ZUVUnicodeString ready = Numbered("ready", step), count = Numbered("count", step),
+                           speed = Numbered("speed", step), seen = Numbered("seen", step),
+                           input = Numbered("in", 1 + signal % (kIOsEachWay - 1)),
                            output = Numbered("out", signal % kIOsEachWay);
     QORIBmLocalVar_var variable;
     Check(procedure->CreateVar(ready, QORBmDataType::Boolean, variable));
@@ -19,7 +20,8 @@ QORIBmWait_var AddStep(const QORIBmProcedure_var& procedure, const QORIBmSequenc
     Check(procedure->CreateVar(speed, QORBmDataType::Double, variable));
     Check(procedure->CreateVar(seen, QORBmDataType::Unknown, variable));
 
-    const auto assign = [](const QORIBmSequence_var& sequence, const ZUVUnicodeString& target, const ZUVUnicodeString& value) {
+    const auto assign = [](const QORIBmSequence_var& sequence, const ZUVUnicodeString& target,
+                           const ZUVUnicodeString& value) {
         QORIBmAssignement_var assignment;
         Check(sequence->CreateAssignementFromText(target, value, assignment));
     };
@@ -68,7 +70,8 @@ QORIBmWait_var AddStep(const QORIBmProcedure_var& procedure, const QORIBmSequenc
 
 }  // namespace
 
-QORIBmSequence_var AddProcedure(const QORIBmBehavior_var& behavior, const ZUVUnicodeString& name, QORIBmProcedure_var& procedure) {
+QORIBmSequence_var AddProcedure(const QORIBmBehavior_var& behavior, const ZUVUnicodeString& name,
+                                QORIBmProcedure_var& procedure) {
     QORIBmMainProcedure_var created;
     Check(behavior->CreateMainProcedure(name, created));
     procedure = created;
@@ -83,7 +86,8 @@ Program::Program(int instructions) {
         Check(robot->GetBehavior(behavior, /*create=*/true));
         for (int number = 0; number < kIOsEachWay; ++number) {
             QORIBmExternalIO_var io;
-            Check(behavior->CreateIO(Numbered("in", number), QORBmDataType::Boolean, QORBmIODirection::In, number == 0 ? commonIO : io));
+            Check(behavior->CreateIO(Numbered("in", number), QORBmDataType::Boolean, QORBmIODirection::In,
+                                     number == 0 ? commonIO : io));
             Check(behavior->CreateIO(Numbered("out", number), QORBmDataType::Boolean, QORBmIODirection::Out, io));
         }
         QORIBmProcedure_var helper;
@@ -92,7 +96,8 @@ Program::Program(int instructions) {
         for (int number = 0; number < instructions / kProcedureSize; ++number) {
             const QORIBmSequence_var body = AddProcedure(behavior, Numbered("Task", number), procedures.emplace_back());
             QORIBmWait_var wait;
-            for (int step = 0; step < kStepsInProcedure; ++step) wait = AddStep(procedures.back(), body, step, number + step, helper);
+            for (int step = 0; step < kStepsInProcedure; ++step)
+                wait = AddStep(procedures.back(), body, step, number + step, helper);
             waits.push_back(wait);
         }
     });

@@ -5,7 +5,9 @@
 #include "Example.h"
 
 /// Ends the program when a benchmark has not done its job.
-inline void Require(bool done, std::source_location where = std::source_location::current()) { Check(done ? S_OK : E_FAIL, where); }
+inline void Require(bool done, std::source_location where = std::source_location::current()) {
+    Check(done ? S_OK : E_FAIL, where);
+}
 
 /// A session with one robot whose behaviour, free of problems, was authored in one transaction. It has 50 IOs and its
 /// instructions in procedures of 100, each with 20 variables of which a quarter are untyped.
@@ -24,4 +26,5 @@ struct Program {
 };
 
 /// The body of a new main procedure.
-QORIBmSequence_var AddProcedure(const QORIBmBehavior_var& behavior, const ZUVUnicodeString& name, QORIBmProcedure_var& procedure);
+QORIBmSequence_var AddProcedure(const QORIBmBehavior_var& behavior, const ZUVUnicodeString& name,
+                                QORIBmProcedure_var& procedure);

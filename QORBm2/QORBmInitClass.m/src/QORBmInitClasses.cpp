@@ -95,7 +95,7 @@ constexpr Substitution kProductTemplateTypes[] = {
 
 HRESULT AppendStationEngineCatalogs(ZUVListValZUVUnicodeString& catalogs) {
     AppendStationCatalogs(catalogs);
-    catalogs.Append("WUNOWVBmBehavior.feat");
+    catalogs.AppendAll({"WUNOWVBmBehavior.feat"});
     return S_OK;
 }
 
