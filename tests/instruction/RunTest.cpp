@@ -77,6 +77,27 @@ TEST_F(Runs, AnActivityRunTakesOnlyWhatItCanReach) {
     EXPECT_EQ(ProblemOf(run), "");
 }
 
+TEST_F(Runs, ARunAcceptsExactlyTheProceduresThatItsSequenceOffers) {
+    std::vector<QORIBmProcedure_var> procedures{_load, AddProcedure("Unload")};
+    for (const int parent : {0, 0, 1, 2, 3, 3}) {
+        QORIBmProcedure_var child;
+        ASSERT_OK(procedures[parent]->CreateSubProcedure("Sub", child));
+        procedures.push_back(child);
+    }
+    for (const int fullVisibility : {1, 0}) {
+        QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, fullVisibility);
+        for (const QORIBmProcedure_var& caller : procedures) {
+            ZUVListValZUVBaseUnknown_var offered;
+            ASSERT_OK(BodyOf(caller)->ListVisibleProcedures(offered, /*sort=*/false));
+            QORIBmActivityRun_var run;
+            ASSERT_OK(BodyOf(caller)->CreateActivityRunDefault(run));
+            for (const QORIBmProcedure_var& called : procedures) {
+                EXPECT_EQ(run->SetActivity(called), offered.Locate(called) != 0 ? S_OK : E_INVALIDARG);
+            }
+        }
+    }
+}
+
 TEST_F(Runs, ARunWhoseProcedureMovesOutOfSightIsInError) {
     QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
     const QORIBmActivityRun_var run = AddRun(_load);

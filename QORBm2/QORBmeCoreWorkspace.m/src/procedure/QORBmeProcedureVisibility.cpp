@@ -46,6 +46,15 @@ HRESULT AppendSiblings(const ZUVISpecObject_var& procedure, bool laterOnesToo, F
     return S_OK;
 }
 
+/// Whether `AppendSiblings` would give the candidate.
+bool IsSibling(const ZUVISpecObject_var& procedure, bool laterOnesToo, const ZUVISpecObject_var& candidate) {
+    const ZUVISpecAttrKey* list = nullptr;
+    int ownPosition = 0;
+    if (FAILED(ZUVSpecObjServices::GetOwningAttribute(procedure, list, ownPosition))) return false;
+    const int position = procedure->GetFather()->Locate(list, candidate);
+    return position != 0 && (laterOnesToo ? position != ownPosition : position < ownPosition);
+}
+
 /// The procedure of the top level that holds this one, or is this one; empty when there is none.
 QORIBmeCoreProcedure_var TopLevelProcedureOf(QORIBmeCoreProcedure_var procedure) {
     if (QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehavior>(procedure)) {
@@ -85,6 +94,19 @@ HRESULT ListCallable(const ZUVBaseUnknown_var& procedure, const IID& iid, bool c
         QORBmeCoreOsmServices::AppendLateTypedEntityIfImplements(feature, iid, callable);
     }
     return S_OK;
+}
+
+bool IsCallable(const ZUVBaseUnknown_var& procedure, const ZUVBaseUnknown_var& candidate) {
+    if (!candidate || candidate->IsNull()) return false;
+    const QORBmeAttributes attributes(procedure);
+    if (attributes->Locate(attributes.KeyOf(Key::ProcedureSubProcedures), candidate) != 0) return true;
+
+    const bool laterOnesToo = QORBmeActivation6::IsFullVisibilityOnRunnableProcedures();
+    for (QORIBmeCoreProcedure_var level = procedure; level && !HasRole(level, Role::ScenarioProcedure);
+         level = ParentOf(level)) {
+        if (IsSibling(level, laterOnesToo, candidate)) return true;
+    }
+    return false;
 }
 
 HRESULT ListSpawnable(const ZUVBaseUnknown_var& procedure, bool sort, ZUVListValZUVBaseUnknown_var& spawnable) {

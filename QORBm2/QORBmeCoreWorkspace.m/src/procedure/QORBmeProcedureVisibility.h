@@ -12,6 +12,10 @@ namespace QORBmeProcedureVisibility {
 HRESULT ListCallable(const ZUVBaseUnknown_var& procedure, const IID& iid, bool climb, bool own,
                      ZUVListValZUVBaseUnknown_var& callable);
 
+/// Whether `ListCallable`, climbing and with the own sub-procedures, has a feature's front object; however many
+/// procedures there are, this costs only the climb.
+bool IsCallable(const ZUVBaseUnknown_var& procedure, const ZUVBaseUnknown_var& candidate);
+
 /// Appends the spawnable procedures that a parallel run in the procedure may start.
 HRESULT ListSpawnable(const ZUVBaseUnknown_var& procedure, bool sort, ZUVListValZUVBaseUnknown_var& spawnable);
 

@@ -7,6 +7,7 @@
 #include "interfaces/procedure/QORIBmScenario.h"
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "interfaces/support/QORBmActivation.h"
+#include "procedure/QORBmeProcedureVisibility.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
 
@@ -46,9 +47,7 @@ HRESULT IsProcedureVisibleFrom(const ZUVBaseUnknown_var& instruction, const QORI
 
     const QORIBmeCoreProcedure_var coreHolder = CoreOf(holder);
     QOR_EXPECT(coreHolder);
-    ZUVListValZUVBaseUnknown_var candidates;
-    QOR_TRY(coreHolder->ListVisibleSubProcedures(candidates, IID_QORIBmProcedure, /*climb=*/true, /*own=*/true));
-    visible = candidates.Locate(procedure) != 0;
+    visible = QORBmeProcedureVisibility::IsCallable(coreHolder, CoreOf(procedure));
     return S_OK;
 }
 
