@@ -2,6 +2,7 @@
 
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVDocument.h"
 #include "host/plm/ZUVProductStructure.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr std::string_view kSimulationContainerName = "Simulation";
-constexpr std::string_view kSimulationScenarioType = "ZUVSimulationScenario";
 constexpr std::string_view kExcitationSetType = "ZUVSimulationExcitationSet";
 
 ZUVStartup_var SimulationStartup(std::string_view type) {
@@ -33,8 +33,10 @@ public:
     }
 };
 
-class ZUVESimScenario final : public ZUVSimFeatureExtension, public ZUVISimScenario {
+class ZUVESimScenario final : public ZUVSimFeatureExtension, public ZUVISimScenario, public ZUVIKyvScenarioAuthoring {
 public:
+    ZUVBaseUnknown_var GetScenario() const override { return this; }
+
     HRESULT AddExcitations(const ZUVListValZUVBaseUnknown_var& excitations) override {
         const ZUVISpecAttrKey* const key = Key("Excitations");
         for (const ZUVISpecObject_var excitation : excitations) {
@@ -69,6 +71,7 @@ public:
 /// To the user and to PLM services, the manager is its representation.
 class ZUVESimRepManager final : public ZUVSimFeatureExtension,
                                 public ZUVISimRepManager,
+                                public ZUVISimSpecsManager,
                                 public ZUVISimCurrentObject,
                                 public ZUVISimRepRoot,
                                 public ZUVISamAnalysisScan,
@@ -79,10 +82,16 @@ public:
         scenario = nullptr;
         if (IsNull()) return E_ACCESSDENIED;
         const auto feature =
-            SimulationStartup(kSimulationScenarioType)->Instantiate(name, Feature().GetFeatContainer());
+            SimulationStartup(ZUVSimAccessServices::kScenarioType)->Instantiate(name, Feature().GetFeatContainer());
         RETURN_IF_FAILED(Feature().SetSpecObject(Key("Scenarios"), feature));
         RETURN_IF_FAILED(Feature().SetSpecObject(Key("CurrentScenario"), feature));
         scenario = feature;
+        return S_OK;
+    }
+
+    HRESULT RemoveScenario(const ZUVBaseUnknown_var& scenario) override {
+        if (Feature().Locate(Key("Scenarios"), scenario) == 0) return E_INVALIDARG;
+        LifeCycleObject_var(scenario)->remove();
         return S_OK;
     }
 
@@ -151,6 +160,14 @@ private:
     ZUVISimRepManager_var _manager;
 };
 
+class ZUVESimulationPLMModel final : public ZUVISimulationPLMModel {
+public:
+    HRESULT GetContext(ZUVBaseUnknown_var& context) const override {
+        context = ZUVPLMReference_var(this)->GetSimulatedProduct();
+        return OkIf(bool(context));
+    }
+};
+
 class ZUVESimRepContent final : public ZUVIPLMRepContent {
 public:
     void AfterLoad() override {
@@ -163,11 +180,12 @@ public:
 }  // namespace
 
 ZUV_EXTENSION(ZUVESimObjectAlias, "ZUVSimulationObject", BOA(ZUVIAlias));
-ZUV_EXTENSION(ZUVESimScenario, kSimulationScenarioType, BOA(ZUVISimScenario));
+ZUV_EXTENSION(ZUVESimScenario, ZUVSimAccessServices::kScenarioType, BOA(ZUVISimScenario), TIE(ZUVIKyvScenarioAuthoring));
 ZUV_EXTENSION(ZUVESimExcitationSet, kExcitationSetType, BOA(ZUVISamAnalysisSet));
-ZUV_EXTENSION(ZUVESimRepManager, ZUVSimAccessServices::kManagerType, BOA(ZUVISimRepManager), TIE(ZUVISimCurrentObject),
+ZUV_EXTENSION(ZUVESimRepManager, ZUVSimAccessServices::kManagerType, BOA(ZUVISimRepManager), TIE(ZUVISimSpecsManager), TIE(ZUVISimCurrentObject),
               TIE(ZUVISimRepRoot), TIE(ZUVISamAnalysisScan), TIE(ZUVIPLMComponent), TIE(ZUVIAlias));
 ZUV_EXTENSION(ZUVESimManagerSearch, ZUVSimAccessServices::kContainerType, BOA(ZUVISimManagerSearch));
+ZUV_EXTENSION(ZUVESimulationPLMModel, ZUVPLMLateType::kSimulation, BOA(ZUVISimulationPLMModel));
 ZUV_EXTENSION(ZUVESimRepContent, ZUVPLMLateType::kSimulationRep, BOA(ZUVIPLMRepContent));
 
 ZUVISimRepManager_var ZUVSimAccessServices::CreateSimulation(std::string_view name, const ZUVBaseUnknown_var& product) {
@@ -191,4 +209,9 @@ ZUVISimRepManager_var ZUVSimAccessServices::GetSpecManagerFrom(const ZUVBaseUnkn
     if (!representation || !representation->GetStorage()) return nullptr;
     const ZUVISimManagerSearch_var search = representation->GetStorage()->FindContainer(kSimulationContainerName);
     return search ? search->FindManager() : nullptr;
+}
+
+ZUVBaseUnknown_var ZUVSimPLMAppServices::GetSimulationOwner(const ZUVBaseUnknown_var& object) {
+    const auto representation = ZUVPLMRepReference::Of(object);
+    return representation ? representation->GetOwner() : nullptr;
 }

@@ -8,12 +8,28 @@
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_DECLARE_INTERFACE(ZUVISimScenario);
-/// One way to run a simulation.
+/// One way to run a simulation. It is also the proxy of the logical scenario that drives it.
 class ZUVISimScenario : public virtual ZUVBaseUnknown {
 public:
     /// Makes features of the simulation act in this scenario.
     virtual HRESULT AddExcitations(const ZUVListValZUVBaseUnknown_var& excitations) = 0;
     virtual ZUVListValZUVBaseUnknown_var ListExcitations() const = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVIKyvScenarioAuthoring);
+/// Answered by the proxy through which a logical scenario drives a simulation.
+class ZUVIKyvScenarioAuthoring : public virtual ZUVBaseUnknown {
+public:
+    /// The simulation scenario that is driven.
+    virtual ZUVBaseUnknown_var GetScenario() const = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISimulationPLMModel);
+/// A simulation as a reference of the product structure.
+class ZUVISimulationPLMModel : public virtual ZUVBaseUnknown {
+public:
+    /// What is simulated; S_FALSE and nothing when there is no such product.
+    virtual HRESULT GetContext(ZUVBaseUnknown_var& context) const = 0;
 };
 
 ZUV_DECLARE_INTERFACE(ZUVISimRepManager);
@@ -22,6 +38,14 @@ class ZUVISimRepManager : public virtual ZUVBaseUnknown {
 public:
     /// A new scenario, which becomes the current one.
     virtual HRESULT CreateScenario(const ZUVUnicodeString& name, ZUVISimScenario_var& scenario) = 0;
+};
+
+ZUV_DECLARE_INTERFACE(ZUVISimSpecsManager);
+/// Answered by the manager.
+class ZUVISimSpecsManager : public virtual ZUVBaseUnknown {
+public:
+    /// Removes one of the manager's scenarios; E_INVALIDARG for anything else.
+    virtual HRESULT RemoveScenario(const ZUVBaseUnknown_var& scenario) = 0;
 };
 
 ZUV_DECLARE_INTERFACE(ZUVISimCurrentObject);
@@ -69,10 +93,18 @@ class ZUVSimAccessServices {
 public:
     static constexpr std::string_view kContainerType = "SimulationFeatureContainer";
     static constexpr std::string_view kManagerType = "ZUVSimulationRepManager";
+    static constexpr std::string_view kScenarioType = "ZUVSimulationScenario";
 
     /// A new simulation, of a product if one is given. Empty when that product is removed or the feature catalog of
     /// simulations is missing.
     static ZUVISimRepManager_var CreateSimulation(std::string_view name, const ZUVBaseUnknown_var& product);
     /// The manager of a simulation's representation, or of anything stored there; empty when it is not loaded.
     static ZUVISimRepManager_var GetSpecManagerFrom(const ZUVBaseUnknown_var& object);
+};
+
+/// Leads from what a simulation stores to the product structure.
+class ZUVSimPLMAppServices {
+public:
+    /// The reference whose representation stores the object; empty when there is none.
+    static ZUVBaseUnknown_var GetSimulationOwner(const ZUVBaseUnknown_var& object);
 };

@@ -1,5 +1,6 @@
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVOmbLinkServices.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "interfaces/lcm/QORILcmProxy.h"
 
 namespace {
@@ -45,5 +46,5 @@ public:
 
 }  // namespace
 
-ZUV_EXTENSION(QORELcmProxy, "QORLcmProxy", BOA(QORILcmProxy));
+ZUV_EXTENSION(QORELcmProxy, ZUVLateTypes("QORLcmProxy", ZUVSimAccessServices::kScenarioType), BOA(QORILcmProxy));
 ZUV_EXTENSION(QORELcmProxyObject, "QORBmeScenario", BOA(QORILcmProxyObject));
