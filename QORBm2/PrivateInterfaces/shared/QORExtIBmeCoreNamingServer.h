@@ -22,3 +22,6 @@ public:
     ZUVUnicodeString GetName() override;
     HRESULT SetName(const ZUVUnicodeString& name) override;
 };
+
+/// Has an entity's naming server give it a name of its own; an entity without naming or server keeps its name.
+HRESULT MakeNameUnique(const QORIBmeCoreNaming_var& entity);

@@ -8,18 +8,18 @@
 #include "interfaces/behavior/QORIBmBehavioral.h"
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "procedure/QORBmeProcedureCreation.h"
+#include "procedure/QORExtIBmeCoreActivity.h"
 #include "service/QORBmOccurrenceServices.h"
 #include "service/QORBmSimulationWorkspaceServices.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QOREBmeCoreEntityLifeCycle.h"
-#include "shared/QORExtIBmeCoreNamingServer.h"
 
 namespace {
 
 /// The logic of a simulation: a main procedure, and a data set with the instances of the behaviours that it drives.
 class QOREBmeCoreScenario final : public FeatureExtension,
-                                  public QORExtIBmeCoreNaming,
+                                  public QORBmeNamingByOwner,
                                   public virtual QORIBmeCoreScenario {
 public:
     HRESULT InstantiateBehaviorOfOccurrence(const ZUVBaseUnknown_var& occurrence,

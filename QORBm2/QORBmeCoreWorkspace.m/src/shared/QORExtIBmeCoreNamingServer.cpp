@@ -59,3 +59,9 @@ QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
 ZUVUnicodeString QORExtIBmeCoreNaming::GetName() { return QORIBmeCoreEntity_var(this)->GetID(); }
 
 HRESULT QORExtIBmeCoreNaming::SetName(const ZUVUnicodeString& name) { return QORIBmeCoreEntity_var(this)->SetID(name); }
+
+HRESULT MakeNameUnique(const QORIBmeCoreNaming_var& entity) {
+    const QORIBmeCoreNamingServer_var server = entity ? entity->GetNamingServer() : nullptr;
+    if (server) QOR_REPORT(server->GetUniqueName(entity));
+    return S_OK;
+}

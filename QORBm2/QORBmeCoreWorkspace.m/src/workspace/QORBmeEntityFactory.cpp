@@ -1,7 +1,6 @@
 #include "shared/QORBmeEntityFactory.h"
 
 #include "catalog/QORBmeCatalog.h"
-#include "core/entity/QORIBmeCoreNaming.h"
 #include "core/workspace/QORIBmeWorkspace.h"
 #include "feature/QORBmOsmSecured.h"
 #include "host/feature/link/ZUVILinkableObject.h"
@@ -13,6 +12,7 @@
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORExtIBmeCoreNamingServer.h"
 
 namespace {
 
@@ -30,12 +30,6 @@ HRESULT CheckPlace(const QORBmePlace& place) {
 
 HRESULT PutInPlace(const QORIBmeCoreEntity_var& entity, const QORBmePlace& place) {
     QOR_REPORT(QORBmeAttributes(place.owner).InsertFeature(place.key, entity, place.index));
-    return S_OK;
-}
-
-HRESULT MakeNameUnique(const QORIBmeCoreNaming_var& entity) {
-    const QORIBmeCoreNamingServer_var server = entity ? entity->GetNamingServer() : nullptr;
-    if (server) QOR_REPORT(server->GetUniqueName(entity));
     return S_OK;
 }
 
