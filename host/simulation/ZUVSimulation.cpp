@@ -180,10 +180,12 @@ public:
 }  // namespace
 
 ZUV_EXTENSION(ZUVESimObjectAlias, "ZUVSimulationObject", BOA(ZUVIAlias));
-ZUV_EXTENSION(ZUVESimScenario, ZUVSimAccessServices::kScenarioType, BOA(ZUVISimScenario), TIE(ZUVIKyvScenarioAuthoring));
+ZUV_EXTENSION(ZUVESimScenario, ZUVSimAccessServices::kScenarioType, BOA(ZUVISimScenario),
+              TIE(ZUVIKyvScenarioAuthoring));
 ZUV_EXTENSION(ZUVESimExcitationSet, kExcitationSetType, BOA(ZUVISamAnalysisSet));
-ZUV_EXTENSION(ZUVESimRepManager, ZUVSimAccessServices::kManagerType, BOA(ZUVISimRepManager), TIE(ZUVISimSpecsManager), TIE(ZUVISimCurrentObject),
-              TIE(ZUVISimRepRoot), TIE(ZUVISamAnalysisScan), TIE(ZUVIPLMComponent), TIE(ZUVIAlias));
+ZUV_EXTENSION(ZUVESimRepManager, ZUVSimAccessServices::kManagerType, BOA(ZUVISimRepManager), TIE(ZUVISimSpecsManager),
+              TIE(ZUVISimCurrentObject), TIE(ZUVISimRepRoot), TIE(ZUVISamAnalysisScan), TIE(ZUVIPLMComponent),
+              TIE(ZUVIAlias));
 ZUV_EXTENSION(ZUVESimManagerSearch, ZUVSimAccessServices::kContainerType, BOA(ZUVISimManagerSearch));
 ZUV_EXTENSION(ZUVESimulationPLMModel, ZUVPLMLateType::kSimulation, BOA(ZUVISimulationPLMModel));
 ZUV_EXTENSION(ZUVESimRepContent, ZUVPLMLateType::kSimulationRep, BOA(ZUVIPLMRepContent));

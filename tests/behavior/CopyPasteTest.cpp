@@ -1,5 +1,8 @@
 #include <set>
 
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVDocument.h"
 #include "interfaces/behavior/QORIBmeNewCCP.h"
 #include "interfaces/entity/QORIBmActivityProxy.h"
 #include "support/ModelFixture.h"
@@ -20,9 +23,13 @@ protected:
         QORIBmActivityRun_var run;
         ASSERT_OK(BodyOf(_pick)->CreateActivityRun(approach, run));
         ASSERT_OK(BodyOf(_pick)->CreateActivityRun(_home, run));
-        QORIBmLocalActivityRun_var grab;
-        ASSERT_OK(BodyOf(_pick)->CreateLocalActivityRunWithProxy("BMGrab", "", "WUNPLMBehavior.feat", grab));
-        ASSERT_OK(GrabOf(_pick)->SetSpecifiedDuration(2.5));
+        QORIBmActivity_var grabbing;
+        ASSERT_OK(_pick->CreateLocalActivity("Grab", grabbing));
+        QORIBmActivityProxy_var grab;
+        ASSERT_OK(grabbing->FindOrAttachProxy("BMGrab", "", "WUNPLMBehavior.feat", grab));
+        ASSERT_OK(grab->SetSpecifiedDuration(2.5));
+        QORIBmLocalActivityRun_var grabRun;
+        ASSERT_OK(BodyOf(_pick)->CreateLocalActivityRun(grab, grabRun));
         AddWait("ready", BodyOf(_pick));
     }
 
@@ -112,6 +119,21 @@ TEST_F(CopyPaste, InAnotherDocumentNoLinkIsLeftPointingAcross) {
     const QORIBmProcedure_var copy = ProceduresOf(BehaviorOf(Session().FindProduct("Twin")))[1];
     ExpectSelfContained(copy);
     EXPECT_FALSE(RunAt(copy, 2));
+}
+
+TEST_F(CopyPaste, ACopiedProxyFollowsATrajectoryTableOfItsOwn) {
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("BMTrajectoryTable", "", "WUNPLMBehavior.feat").RetrieveSU(startup));
+    const auto table = startup->Instantiate("Path", ZUVISpecObject_var(GrabOf(_pick))->GetFeatContainer());
+    ASSERT_OK(GrabOf(_pick)->SetTrajectoryTable(table));
+
+    const QORIBmProcedure_var copy = Copy(_pick, BehaviorOf(Session().CreateProduct("Twin")));
+    ZUVBaseUnknown_var copiedTable;
+    ASSERT_OK(GrabOf(copy)->GetTrajectoryTable(copiedTable));
+    EXPECT_EQ(ZUVDocument::Of(copiedTable), ZUVDocument::Of(copy));
+    Remove(copy);
+    EXPECT_TRUE(copiedTable->IsNull());
+    EXPECT_FALSE(table->IsNull());
 }
 
 TEST_F(CopyPaste, ASubProcedureBecomesAMainProcedure) {

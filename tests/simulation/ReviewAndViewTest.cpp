@@ -1,16 +1,16 @@
+#include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/view/ZUVModelEvents.h"
 #include "host/view/ZUVProviders.h"
 #include "host/view/ZUVVisualization.h"
+#include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/workspace/QORIBmWorkspaceAccess.h"
 #include "service/QORBmProdSysServices.h"
 #include "service/QORBmResourceServices.h"
 #include "service/QORBmReviewServices.h"
-#include "interfaces/entity/QORIBmActivityProxy.h"
 #include "support/ModelFixture.h"
-#include "host/base/ZUVRuntimeView.h"
 #include "workspace/QORExtIBmWorkspaceInitClass.h"
 
 namespace {

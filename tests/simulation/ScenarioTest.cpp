@@ -3,9 +3,9 @@
 #include "host/plm/ZUVIPLMComponent.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/lcm/QORILcmProxy.h"
+#include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
 #include "service/QORBmSessionServices.h"
-#include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "support/ModelFixture.h"
 
 namespace {
