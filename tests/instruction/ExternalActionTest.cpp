@@ -6,6 +6,8 @@
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "search/QORBmTextSearch.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -215,6 +217,29 @@ TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuil
         EXPECT_EQ(ProblemOf(_run), "");
     }
     EXPECT_EQ(TextOf("A", 1) + TextOf("A", 2) + TextOf("P", 1), "nnn");
+}
+
+TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
+    SetTexts("set", {"a", "a + b"});
+    SetTexts("start", {"1", "c"});
+    Declare({{.name = "set"},
+             {.name = "start", .kind = Kind::ParallelRun, .procedure = _load, .job = "Job", .argumentCount = 2}});
+    const auto find = [&](const char* text) -> ZUVUnicodeString {
+        QORBmTextSearch search(Body());
+        search.ChangeSelectClause(QORBmTextSearchSelectClause(text));
+        const QORIBmTextSearchResult_var match = search.GetNextItem();
+        return match && match->GetFoundObject() == _run ? match->GetTag() + " " + match->GetMatchingText() : "";
+    };
+
+    EXPECT_EQ(find("a"), "ASSIGN_VARIABLE a");
+    EXPECT_EQ(find("b"), "ASSIGN_VALUE a + b");
+    EXPECT_EQ(find("Job"), "PARALLELRUN_JOBID Job");
+    EXPECT_EQ(find("Load"), "PARALLELRUN_OBJ Load");
+    EXPECT_EQ(find("c"), "PARALLELRUN_ARG_EXPR c");
+
+    QORBmSwitches::Set(QORBmSwitch::ExternalActions, false);
+    EXPECT_EQ(find("a"), "");
+    QORBmSwitches::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// The select clause, and how a search steps through its candidates.
+
+#include <ctime>
+
+#include "search/SearchFixture.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Cursor : public SearchFixture {
+protected:
+    static ZUVBaseUnknown_var Found(const QORIBmTextSearchResult_var& match) {
+        return match ? match->GetFoundObject() : nullptr;
+    }
+};
+
+TEST_F(Cursor, AClauseComparesWholeTextsOrParts) {
+    struct {
+        bool wholeWord, matchCase;
+        Lines matching;
+    } const cases[] = {{true, true, {"ab"}},
+                       {true, false, {"ab", "AB"}},
+                       {false, true, {"ab", "a ab", "xaby"}},
+                       {false, false, {"ab", "AB", "a ab", "xaby", "xABy"}}};
+    for (const auto& [wholeWord, matchCase, matching] : cases) {
+        Clause clause("ab");
+        clause.MatchWholeWord(wholeWord);
+        clause.MatchCase(matchCase);
+        Lines texts = {"", "a", "ab", "AB", "a ab", "xaby", "xABy"};
+        std::erase_if(texts, [&](const std::string& text) { return !clause.IsStringMatching(text); });
+        EXPECT_EQ(texts, matching);
+        EXPECT_EQ(clause == Clause("ab"), wholeWord && matchCase);
+    }
+
+    Clause blank;
+    blank.SetFilter(0xFFFF);
+    EXPECT_EQ(blank, Clause(""));
+    EXPECT_FALSE(blank.IsStringMatching("x"));
+    EXPECT_TRUE(Clause("").IsStringMatching("x"));
+}
+
+TEST_F(Cursor, ItRestsBeyondEitherEnd) {
+    AddWait("other");
+    const QORIBmWait_var first = AddWait("x");
+    const QORIBmWait_var last = AddWait("x");
+    AddWait("other");
+    QORBmTextSearch search = SearchFor("x", Clause::kNames, Body());
+
+    EXPECT_EQ(search.GetCurrentItem(), nullptr);
+    EXPECT_EQ(search.GetPreviousItem(), nullptr);
+    EXPECT_EQ(Found(search.GetNextItem()), first);
+    QORBmTextSearch copy = search;
+    EXPECT_EQ(Found(search.GetNextItem()), last);
+    EXPECT_EQ(search.GetNextItem(), nullptr);
+    EXPECT_EQ(search.GetNextItem(), nullptr);
+    EXPECT_EQ(search.GetCurrentItem(), nullptr);
+    EXPECT_EQ(Found(search.GetPreviousItem()), last);
+    EXPECT_EQ(Found(search.GetPreviousItem()), first);
+    EXPECT_EQ(search.GetPreviousItem(), nullptr);
+    EXPECT_EQ(Found(search.GetNextItem()), first);
+
+    EXPECT_EQ(Found(copy.GetCurrentItem()), first);
+    EXPECT_NE(copy.GetCurrentItem(), copy.GetCurrentItem());
+    EXPECT_EQ(Found(copy.GetNextItem()), last);
+    copy.ChangeSelectClause(Clause("x"));
+    EXPECT_EQ(Found(copy.GetNextItem()), first);
+}
+
+TEST_F(Cursor, TheCandidatesAreFrozenAtTheFirstStepButNotTheirTexts) {
+    QORBmTextSearch search = SearchFor("x", Clause::kNames, Body());
+    const QORIBmWait_var wait = AddWait("x");
+    EXPECT_EQ(Found(search.GetNextItem()), wait);
+
+    AddWait("x");
+    EXPECT_THAT(AllOf(search), SizeIs(1));
+    ASSERT_OK(wait->SetCondition("y"));
+    EXPECT_EQ(search.GetCurrentItem(), nullptr);
+}
+
+TEST_F(Cursor, NothingIsFoundWithoutClauseOrSearchableScope) {
+    const QORIBmWait_var wait = AddWait("x");
+    EXPECT_THAT(AllOf(QORBmTextSearch(Behavior())), IsEmpty());
+
+    const QORIBmBehavioral_var bare = Session().CreateProduct("Bare");
+    for (const ZUVBaseUnknown_var& scope : Objects{nullptr, wait, bare}) {
+        EXPECT_THAT(AllOf(SearchFor("", Clause::kAllFields, scope)), IsEmpty());
+    }
+    QORIBmBehavior_var made;
+    EXPECT_EQ(bare->GetExistingBehavior(made), S_FALSE);
+}
+
+TEST_F(Cursor, ASearchTakesLinearTime) {
+    const auto timeToSearch = [this](int count) {
+        const QORIBmSequence_var body = BodyOf(AddProcedure("Long"));
+        for (int i = 0; i < count; ++i) AddWait("x", body);
+        Objects matches;
+        const std::clock_t start = std::clock();
+        EXPECT_OK(SearchFor("x", Clause::kAllFields, body).GetAllItems(matches));
+        EXPECT_EQ(matches.Size(), count);
+        return std::clock() - start;
+    };
+    const std::clock_t forFew = timeToSearch(1'000);
+    // Twenty times the instructions would take four hundred times as long if the search were quadratic.
+    EXPECT_LT(timeToSearch(20'000), 100 * forFew);
+}
+
+}  // namespace
