@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::size_t kUsualExtensions = 4;
+
 constinit std::size_t gInstances = 0;
 
 }  // namespace
@@ -44,12 +46,12 @@ void* ZUVBaseUnknown::FindInterface(const IID& iid) const {
 
 ZUVBaseUnknown& ZUVBaseUnknown::ExtensionOf(const ZUVBinding& binding) {
     for (const auto& extension : _extensions) {
-        if (extension->_type == binding.extension) return *extension;
+        if (extension.type == binding.extension) return *extension.object;
     }
     std::unique_ptr<ZUVBaseUnknown> extension(binding.create());
     extension->_impl = this;
-    extension->_type = binding.extension;
-    return *_extensions.emplace_back(std::move(extension));
+    _extensions.reserve(kUsualExtensions);
+    return *_extensions.emplace_back(Extension{binding.extension, std::move(extension)}).object;
 }
 
 const ZUVMetaClass& ZUVBaseUnknown::GetMetaObject() const {
@@ -71,7 +73,7 @@ HRESULT ZUVBaseUnknown::ChangeComponentState(ComponentState from, ComponentState
     HRESULT result = S_OK;
     // By index, as an extension may query for a further one.
     for (std::size_t i = 0; i < _extensions.size(); ++i) {
-        if (const HRESULT told = _extensions[i]->ChangeComponentState(from, to); FAILED(told)) result = told;
+        if (const HRESULT told = _extensions[i].object->ChangeComponentState(from, to); FAILED(told)) result = told;
     }
     return result;
 }

@@ -80,12 +80,17 @@ private:
         ~InstanceCount();
     };
 
+    struct Extension {
+        const ZUVMetaClass* type;
+        std::unique_ptr<ZUVBaseUnknown> object;
+    };
+
     void Destroy() noexcept;
     ZUVBaseUnknown& ExtensionOf(const ZUVBinding& binding);
 
     ZUVBaseUnknown* _impl = this;
-    mutable const ZUVMetaClass* _type = nullptr;  ///< Of this object: an extension has its own class here.
-    std::vector<std::unique_ptr<ZUVBaseUnknown>> _extensions;
+    mutable const ZUVMetaClass* _type = nullptr;
+    std::vector<Extension> _extensions;
     std::uint32_t _references = 1;  ///< `ZUVMake` takes the first over; a static or local object keeps it.
     ComponentState _state = ComponentState::Alive;
     [[no_unique_address]] InstanceCount _instanceCount;

@@ -34,16 +34,18 @@ bool ZUVMetaClass::IsAKindOf(std::string_view typeName) const {
     return false;
 }
 
-const ZUVBinding* ZUVMetaClass::FindBinding(const IID& iid) const {
-    if (const auto known = _resolved.find(iid); known != _resolved.end()) return known->second;
-
-    TheTables().hasResolutions = true;
-    const ZUVBinding*& resolved = _resolved[iid];
-    for (const ZUVMetaClass* type = this; type && !resolved; type = type->_super) {
+const ZUVBinding* ZUVMetaClass::Resolve(const IID& iid) const {
+    const auto [known, isNew] = _resolved.try_emplace(iid);
+    const ZUVBinding*& resolved = known->second;
+    for (const ZUVMetaClass* type = this; isNew && type && !resolved; type = type->_super) {
         for (const auto& binding : type->_bindings) {
             if (binding->iid == iid) resolved = binding.get();
         }
     }
+
+    TheTables().hasResolutions = true;
+    if (!_recent) _recent = std::make_unique<decltype(_recent)::element_type>();
+    (*_recent)[SlotOf(iid)] = {iid, resolved};
     return resolved;
 }
 
@@ -96,5 +98,8 @@ ZUVBaseUnknown_var ZUVDictionary::Instantiate(std::string_view typeName) {
 
 void ZUVDictionary::ForgetResolutions() {
     if (!std::exchange(TheTables().hasResolutions, false)) return;
-    for (auto& [name, type] : TheTables().types) type->_resolved.clear();
+    for (auto& [name, type] : TheTables().types) {
+ type->_resolved.clear();
+ type->_recent.reset();
+ }
 }

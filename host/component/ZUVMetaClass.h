@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <typeinfo>
@@ -35,20 +36,37 @@ public:
     bool IsAKindOf(std::string_view typeName) const;
 
     /// The binding of the most derived type that has one, or null.
-    const ZUVBinding* FindBinding(const IID& iid) const;
+    const ZUVBinding* FindBinding(const IID& iid) const {
+        if (_recent) {
+            if (const Resolution& recent = (*_recent)[SlotOf(iid)]; recent.iid == iid) return recent.binding;
+        }
+        return Resolve(iid);
+    }
 
 private:
     friend class ZUVDictionary;
 
+    struct Resolution {
+        IID iid;
+        const ZUVBinding* binding = nullptr;
+    };
+
     struct HashIID {
         std::size_t operator()(const IID& iid) const noexcept { return static_cast<std::size_t>(iid.high); }
     };
+
+    static constexpr int kSlotBits = 8;
+
+    static std::size_t SlotOf(const IID& iid) { return iid.high * 0x9E3779B97F4A7C15 >> (64 - kSlotBits); }
+    const ZUVBinding* Resolve(const IID& iid) const;
 
     ZUVString _name;
     const ZUVMetaClass* _super = nullptr;
     ZUVFactory _create = nullptr;
     std::vector<std::unique_ptr<ZUVBinding>> _bindings;
     mutable std::unordered_map<IID, const ZUVBinding*, HashIID> _resolved;
+    /// Queries are the hot path: this table answers most of them with one load, ahead of `_resolved`.
+    mutable std::unique_ptr<std::array<Resolution, 1 << kSlotBits>> _recent;
 };
 
 /// The process's table of types and of the interfaces that they answer. Names come in any order: a type can be
