@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,10 @@ T* ZUVCast(const ZUVBaseUnknown* object) {
         return object->GetImpl();
     } else if constexpr (ZUVInterface<T>) {
         return static_cast<T*>(object->FindInterface(ZUVInterfaceTraits<T>::iid));
+    } else if constexpr (std::is_final_v<T>) {
+        // Comparing the class is much cheaper than searching its tree of virtual bases.
+        ZUVBaseUnknown& impl = *object->GetImpl();
+        return typeid(impl) == typeid(T) ? static_cast<T*>(dynamic_cast<void*>(&impl)) : nullptr;
     } else {
         return dynamic_cast<T*>(object->GetImpl());
     }

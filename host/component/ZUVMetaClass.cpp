@@ -99,7 +99,7 @@ ZUVBaseUnknown_var ZUVDictionary::Instantiate(std::string_view typeName) {
 void ZUVDictionary::ForgetResolutions() {
     if (!std::exchange(TheTables().hasResolutions, false)) return;
     for (auto& [name, type] : TheTables().types) {
- type->_resolved.clear();
- type->_recent.reset();
- }
+        type->_resolved.clear();
+        type->_recent.reset();
+    }
 }

@@ -22,7 +22,7 @@ public:
     /// A new feature, as a change of its document.
     static ZUVFeature_var Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container);
     /// Null for an empty handle.
-    static ZUVFeature* Of(const ZUVISpecObject_var& feature) { return dynamic_cast<ZUVFeature*>(feature.Get()); }
+    static ZUVFeature* Of(const ZUVISpecObject_var& feature) { return ZUVCast<ZUVFeature>(feature.GetImpl()); }
 
     const ZUVFeatureType& GetType() const { return _featureType; }
     /// Identifies the feature in its document for good.
