@@ -199,6 +199,10 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
     EXPECT_TRUE(called.empty());
     EXPECT_OK(_main->VisitInstructions(called, /*skipCommented=*/true, QORBmCallKinds::IndirectRuns));
     EXPECT_THAT(called, testing::ElementsAre(_load));
+
+    QORBmObjectSet callers;
+    EXPECT_OK(_load->VisitEntities(callers, /*skipCommented=*/true, QORBmCallKinds::IndirectRuns));
+    EXPECT_THAT(callers, testing::ElementsAre(_main));
 }
 
 TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuild) {

@@ -1,0 +1,69 @@
+#include "ProcedureFixture.h"
+#include "host/simulation/ZUVSimulation.h"
+#include "interfaces/procedure/QORIBmScenarioProcedure.h"
+#include "service/QORBmScenarioServices.h"
+#include "shared/QORBmeFrontAndCore.h"
+
+namespace {
+
+/// A scenario, which clients edit as if it were its main procedure.
+class ScenarioProcedure : public ProcedureFixture {
+protected:
+    ScenarioProcedure() {
+        EXPECT_OK(QORBmScenarioServices::CreateScenario(Session().CreateSimulation("Line"), "Shift", _scenario));
+        EXPECT_OK(_scenario->GetMainProcedure(_main));
+    }
+
+    QORIBmProcedure_var AsProcedure() const { return _scenario; }
+
+    QORIBmScenario_var _scenario;
+    QORIBmScenarioProcedure_var _main;
+};
+
+TEST_F(ScenarioProcedure, TheScenarioShowsItsContentButIsNoActivity) {
+    AddVariable("count", DataType::Integer, _scenario);
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListVars), "count");
+    EXPECT_EQ(BodyOf(_scenario), BodyOf(_main));
+    QORIBmScenario_var owner;
+    EXPECT_OK(_main->GetScenario(owner));
+    EXPECT_EQ(owner, _scenario);
+
+    ZUVUnicodeString name;
+    QORIBmProcedure_var parent;
+    EXPECT_EQ(AsProcedure()->GetName(name), E_UNEXPECTED);
+    EXPECT_EQ(AsProcedure()->MoveInOwningList(QORBmFirst), E_UNEXPECTED);
+    EXPECT_EQ(AsProcedure()->GetParentProcedure(parent), S_FALSE);
+}
+
+TEST_F(ScenarioProcedure, ItsDirectSubProceduresAreTheTopLevel) {
+    const QORIBmProcedure_var load = AddSub(_scenario, "Load");
+    const QORIBmProcedure_var feed = AddSub(_scenario, "Feed");
+    const QORIBmProcedure_var inner = AddSub(load, "Inner");
+    EXPECT_FALSE(AsProcedure()->CanBeSpawnable());
+    EXPECT_FALSE(inner->CanBeSpawnable());
+    EXPECT_OK(load->SetSpawnable(true));
+    EXPECT_OK(feed->SetSpawnable(true));
+
+    EXPECT_EQ(Listed(_scenario, &QORIBmProcedure::ListVisibleProcedures, false), "Load Feed");
+    EXPECT_EQ(Listed(inner, &QORIBmProcedure::ListVisibleProcedures, false), "Feed");
+    EXPECT_EQ(Listed(_scenario, &QORIBmProcedure::ListSpawnableProcedures, true), "Feed Load");
+    EXPECT_EQ(Listed(inner, &QORIBmProcedure::ListSpawnableProcedures, false), "Feed");
+}
+
+TEST_F(ScenarioProcedure, WithoutItTheScenarioFailsAsAProcedure) {
+    Remove(CoreOf(_main));
+    List list;
+    QORBmObjectSet set;
+    EXPECT_EQ(AsProcedure()->ListVars(list), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+
+    EXPECT_FALSE(AsProcedure()->IsSpawnable());
+    EXPECT_EQ(AsProcedure()->ListSpawnableProcedures(list, false), E_UNEXPECTED);
+    EXPECT_EQ(AsProcedure()->ListVisibleProcedures(list, false), E_UNEXPECTED);
+    EXPECT_EQ(AsProcedure()->VisitEntities(set, false, QORBmCallKinds::ActivityRuns), E_UNEXPECTED);
+    EXPECT_EQ(AsProcedure()->VisitInstructions(set, false, QORBmCallKinds::ActivityRuns), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 5);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+}
+
+}  // namespace
