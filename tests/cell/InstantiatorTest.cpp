@@ -75,6 +75,33 @@ TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
     EXPECT_THAT(Instances(), SizeIs(2));
 }
 
+TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
+    ZUVBaseUnknown_var workspace;
+    const WUNIPLMBmPrivateBehavioral_var simulation = Session().CreateSimulation("Run", Product("Cell"));
+    ASSERT_OK(simulation->GetWorkspace(workspace, {.create = true}));
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORIBmSimulationWorkspace_var(workspace)->CreateScenario("Shift", scenario));
+    const QORIBmInstantiator_var instantiator = scenario;
+    EXPECT_FALSE(instantiator->IsBehaviorInstantiator());
+    EXPECT_TRUE(OfCell()->IsBehaviorInstantiator());
+
+    QORIBmBehaviorInstance_var left, right;
+    EXPECT_EQ(instantiator->FindBehaviorInstance(Occurrence("Left"), Gripper(), left), S_FALSE);
+    ASSERT_OK(instantiator->Instantiate(Occurrence("Left"), Gripper(), &left));
+    ASSERT_OK(instantiator->Instantiate(Occurrence("Right"), Gripper(), &right));
+    EXPECT_NE(left, Instance("Left"));
+    EXPECT_EQ(IOOf(left, "Closed")->CreateMappingTo(IO("Right.Close")), E_INVALIDARG);
+    const QORIBmExternalIOMapping_var mapping = Map(IOOf(left, "Closed"), IOOf(right, "Close"));
+
+    Objects listed;
+    const QORIBmExternalIOMappings_var owner = scenario;
+    EXPECT_OK(owner->ListMappableIOs(listed, /*expandArrays=*/true));
+    EXPECT_OK(owner->ListBehaviorInstances(listed));
+    EXPECT_OK(owner->ListMappings(listed));
+    EXPECT_EQ(listed, (Objects{left, right, mapping}));
+    EXPECT_THAT(Mappings(), IsEmpty());
+}
+
 TEST_F(Instantiator, AContextualBehaviorReplacesTheProductsOwnUnlessThatIsSwitchedOff) {
     const QORIBmBehaviorInstance_var left = Instance("Left"), right = Instance("Right"), arm = Instance("Arm");
     Map(IO("Start"), IO("Left.Close"));
