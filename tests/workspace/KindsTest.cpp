@@ -1,0 +1,126 @@
+#include "WorkspaceFixture.h"
+#include "host/feature/model/ZUVIAlias.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
+#include "host/simulation/ZUVSimulation.h"
+#include "interfaces/lcm/QORILcmProxy.h"
+#include "interfaces/procedure/QORIBmLibraryProcedure.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// An initializer that answers as it is told.
+class ScenarioInitializer final : public virtual QORILcmProxy {
+public:
+    explicit ScenarioInitializer(HRESULT result) : _result(result) {}
+    HRESULT GetLogicEntity(ZUVBaseUnknown_var& entity) override { return OkIf((entity = _entity) != nullptr); }
+    HRESULT BindLogicEntity(const ZUVBaseUnknown_var& entity) override {
+        _entity = entity;
+        return _result;
+    }
+
+private:
+    HRESULT _result;
+    ZUVBaseUnknown_var _entity;
+};
+
+class WorkspaceKinds : public WorkspaceFixture {
+protected:
+    /// The workspace of the simulation "Run", asked of its representation.
+    QORIBmSimulationWorkspace_var Simulation() {
+        ZUVBaseUnknown_var manager = Session().FindSimulation("Run");
+        if (!manager) manager = Session().CreateSimulation("Run");
+        const QORIBmWorkspaceAccess_var representation = WUNIPLMAssociatedRep_var(manager)->GetRepresentation();
+        QORIBmWorkspace_var workspace;
+        EXPECT_TRUE(SUCCEEDED(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace)));
+        return workspace;
+    }
+
+    static std::vector<std::string> NamesOf(const ZUVListValZUVBaseUnknown_var& entities) {
+        std::vector<std::string> names;
+        for (const ZUVIAlias_var entity : entities) names.push_back(entity->GetAlias().Bytes());
+        return names;
+    }
+
+    std::vector<std::string> ScenarioNames() {
+        ZUVListValZUVBaseUnknown_var scenarios;
+        EXPECT_OK(Simulation()->ListScenarios(scenarios));
+        return NamesOf(scenarios);
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
+    const QORIBmLibraryWorkspace_var library = CreateWorkspace("JRFTvlTemplateLibraryInitClass");
+    QORIBmLibraryProcedure_var procedure;
+    for (const char* name : {"", "", "Weld"}) ASSERT_OK(library->CreateLibProcedure(name, procedure));
+    EXPECT_EQ(procedure->IsA(), "QORBmeTvlTemplate");
+    AddWait("", BodyOf(procedure));
+    EXPECT_EQ(ProblemOf(library), Message("BMError_ChildInError", {"Weld"}));
+
+    const ZUVString noProcedure = "QORBmeWait";
+    EXPECT_EQ(library->CreateLibProcedure("Odd", procedure, &noProcedure), E_FAIL);
+    EXPECT_TRUE(TookBanner(noProcedure));
+    EXPECT_FALSE(procedure);
+
+    ZUVListValZUVBaseUnknown_var procedures{library};
+    EXPECT_OK(library->ListLibProcedures(procedures));
+    EXPECT_THAT(NamesOf(procedures), ElementsAre("LibraryProcedure", "LibraryProcedure1", "Weld"));
+}
+
+TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
+    QORIBmScenario_var scenario;
+    for (const char* name : {"", ""}) ASSERT_OK(Simulation()->CreateScenario(name, scenario));
+    SaveAndReopen();
+
+    ZUVISimRepManager_var manager;
+    EXPECT_OK(Simulation()->GetSimRepManager(manager));
+    EXPECT_EQ(manager, Session().FindSimulation("Run"));
+    const QORIBmeWorkspace_var workspace = Simulation();
+    const std::uint32_t loaded = workspace->GetCounterVersion();
+    ASSERT_OK(Simulation()->CreateScenario("Night", scenario));
+    EXPECT_GT(workspace->GetCounterVersion(), loaded);
+    QORIBmScenarioProcedure_var procedure;
+    EXPECT_OK(scenario->GetMainProcedure(procedure));
+    EXPECT_THAT(ScenarioNames(), ElementsAre("Scenario", "Scenario1", "Night"));
+}
+
+TEST_F(WorkspaceKinds, AScenarioIsHandedOutOnlyWhenItsInitializerTookIt) {
+    QORIBmScenario_var scenario;
+    EXPECT_EQ(Simulation()->CreateAndInitScenario(nullptr, "Never", scenario), E_INVALIDARG);
+    EXPECT_EQ(Simulation()->CreateAndInitScenario(ZUVMake<ScenarioInitializer>(E_PENDING), "Refused", scenario),
+              E_PENDING);
+    EXPECT_FALSE(scenario);
+
+    const auto initializer = ZUVMake<ScenarioInitializer>(S_OK);
+    EXPECT_OK(Simulation()->CreateAndInitScenario(initializer, "Taken", scenario));
+    ZUVBaseUnknown_var bound;
+    EXPECT_OK(initializer->GetLogicEntity(bound));
+    EXPECT_EQ(bound, scenario);
+    EXPECT_THAT(ScenarioNames(), ElementsAre("Refused", "Taken"));
+}
+
+TEST_F(WorkspaceKinds, AProxyThatCannotBeMadeLeavesNothingBehind) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace("WUNPLMBmWorkspaceReview");
+    const std::string before = Dump(workspace);
+
+    QORIBmProxy_var proxy;
+    for (const char* catalog : {"", "QORLcmPLM.feat"}) {
+        EXPECT_EQ(workspace->RetrieveProxyStartup("NoSuchProxy", "Client", catalog, proxy), E_FAIL);
+        EXPECT_TRUE(TookBanner("NoSuchProxy"));
+    }
+    EXPECT_EQ(workspace->RetrieveProxyStartup("QORBmeCoreValueSet", "", "QORBmeCoreWorkspace.feat", proxy), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+
+    QORIBmActivityProxy_var activityProxy;
+    EXPECT_EQ(workspace->AddSharedActivityProxy("NoSuchProxy", "", "QORLcmPLM.feat", activityProxy, "Move"), E_FAIL);
+    EXPECT_TRUE(TookBanner("NoSuchProxy"));
+
+    ZUVListValZUVBaseUnknown_var activities;
+    EXPECT_OK(workspace->ListSharedActivities(activities));
+    EXPECT_THAT(activities, IsEmpty());
+    EXPECT_EQ(Dump(workspace), before);
+}
