@@ -3,7 +3,9 @@
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
+#include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
 
@@ -46,6 +48,16 @@ protected:
         Objects services{call};
         EXPECT_OK(call->ListCandidateServices(services));
         return services;
+    }
+
+    /// Appends a copy of a call to the body of a procedure, as the host's paste does.
+    static QORIBmServiceCall_var Paste(const QORIBmServiceCall_var& call, const QORIBmProcedure_var& procedure) {
+        const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
+        const QORIBmeCoreEntity_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(call), body->GetFeatContainer());
+        EXPECT_OK(QORIBmeCoreSequence_var(body)->PasteInstruction(copy, PasteMode::Append, nullptr));
+        EXPECT_OK(copy->RegenerateRoidsInTree());
+        EXPECT_OK(copy->CheckCCPConsistencyInTree());
+        return FrontOf(copy);
     }
 
     /// A procedure of the behaviour that the left gripper has only in this cell.
@@ -132,17 +144,36 @@ TEST_F(ServiceCalls, AContextualBehaviorCallsItsSiblingsButNotItself) {
 
 TEST_F(ServiceCalls, APastedCallKeepsItsInstanceOnlyWhereItCanCallIt) {
     const QORIBmServiceCall_var original = AddCall(_cycle, ServiceOf("Arm"));
-    const auto pastedInto = [&](const QORIBmProcedure_var& procedure) {
-        const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
-        const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(original), body->GetFeatContainer());
-        EXPECT_OK(QORIBmeCoreSequence_var(body)->PasteInstruction(copy, PasteMode::Append, nullptr));
-        EXPECT_OK(QORIBmeCoreEntity_var(copy)->RegenerateRoidsInTree());
-        EXPECT_OK(QORIBmeCoreEntity_var(copy)->CheckCCPConsistencyInTree());
-        return CalledBy(FrontOf(copy));
-    };
-    EXPECT_EQ(pastedInto(_cycle), ServiceOf("Arm"));
-    EXPECT_EQ(pastedInto(AddContextualProcedure()), ServiceOf("Arm"));
-    EXPECT_FALSE(pastedInto(AddProcedure("Elsewhere", Gripper())));
+    EXPECT_EQ(CalledBy(Paste(original, _cycle)), ServiceOf("Arm"));
+    EXPECT_EQ(CalledBy(Paste(original, AddContextualProcedure())), ServiceOf("Arm"));
+    EXPECT_FALSE(CalledBy(Paste(original, AddProcedure("Elsewhere", Gripper()))));
+}
+
+TEST_F(ServiceCalls, AScenarioReachesOnlyItsOwnInstancesAndProcedures) {
+    const ZUVISimRepManager_var simulation = Session().CreateSimulation("Trial", Product("Cell"));
+    QORIBmScenario_var day, night;
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(simulation, "Day", day));
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(simulation, "Night", night));
+    QORIBmBehaviorInstance_var arm;
+    ASSERT_OK(day->InstantiateBehaviorOfOccurrence(Occurrence("Arm"), arm));
+    Objects services;
+    ASSERT_OK(arm->ListServices(services));
+
+    const QORIBmServiceCall_var call = AddCall(day, services[1]);
+    EXPECT_EQ(CandidatesOf(call), services);
+    EXPECT_EQ(CalledBy(Paste(call, day)), services[1]);
+    EXPECT_FALSE(CalledBy(Paste(call, night)));
+
+    QORIBmProcedure_var step;
+    ASSERT_OK(QORIBmProcedure_var(day)->CreateSubProcedure("Step", step));
+    for (const QORIBmScenario_var& caller : {day, night}) {
+        QORIBmActivityRun_var run;
+        QORIBmParallelRun_var start;
+        ASSERT_OK(BodyOf(caller)->CreateActivityRunDefault(run));
+        ASSERT_OK(BodyOf(caller)->CreateParallelRun(start));
+        EXPECT_EQ(run->SetActivity(step), caller == day ? S_OK : E_INVALIDARG);
+        EXPECT_EQ(start->SetProcedure(step), caller == day ? S_OK : E_INVALIDARG);
+    }
 }
 
 TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {
