@@ -1,8 +1,13 @@
 // Which fields of which entities a search finds, and under which paths.
 
+#include "interfaces/procedure/QORIBmLibraryProcedure.h"
+#include "interfaces/procedure/QORIBmScenarioProcedure.h"
+#include "interfaces/workspace/QORIBmLibrary.h"
+#include "library/QORBmLibraryServices.h"
 #include "search/QORBmTextSearchNotification.h"
 #include "search/QORExtIBmTextSearchCandidate.h"
 #include "search/SearchFixture.h"
+#include "service/QORBmScenarioServices.h"
 
 namespace {
 
@@ -293,6 +298,30 @@ TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {
 
     const QORIBmTextSearchResult_var first = SearchFor("", Clause::kAllFields, sub).GetNextItem();
     EXPECT_EQ(first->GetModelPath(), (Objects{inner, sub, top, behavior}));
+}
+
+TEST_F(Candidates, AScenarioOrALibraryEndsThePath) {
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(Session().CreateSimulation("Trial"), "Day", scenario));
+    const QORIBmEntity_var wait = AddWait("x", BodyOf(scenario));
+    QORIBmScenarioProcedure_var program;
+    ASSERT_OK(scenario->GetMainProcedure(program));
+    const QORIBmTextSearchResult_var inScenario = SearchFor("x", Clause::kNames, program).GetNextItem();
+    ASSERT_TRUE(inScenario);
+    // The scenario is both the procedure of its instructions and their root.
+    EXPECT_EQ(inScenario->GetModelPath(), (Objects{wait, BodyOf(scenario), scenario, scenario}));
+    ZUVUnicodeString path;
+    ASSERT_OK(wait->GetModelDisplayPath(path, {.entityFirst = false, .includeTypeTags = true}));
+    EXPECT_EQ(path, R"({SCENARIO}\Day\{TASK}\wait x (inf))");
+
+    QORIBmLibrary_var library;
+    QORIBmLibraryProcedure_var procedure;
+    ASSERT_OK(QORBmLibraryServices::CreatePrdLibrary(library, nullptr));
+    ASSERT_OK(library->CreateLibraryProcedure("Drill", procedure));
+    const QORIBmLocalVar_var depth = AddVariable("depth", DataType::Double, procedure);
+    const QORIBmTextSearchResult_var inLibrary = SearchFor("depth", Clause::kNames, procedure).GetNextItem();
+    ASSERT_TRUE(inLibrary);
+    EXPECT_EQ(inLibrary->GetModelPath(), (Objects{depth, procedure, library}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ ZUV_FORWARD(QORIBmSequence);
 class QORBM2_EXPORT QORBmTextSearch {
 public:
     /// The scope is a behaviour, an object that has one, a procedure or a sequence; in any other nothing is found.
+    /// A scenario is searched through its main procedure.
     explicit QORBmTextSearch(ZUVBaseUnknown_var scope) : _scope(std::move(scope)) {}
 
     /// Starts over with that clause. Until there is one, nothing matches.
