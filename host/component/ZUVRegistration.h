@@ -28,7 +28,8 @@ template <class Class, class Interface>
 void* CastTo(ZUVBaseUnknown& provider) {
     // An object of exactly that class is found without searching its class tree.
     if (typeid(provider) != typeid(Class)) return dynamic_cast<Interface*>(&provider);
-    return static_cast<Interface*>(static_cast<Class*>(dynamic_cast<void*>(&provider)));
+    Class& object = *static_cast<Class*>(dynamic_cast<void*>(&provider));
+    return &static_cast<Interface&>(object);
 }
 
 /// Binds an interface and the interfaces that it extends.
