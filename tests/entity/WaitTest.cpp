@@ -1,8 +1,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/instruction/QORIBmeCoreWait.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "notification/QORBmTransactionNotifications.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
 using testing::ElementsAre;
@@ -117,6 +119,21 @@ TEST_F(Wait, KeepsItsTimeOutAsANumberOrAsAText) {
         EXPECT_EQ(wait->SetTimeOut(refused), E_INVALIDARG);
     }
     EXPECT_EQ(DescriptionOf(wait), "wait true (1.23457e+06 s)");
+}
+
+TEST_F(Wait, AnUnsetOfItsTimeOutThatFailsIsAnswered) {
+    const QORIBmWait_var wait = AddWait("true");
+    ASSERT_OK(wait->SetTimeOut(2.5));
+    const QORIBmeCoreWait_var core = CoreOf(wait);
+    Session().Transact([&] { Remove(wait); });
+
+    EXPECT_EQ(core->ResetTimeOut(), E_ACCESSDENIED);
+    EXPECT_EQ(core->SetTimeOutText(""), E_ACCESSDENIED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    Session().Undo();
+    double seconds = 0;
+    EXPECT_OK(wait->GetTimeOut(seconds));
+    EXPECT_EQ(seconds, 2.5);
 }
 
 TEST_F(Wait, ReportsItsConditionThenItsTimeOutThenItsLabel) {
