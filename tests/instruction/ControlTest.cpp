@@ -2,6 +2,7 @@
 
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "instruction/ControlFixture.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -116,6 +117,34 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     EXPECT_EQ(parallelism->AddBranch(branch, 1), E_FAIL);
     EXPECT_TRUE(TookBanner("Out of range"));
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRead) {
+    const QORIBmLoop_var loop = AddLoop("true");
+    const QORIBmFor_var forLoop = AddFor("i");
+    const ZUVISpecObject_var loopFeature = CoreOf(loop);
+    const ZUVISpecObject_var forFeature = CoreOf(forLoop);
+    const ZUVISpecAttrKey* const loopType = loopFeature->GetAttrKey("LoopType");
+    const ZUVISpecAttrKey* const forType = forFeature->GetAttrKey("ForType");
+
+    // Every saved model holds a loop's two types the other way round.
+    for (const auto& [type, stored] : {std::pair(QORBmLoopType::WhileDo, 1), {QORBmLoopType::DoWhile, 0}}) {
+        ASSERT_OK(loop->SetLoopType(type));
+        EXPECT_EQ(loopFeature->GetInteger(loopType), stored);
+        auto read = static_cast<QORBmLoopType>(7);
+        EXPECT_OK(loop->GetLoopType(read));
+        EXPECT_EQ(read, type);
+    }
+    ASSERT_OK(forLoop->SetForType(QORBmForType::Type1));
+    EXPECT_EQ(forFeature->GetInteger(forType), 1);
+
+    // As a file from elsewhere might hold them.
+    ASSERT_OK(loopFeature->SetInteger(loopType, 2));
+    ASSERT_OK(forFeature->SetInteger(forType, -1));
+    QORBmLoopType readLoop{};
+    QORBmForType readFor{};
+    EXPECT_EQ(loop->GetLoopType(readLoop), E_FAIL);
+    EXPECT_EQ(forLoop->GetForType(readFor), E_FAIL);
 }
 
 TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {

@@ -178,6 +178,14 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     EXPECT_EQ(RoleOf(second), Principal);
     EXPECT_OK(second->SetType8());
     EXPECT_EQ(RoleOf(second), Type8);
+
+    // Each role is stored as a bit; a stored value that is none of them is refused.
+    const ZUVISpecObject_var feature = CoreOf(second);
+    const ZUVISpecAttrKey* const stored = feature->GetAttrKey("Type");
+    EXPECT_EQ(feature->GetInteger(stored), 8);
+    ASSERT_OK(feature->SetInteger(stored, 3));
+    QORBmMainProcedureType role{};
+    EXPECT_EQ(second->GetMainProcedureType(role), E_FAIL);
 }
 
 TEST_F(Procedures, APastedMainProcedureBecomesASubProcedure) {
