@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "catalog/QORBmeCatalog.h"
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/base/ZUVError.h"
@@ -43,7 +46,7 @@ ZUV_EXTENSION(ThrowingEntity, "ThrowingSequence", BOA(QORIBmEntity));
 class Entity : public ModelFixture {
 protected:
     Entity() {
-        _catalogs.WriteCatalog(
+        _catalogFile = _catalogs.WriteCatalog(
             "Client.BMCatalog",
             "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
@@ -71,6 +74,7 @@ protected:
     }
 
     TemporaryFolder _catalogs;
+    std::string _catalogFile;
 };
 
 TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
@@ -99,9 +103,19 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
     SaveAndReopen();
 
     const ZUVListValZUVBaseUnknown_var waits = InstructionsOf(Body());
+    EXPECT_EQ(waits[1]->IsA(), "GuardedWait");
     EXPECT_EQ(ProblemOf(waits[1]), "client error");
     EXPECT_EQ(waits[2]->IsA(), "QORBmeWait");
     EXPECT_EQ(ProblemOf(waits[2]), "");
+
+    // An installation without the client's catalog.
+    std::filesystem::remove(_catalogFile);
+    ASSERT_OK(QORBmeCatalog::GetBmeCatalog().Init(/*force=*/true));
+    SaveAndReopen();
+    const ZUVBaseUnknown_var fallen = InstructionsOf(Body())[1];
+    EXPECT_EQ(fallen->IsA(), "QORBmeWait");
+    EXPECT_EQ(ProblemOf(fallen), "");
+    EXPECT_EQ(ProblemOf(Behavior()), "");
 }
 
 TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
