@@ -1,8 +1,15 @@
 // The test program links the library as any client does, so naming a symbol here shows that it is exported.
 
-#include <cstdlib>
-#include <set>
+#include <dlfcn.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "catalog/QORBmeCatalog.h"
 #include "schema/BmeKeys.h"
 #include "schema/QORBmConstants.h"
 #include "service/QORBm2Activation.h"
@@ -40,6 +47,57 @@ TEST_F(Exports, AllTextConstantsAreBuiltAtLoad) {
     EXPECT_EQ(sDaisyProcedure, "Daisy Procedure");
     EXPECT_EQ(sQORBmMovingObject, "ResourceObject");
     EXPECT_EQ(sOWVBmCreateRun, "OWVBmCreateRun");
+}
+
+/// What the engine's sources declare: the interfaces, and the factory of each binding of an extension.
+struct DeclaredExports {
+    std::set<std::string> identifiers;
+    std::set<std::string> factories;
+};
+
+DeclaredExports ReadEngineSources() {
+    const std::regex interface(R"(ZUV_DECLARE_INTERFACE\(\s*(\w+))");
+    const std::regex extension(R"(^ZUV_EXTENSION\((\w+),([^;]*)\);)", std::regex::ECMAScript | std::regex::multiline);
+    const std::regex binding(R"(\b(BOA|TIE)(?:_IF)?\(\s*(\w+))");
+    DeclaredExports declared;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(QORBM2_SOURCES)) {
+        const std::string suffix = file.path().extension().string();
+        if (suffix != ".h" && suffix != ".cpp") continue;
+        std::stringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator found(source.begin(), source.end(), interface), end; found != end; ++found) {
+            declared.identifiers.insert("IID_" + (*found)[1].str());
+        }
+        for (std::sregex_iterator found(source.begin(), source.end(), extension), end; found != end; ++found) {
+            const std::string bindings = (*found)[2].str();
+            for (std::sregex_iterator bound(bindings.begin(), bindings.end(), binding); bound != end; ++bound) {
+                declared.factories.insert("Create" + (*bound)[1].str() + (*bound)[2].str() + (*found)[1].str());
+            }
+        }
+    }
+    return declared;
+}
+
+TEST_F(Exports, EveryInterfaceIdentifierAndFactoryOfTheEngineIsExportedByTheLibraryItself) {
+    Dl_info library{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&QORBmeCatalogInitOnce), &library), 0);
+    void* const handle = dlopen(library.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(handle);
+    const DeclaredExports declared = ReadEngineSources();
+    EXPECT_GT(declared.identifiers.size(), 80u);
+    EXPECT_GT(declared.factories.size(), 300u);
+    for (const auto* names : {&declared.identifiers, &declared.factories}) {
+        for (const std::string& name : *names) {
+            // This program has its own copies of the identifiers that it includes: the library's must be found.
+            Dl_info owner{};
+            void* const symbol = dlsym(handle, name.c_str());
+            EXPECT_TRUE(symbol && dladdr(symbol, &owner) && std::string_view(owner.dli_fname) == library.dli_fname)
+                << name;
+        }
+    }
+    EXPECT_TRUE(declared.factories.contains("CreateBOAQORIBmeCoreValueSetQOREBmeCoreValueSet"));
+    dlclose(handle);
 }
 
 std::string LoadTimeSwitches() {
