@@ -162,3 +162,24 @@ TEST_F(WorkspaceEvents, AfterTheCancellationNothingIsAnnouncedAndNoWorkspaceCanS
     EXPECT_EQ(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(workspace), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }
+
+using QuietWorkspaceEvents = WorkspaceFixture;
+
+TEST_F(QuietWorkspaceEvents, ASubscriptionWhileTheEngineIsOffFollowsNoTransactionUntilAWorkspaceIsMade) {
+    QORBmSwitches::Set(QORBmSwitch::Engine, 0);
+    Listener listener;
+    ZUVIPLMNavReference_var cell;
+    Session().Transact([&] {
+        cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+        Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.1");
+    });
+    EXPECT_THAT(listener.TakeResourceEvents(), IsEmpty());
+
+    QORBmSwitches::Reset();
+    QORIBmeWorkspace_var workspace;
+    Session().Transact([&] { workspace = CreateWorkspace(); });
+    Session().Transact([&] { AddWait("true"); });
+    EXPECT_THAT(listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
+    Session().Transact([&] { Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.2"); });
+    EXPECT_THAT(listener.TakeResourceEvents(), ElementsAre(Committed));
+}
