@@ -52,10 +52,13 @@ bool Show(std::string_view expression, const QORBmeExpressionSemanticParameters&
     QORBmeMcaLocalContext context;
     context.SimulationMonitorMcaKEY("monitor");
     ZUVUnicodeString modelica;
-    if (FAILED(result->GenerateModelicaExpression(params, context, modelica))) return false;
-    std::cout << "type:      " << ConvertExpressionTypesToString(type, shape) << '\n'
-              << "Modelica:  " << modelica << '\n'
-              << "functions:";
+    const bool translated = SUCCEEDED(result->GenerateModelicaExpression(params, context, modelica));
+    std::cout << "type:      " << ConvertExpressionTypesToString(type, shape) << '\n';
+    if (!translated) {
+        std::cout << "Modelica:  none, the simulation runtime has no function for this expression\n";
+        return false;
+    }
+    std::cout << "Modelica:  " << modelica << '\n' << "functions:";
     for (const ZUVUnicodeString& function : context.GetCFunctionDeclarations()) std::cout << ' ' << function;
     std::cout << '\n';
     return true;

@@ -1,6 +1,7 @@
 #include "interfaces/support/QORBmSwitches.h"
 #include "language/QORBmeArdExpressionParsing.h"
 #include "language/QORBmeDataDefinition.h"
+#include "language/QORBmeExpressionType.h"
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "support/Fixture.h"
 
@@ -66,6 +67,36 @@ TEST_F(DataDefinitionTest, ATextGivesDegreesBasesAndAShape) {
     EXPECT_THAT(conformant.GetBases(), ElementsAre(0, 1));
     EXPECT_EQ(conformant.GetArrayItemNumber(), -1);
     EXPECT_EQ(conformant.GetAst()->RegenerateExpression(), "[2,*](indexing={0,1})");
+}
+
+TEST_F(DataDefinitionTest, TextsGiveTheirRegeneratedTextDegreesBasesAndShape) {
+    struct Case {
+        const char* text;
+        const char* regenerated;
+        const char* degrees;
+        const char* bases;
+        int items;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {"[ 2 , 3 ]", "[2,3]", "2,3", "1,1", 6, "ArrayOfDoubles[2,3]"},
+        {"\t[007]\r\n", "[007]", "7", "1", 7, "ArrayOfDoubles[7]"},
+        {"[2,3,4,5]", "[2,3,4,5]", "2,3,4,5", "1,1,1,1", 120, "ArrayOfDoubles[2,3,4,5]"},
+        {"[*]", "[*]", "-1", "1", -1, "ArrayOfDoubles[*]"},
+        {" [ 2 , * ] ( indexing = { 0 , 1 } ) ", "[2,*](indexing={0,1})", "2,-1", "0,1", -1, "ArrayOfDoubles[2,*]"},
+        {"[2](indexing={00})", "[2](indexing={00})", "2", "0", 2, "ArrayOfDoubles[2]"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        const QORBmeDataDefinition& definition = Definition(each.text);
+        ASSERT_TRUE(definition.GetAst());
+        EXPECT_EQ(definition.GetAst()->RegenerateExpression(), each.regenerated);
+        EXPECT_EQ(definition.GetDegreesKey(), each.degrees);
+        EXPECT_EQ(JoinIntegers(definition.GetBases()), each.bases);
+        EXPECT_EQ(definition.GetArrayItemNumber(), each.items);
+        EXPECT_EQ(ConvertExpressionTypesToString(ExpressionType::kDoubleArray, definition.GetExpressionTypeExtra()),
+                  each.shape);
+    }
 }
 
 TEST_F(DataDefinitionTest, ATextThatFailsAfterItsRootWasMadeHasNoShape) {

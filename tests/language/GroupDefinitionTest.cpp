@@ -48,6 +48,22 @@ protected:
     QORBmeGrdExpressionParsingError_var _error;
 };
 
+TEST_F(GroupDefinitionTest, TextsRegenerateWithoutTheirBlanks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" ( a , b [ 1 ] , c [ 1 ] - c [ 3 ] ) ", "(a,b[1],c[1]-c[3])"},
+        {"{ ( a ) ,\t( b ) }", "{(a),(b)}"},
+        {"{{(a),(b)},{(c),(d)}}", "{{(a),(b)},{(c),(d)}}"},
+        {"( $\"my a\" [ 01 , 2 ] )", "($\"my a\"[01,2])"},
+        {"($a, a#'_1)", "($a,a#'_1)"},
+    };
+    for (const auto& [text, regenerated] : cases) {
+        ASSERT_TRUE(Parse(text)) << text;
+        ZUVUnicodeString written;
+        EXPECT_OK(_result->RegenerateExpression(written));
+        EXPECT_EQ(written, regenerated);
+    }
+}
+
 TEST_F(GroupDefinitionTest, TextsThatDoNotParseGetTheirKeyColumnAndLexeme) {
     const std::tuple<const char*, const char*, unsigned, const char*> cases[] = {
         {"a", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 2, "a"},
