@@ -1,4 +1,5 @@
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/workspace/QORIBmeWorkspace.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVRuntimeView.h"
@@ -35,17 +36,28 @@ class ThrowingEntity final : public QORExtIBmEntity {
     }
 };
 
+/// Asks for a default proxy that no catalog offers.
+class UnattachableEntity final : public QORExtIBmEntity {
+    HRESULT GetDefaultProxyDefinition(ZUVUnicodeString& type, ZUVUnicodeString&, ZUVUnicodeString& catalog) override {
+        type = "NoSuchProxy";
+        catalog = "QORLcmPLM.feat";
+        return S_OK;
+    }
+};
+
 }  // namespace
 
 ZUV_EXTENSION(ClientErrors, ZUVLateTypes("GuardedWait", "GuardedSequence"), BOA(QORIBmEntityExternalErrors));
 ZUV_EXTENSION(ThrowingEntity, "ThrowingSequence", BOA(QORIBmEntity));
+ZUV_EXTENSION(UnattachableEntity, "UnattachableSequence", BOA(QORIBmEntity));
 
 class Entity : public ModelFixture {
 protected:
     Entity() {
         _catalogs.WriteCatalog(
             "Client.BMCatalog",
-            "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n");
+            "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n"
+            "UnattachableSequence QORBmeSubSequence\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
     }
 
@@ -105,21 +117,33 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
 }
 
 TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
+    AddWait("true");
     const QORIBmWait_var wait = AddWait("");
     Tamper(wait, "CustoType", "Unknown");
     Tamper(wait, "BaseType", "Unknown");
     SaveAndReopen();
 
     EXPECT_EQ(ProblemOf(Behavior()), "");
+    const QORIBmeWorkspace_var workspace = QORIBmCommon_var(Behavior())->GetWorkspace();
+    ZUVListValZUVBaseUnknown_var waits;
+    EXPECT_OK(workspace->ListEntitiesImplementing("QORIBmWait", waits));
+    EXPECT_THAT(waits, ElementsAre(InstructionsOf(Body())[1]));
     EXPECT_GT(TakeSoftAssertions(), 0);
 }
 
-TEST_F(Entity, AnErrorThrownDuringACreationLeavesNothingBehind) {
+TEST_F(Entity, ACreationThatThrowsOrFailsOnceItHasPlacedTheEntityLeavesNothingBehind) {
     const QORIBmSequence_var body = Body();
     const std::string before = Dump();
     QORIBmSequence_var sequence;
-    const ZUVString lateType = "ThrowingSequence";
-    EXPECT_THROW(body->CreateSequence(sequence, kAppend, &lateType), ZUVError);
+    const ZUVString throwing = "ThrowingSequence";
+    EXPECT_THROW(body->CreateSequence(sequence, kAppend, &throwing), ZUVError);
+    EXPECT_EQ(Dump(), before);
+
+    const ZUVString unattachable = "UnattachableSequence";
+    EXPECT_EQ(body->CreateSequence(sequence, kAppend, &unattachable), E_FAIL);
+    EXPECT_TRUE(TookBanner("NoSuchProxy"));
+    TakeBanners();
+    EXPECT_FALSE(sequence);
     EXPECT_EQ(Dump(), before);
 }
 
