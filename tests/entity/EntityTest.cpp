@@ -8,6 +8,7 @@
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/entity/QORIBmEntityExternalErrors.h"
 #include "interfaces/entity/QORIBmSystemAssocData.h"
+#include "interfaces/support/QORBmSwitches.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -36,6 +37,19 @@ class ThrowingEntity final : public QORExtIBmEntity {
     }
 };
 
+/// A client's check that finds nothing, counts how often it is asked and says how long its answer holds.
+class CountingErrors final : public QORIBmEntityExternalErrors {
+public:
+    HRESULT CheckErrors(Severity, Severity*, ZUVUnicodeString*) override {
+        ++checks;
+        return S_FALSE;
+    }
+    ErrorCacheScope GetErrorCacheScope() override { return scope; }
+
+    static inline int checks = 0;
+    static inline ErrorCacheScope scope = ErrorCacheScope::Workspace;
+};
+
 /// Asks for a default proxy that no catalog offers.
 class UnattachableEntity final : public QORExtIBmEntity {
     HRESULT GetDefaultProxyDefinition(ZUVUnicodeString& type, ZUVUnicodeString&, ZUVUnicodeString& catalog) override {
@@ -48,6 +62,7 @@ class UnattachableEntity final : public QORExtIBmEntity {
 }  // namespace
 
 ZUV_EXTENSION(ClientErrors, ZUVLateTypes("GuardedWait", "GuardedSequence"), BOA(QORIBmEntityExternalErrors));
+ZUV_EXTENSION(CountingErrors, "CountedSequence", BOA(QORIBmEntityExternalErrors));
 ZUV_EXTENSION(ThrowingEntity, "ThrowingSequence", BOA(QORIBmEntity));
 ZUV_EXTENSION(UnattachableEntity, "UnattachableSequence", BOA(QORIBmEntity));
 
@@ -57,7 +72,7 @@ protected:
         _catalogs.WriteCatalog(
             "Client.BMCatalog",
             "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n"
-            "UnattachableSequence QORBmeSubSequence\n");
+            "UnattachableSequence QORBmeSubSequence\nCountedSequence QORBmeSubSequence\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
     }
 
@@ -100,6 +115,41 @@ TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
     EXPECT_OK(QORIBmInstruction_var(later)->MoveTo(warned, kAppend));
     EXPECT_EQ(LevelOf(Behavior()), QORBmErrorLevel::Error);
     EXPECT_EQ(ProblemOf(warned), Message("BMError_ChildInError", {"wait ? (inf)"}));
+}
+
+TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMoved) {
+    using enum ErrorCacheScope;
+    const QORIBmSequence_var elsewhere = BodyOf(AddProcedure("Main", BehaviorOf(Session().CreateProduct("Other"))));
+    const struct {
+        ErrorCacheScope scope;
+        bool noCache;
+        int again, afterOtherWorkspace, afterOwnWorkspace;
+    } cases[] = {
+        {Workspace, false, 0, 0, 1},
+        {Global, false, 0, 1, 1},
+        {Never, false, 1, 1, 1},
+        {Workspace, true, 1, 1, 1},
+    };
+    for (const auto& [scope, noCache, again, afterOtherWorkspace, afterOwnWorkspace] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(scope) << (noCache ? " without cache" : ""));
+        CountingErrors::scope = scope;
+        QORBmSwitches::Set(QORBmSwitch::NoErrorCache, noCache);
+        QORIBmSequence_var sequence;
+        const ZUVString lateType = "CountedSequence";
+        ASSERT_OK(Body()->CreateSequence(sequence, kAppend, &lateType));
+        const auto checksFor = [&] {
+            CountingErrors::checks = 0;
+            EXPECT_EQ(ProblemOf(sequence), "");
+            return CountingErrors::checks;
+        };
+        EXPECT_EQ(checksFor(), 1);
+        EXPECT_EQ(checksFor(), again);
+        AddWait("true", elsewhere);
+        EXPECT_EQ(checksFor(), afterOtherWorkspace);
+        AddWait("true");
+        EXPECT_EQ(checksFor(), afterOwnWorkspace);
+    }
+    QORBmSwitches::Reset();
 }
 
 TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
