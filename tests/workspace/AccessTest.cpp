@@ -168,9 +168,20 @@ TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {
     const QORIBmeWorkspace_var workspace = FindWorkspace();
     EXPECT_FALSE(workspace->IsInactive());
     const QORIBmWait_var wait = InstructionsOf(Body())[1];
-    EXPECT_EQ(ProblemOf(workspace), "");
+    const QORIBmCommon_var common = workspace;
+    auto level = QORBmErrorLevel::Error;
+    ZUVUnicodeString message = "untouched";
+    EXPECT_EQ(common->GetErrorStatus(level, message), S_FALSE);
+    EXPECT_EQ(level, QORBmErrorLevel::None);
+    EXPECT_EQ(message, "untouched");
+
     wait->SetCondition("");
-    EXPECT_EQ(ProblemOf(workspace), Message("BMError_ChildInError", {"Behavior_Robot"}));
+    EXPECT_OK(common->GetErrorStatus(level, message));
+    EXPECT_EQ(level, QORBmErrorLevel::Error);
+    EXPECT_EQ(message, Message("BMError_ChildInError", {"Behavior_Robot"}));
+    bool inError = false;
+    EXPECT_OK(common->IsInError(inError));
+    EXPECT_TRUE(inError);
 }
 
 TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsName) {
