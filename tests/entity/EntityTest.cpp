@@ -178,6 +178,8 @@ TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
     ZUVListValZUVBaseUnknown_var waits;
     EXPECT_OK(workspace->ListEntitiesImplementing("QORIBmWait", waits));
     EXPECT_THAT(waits, ElementsAre(InstructionsOf(Body())[1]));
+    EXPECT_OK(workspace->ListEntitiesImplementing("NoSuchInterface", waits));
+    EXPECT_THAT(waits, testing::SizeIs(1));
     EXPECT_GT(TakeSoftAssertions(), 0);
 }
 
