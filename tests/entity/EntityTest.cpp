@@ -3,12 +3,15 @@
 #include "entity/QORExtIBmEntity.h"
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVRuntimeView.h"
+#include "host/component/ZUVObject.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/entity/QORIBmEntityExternalErrors.h"
 #include "interfaces/entity/QORIBmSystemAssocData.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "migration/QORBmReuseTransaction.h"
+#include "schema/BmeKeys.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -197,6 +200,20 @@ TEST_F(Entity, ACreationThatThrowsOrFailsOnceItHasPlacedTheEntityLeavesNothingBe
     TakeBanners();
     EXPECT_FALSE(sequence);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Entity, AReusedCopyTakesTheLateTypeOfItsOriginalAndNoDefaultProxy) {
+    const QORIBmSequence_var body = Body();
+    QORIBmSequence_var copy;
+    ASSERT_OK(QORBmReuseTransaction::DeclareFinalType(BmeKey::KEYS.QORBmeSubSequence,
+                                                      ZUVMake<ZUVObject>("UnattachableSequence"), false));
+    {
+        const QORBmReuseTransactionScope reuse;
+        ASSERT_OK(body->CreateSequence(copy));
+    }
+    EXPECT_EQ(copy->IsA(), "UnattachableSequence");
+    QORIBmProxy_var proxy;
+    EXPECT_EQ(QORIBmeEntity_var(copy)->GetAttachedProxy(proxy), S_FALSE);
 }
 
 TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
