@@ -2,14 +2,19 @@
 
 #include "catalog/QORBmeCatalog.h"
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/workspace/QORIBmeWorkspace.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVRuntimeView.h"
+#include "host/component/ZUVObject.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/entity/QORIBmEntityExternalErrors.h"
 #include "interfaces/entity/QORIBmSystemAssocData.h"
+#include "interfaces/support/QORBmSwitches.h"
+#include "migration/QORBmReuseTransaction.h"
+#include "schema/BmeKeys.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -38,17 +43,42 @@ class ThrowingEntity final : public QORExtIBmEntity {
     }
 };
 
+/// A client's check that finds nothing, counts how often it is asked and says how long its answer holds.
+class CountingErrors final : public QORIBmEntityExternalErrors {
+public:
+    HRESULT CheckErrors(Severity, Severity*, ZUVUnicodeString*) override {
+        ++checks;
+        return S_FALSE;
+    }
+    ErrorCacheScope GetErrorCacheScope() override { return scope; }
+
+    static inline int checks = 0;
+    static inline ErrorCacheScope scope = ErrorCacheScope::Workspace;
+};
+
+/// Asks for a default proxy that no catalog offers.
+class UnattachableEntity final : public QORExtIBmEntity {
+    HRESULT GetDefaultProxyDefinition(ZUVUnicodeString& type, ZUVUnicodeString&, ZUVUnicodeString& catalog) override {
+        type = "NoSuchProxy";
+        catalog = "QORLcmPLM.feat";
+        return S_OK;
+    }
+};
+
 }  // namespace
 
 ZUV_EXTENSION(ClientErrors, ZUVLateTypes("GuardedWait", "GuardedSequence"), BOA(QORIBmEntityExternalErrors));
+ZUV_EXTENSION(CountingErrors, "CountedSequence", BOA(QORIBmEntityExternalErrors));
 ZUV_EXTENSION(ThrowingEntity, "ThrowingSequence", BOA(QORIBmEntity));
+ZUV_EXTENSION(UnattachableEntity, "UnattachableSequence", BOA(QORIBmEntity));
 
 class Entity : public ModelFixture {
 protected:
     Entity() {
         _catalogFile = _catalogs.WriteCatalog(
             "Client.BMCatalog",
-            "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n");
+            "GuardedWait QORBmeWait\nGuardedSequence QORBmeSubSequence\nThrowingSequence QORBmeSubSequence\n"
+            "UnattachableSequence QORBmeSubSequence\nCountedSequence QORBmeSubSequence\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
     }
 
@@ -94,6 +124,41 @@ TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
     EXPECT_EQ(ProblemOf(warned), Message("BMError_ChildInError", {"wait ? (inf)"}));
 }
 
+TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMoved) {
+    using enum ErrorCacheScope;
+    const QORIBmSequence_var elsewhere = BodyOf(AddProcedure("Main", BehaviorOf(Session().CreateProduct("Other"))));
+    const struct {
+        ErrorCacheScope scope;
+        bool noCache;
+        int again, afterOtherWorkspace, afterOwnWorkspace;
+    } cases[] = {
+        {Workspace, false, 0, 0, 1},
+        {Global, false, 0, 1, 1},
+        {Never, false, 1, 1, 1},
+        {Workspace, true, 1, 1, 1},
+    };
+    for (const auto& [scope, noCache, again, afterOtherWorkspace, afterOwnWorkspace] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(scope) << (noCache ? " without cache" : ""));
+        CountingErrors::scope = scope;
+        QORBmSwitches::Set(QORBmSwitch::NoErrorCache, noCache);
+        QORIBmSequence_var sequence;
+        const ZUVString lateType = "CountedSequence";
+        ASSERT_OK(Body()->CreateSequence(sequence, kAppend, &lateType));
+        const auto checksFor = [&] {
+            CountingErrors::checks = 0;
+            EXPECT_EQ(ProblemOf(sequence), "");
+            return CountingErrors::checks;
+        };
+        EXPECT_EQ(checksFor(), 1);
+        EXPECT_EQ(checksFor(), again);
+        AddWait("true", elsewhere);
+        EXPECT_EQ(checksFor(), afterOtherWorkspace);
+        AddWait("true");
+        EXPECT_EQ(checksFor(), afterOwnWorkspace);
+    }
+    QORBmSwitches::Reset();
+}
+
 TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
     const QORIBmWait_var guarded = AddWait("true");
     const QORIBmWait_var foreign = AddWait("true");
@@ -119,22 +184,50 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
 }
 
 TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
+    AddWait("true");
     const QORIBmWait_var wait = AddWait("");
     Tamper(wait, "CustoType", "Unknown");
     Tamper(wait, "BaseType", "Unknown");
     SaveAndReopen();
 
     EXPECT_EQ(ProblemOf(Behavior()), "");
+    const QORIBmeWorkspace_var workspace = QORIBmCommon_var(Behavior())->GetWorkspace();
+    ZUVListValZUVBaseUnknown_var waits;
+    EXPECT_OK(workspace->ListEntitiesImplementing("QORIBmWait", waits));
+    EXPECT_THAT(waits, ElementsAre(InstructionsOf(Body())[1]));
+    EXPECT_OK(workspace->ListEntitiesImplementing("NoSuchInterface", waits));
+    EXPECT_THAT(waits, testing::SizeIs(1));
     EXPECT_GT(TakeSoftAssertions(), 0);
 }
 
-TEST_F(Entity, AnErrorThrownDuringACreationLeavesNothingBehind) {
+TEST_F(Entity, ACreationThatThrowsOrFailsOnceItHasPlacedTheEntityLeavesNothingBehind) {
     const QORIBmSequence_var body = Body();
     const std::string before = Dump();
     QORIBmSequence_var sequence;
-    const ZUVString lateType = "ThrowingSequence";
-    EXPECT_THROW(body->CreateSequence(sequence, kAppend, &lateType), ZUVError);
+    const ZUVString throwing = "ThrowingSequence";
+    EXPECT_THROW(body->CreateSequence(sequence, kAppend, &throwing), ZUVError);
     EXPECT_EQ(Dump(), before);
+
+    const ZUVString unattachable = "UnattachableSequence";
+    EXPECT_EQ(body->CreateSequence(sequence, kAppend, &unattachable), E_FAIL);
+    EXPECT_TRUE(TookBanner("NoSuchProxy"));
+    TakeBanners();
+    EXPECT_FALSE(sequence);
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Entity, AReusedCopyTakesTheLateTypeOfItsOriginalAndNoDefaultProxy) {
+    const QORIBmSequence_var body = Body();
+    QORIBmSequence_var copy;
+    ASSERT_OK(QORBmReuseTransaction::DeclareFinalType(BmeKey::KEYS.QORBmeSubSequence,
+                                                      ZUVMake<ZUVObject>("UnattachableSequence"), false));
+    {
+        const QORBmReuseTransactionScope reuse;
+        ASSERT_OK(body->CreateSequence(copy));
+    }
+    EXPECT_EQ(copy->IsA(), "UnattachableSequence");
+    QORIBmProxy_var proxy;
+    EXPECT_EQ(QORIBmeEntity_var(copy)->GetAttachedProxy(proxy), S_FALSE);
 }
 
 TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {

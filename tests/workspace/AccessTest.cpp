@@ -87,21 +87,31 @@ TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
 
 TEST_F(WorkspaceAccess, AHiddenWorkspaceBecomesVisibleInPlace) {
     const WUNIPLMRMResourceAttributes_var part = Session().CreateProduct("Part", WUNResourceType::ManufacturedProduct);
-    QORIBmWorkspace_var workspace;
-    ASSERT_OK(QORIBmBehavioralRestricted_var(part)->GetBehaviorWithBindingParams(workspace, true));
+    QORIBmWorkspace_var created;
+    ASSERT_OK(QORIBmBehavioralRestricted_var(part)->GetBehaviorWithBindingParams(created, true));
+    SaveAndReopen();
+
+    const QORIBmeWorkspace_var workspace = FindWorkspace("Part");
+    EXPECT_FALSE(workspace->IsInactive());
     EXPECT_EQ(TypeOf(workspace), QORBmWorkspaceType::Hidden);
     EXPECT_FALSE(QORIBmBehaviorWorkspace_var(workspace));
+    EXPECT_EQ(workspace->CreateDefaultContent(), S_FALSE);
     const QORIBmMutableWorkspace_var hidden = workspace;
     EXPECT_EQ(hidden->ConvertToBehaviorWorkspace(), S_FALSE);
     EXPECT_EQ(TypeOf(workspace), QORBmWorkspaceType::Hidden);
 
-    ASSERT_OK(part->SetResourceType(WUNResourceType::Organizational));
+    ASSERT_OK(WUNIPLMRMResourceAttributes_var(Session().FindProduct("Part"))
+                  ->SetResourceType(WUNResourceType::Organizational));
     ASSERT_OK(hidden->ConvertToBehaviorWorkspace());
     EXPECT_EQ(FindWorkspace("Part"), workspace);
     EXPECT_EQ(TypeOf(workspace), QORBmWorkspaceType::Behavior);
     EXPECT_FALSE(workspace->Answers(IID_QORIBmMutableWorkspace));
     EXPECT_EQ(InitClassOf(workspace), "QORPspWorkspace");
     EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
+
+    SaveAndReopen();
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Behavior);
+    EXPECT_EQ(BehaviorIn(FindWorkspace("Part"))->IsA(), "QORBmeStationBehavior");
 }
 
 TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrowses) {
@@ -158,9 +168,20 @@ TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {
     const QORIBmeWorkspace_var workspace = FindWorkspace();
     EXPECT_FALSE(workspace->IsInactive());
     const QORIBmWait_var wait = InstructionsOf(Body())[1];
-    EXPECT_EQ(ProblemOf(workspace), "");
+    const QORIBmCommon_var common = workspace;
+    auto level = QORBmErrorLevel::Error;
+    ZUVUnicodeString message = "untouched";
+    EXPECT_EQ(common->GetErrorStatus(level, message), S_FALSE);
+    EXPECT_EQ(level, QORBmErrorLevel::None);
+    EXPECT_EQ(message, "untouched");
+
     wait->SetCondition("");
-    EXPECT_EQ(ProblemOf(workspace), Message("BMError_ChildInError", {"Behavior_Robot"}));
+    EXPECT_OK(common->GetErrorStatus(level, message));
+    EXPECT_EQ(level, QORBmErrorLevel::Error);
+    EXPECT_EQ(message, Message("BMError_ChildInError", {"Behavior_Robot"}));
+    bool inError = false;
+    EXPECT_OK(common->IsInError(inError));
+    EXPECT_TRUE(inError);
 }
 
 TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsName) {

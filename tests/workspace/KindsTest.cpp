@@ -124,3 +124,23 @@ TEST_F(WorkspaceKinds, AProxyThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_THAT(activities, IsEmpty());
     EXPECT_EQ(Dump(workspace), before);
 }
+
+TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNamesUnique) {
+    const struct {
+        const char* initClass;
+        std::vector<std::string> names;
+    } cases[] = {
+        {kResourceDefault, {"Move", "Move", "SharedActivity"}},
+        {"WUNPLMBmWorkspaceLibrary", {"Move", "Move1", "SharedActivity"}},
+    };
+    for (const auto& [initClass, names] : cases) {
+        SCOPED_TRACE(initClass);
+        const QORIBmeWorkspace_var workspace = CreateWorkspace(initClass, initClass);
+        QORIBmActivity_var activity;
+        for (const char* name : {"Move", "Move", ""}) ASSERT_OK(workspace->AddSharedActivity(activity, name));
+        EXPECT_EQ(activity->IsA(), "QORBmeSharedActivity");
+        ZUVListValZUVBaseUnknown_var activities{workspace};
+        EXPECT_OK(workspace->ListSharedActivities(activities));
+        EXPECT_EQ(NamesOf(activities), names);
+    }
+}
