@@ -19,6 +19,9 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"(1 + 2.50) * 3", "Double", "(1+2.50)*3", ""},
         {"i + 1", "Integer", "read_i(i)+1", "read_i"},
         {"1 / 2", "Double", "1/2", ""},
+        {"1 = 2", "Boolean", "1==2", ""},
+        {"1 + 2.5", "Double", "1+2.5", ""},
+        {"5 & 3 & 1", "Number", "bitwise_and(bitwise_and(5,3),1)", "bitwise_and"},
         {"i % 2.0", "Integer", "mod(read_i(i),2.0)", "read_i"},
         {"1 <> 2.", "Boolean", "1<>2.", ""},
         {"true xor false", "Boolean", "(not true)<>(not false)", ""},
@@ -38,6 +41,7 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"p.abs()", "Double", "abs_p(@,read_p(p))", "read_p abs_p"},
         {"p + p", "Position", "add_pp(@,read_p(p),read_p(p))", "add_pp read_p"},
         {"p <> p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),1)", "cmp_pp read_p"},
+        {"p = p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),0)", "cmp_pp read_p"},
         {"dv = {1,2,3}", "Boolean", "cmp_di1(MON,read_d1(dv,3),{1,2,3},0)", "cmp_di1 read_d1"},
         {"iv - dv", "ArrayOfDoubles[3]", "read_i1(iv,3)-read_d1(dv,3)", "read_i1 read_d1"},
         {"{{1,2},{3,i}}", "ArrayOfIntegers[2,2]", "{{1,2},{3,read_i(i)}}", "read_i"},
@@ -122,6 +126,9 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"x & y", "BinaryExpression_UnexpectedTypeForOperands < & > 3; Double; Integer|Number"},
         {"1 % s", "BinaryExpression_UnexpectedTypeForRightOperand < % > 3; String; Integer|Double|Number"},
         {"dv * dv", "BinaryExpression_UnexpectedTypeForOperands < * > 4; ArrayOfDoubles[3]; Integer|Double|Number"},
+        {"dv = m",
+         "BinaryExpression_UnexpectedTypeForRightOperand < = > 4; ArrayOfDoubles[3,4]; "
+         "ArrayOfIntegers[3]|ArrayOfDoubles[3]|ArrayOfNumbers[3]"},
         {"dv + m",
          "BinaryExpression_UnexpectedTypeForRightOperand < + > 4; ArrayOfDoubles[3,4]; "
          "ArrayOfIntegers[3]|ArrayOfDoubles[3]|ArrayOfNumbers[3]"},
@@ -136,6 +143,20 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
     EXPECT_THAT(ErrorOf(Parse("p.q")), testing::AllOf(StartsWith("Accessor_UnknownAccessor <q> 2; .q; .x .y .z "),
                                                       EndsWith(".size .j[index]; .quaternion; .abs() .inv()")));
     EXPECT_THAT(ErrorOf(Parse("if c then dv else m")), StartsWith("IfExpression_UnexpectedTypeForElseExpression"));
+}
+
+TEST_F(FlowSemantics, SumsOfOperandsOfSeveralTypesHaveOneType) {
+    _params.DeclareVariableUnderUXRs("pd", kPosition | kDouble, nullptr);
+    _params.DeclareVariableUnderUXRs("pa", kPosition | kIntegerArray, nullptr);
+    _params.DeclareVariableUnderUXRs("ia", kIntegerArray, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"pd + 1", "Double"},
+        {"pa + ia", "ArrayOfIntegers[?]"},
+    };
+    for (const auto& [text, type] : cases) {
+        ASSERT_OK(Validate(Parse(text))) << text;
+        EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), type) << text;
+    }
 }
 
 TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
