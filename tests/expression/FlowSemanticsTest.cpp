@@ -64,9 +64,12 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
-        EXPECT_EQ(Modelica(Parse(each.text)), each.modelica);
+        const QORBmeAstNode& root = Parse(each.text);
+        EXPECT_EQ(Modelica(root), each.modelica);
         EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), each.type);
         EXPECT_EQ(TakeDeclared(), each.declared);
+        const std::string regenerated = root.RegenerateExpression().Bytes();
+        EXPECT_EQ(Parse(regenerated).RegenerateExpression(), regenerated);
     }
 }
 
