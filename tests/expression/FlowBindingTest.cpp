@@ -138,6 +138,7 @@ TEST_F(FlowBinding, CaseValuesBecomeConditionsOnTheTestedExpression) {
     const std::array<const char*, 3> cases[] = {
         {"0x10", "(T) = (0x10)", "(T) == (16)"},
         {"= 5", "(T) = (5)", "(T) == (5)"},
+        {"1, < 0", "((T) = (1)) or ((T) < (0))", "((T) == (1)) or ((T) < (0))"},
         {"1, <> i, 3 -> 4 + 1", "((T) = (1)) or ((T) <> (i)) or (((T) >= (3)) and ((T) <= (4 + 1)))",
          "((T) == (1)) or ((T) <> (read_i(i))) or (((T) >= (3)) and ((T) <= (4+1)))"},
     };
@@ -150,6 +151,11 @@ TEST_F(FlowBinding, CaseValuesBecomeConditionsOnTheTestedExpression) {
         EXPECT_EQ(condition, composite);
         EXPECT_OK(values->GenerateModelicaCaseCondition("T", _params, *_context, condition));
         EXPECT_EQ(condition, modelica);
+        EXPECT_OK(Validate(*values->GetAst()));
+        EXPECT_EQ(_type, kBoolean);
+        if (!values->GetAst()->GetUniqRecordItem()) {
+            EXPECT_EQ(values->GetAst()->GenerateModelicaExpression(_params, *_context), "");
+        }
     }
 }
 

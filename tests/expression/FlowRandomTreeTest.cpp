@@ -215,6 +215,10 @@ TEST_F(FlowRandomTrees, TranslateToModelicaOfTheSameValueAndRegenerateAsWritten)
         if (isCondition) {
             const QORBmeTransientTree bound = root.BindBooleanConditionTransientNodesOrSemanticError(_error);
             ASSERT_EQ(ModelicaReader::Evaluate(Modelica(*bound)), sample.value);
+        } else {
+            const QORBmeTransientTree bound =
+                root.BindBooleanComparisonTransientNodesOrSemanticError("x", EBinaryExpressionType::Lower, _error);
+            ASSERT_EQ(ModelicaReader::Evaluate(Modelica(*bound)), 0.5 < sample.value);
         }
     }
 }

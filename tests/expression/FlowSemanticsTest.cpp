@@ -19,6 +19,9 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"(1 + 2.50) * 3", "Double", "(1+2.50)*3", ""},
         {"i + 1", "Integer", "read_i(i)+1", "read_i"},
         {"1 / 2", "Double", "1/2", ""},
+        {"1 = 2", "Boolean", "1==2", ""},
+        {"1 + 2.5", "Double", "1+2.5", ""},
+        {"5 & 3 & 1", "Number", "bitwise_and(bitwise_and(5,3),1)", "bitwise_and"},
         {"i % 2.0", "Integer", "mod(read_i(i),2.0)", "read_i"},
         {"1 <> 2.", "Boolean", "1<>2.", ""},
         {"true xor false", "Boolean", "(not true)<>(not false)", ""},
@@ -38,9 +41,15 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"p.abs()", "Double", "abs_p(@,read_p(p))", "read_p abs_p"},
         {"p + p", "Position", "add_pp(@,read_p(p),read_p(p))", "add_pp read_p"},
         {"p <> p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),1)", "cmp_pp read_p"},
+        {"p = p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),0)", "cmp_pp read_p"},
         {"dv = {1,2,3}", "Boolean", "cmp_di1(MON,read_d1(dv,3),{1,2,3},0)", "cmp_di1 read_d1"},
         {"iv - dv", "ArrayOfDoubles[3]", "read_i1(iv,3)-read_d1(dv,3)", "read_i1 read_d1"},
         {"{{1,2},{3,i}}", "ArrayOfIntegers[2,2]", "{{1,2},{3,read_i(i)}}", "read_i"},
+        {"{true, false}", "ArrayOfBooleans[2]", "{true,false}", ""},
+        {"{1, 2.5, 3}", "ArrayOfDoubles[3]", "{1,2.5,3}", ""},
+        {"p.quaternion", "ArrayOfDoubles[4]", "read_d1_ac(p,@,4)", "read_d1_ac"},
+        {"ToString(3)", "String", "str_i(3)", "str_i"},
+        {"dim({\"u\"}, 1)", "Number", "dim_s1({1},1)", "dim_s1"},
         {"if true then i else 3", "Integer", "if true then read_i(i) else 3", "read_i"},
         {"if true then 1 else 2.5", "Double", "if true then 1 else 2.5", ""},
         {"if true then {1} else {2.}", "ArrayOfDoubles[1]", "if true then {1} else {2.}", ""},
@@ -55,9 +64,12 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
-        EXPECT_EQ(Modelica(Parse(each.text)), each.modelica);
+        const QORBmeAstNode& root = Parse(each.text);
+        EXPECT_EQ(Modelica(root), each.modelica);
         EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), each.type);
         EXPECT_EQ(TakeDeclared(), each.declared);
+        const std::string regenerated = root.RegenerateExpression().Bytes();
+        EXPECT_EQ(Parse(regenerated).RegenerateExpression(), regenerated);
     }
 }
 
@@ -104,6 +116,9 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"p.x[1]", "Accessor_UnexpectedArrayOperatorUsageError <x> 2; x"},
         {"p.j[1,2]", "Accessor_UnexpectedNumberOfDegreesError <j> 2; .j[1,2]; 32"},
         {"p.quaternion[1]", "Accessor_IncompatibleIndexesCount <quaternion> 5; .quaternion[1]; 1; 0"},
+        {"sqrt(1, 2)", "Function_UnexpectedArgNumber <sqrt> 2; 2; 1"},
+        {"x.x", "Accessor_IncompatibleBaseType <x> 2; .x; Double; Position"},
+        {"{\"u\", 1}", "Array_ItemsWithIncompatibleType <> 3; Number|String"},
         {"fill(nobody)", "Function_UnexpectedArgNumber <fill> 2; 1; 2,3,4 or 5"},
         {"atan2(1, true)", "Function_UnexpectedTypeForArgument <atan2> 2; 2; Boolean; Integer|Double|Number"},
         {"atan2(true, no)", "Variable_ScopeError <no> 2; no"},
@@ -122,6 +137,9 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"x & y", "BinaryExpression_UnexpectedTypeForOperands < & > 3; Double; Integer|Number"},
         {"1 % s", "BinaryExpression_UnexpectedTypeForRightOperand < % > 3; String; Integer|Double|Number"},
         {"dv * dv", "BinaryExpression_UnexpectedTypeForOperands < * > 4; ArrayOfDoubles[3]; Integer|Double|Number"},
+        {"dv = m",
+         "BinaryExpression_UnexpectedTypeForRightOperand < = > 4; ArrayOfDoubles[3,4]; "
+         "ArrayOfIntegers[3]|ArrayOfDoubles[3]|ArrayOfNumbers[3]"},
         {"dv + m",
          "BinaryExpression_UnexpectedTypeForRightOperand < + > 4; ArrayOfDoubles[3,4]; "
          "ArrayOfIntegers[3]|ArrayOfDoubles[3]|ArrayOfNumbers[3]"},
@@ -136,6 +154,20 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
     EXPECT_THAT(ErrorOf(Parse("p.q")), testing::AllOf(StartsWith("Accessor_UnknownAccessor <q> 2; .q; .x .y .z "),
                                                       EndsWith(".size .j[index]; .quaternion; .abs() .inv()")));
     EXPECT_THAT(ErrorOf(Parse("if c then dv else m")), StartsWith("IfExpression_UnexpectedTypeForElseExpression"));
+}
+
+TEST_F(FlowSemantics, SumsOfOperandsOfSeveralTypesHaveOneType) {
+    _params.DeclareVariableUnderUXRs("pd", kPosition | kDouble, nullptr);
+    _params.DeclareVariableUnderUXRs("pa", kPosition | kIntegerArray, nullptr);
+    _params.DeclareVariableUnderUXRs("ia", kIntegerArray, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"pd + 1", "Double"},
+        {"pa + ia", "ArrayOfIntegers[?]"},
+    };
+    for (const auto& [text, type] : cases) {
+        ASSERT_OK(Validate(Parse(text))) << text;
+        EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), type) << text;
+    }
 }
 
 TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {

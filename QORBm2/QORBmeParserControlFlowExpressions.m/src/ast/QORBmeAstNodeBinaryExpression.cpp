@@ -70,6 +70,20 @@ unsigned ArithmeticScalars(Op op) {
     return op == Op::Plus && QORBmActivation::IsPositionVariables() ? kNumeric | kPosition : kNumeric;
 }
 
+/// The types that "+", "-" or "*" takes on its right, given a left type that it takes in part.
+unsigned ArithmeticRightTypes(unsigned left) {
+    if (left & kNumeric) return kNumeric;
+    return left & kNumericArray ? kNumericArray : kPosition;
+}
+
+/// The one type of a sum, a difference or a product, whose operands may each have several.
+unsigned ArithmeticResultType(unsigned operands) {
+    for (const unsigned type : {kDouble, kInteger, kNumber, kDoubleArray, kIntegerArray, kNumberArray, kPosition}) {
+        if (operands & type) return type;
+    }
+    return kNone;
+}
+
 const QORBmeAstNodeBinaryExpression* AsBinary(const QORBmeAstNode& node) {
     return dynamic_cast<const QORBmeAstNodeBinaryExpression*>(&node);
 }
@@ -151,9 +165,9 @@ QORBmeCheckedType QORBmeAstNodeBinaryExpression::CheckOperandTypes(QORBmeAstChec
                           RemainderType(left, right));
         case Family::Arithmetic: {
             const unsigned allowed = ArithmeticScalars(_op) | (_op == Op::Multiply ? kNone : kNumericArray);
-            const bool valid = left.mask & allowed ? shapedAre(allowed, TypeFamilyOf(left.mask & allowed), left.extra)
+            const bool valid = left.mask & allowed ? shapedAre(allowed, ArithmeticRightTypes(left.mask), left.extra)
                                                    : shapedAre(allowed, allowed, right.extra);
-            return typeIf(valid, {KeepWidestNumericType(left.mask | right.mask), left.extra});
+            return typeIf(valid, {ArithmeticResultType(left.mask | right.mask), left.extra});
         }
         case Family::Range: break;
     }
