@@ -24,6 +24,7 @@ constexpr Nesting kNestings[] = {
     {"-", "1", ""},          {"1 + (", "1", ")"},    {"abs(", "1", ")"},
     {"ToString(", "1", ")"}, {"iv[", "1", "]"},      {"pv[", "1", "].config"},
     {"dim(iv,", "1", ")"},   {"dim({", "1", "},1)"}, {"if a then ", "1", " else 1"},
+    {"2 % (", "i", ")"},     {"s ++ (", "s", ")"},   {"a = (", "a", ")"},
 };
 
 class FlowLimits : public FlowFixture {
