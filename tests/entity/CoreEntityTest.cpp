@@ -192,6 +192,7 @@ TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {
 
     EXPECT_OK(Core(instances[1])->ListTreeObjectsImplementing(found, IID_QORIBmEntity));
     EXPECT_THAT(found, ElementsAre(instances[1]));
+    EXPECT_EQ(Core(instances[1])->MoveRelativeTo(QORBmForward, ios[1]), E_INVALIDARG);
 }
 
 TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {
