@@ -104,6 +104,15 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
     EXPECT_EQ(ProblemOf(waits[2]), "");
 }
 
+TEST_F(Entity, WithoutAStoredBaseTypeTakesTheNearestBaseOfItsOwnType) {
+    const QORIBmWait_var wait = AddWait("true");
+    Tamper(wait, "CustoType", "GuardedWait");
+    Tamper(wait, "BaseType", "");
+    ZUVUnicodeString base;
+    EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(wait))->GetBaseType(base));
+    EXPECT_EQ(base, "QORBmeWait");
+}
+
 TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
     const QORIBmWait_var wait = AddWait("");
     Tamper(wait, "CustoType", "Unknown");
