@@ -139,6 +139,28 @@ TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
 }
 
+TEST_F(Entity, DataEntitiesShareOneNameSpaceAndEachListOfProceduresHasItsOwn) {
+    const QORIBmBehavior_var behavior = Behavior();
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer;
+    QORIBmMainProcedure_var main;
+    QORIBmActivity_var activity;
+    AddVariable("V", DataType::Integer);
+    const QORIBmDataEntity_var io = AddIO("V", DataType::Boolean, QORBmIODirection::In);
+    ASSERT_OK(behavior->CreateConst("V", DataType::Integer, "1", constant));
+    ASSERT_OK(behavior->CreateTimer("V", timer));
+    ASSERT_OK(behavior->CreateMainProcedure("P", main));
+    ASSERT_OK(behavior->CreateLocalActivity("P", activity));
+
+    std::vector<ZUVUnicodeString> names(5);
+    io->GetName(names[0]);
+    QORIBmDataEntity_var(constant)->GetName(names[1]);
+    QORIBmDataEntity_var(timer)->GetName(names[2]);
+    QORIBmActivity_var(main)->GetName(names[3]);
+    activity->GetName(names[4]);
+    EXPECT_THAT(names, ElementsAre("V1", "V2", "V3", "P", "P"));
+}
+
 TEST_F(Entity, MovesRelativeToASiblingOnly) {
     const ZUVBaseUnknown_var a = AddWait("a"), b = AddWait("b"), c = AddWait("c"), d = AddWait("d");
     EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(d))->MoveRelativeTo(QORBmForward, b));
