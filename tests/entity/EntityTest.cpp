@@ -106,11 +106,20 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
 
 TEST_F(Entity, WithoutAStoredBaseTypeTakesTheNearestBaseOfItsOwnType) {
     const QORIBmWait_var wait = AddWait("true");
-    Tamper(wait, "CustoType", "GuardedWait");
-    Tamper(wait, "BaseType", "");
-    ZUVUnicodeString base;
-    EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(wait))->GetBaseType(base));
-    EXPECT_EQ(base, "QORBmeWait");
+    const QORIBmeCoreEntity_var core = CoreOf(wait);
+    const struct {
+        const char* custoType;
+        HRESULT result;
+        const char* baseType;
+    } cases[] = {{"GuardedWait", S_OK, "QORBmeWait"}, {"Unknown", E_UNEXPECTED, ""}, {"", E_UNEXPECTED, ""}};
+    for (const auto& [custoType, result, baseType] : cases) {
+        Tamper(wait, "CustoType", custoType);
+        Tamper(wait, "BaseType", "");
+        ZUVUnicodeString base;
+        EXPECT_EQ(core->GetBaseType(base), result) << custoType;
+        EXPECT_EQ(base, baseType);
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
 TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
