@@ -99,6 +99,7 @@ TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
     EXPECT_EQ(strategy, "");
 
     QORBmSwitches::Set(QORBmSwitch::IOInterlocks, 0);
+    EXPECT_EQ(ProblemOf(gripped), Message("BMError_IO_InputWithMultipleAssignmentGA"));
     EXPECT_EQ(RefusalOf(IO("Start"), gripped), Text("MultiAssignmentNotPossible"));
     EXPECT_EQ(RefusalOf(IO("Left.Closed"), IO("Done")), "") << "a source may feed any number of sinks";
     QORBmSwitches::Reset();

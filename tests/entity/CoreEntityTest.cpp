@@ -85,6 +85,32 @@ TEST_F(CoreEntity, FindsItsOwnersAndItsAliasAfterALoad) {
     EXPECT_EQ(QueryFrontOfParents(*Core(variable), scenario), S_FALSE);
 }
 
+TEST_F(CoreEntity, AskedWhileDetachedFindsItsWorkspaceAgainAfterUndo) {
+    AddWait("true");
+    SaveAndReopen();
+    // Reached through the feature tree, so that nothing has looked for its workspace yet.
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const ZUVISpecObject_var feature = body->ListChildren().front();
+    const QORIBmeCoreEntity_var wait = feature;
+    Session().Transact([&] { EXPECT_OK(body->RemoveChild(feature)); });
+
+    ZUVUnicodeString alias;
+    EXPECT_EQ(wait->GetWorkspaceCounterVersion(), kNoValue);
+    EXPECT_EQ(wait->GetGlobalCounterVersion(), kNoValue);
+    EXPECT_EQ(wait->OnModify(), E_UNEXPECTED);
+    EXPECT_EQ(wait->GetLateTypedEntity(), nullptr);
+    EXPECT_OK(wait->GetAlias(alias));
+    EXPECT_EQ(alias, wait->GetID()) << "no counter is a stamp of a cache";
+    EXPECT_EQ(TakeSoftAssertions(), 4);
+
+    Session().Undo();
+    EXPECT_NE(wait->GetWorkspaceCounterVersion(), kNoValue);
+    EXPECT_EQ(wait->OnModify(), S_FALSE);
+    EXPECT_TRUE(wait->GetLateTypedEntity());
+    EXPECT_OK(wait->GetAlias(alias));
+    EXPECT_EQ(alias, "wait true (inf)");
+}
+
 TEST_F(CoreEntity, MovesInItsListButNotPastAnEnd) {
     const ZUVBaseUnknown_var a = AddWait("a"), b = AddWait("b"), c = AddWait("c");
     EXPECT_EQ(Core(a)->Move(QORBmForward), E_INVALIDARG);
@@ -166,6 +192,7 @@ TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {
 
     EXPECT_OK(Core(instances[1])->ListTreeObjectsImplementing(found, IID_QORIBmEntity));
     EXPECT_THAT(found, ElementsAre(instances[1]));
+    EXPECT_EQ(Core(instances[1])->MoveRelativeTo(QORBmForward, ios[1]), E_INVALIDARG);
 }
 
 TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {

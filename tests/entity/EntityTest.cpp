@@ -183,6 +183,24 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
     EXPECT_EQ(ProblemOf(Behavior()), "");
 }
 
+TEST_F(Entity, WithoutAStoredBaseTypeTakesTheNearestBaseOfItsOwnType) {
+    const QORIBmWait_var wait = AddWait("true");
+    const QORIBmeCoreEntity_var core = CoreOf(wait);
+    const struct {
+        const char* custoType;
+        HRESULT result;
+        const char* baseType;
+    } cases[] = {{"GuardedWait", S_OK, "QORBmeWait"}, {"Unknown", E_UNEXPECTED, ""}, {"", E_UNEXPECTED, ""}};
+    for (const auto& [custoType, result, baseType] : cases) {
+        Tamper(wait, "CustoType", custoType);
+        Tamper(wait, "BaseType", "");
+        ZUVUnicodeString base;
+        EXPECT_EQ(core->GetBaseType(base), result) << custoType;
+        EXPECT_EQ(base, baseType);
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
 TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
     AddWait("true");
     const QORIBmWait_var wait = AddWait("");
@@ -235,6 +253,28 @@ TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     for (const char* wanted : {"V", "V2", "V", "V", "V1"})
         AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
     EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
+}
+
+TEST_F(Entity, DataEntitiesShareOneNameSpaceAndEachListOfProceduresHasItsOwn) {
+    const QORIBmBehavior_var behavior = Behavior();
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer;
+    QORIBmMainProcedure_var main;
+    QORIBmActivity_var activity;
+    AddVariable("V", DataType::Integer);
+    const QORIBmDataEntity_var io = AddIO("V", DataType::Boolean, QORBmIODirection::In);
+    ASSERT_OK(behavior->CreateConst("V", DataType::Integer, "1", constant));
+    ASSERT_OK(behavior->CreateTimer("V", timer));
+    ASSERT_OK(behavior->CreateMainProcedure("P", main));
+    ASSERT_OK(behavior->CreateLocalActivity("P", activity));
+
+    std::vector<ZUVUnicodeString> names(5);
+    io->GetName(names[0]);
+    QORIBmDataEntity_var(constant)->GetName(names[1]);
+    QORIBmDataEntity_var(timer)->GetName(names[2]);
+    QORIBmActivity_var(main)->GetName(names[3]);
+    activity->GetName(names[4]);
+    EXPECT_THAT(names, ElementsAre("V1", "V2", "V3", "P", "P"));
 }
 
 TEST_F(Entity, MovesRelativeToASiblingOnly) {

@@ -121,6 +121,11 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
     QORIBmScenario_var owner;
     EXPECT_OK(procedure->GetScenario(owner));
     EXPECT_EQ(owner, scenario);
+    for (const QORIBmEntity_var& entity : {QORIBmEntity_var(procedure), QORIBmEntity_var(scenario)}) {
+        owner = nullptr;
+        EXPECT_OK(entity->GetOwningScenario(owner));
+        EXPECT_EQ(owner, scenario);
+    }
     Remove(scenario);
     EXPECT_EQ(Scenarios().Size(), 1);
 }
