@@ -88,6 +88,29 @@ TEST_F(WorkspaceEvents, EachChangedWorkspaceIsAnnouncedOnceForACommitAnUndoAndAR
     EXPECT_THAT(_listener.TakeResourceEvents(), IsEmpty());
 }
 
+TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefreshedOnce) {
+    QORIBmeWorkspace_var robot;
+    QORIBmWait_var wait;
+    Prepare([&] {
+        robot = CreateWorkspace();
+        wait = AddWait("true");
+    });
+    int texts = 0;
+    const auto movesFor = [&](int writes) {
+        const std::uint32_t before = robot->GetCounterVersion();
+        Session().Transact([&] {
+            for (int write = 0; write < writes; ++write) wait->SetCondition("c" + std::to_string(++texts));
+        });
+        return robot->GetCounterVersion() - before;
+    };
+    const std::uint32_t none = movesFor(0);
+    const std::uint32_t one = movesFor(1);
+    EXPECT_GT(one, none);
+    _listener.TakeWorkspaceEvents();
+    EXPECT_EQ(movesFor(2), none + 2 * (one - none));
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+}
+
 TEST_F(WorkspaceEvents, TheCreationOfAWorkspaceCanBeUndoneAndRedone) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmeWorkspace_var workspace;
