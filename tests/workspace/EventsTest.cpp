@@ -1,4 +1,6 @@
 #include "WorkspaceFixture.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIRedrawEvent.h"
 #include "notification/QORBmTransactionNotifications.h"
@@ -172,6 +174,17 @@ TEST_F(WorkspaceEvents, ANewScenarioOfTheHostRefreshesTheSimulationWorkspace) {
 
     ZUVISimScenario_var scenario;
     Session().Transact([&] { manager->CreateScenario("Shift", scenario); });
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
+}
+
+TEST_F(WorkspaceEvents, ANewProxyRefreshesTheWorkspaceOfItsContainer) {
+    const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
+    QORIBmWorkspace_var workspace;
+    Prepare([&] { QORIBmWorkspaceAccess_var(manager)->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace); });
+
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("QORLcmProxy", "", "QORLcmPLM.feat").RetrieveSU(startup));
+    Session().Transact([&] { startup->Instantiate("Proxy", ZUVISpecObject_var(manager)->GetFeatContainer()); });
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
 }
 
