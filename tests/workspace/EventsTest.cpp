@@ -177,15 +177,24 @@ TEST_F(WorkspaceEvents, ANewScenarioOfTheHostRefreshesTheSimulationWorkspace) {
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
 }
 
-TEST_F(WorkspaceEvents, ANewProxyRefreshesTheWorkspaceOfItsContainer) {
-    const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
-    QORIBmWorkspace_var workspace;
-    Prepare([&] { QORIBmWorkspaceAccess_var(manager)->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace); });
-
-    ZUVStartup_var startup;
-    ASSERT_OK(ZUVOsmSUHandler("QORLcmProxy", "", "QORLcmPLM.feat").RetrieveSU(startup));
-    Session().Transact([&] { startup->Instantiate("Proxy", ZUVISpecObject_var(manager)->GetFeatContainer()); });
-    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
+TEST_F(WorkspaceEvents, ANewProxyRefreshesTheWorkspaceOfItsContainerUnlessItsSwitchIsOff) {
+    const auto announcedForANewProxy = [&] {
+        const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
+        QORIBmWorkspace_var workspace;
+        Prepare([&] { QORIBmWorkspaceAccess_var(manager)->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace); });
+        ZUVStartup_var startup;
+        EXPECT_OK(ZUVOsmSUHandler("QORLcmProxy", "", "QORLcmPLM.feat").RetrieveSU(startup));
+        Session().Transact([&] { startup->Instantiate("Proxy", ZUVISpecObject_var(manager)->GetFeatContainer()); });
+        const auto announced = _listener.TakeWorkspaceEvents();
+        EXPECT_THAT(announced, testing::Each(Pair(Committed, workspace)));
+        return announced.size();
+    };
+    // The switch is read once, when the subscribers are made: this style starts the program anew for the statement.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("QORBM_ProxySubscriber", "0", 1);
+    EXPECT_EXIT(std::_Exit(static_cast<int>(announcedForANewProxy())), testing::ExitedWithCode(0), "");
+    unsetenv("QORBM_ProxySubscriber");
+    EXPECT_EQ(announcedForANewProxy(), 1u);
 }
 
 TEST_F(WorkspaceEvents, AfterTheCancellationNothingIsAnnouncedAndNoWorkspaceCanSubscribe) {
