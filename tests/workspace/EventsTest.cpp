@@ -199,6 +199,9 @@ TEST_F(WorkspaceEvents, ANewProxyRefreshesTheWorkspaceOfItsContainerUnlessItsSwi
 
 TEST_F(WorkspaceEvents, AfterTheCancellationNothingIsAnnouncedAndNoWorkspaceCanSubscribe) {
     const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const std::size_t objects = ZUVBaseUnknown::CountInstances();
+    EXPECT_OK(QORBmeUndoRedoEventNotifier::Subscribe());
+    EXPECT_EQ(ZUVBaseUnknown::CountInstances(), objects);
     EXPECT_EQ(_CancelGlobalSubscription(0), 0);
     EXPECT_OK(QORBmeUndoRedoEventNotifier::Subscribe());
 
