@@ -167,6 +167,25 @@ TEST_F(WorkspaceEvents, OnlyOccurrencesOfResourcesMoveTheGlobalCounter) {
     EXPECT_EQ(workspace->GetCounterVersion(), own);
 }
 
+TEST_F(WorkspaceEvents, ADeletedResourceIsHeardAtOnceAndAgainAtTheCommit) {
+    QORIBmeWorkspace_var workspace;
+    ZUVIPLMNavInstance_var robot;
+    Prepare([&] {
+        workspace = CreateWorkspace("WUNPLMBmWorkspaceReview", "Review");
+        const auto cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+        robot = Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.1");
+    });
+    const std::uint32_t global = workspace->GetGlobalCounterVersion();
+    std::uint32_t heardAtOnce = 0;
+    Session().Transact([&] {
+        EXPECT_OK(Session().Remove(robot));
+        heardAtOnce = workspace->GetGlobalCounterVersion() - global;
+    });
+    EXPECT_GE(heardAtOnce, 1u);
+    EXPECT_EQ(workspace->GetGlobalCounterVersion() - global, heardAtOnce + 1);
+    EXPECT_THAT(_listener.TakeResourceEvents(), ElementsAre(Committed));
+}
+
 TEST_F(WorkspaceEvents, ANewScenarioOfTheHostRefreshesTheSimulationWorkspace) {
     const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
     QORIBmWorkspace_var workspace;
