@@ -1,6 +1,8 @@
 // What every stored entity does, whatever its kind: identity, owners, place in the tree, removal and paste.
 
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "entity/QORBmePredicates.h"
 #include "feature/QORBmOsmSecured.h"
@@ -143,6 +145,36 @@ TEST_F(CoreEntity, AnnouncesAChangeThatNoAttributeRecords) {
     EXPECT_OK(wait->ForceDirtyState());
     EXPECT_OK(wait->ForceDirtyState());
     EXPECT_THAT(Dump(), testing::HasSubstr("dirty"));
+}
+
+TEST_F(CoreEntity, FollowsTheConventionsOfTheCoreInterfaces) {
+    const ZUVBaseUnknown_var wait = CoreOf(AddWait(""));
+    const QORIBmeCoreErrors_var errors = wait;
+    Severity severity = Severity::None;
+    ZUVUnicodeString message;
+    EXPECT_EQ(errors->CheckErrors(Severity::Warning, &severity, &message), S_FALSE);
+    EXPECT_EQ(severity, Severity::None);
+    EXPECT_OK(errors->CheckErrors(Severity::ErrorOrWarning, &severity, &message));
+    EXPECT_EQ(severity, Severity::Error);
+    EXPECT_EQ(message, Message("BMError_UndefinedWaitConditionExpression"));
+    EXPECT_OK(errors->CheckErrors(Severity::Error, nullptr, nullptr));
+
+    QORIBmeCoreExpression_var expression;
+    const QORIBmeCoreExpressions_var expressions = wait;
+    const QORIBmeCoreTypingConstraints_var constraints = wait;
+    for (const int index : {0, expressions->GetExpressionCount() + 1}) {
+        EXPECT_EQ(expressions->GetExpression(index, expression), E_FAIL) << index;
+    }
+    for (const int index : {0, constraints->GetTypingConstraintCount() + 1}) {
+        EXPECT_EQ(constraints->GetTypingConstraint(index, expression), E_FAIL) << index;
+    }
+    EXPECT_FALSE(expression);
+
+    const QORIBmeCoreEntity_var entity = wait;
+    EXPECT_EQ(entity->QueryInterfaceOnParents(IID_QORIBmBehavior, nullptr), E_INVALIDARG);
+    void* answer = &message;
+    EXPECT_EQ(entity->QueryInterfaceOnParents(IID_QORIBmWait, &answer), S_FALSE);
+    EXPECT_EQ(answer, nullptr);
 }
 
 TEST_F(CoreEntity, ARefusedCreationLeavesNotEvenADataSet) {

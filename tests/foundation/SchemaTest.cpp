@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <limits>
 #include <set>
+
+#include "core/entity/QORIBmeCoreEntity.h"
 
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecAttrAccess.h"
@@ -64,6 +68,14 @@ TEST_F(Schema, OnlyASuccessfulResolutionIsKept) {
     const ZUVISpecAttrKey* const key = accessor(Instantiate("QORBmeCoreWait").Get());
     EXPECT_NE(key, nullptr);
     EXPECT_EQ(accessor(nullptr), key);
+}
+
+TEST_F(Schema, AnEntityOutsideAnyWorkspaceHasNoCounters) {
+    const QORIBmeCoreEntity_var entity = Instantiate("QORBmeCoreWait");
+    ASSERT_TRUE(entity);
+    EXPECT_EQ(entity->GetWorkspaceCounterVersion(), std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(entity->GetGlobalCounterVersion(), std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
 }  // namespace

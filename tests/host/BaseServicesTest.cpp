@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include <gtest/gtest-spi.h>
+
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVMsgCatalog.h"
 #include "host/base/ZUVRuntimeView.h"
@@ -154,6 +156,39 @@ TEST_F(BaseServices, SwitchesFollowTheirDefaultTheEnvironmentAndCalls) {
     EXPECT_TRUE(QORBmActivation::IsArrayVarOrFullScopeActivated());
     QORBmSwitches::Reset();
     EXPECT_FALSE(QORBmActivation::IsArrayVarScopeActivated());
+}
+
+/// A test of its own, run inside another one, which ends when it goes out of scope.
+class InnerTest final : public Fixture {
+public:
+    using Fixture::TakeSoftAssertions;
+    using Fixture::TookBanner;
+    void TestBody() override {}
+};
+
+TEST_F(BaseServices, AnyTestFailsOnASoftAssertionOrBannerThatItDidNotTake) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            InnerTest inner;
+            ZUV_SOFT_ASSERTION();
+        },
+        "unexpected soft assertions");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            InnerTest inner;
+            ZUVPrintBanner("#QOR# stray\n");
+        },
+        "unexpected banners:\n#QOR# stray");
+    {
+        InnerTest inner;
+        ZUV_SOFT_ASSERTION();
+        ZUVPrintBanner("#QOR# expected\n");
+        EXPECT_EQ(inner.TakeSoftAssertions(), 1);
+        EXPECT_TRUE(inner.TookBanner("expected"));
+    }
+    // The outer test hears again what comes after the inner one.
+    ZUV_SOFT_ASSERTION();
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 }  // namespace

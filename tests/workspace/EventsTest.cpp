@@ -1,4 +1,6 @@
 #include "WorkspaceFixture.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIRedrawEvent.h"
 #include "notification/QORBmTransactionNotifications.h"
@@ -88,6 +90,29 @@ TEST_F(WorkspaceEvents, EachChangedWorkspaceIsAnnouncedOnceForACommitAnUndoAndAR
     EXPECT_THAT(_listener.TakeResourceEvents(), IsEmpty());
 }
 
+TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefreshedOnce) {
+    QORIBmeWorkspace_var robot;
+    QORIBmWait_var wait;
+    Prepare([&] {
+        robot = CreateWorkspace();
+        wait = AddWait("true");
+    });
+    int texts = 0;
+    const auto movesFor = [&](int writes) {
+        const std::uint32_t before = robot->GetCounterVersion();
+        Session().Transact([&] {
+            for (int write = 0; write < writes; ++write) wait->SetCondition("c" + std::to_string(++texts));
+        });
+        return robot->GetCounterVersion() - before;
+    };
+    const std::uint32_t none = movesFor(0);
+    const std::uint32_t one = movesFor(1);
+    EXPECT_GT(one, none);
+    _listener.TakeWorkspaceEvents();
+    EXPECT_EQ(movesFor(2), none + 2 * (one - none));
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+}
+
 TEST_F(WorkspaceEvents, TheCreationOfAWorkspaceCanBeUndoneAndRedone) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmeWorkspace_var workspace;
@@ -142,6 +167,25 @@ TEST_F(WorkspaceEvents, OnlyOccurrencesOfResourcesMoveTheGlobalCounter) {
     EXPECT_EQ(workspace->GetCounterVersion(), own);
 }
 
+TEST_F(WorkspaceEvents, ADeletedResourceIsHeardAtOnceAndAgainAtTheCommit) {
+    QORIBmeWorkspace_var workspace;
+    ZUVIPLMNavInstance_var robot;
+    Prepare([&] {
+        workspace = CreateWorkspace("WUNPLMBmWorkspaceReview", "Review");
+        const auto cell = Session().CreateProduct("Cell", WUNResourceType::Organizational);
+        robot = Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.1");
+    });
+    const std::uint32_t global = workspace->GetGlobalCounterVersion();
+    std::uint32_t heardAtOnce = 0;
+    Session().Transact([&] {
+        EXPECT_OK(Session().Remove(robot));
+        heardAtOnce = workspace->GetGlobalCounterVersion() - global;
+    });
+    EXPECT_GE(heardAtOnce, 1u);
+    EXPECT_EQ(workspace->GetGlobalCounterVersion() - global, heardAtOnce + 1);
+    EXPECT_THAT(_listener.TakeResourceEvents(), ElementsAre(Committed));
+}
+
 TEST_F(WorkspaceEvents, ANewScenarioOfTheHostRefreshesTheSimulationWorkspace) {
     const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
     QORIBmWorkspace_var workspace;
@@ -152,8 +196,31 @@ TEST_F(WorkspaceEvents, ANewScenarioOfTheHostRefreshesTheSimulationWorkspace) {
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
 }
 
+TEST_F(WorkspaceEvents, ANewProxyRefreshesTheWorkspaceOfItsContainerUnlessItsSwitchIsOff) {
+    const auto announcedForANewProxy = [&] {
+        const ZUVISimRepManager_var manager = Session().CreateSimulation("Run");
+        QORIBmWorkspace_var workspace;
+        Prepare([&] { QORIBmWorkspaceAccess_var(manager)->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace); });
+        ZUVStartup_var startup;
+        EXPECT_OK(ZUVOsmSUHandler("QORLcmProxy", "", "QORLcmPLM.feat").RetrieveSU(startup));
+        Session().Transact([&] { startup->Instantiate("Proxy", ZUVISpecObject_var(manager)->GetFeatContainer()); });
+        const auto announced = _listener.TakeWorkspaceEvents();
+        EXPECT_THAT(announced, testing::Each(Pair(Committed, workspace)));
+        return announced.size();
+    };
+    // The switch is read once, when the subscribers are made: this style starts the program anew for the statement.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("QORBM_ProxySubscriber", "0", 1);
+    EXPECT_EXIT(std::_Exit(static_cast<int>(announcedForANewProxy())), testing::ExitedWithCode(0), "");
+    unsetenv("QORBM_ProxySubscriber");
+    EXPECT_EQ(announcedForANewProxy(), 1u);
+}
+
 TEST_F(WorkspaceEvents, AfterTheCancellationNothingIsAnnouncedAndNoWorkspaceCanSubscribe) {
     const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const std::size_t objects = ZUVBaseUnknown::CountInstances();
+    EXPECT_OK(QORBmeUndoRedoEventNotifier::Subscribe());
+    EXPECT_EQ(ZUVBaseUnknown::CountInstances(), objects);
     EXPECT_EQ(_CancelGlobalSubscription(0), 0);
     EXPECT_OK(QORBmeUndoRedoEventNotifier::Subscribe());
 
