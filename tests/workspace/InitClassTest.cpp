@@ -114,6 +114,7 @@ TEST_F(InitClass, AWorkspaceWhoseInitClassFailsIsReportedButStays) {
     EXPECT_GT(TakeSoftAssertions(), 0);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(TypeOf(FindWorkspace()), Dummy);
+    EXPECT_EQ(workspace, FindWorkspace());
 }
 
 TEST_F(InitClass, AFailedOrIncompatibleSubstitutionCreatesNothing) {
