@@ -8,6 +8,7 @@
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
+#include "migration/QORBmWorkspaceBindingParams.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceSpec", workspace), E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORBmWorkspaceBindingParams restricted;
+    restricted.StartTransaction(QORBmWorkspaceBindingParams::kRestrictedLookup);
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceReview", workspace), E_UNEXPECTED);
+    restricted.EndTransaction();
     EXPECT_EQ(TakeSoftAssertions(), 1);
 
     EXPECT_FALSE(workspace);
