@@ -72,6 +72,16 @@ TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     EXPECT_EQ(BehaviorIn(created), behavior);
 }
 
+TEST_F(WorkspaceAccess, CreatingBesideAnExistingWorkspaceMakesTheNewOneTheRootSets) {
+    const QORIBmeWorkspace_var first = CreateWorkspace();
+    QORIBmeWorkspace_var second;
+    ASSERT_OK(QORIBmeWorkspaceAccess_var(RepresentationOf())->CreateWorkspace("WUNPLMBmWorkspaceLibrary", second));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetFeatureContainer(), first->GetFeatureContainer());
+    EXPECT_EQ(FindWorkspace(), second);
+    EXPECT_EQ(InitClassOf(second), "WUNPLMBmWorkspaceLibrary");
+}
+
 TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var workspace;
