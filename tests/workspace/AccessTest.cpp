@@ -1,4 +1,5 @@
 #include "WorkspaceFixture.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
@@ -9,6 +10,7 @@
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
+#include "workspace/QORIBmeRootSet.h"
 
 namespace {
 
@@ -163,6 +165,32 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_OK(ZUVINewStream_var(logic)->WriteStream(stream, isModified));
     EXPECT_EQ(stream, "0");
     EXPECT_FALSE(isModified);
+}
+
+TEST_F(WorkspaceAccess, TheRootSetNamesTheWorkspaceAndTheDelegatesOfItsContainer) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const ZUVIContainer_var container = workspace->GetFeatureContainer();
+    ZUVICbiRootSet_var rootSet;
+    ASSERT_OK(ZUVICbiNavContainer_var(container)->GetRootSet(rootSet));
+    const ZUVICbiDelegate_var delegate = rootSet;
+    IID iid{};
+    EXPECT_OK(delegate->GetInitDelegateIID(iid));
+    EXPECT_EQ(iid, IID_QORIBmeContainerDelegateInit);
+    EXPECT_OK(delegate->GetCCPDelegateIID(iid));
+    EXPECT_EQ(iid, IID_QORIBmeContainerDelegateCCP);
+    ZUVBaseUnknown_var named;
+    EXPECT_OK(QORIBmeRootSet_var(rootSet)->GetWorkspace(named));
+    EXPECT_EQ(named, workspace);
+
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("QORBmeRootSet", "", "QORBmeWorkspace.feat").RetrieveSU(startup));
+    const ZUVICbiDelegate_var empty = startup->Instantiate("QORBmeRootSet", container);
+    ASSERT_OK(ZUVICbiNavContainer_var(container)->GetRootSet(rootSet));
+    ASSERT_EQ(rootSet, empty);
+    EXPECT_OK(empty->GetWorkspace(named));
+    EXPECT_EQ(named, workspace) << "left as it was";
+    QORIBmeContainerDelegateInit_var(container)->Init();
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {
