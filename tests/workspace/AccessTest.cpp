@@ -84,6 +84,17 @@ TEST_F(WorkspaceAccess, CreatingBesideAnExistingWorkspaceMakesTheNewOneTheRootSe
     EXPECT_EQ(InitClassOf(second), "WUNPLMBmWorkspaceLibrary");
 }
 
+TEST_F(WorkspaceAccess, AMigrationDoesNotTakeOverTheRootSetOfAnEngineWorkspace) {
+    const QORIBmeWorkspace_var first = CreateWorkspace();
+    QORBm2MigrationTransaction::StartTransaction();
+    QORIBmeWorkspace_var second;
+    EXPECT_EQ(QORIBmeWorkspaceAccess_var(RepresentationOf())->CreateWorkspace(kResourceDefault, second), E_UNEXPECTED);
+    QORBm2MigrationTransaction::EndTransaction();
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(FindWorkspace(), first);
+}
+
 TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var workspace;
