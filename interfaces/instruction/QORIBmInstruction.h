@@ -43,5 +43,5 @@ public:
     /// Whether the instruction is commented out.
     virtual HRESULT GetCommentStatus(bool& commented) = 0;
     /// The outermost commented one of this instruction and those around it; empty, with S_OK, when none is.
-    virtual HRESULT GetOwningCoreEntity(ZUVBaseUnknown_var& instruction) = 0;
+    virtual HRESULT GetOutermostCommentedInstruction(ZUVBaseUnknown_var& instruction) = 0;
 };

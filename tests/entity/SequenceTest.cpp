@@ -97,7 +97,7 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     EXPECT_OK(moved->MoveTo(outer, 0));
     EXPECT_TRUE(IsCommented(moved));
     ZUVBaseUnknown_var outermost;
-    EXPECT_OK(broken->GetOwningCoreEntity(outermost));
+    EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
     EXPECT_EQ(outermost, outer);
 
     EXPECT_OK(QORIBmInstruction_var(outer)->SetCommentStatus(false));

@@ -23,7 +23,7 @@ public:
     HRESULT GetDescription(ZUVUnicodeString& description) override;
     HRESULT SetCommentStatus(bool commented) override;
     HRESULT GetCommentStatus(bool& commented) override;
-    HRESULT GetOwningCoreEntity(ZUVBaseUnknown_var& instruction) override;
+    HRESULT GetOutermostCommentedInstruction(ZUVBaseUnknown_var& instruction) override;
 
 protected:
     /// Stands in a description for what cannot be read.

@@ -32,7 +32,7 @@ namespace {
 HRESULT InsertCallingProcedure(const QORIBmInstruction_var& call, bool skipCommented, QORBmObjectSet& callers) {
     if (skipCommented) {
         ZUVBaseUnknown_var commented;
-        QOR_TRY(call->GetOwningCoreEntity(commented));
+        QOR_TRY(call->GetOutermostCommentedInstruction(commented));
         if (commented) return S_FALSE;
     }
     QORIBmProcedure_var caller;

@@ -64,7 +64,7 @@ HRESULT QORBmeExtIBmInstruction::GetCommentStatus(bool& commented) {
     return Forward(&Core::GetCommentStatus, commented);
 }
 
-HRESULT QORBmeExtIBmInstruction::GetOwningCoreEntity(ZUVBaseUnknown_var& instruction) {
+HRESULT QORBmeExtIBmInstruction::GetOutermostCommentedInstruction(ZUVBaseUnknown_var& instruction) {
     return Forward(&Core::GetOutermostCommentedInstruction, instruction);
 }
 
