@@ -6,7 +6,10 @@
 namespace {
 
 void Show(const char* moment, const QORIBmWait_var& wait) {
-    std::cout << moment << ": " << DescriptionOf(wait) << "\n" << StatusOf(wait) << "\n\n";
+    bool inError = false;
+    Check(QORIBmEntity_var(wait)->IsInError(inError));
+    std::cout << moment << ": " << DescriptionOf(wait) << (inError ? ", in error" : "") << "\n"
+              << StatusOf(wait) << "\n\n";
 }
 
 void AuthorAndSave(const std::string& folder) {

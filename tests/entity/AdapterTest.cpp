@@ -4,6 +4,7 @@
 #include "entity/QORExtIBmEntity.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORBmModelDisplayPathOptions.h"
+#include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -46,6 +47,25 @@ TEST_F(Adapter, AttachesOneProxyOfAType) {
     ZUVListValZUVBaseUnknown_var inTree;
     EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(Behavior()))->ListTreeItems(inTree));
     EXPECT_THAT(inTree, testing::ElementsAre(proxy));
+}
+
+TEST_F(Adapter, AnActivityAttachesOneActivityProxyAndHasNoDefaults) {
+    QORIBmActivity_var activity;
+    ASSERT_OK(AddProcedure("Load")->CreateLocalActivity("Pick", activity));
+    ZUVString runType = "untouched";
+    EXPECT_EQ(activity->GetDefaultRunLateType(runType), S_FALSE);
+    EXPECT_EQ(runType, "untouched");
+    ZUVUnicodeString type = "untouched", client = "untouched", catalog = "untouched";
+    EXPECT_EQ(QORIBmEntity_var(activity)->GetDefaultProxyDefinition(type, client, catalog), S_FALSE);
+    EXPECT_EQ(std::vector({type, client, catalog}), std::vector<ZUVUnicodeString>(3, "untouched"));
+
+    QORIBmActivityProxy_var proxy, refused, found;
+    EXPECT_EQ(activity->GetProxy(found), S_FALSE);
+    ASSERT_OK(activity->FindOrAttachProxy("BMTrajectory", "", "WUNPLMBehavior.feat", proxy));
+    EXPECT_EQ(activity->AttachProxy("BMTrajectory", refused), E_FAIL);
+    EXPECT_EQ(refused, proxy);
+    EXPECT_OK(activity->GetProxy(found));
+    EXPECT_EQ(found, proxy);
 }
 
 TEST_F(Adapter, AProxyFollowsItsEntityThroughRemovalUndoAndLoad) {

@@ -113,6 +113,14 @@ TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
     bool inError = true;
     EXPECT_OK(QORIBmEntity_var(Behavior())->IsInError(inError));
     EXPECT_FALSE(inError);
+    ZUVUnicodeString message = "untouched";
+    EXPECT_OK(QORIBmEntity_var(warned)->IsInError(inError, &message));
+    EXPECT_FALSE(inError);
+    EXPECT_EQ(message, "untouched");
+    bool inErrorOrWarning = false;
+    EXPECT_OK(QORIBmEntity_var(warned)->IsInErrorOrWarning(inErrorOrWarning, &message));
+    EXPECT_TRUE(inErrorOrWarning);
+    EXPECT_EQ(message, "client warning");
 
     const QORIBmWait_var later = AddWait("");
     EXPECT_EQ(LevelOf(Behavior()), QORBmErrorLevel::Warning);

@@ -4,6 +4,7 @@
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "core/instruction/QORIBmeCoreRun.h"
+#include "core/workspace/QORIBmeWorkspace.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -119,6 +120,28 @@ TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) 
     EXPECT_EQ(ProblemOf(run), "");
     EXPECT_EQ(run->GetDescription(text), S_FALSE);
     EXPECT_EQ(text, "") << "without any proxy there is nothing to show";
+}
+
+TEST_F(Runs, RemovingARunTakesItsLocalActivityAlongButNeitherASharedOneNorAProcedure) {
+    QORIBmActivity_var local, shared;
+    ASSERT_OK(_load->CreateLocalActivity("Pick", local));
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(QORIBmEntity_var(Behavior())->GetOwningWorkspace(workspace));
+    ASSERT_OK(QORIBmeWorkspace_var(workspace)->AddSharedActivity(shared, "Move"));
+    const auto alive = [&] {
+        return std::vector{QORIBmCommon_var(local)->IsAlive(), QORIBmCommon_var(shared)->IsAlive(),
+                           QORIBmCommon_var(_load)->IsAlive()};
+    };
+
+    const QORIBmActivityRun_var run = AddRun(local);
+    Session().Transact([&] { Remove(run); });
+    EXPECT_THAT(alive(), ElementsAre(false, true, true));
+    ASSERT_OK(Session().Undo());
+    EXPECT_THAT(alive(), ElementsAre(true, true, true));
+
+    Remove(AddRun(shared));
+    Remove(AddRun(_load));
+    EXPECT_THAT(alive(), ElementsAre(true, true, true));
 }
 
 TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {

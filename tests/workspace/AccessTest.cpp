@@ -1,4 +1,5 @@
 #include "WorkspaceFixture.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
@@ -8,6 +9,8 @@
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
+#include "migration/QORBmWorkspaceBindingParams.h"
+#include "workspace/QORIBmeRootSet.h"
 
 namespace {
 
@@ -71,6 +74,27 @@ TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     EXPECT_EQ(BehaviorIn(created), behavior);
 }
 
+TEST_F(WorkspaceAccess, CreatingBesideAnExistingWorkspaceMakesTheNewOneTheRootSets) {
+    const QORIBmeWorkspace_var first = CreateWorkspace();
+    QORIBmeWorkspace_var second;
+    ASSERT_OK(QORIBmeWorkspaceAccess_var(RepresentationOf())->CreateWorkspace("WUNPLMBmWorkspaceLibrary", second));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetFeatureContainer(), first->GetFeatureContainer());
+    EXPECT_EQ(FindWorkspace(), second);
+    EXPECT_EQ(InitClassOf(second), "WUNPLMBmWorkspaceLibrary");
+}
+
+TEST_F(WorkspaceAccess, AMigrationDoesNotTakeOverTheRootSetOfAnEngineWorkspace) {
+    const QORIBmeWorkspace_var first = CreateWorkspace();
+    QORBm2MigrationTransaction::StartTransaction();
+    QORIBmeWorkspace_var second;
+    EXPECT_EQ(QORIBmeWorkspaceAccess_var(RepresentationOf())->CreateWorkspace(kResourceDefault, second), E_UNEXPECTED);
+    QORBm2MigrationTransaction::EndTransaction();
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(FindWorkspace(), first);
+}
+
 TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var workspace;
@@ -79,6 +103,11 @@ TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceSpec", workspace), E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORBmWorkspaceBindingParams restricted;
+    restricted.StartTransaction(QORBmWorkspaceBindingParams::kRestrictedLookup);
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceReview", workspace), E_UNEXPECTED);
+    restricted.EndTransaction();
     EXPECT_EQ(TakeSoftAssertions(), 1);
 
     EXPECT_FALSE(workspace);
@@ -157,6 +186,32 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_OK(ZUVINewStream_var(logic)->WriteStream(stream, isModified));
     EXPECT_EQ(stream, "0");
     EXPECT_FALSE(isModified);
+}
+
+TEST_F(WorkspaceAccess, TheRootSetNamesTheWorkspaceAndTheDelegatesOfItsContainer) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const ZUVIContainer_var container = workspace->GetFeatureContainer();
+    ZUVICbiRootSet_var rootSet;
+    ASSERT_OK(ZUVICbiNavContainer_var(container)->GetRootSet(rootSet));
+    const ZUVICbiDelegate_var delegate = rootSet;
+    IID iid{};
+    EXPECT_OK(delegate->GetInitDelegateIID(iid));
+    EXPECT_EQ(iid, IID_QORIBmeContainerDelegateInit);
+    EXPECT_OK(delegate->GetCCPDelegateIID(iid));
+    EXPECT_EQ(iid, IID_QORIBmeContainerDelegateCCP);
+    ZUVBaseUnknown_var named;
+    EXPECT_OK(QORIBmeRootSet_var(rootSet)->GetWorkspace(named));
+    EXPECT_EQ(named, workspace);
+
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("QORBmeRootSet", "", "QORBmeWorkspace.feat").RetrieveSU(startup));
+    const ZUVICbiDelegate_var empty = startup->Instantiate("QORBmeRootSet", container);
+    ASSERT_OK(ZUVICbiNavContainer_var(container)->GetRootSet(rootSet));
+    ASSERT_EQ(rootSet, empty);
+    EXPECT_OK(empty->GetWorkspace(named));
+    EXPECT_EQ(named, workspace) << "left as it was";
+    QORIBmeContainerDelegateInit_var(container)->Init();
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {

@@ -1,14 +1,20 @@
 #include <cstdlib>
 
 #include "WorkspaceFixture.h"
+#include "host/base/ZUVRuntimeView.h"
 #include "host/manufacturing/WUNPLMInitClass.h"
+#include "host/view/ZUVINavigateObject.h"
+#include "interfaces/entity/QORIBmProxy.h"
+#include "interfaces/workspace/QORIBmWorkspacePrivateAccess.h"
 #include "service/QORBmProdSysServicesAccess.h"
+#include "support/TemporaryFolder.h"
 #include "workspace/QORBmeWorkspaceCusto.h"
 #include "workspace/QORIBmeWorkspaceCusto.h"
 
 namespace {
 
 using enum QORBmWorkspaceType;
+using testing::ElementsAre;
 using InitClass = WorkspaceFixture;
 
 /// The host's production-system services, as far as an initialisation needs them.
@@ -90,6 +96,32 @@ TEST_F(InitClass, EachGivesItsKindOfWorkspaceItsCatalogsAndItsLateTypes) {
     }
 }
 
+TEST_F(InitClass, AProductTemplateShowsTheTrajectoryOperationsOfItsLibrary) {
+    const TemporaryFolder folder;
+    folder.Write("catalogs/Paths.feat", "import QORLcmPLM.feat\ntype JRFTrajectoryOp : PhysicalActivity\n");
+    ZUVRuntimeView::AppendFolder(folder.Path());
+    const QORIBmWorkspaceInitClass_var productTemplate = ZUVInstantiateComponent("WUNPLMBmWorkspacePrdTemplate");
+    const QORIBmWorkspaceInitClass_var plainLibrary = ZUVInstantiateComponent("WUNPLMBmWorkspaceLibrary");
+
+    Body();
+    const QORIBmeWorkspace_var behaviorWorkspace = FindWorkspace();
+    ZUVListValZUVBaseUnknown_var children;
+    EXPECT_OK(productTemplate->GetRepChildren(behaviorWorkspace, children));
+    EXPECT_EQ(children, ZUVINavigateObject_var(BehaviorIn(behaviorWorkspace))->GetChildren());
+    EXPECT_FALSE(children.empty());
+
+    const QORIBmWorkspacePrivateAccess_var library = CreateWorkspace("WUNPLMBmWorkspacePrdTemplate", "Template");
+    QORIBmProxy_var path, grab;
+    ASSERT_OK(library->RetrieveProxyStartup("JRFTrajectoryOp", "", "Paths.feat", path));
+    ASSERT_OK(library->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", grab));
+    const ZUVListValZUVBaseUnknown_var before{behaviorWorkspace};
+    children = before;
+    EXPECT_EQ(plainLibrary->GetRepChildren(library, children), S_FALSE);
+    EXPECT_EQ(children, before);
+    EXPECT_OK(productTemplate->GetRepChildren(library, children));
+    EXPECT_THAT(children, ElementsAre(behaviorWorkspace, path));
+}
+
 TEST_F(InitClass, TheDefaultOfAResourceTypeFollowsTheEngineSwitch) {
     const auto initClassOf = [](const std::string& resourceType) {
         ZUVString initClass;
@@ -114,6 +146,7 @@ TEST_F(InitClass, AWorkspaceWhoseInitClassFailsIsReportedButStays) {
     EXPECT_GT(TakeSoftAssertions(), 0);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(TypeOf(FindWorkspace()), Dummy);
+    EXPECT_EQ(workspace, FindWorkspace());
 }
 
 TEST_F(InitClass, AFailedOrIncompatibleSubstitutionCreatesNothing) {

@@ -71,6 +71,23 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
     EXPECT_THAT(NamesOf(procedures), ElementsAre("LibraryProcedure", "LibraryProcedure1", "Weld"));
 }
 
+TEST_F(WorkspaceKinds, ASimulationTellsItsInitClassOnlyOnceItHasAWorkspace) {
+    const ZUVBaseUnknown_var representation =
+        WUNIPLMAssociatedRep_var(Session().CreateSimulation("Run"))->GetRepresentation();
+    const QORIBmeWorkspaceAccess_var engine = representation;
+    const QORIBmWorkspaceAccess_var host = representation;
+    ZUVString initClass;
+    EXPECT_EQ(engine->GetWorkspaceInitClass(initClass), S_FALSE);
+    EXPECT_EQ(host->GetWorkspaceInitClass(initClass), S_FALSE);
+
+    Simulation();
+    EXPECT_OK(engine->GetWorkspaceInitClass(initClass));
+    EXPECT_EQ(initClass, "WUNPLMBmWorkspaceKYV");
+    initClass.clear();
+    EXPECT_OK(host->GetWorkspaceInitClass(initClass));
+    EXPECT_EQ(initClass, "WUNPLMBmWorkspaceKYV");
+}
+
 TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
     QORIBmScenario_var scenario;
     for (const char* name : {"", ""}) ASSERT_OK(Simulation()->CreateScenario(name, scenario));

@@ -44,8 +44,9 @@ HRESULT QORBmeExtIBmeWorkspaceAccess::CreateAndInit(const ZUVString& initClass, 
     QORIBmeWorkspace_var created;
     RETURN_IF_FAILED(CreateWorkspaceInContainer(useDefault ? kDefaultInitClass : initClass, created));
     RETURN_IF_FAILED(created->CreateDefaultContent());
-    QOR_REPORT((*created.*initialise)());
+    // The workspace stays when its initialisation fails, so the caller gets it with the failure.
     workspace = created;
+    QOR_REPORT((*created.*initialise)());
     return S_OK;
 }
 
