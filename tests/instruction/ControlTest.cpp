@@ -261,9 +261,10 @@ TEST_F(Control, ARenameToANameWithABlankRewritesEveryUseInScopeAndUndoRestoresTh
     const QORIBmProcedure_var hiding = AddProcedure("Hiding");
     AddVariable("ready", DataType::Integer, hiding);
     const QORIBmWait_var hidden = AddWait("ready > 2", BodyOf(hiding));
+    const QORIBmWait_var indexed = AddWait("ready > 3", AddFor("ready"));
 
     const auto texts = [&] {
-        ZUVUnicodeString condition, bound, value, definition, shadowed;
+        ZUVUnicodeString condition, bound, value, definition, shadowed, byIndex;
         ZUVListValZUVUnicodeString arguments;
         EXPECT_OK(wait->GetCondition(condition));
         EXPECT_OK(loop->GetTo(bound));
@@ -271,19 +272,21 @@ TEST_F(Control, ARenameToANameWithABlankRewritesEveryUseInScopeAndUndoRestoresTh
         EXPECT_OK(QORIBmRun_var(run)->GetArguments(arguments));
         EXPECT_OK(group->GetGroupDefinition(definition));
         EXPECT_OK(hidden->GetCondition(shadowed));
+        EXPECT_OK(indexed->GetCondition(byIndex));
         EXPECT_EQ(arguments.Size(), 1);
-        return std::vector<std::string>{condition.Bytes(),    DescriptionOf(assignment), bound.Bytes(),   value.Bytes(),
-                                        arguments[1].Bytes(), definition.Bytes(),        shadowed.Bytes()};
+        return std::vector<std::string>{
+            condition.Bytes(),    DescriptionOf(assignment), bound.Bytes(),    value.Bytes(),
+            arguments[1].Bytes(), definition.Bytes(),        shadowed.Bytes(), byIndex.Bytes()};
     };
     const std::vector<std::string> before = texts();
     ASSERT_EQ(before, (std::vector<std::string>{"ready", "done := not ready", "BooleanToNumber(ready) + 1", "ready",
-                                                "ready", "(ready)", "ready > 2"}));
+                                                "ready", "(ready)", "ready > 2", "ready > 3"}));
     ASSERT_EQ(ProblemOf(Behavior()), "");
 
     Session().Transact([&] { EXPECT_OK(ready->SetName("all ready")); });
     EXPECT_EQ(texts(), (std::vector<std::string>{"$\"all ready\"", "done := not $\"all ready\"",
                                                  "BooleanToNumber($\"all ready\") + 1", "$\"all ready\"",
-                                                 "$\"all ready\"", "($\"all ready\")", "ready > 2"}));
+                                                 "$\"all ready\"", "($\"all ready\")", "ready > 2", "ready > 3"}));
     EXPECT_EQ(ProblemOf(Behavior()), "");
 
     ASSERT_OK(Session().Undo());
