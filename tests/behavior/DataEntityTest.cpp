@@ -228,6 +228,45 @@ TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
     EXPECT_EQ(ProblemOf(variable), message.Bytes());
 }
 
+TEST_F(DataEntities, LinkedUntypedVariablesShareOneTypeUntilAUseClashes) {
+    for (const char* name : {"a", "b", "c"}) AddVariable(name, DataType::Unknown);
+    AddWait("a = b");
+    AddWait("b = c");
+    AddWait("c = \"text\"");
+    const auto state = [&] {
+        ZUVListValZUVBaseUnknown_var variables;
+        EXPECT_OK(Behavior()->ListVars(variables));
+        std::vector<std::pair<DataType, std::string>> states;
+        for (const QORIBmLocalVar_var variable : variables) {
+            auto type = DataType::Integer;
+            ZUVUnicodeString message;
+            variable->GetResolvedDataType(type);
+            variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true);
+            states.emplace_back(type, message.Bytes());
+        }
+        return states;
+    };
+    using States = std::vector<std::pair<DataType, std::string>>;
+    const States typed(3, {DataType::String, ""});
+    const States clashing(
+        3, {DataType::Unknown, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"})});
+    EXPECT_EQ(state(), typed);
+
+    QORIBmWait_var conflict;
+    Session().Transact([&] { conflict = AddWait("b"); });
+    EXPECT_EQ(state(), clashing);
+    Session().Transact([&] { EXPECT_OK(QORIBmInstruction_var(conflict)->SetCommentStatus(true)); });
+    EXPECT_EQ(state(), typed);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(state(), clashing);
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(state(), typed);
+    ASSERT_OK(Session().Undo());
+
+    SaveAndReopen();
+    EXPECT_EQ(state(), clashing);
+}
+
 TEST_F(DataEntities, ThePublicEntityIsTheOwner) {
     const QORIBmProcedure_var procedure = AddProcedure("Owner");
     QORIBmEntity_var owner;

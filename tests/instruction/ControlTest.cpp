@@ -241,3 +241,55 @@ TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {
     Remove(InstructionsOf(Body())[1]);
     EXPECT_TRUE(Listing(Body()).empty());
 }
+
+TEST_F(Control, ARenameToANameWithABlankRewritesEveryUseInScopeAndUndoRestoresThem) {
+    const QORIBmExternalIO_var ready = AddIO("ready", DataType::Boolean, QORBmIODirection::In);
+    const QORIBmWait_var wait = AddWait("ready");
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignement(AddVariable("done", DataType::Boolean), "not ready", assignment));
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateFor(QORBmForType::Type0, "i", "1", "BooleanToNumber(ready) + 1", loop));
+    const QORIBmCase_var choice = AddCase(AddTest("done"), "ready");
+    const QORIBmProcedure_var load = AddProcedure("Load");
+    AddParameter(load, "first", DataType::Boolean, QORBmIODirection::In);
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(load, run));
+    ASSERT_OK(QORIBmRun_var(run)->SetArguments({"ready"}));
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(group->SetGroupDefinition("(ready)"));
+    const QORIBmProcedure_var hiding = AddProcedure("Hiding");
+    AddVariable("ready", DataType::Integer, hiding);
+    const QORIBmWait_var hidden = AddWait("ready > 2", BodyOf(hiding));
+    const QORIBmWait_var indexed = AddWait("ready > 3", AddFor("ready"));
+
+    const auto texts = [&] {
+        ZUVUnicodeString condition, bound, value, definition, shadowed, byIndex;
+        ZUVListValZUVUnicodeString arguments;
+        EXPECT_OK(wait->GetCondition(condition));
+        EXPECT_OK(loop->GetTo(bound));
+        EXPECT_OK(choice->GetCondition(value));
+        EXPECT_OK(QORIBmRun_var(run)->GetArguments(arguments));
+        EXPECT_OK(group->GetGroupDefinition(definition));
+        EXPECT_OK(hidden->GetCondition(shadowed));
+        EXPECT_OK(indexed->GetCondition(byIndex));
+        EXPECT_EQ(arguments.Size(), 1);
+        return std::vector<std::string>{
+            condition.Bytes(),    DescriptionOf(assignment), bound.Bytes(),    value.Bytes(),
+            arguments[1].Bytes(), definition.Bytes(),        shadowed.Bytes(), byIndex.Bytes()};
+    };
+    const std::vector<std::string> before = texts();
+    ASSERT_EQ(before, (std::vector<std::string>{"ready", "done := not ready", "BooleanToNumber(ready) + 1", "ready",
+                                                "ready", "(ready)", "ready > 2", "ready > 3"}));
+    ASSERT_EQ(ProblemOf(Behavior()), "");
+
+    Session().Transact([&] { EXPECT_OK(ready->SetName("all ready")); });
+    EXPECT_EQ(texts(), (std::vector<std::string>{"$\"all ready\"", "done := not $\"all ready\"",
+                                                 "BooleanToNumber($\"all ready\") + 1", "$\"all ready\"",
+                                                 "$\"all ready\"", "($\"all ready\")", "ready > 2", "ready > 3"}));
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+}

@@ -223,6 +223,28 @@ TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuil
     EXPECT_EQ(TextOf("A", 1) + TextOf("A", 2) + TextOf("P", 1), "nnn");
 }
 
+TEST_F(ExternalActions, TheirUsesCountOnlyWhileTheyAreSupported) {
+    const QORIBmLocalVar_var variable = AddVariable("n", DataType::Integer);
+    SetTexts("A", {"n", "n"});
+    Declare({{"A"}});
+    const QORIBmWait_var wait = AddWait("n > 1");
+    const auto users = [&] {
+        ZUVListValZUVBaseUnknown_var found;
+        EXPECT_OK(variable->ListReferencingEntities(found));
+        return found;
+    };
+    EXPECT_THAT(users(), testing::ElementsAre(_run, wait));
+
+    QORBmSwitches::Set(QORBmSwitch::ExternalActions, false);
+    EXPECT_THAT(users(), testing::ElementsAre(wait));
+    EXPECT_OK(variable->SetName("m"));
+    EXPECT_EQ(TextOf("A", 1) + TextOf("A", 2), "nn");
+    ZUVUnicodeString condition;
+    EXPECT_OK(wait->GetCondition(condition));
+    EXPECT_EQ(condition, "m > 1");
+    QORBmSwitches::Reset();
+}
+
 TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
     SetTexts("set", {"a", "a + b"});
     SetTexts("start", {"1", "c"});
