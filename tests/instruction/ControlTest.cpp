@@ -93,6 +93,49 @@ TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     }
 }
 
+TEST_F(Control, UntypedVariablesLinkedByConditionsShareOneTypeUntilAUseClashes) {
+    for (const char* name : {"a", "b", "c"}) AddVariable(name, DataType::Unknown);
+    AddCondition("a = b");
+    AddCondition("b = c");
+    AddCondition("c = count");
+    const QORIBmInstruction_var conflict = AddCondition("not a");
+    const auto variable = [&](const char* name) {
+        QORIBmDataEntity_var entity;
+        EXPECT_OK(QORIBmInstruction_var(InstructionsOf(Body())[1])->FindDataEntity(name, entity));
+        return entity;
+    };
+    const auto typeOf = [&](const char* name) {
+        auto type = DataType::Double;
+        variable(name)->GetResolvedDataType(type);
+        return type;
+    };
+    const std::string clash = Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|Integer"});
+    const auto expectShared = [&](DataType type, const std::string& problem) {
+        for (const char* name : {"a", "b", "c"}) {
+            EXPECT_EQ(typeOf(name), type) << name;
+            EXPECT_EQ(ProblemOf(variable(name)), problem) << name;
+        }
+    };
+
+    expectShared(DataType::Unknown, clash);
+    Session().Transact([&] { EXPECT_OK(conflict->SetCommentStatus(true)); });
+    expectShared(DataType::Integer, "");
+    ASSERT_OK(Session().Undo());
+    expectShared(DataType::Unknown, clash);
+    ASSERT_OK(Session().Redo());
+    expectShared(DataType::Integer, "");
+
+    // Each time, the first question after the load is the one that starts the inference.
+    SaveAndReopen();
+    EXPECT_EQ(ProblemOf(variable("b")), "");
+    expectShared(DataType::Integer, "");
+    const QORIBmInstruction_var reloaded = InstructionsOf(Body())[4];
+    Session().Transact([&] { EXPECT_OK(reloaded->SetCommentStatus(false)); });
+    SaveAndReopen();
+    EXPECT_EQ(typeOf("c"), DataType::Unknown);
+    expectShared(DataType::Unknown, clash);
+}
+
 TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     QORIBmLoop_var loop = AddLoop("true");
     QORIBmFor_var forLoop = AddFor("i");
