@@ -13,6 +13,7 @@
 #include "migration/QORBm2MigrationTransaction.h"
 #include "service/QORBmFrameUtils.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeStamp.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -42,6 +43,20 @@ protected:
         EXPECT_OK(feature->SetString(feature->GetAttrKey(attribute), text));
     }
 };
+
+// An entity outside any workspace answers the missing counter value, for which no cache may be reused.
+TEST(ChangeStamp, MatchesOnlyTheCounterItWasSetForAndNeverTheMissingValue) {
+    QORBmeStamp stamp;
+    for (const std::uint32_t counter : {0u, 1u, kNoValue}) EXPECT_FALSE(stamp.Matches(counter)) << counter;
+    stamp.Set(7);
+    EXPECT_TRUE(stamp.Matches(7));
+    EXPECT_FALSE(stamp.Matches(8));
+    stamp.Set(kNoValue);
+    EXPECT_FALSE(stamp.Matches(kNoValue));
+    stamp.Set(0);
+    stamp.Reset();
+    EXPECT_FALSE(stamp.Matches(0));
+}
 
 TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
     const QORIBmeCoreEntity_var wait = Core(AddWait("true"));

@@ -93,6 +93,96 @@ TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     }
 }
 
+TEST_F(Control, UntypedVariablesLinkedByConditionsShareOneTypeUntilAUseClashes) {
+    for (const char* name : {"a", "b", "c"}) AddVariable(name, DataType::Unknown);
+    AddCondition("a = b");
+    AddCondition("b = c");
+    AddCondition("c = count");
+    const QORIBmInstruction_var conflict = AddCondition("not a");
+    const auto variable = [&](const char* name) {
+        QORIBmDataEntity_var entity;
+        EXPECT_OK(QORIBmInstruction_var(InstructionsOf(Body())[1])->FindDataEntity(name, entity));
+        return entity;
+    };
+    const auto typeOf = [&](const char* name) {
+        auto type = DataType::Double;
+        variable(name)->GetResolvedDataType(type);
+        return type;
+    };
+    const std::string clash = Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|Integer"});
+    const auto expectShared = [&](DataType type, const std::string& problem) {
+        for (const char* name : {"a", "b", "c"}) {
+            EXPECT_EQ(typeOf(name), type) << name;
+            EXPECT_EQ(ProblemOf(variable(name)), problem) << name;
+        }
+    };
+
+    expectShared(DataType::Unknown, clash);
+    Session().Transact([&] { EXPECT_OK(conflict->SetCommentStatus(true)); });
+    expectShared(DataType::Integer, "");
+    ASSERT_OK(Session().Undo());
+    expectShared(DataType::Unknown, clash);
+    ASSERT_OK(Session().Redo());
+    expectShared(DataType::Integer, "");
+
+    // Each time, the first question after the load is the one that starts the inference.
+    SaveAndReopen();
+    EXPECT_EQ(ProblemOf(variable("b")), "");
+    expectShared(DataType::Integer, "");
+    const QORIBmInstruction_var reloaded = InstructionsOf(Body())[4];
+    Session().Transact([&] { EXPECT_OK(reloaded->SetCommentStatus(false)); });
+    SaveAndReopen();
+    EXPECT_EQ(typeOf("c"), DataType::Unknown);
+    expectShared(DataType::Unknown, clash);
+}
+
+TEST_F(Control, ARenameQuotesANameWithABlankInEveryKindOfUseButNotInAHidingLocalsAndIsUndone) {
+    const QORIBmLocalVar_var level = AddVariable("level", DataType::Integer);
+    const QORIBmProcedure_var fill = AddProcedure("Fill");
+    AddParameter(fill, "amount", DataType::Integer, QORBmIODirection::In);
+    AddVariable("level", DataType::Integer, fill);
+    const QORIBmWait_var hidden = AddWait("level > 0", BodyOf(fill));
+
+    const QORIBmWait_var wait = AddWait("level > 0");
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignementFromText("count", "level + 1", assignment));
+    const QORIBmFor_var loop = AddFor("i");
+    ASSERT_OK(loop->SetTo("level"));
+    const QORIBmTest_var test = AddTest("level");
+    const QORIBmCase_var values = AddCase(test, "level,2");
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(fill, run));
+    ASSERT_OK(QORIBmRun_var(run)->SetArguments({"level"}));
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(group->SetGroupDefinition("(level)"));
+
+    const auto texts = [&] {
+        std::vector<ZUVUnicodeString> read(8);
+        EXPECT_OK(wait->GetCondition(read[0]));
+        EXPECT_OK(assignment->GetValue(read[1]));
+        EXPECT_OK(loop->GetTo(read[2]));
+        EXPECT_OK(test->GetTestExpression(read[3]));
+        EXPECT_OK(values->GetCondition(read[4]));
+        ZUVListValZUVUnicodeString arguments;
+        EXPECT_OK(QORIBmRun_var(run)->GetArguments(arguments));
+        read[5] = arguments.Size() == 1 ? arguments[1] : "?";
+        EXPECT_OK(group->GetGroupDefinition(read[6]));
+        EXPECT_OK(hidden->GetCondition(read[7]));
+        std::vector<std::string> bytes;
+        for (const ZUVUnicodeString& text : read) bytes.push_back(text.Bytes());
+        return bytes;
+    };
+    const std::vector<std::string> before = texts();
+
+    Session().Transact([&] { EXPECT_OK(level->SetName("tank level")); });
+    EXPECT_THAT(texts(), ElementsAre("$\"tank level\" > 0", "$\"tank level\" + 1", "$\"tank level\"", "$\"tank level\"",
+                                     "$\"tank level\",2", "$\"tank level\"", "($\"tank level\")", "level > 0"));
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(ProblemOf(wait), "");
+}
+
 TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     QORIBmLoop_var loop = AddLoop("true");
     QORIBmFor_var forLoop = AddFor("i");

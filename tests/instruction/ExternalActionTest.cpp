@@ -25,6 +25,7 @@ struct Action {
     bool sustained = false;
     int argumentCount = 0;
     HRESULT detailsResult = S_OK;
+    HRESULT valueReadResult = S_OK;
 };
 
 /// What every run of the type "DeclaringRun" declares.
@@ -58,7 +59,8 @@ class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
         return SetRunArgumentText(name, 1, text);
     }
     HRESULT GetAssignValueText(const ZUVString& name, ZUVUnicodeString& text) override {
-        return GetRunArgumentText(name, 2, text);
+        const HRESULT result = Find(name).valueReadResult;
+        return FAILED(result) ? result : GetRunArgumentText(name, 2, text);
     }
     HRESULT SetAssignValueText(const ZUVString& name, const ZUVUnicodeString& text) override {
         return SetRunArgumentText(name, 2, text);
@@ -154,6 +156,29 @@ TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {
     EXPECT_OK(untyped->SetDataType(DataType::Boolean));
     Declare({{.name = "Good", .mode = QORBmScopingMode::Behavior}});
     EXPECT_THAT(ProblemOf(_run), HasSubstr("local"));
+}
+
+TEST_F(ExternalActions, AnAssignActionWhoseValueCouldNotBeReadReadsBothTextsAgain) {
+    AddVariable("ready", DataType::Boolean);
+    SetTexts("A", {"ready", "1.5"});
+    Declare({{.name = "A", .valueReadResult = E_PENDING}});
+    const QORIBmeCoreErrors_var errors = Actions();
+    const auto problem = [&] {
+        ZUVUnicodeString message;
+        auto level = Severity::None;
+        EXPECT_OK(errors->CheckErrors(Severity::Error, &level, &message));
+        EXPECT_EQ(level, Severity::Error);
+        return message.Bytes();
+    };
+    // Nothing was parsed, so there is no variable to assign to.
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(problem(), Message("BMError_UndefinedVariableExpression"));
+    EXPECT_GT(TakeSoftAssertions(), 0);
+
+    declaredActions.back().valueReadResult = S_OK;
+    const std::string typing = problem();
+    EXPECT_NE(typing, Message("BMError_UndefinedVariableExpression"));
+    EXPECT_NE(typing, "") << "the value is no Boolean";
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(ExternalActions, AParallelRunActionIsCheckedLikeAParallelRun) {

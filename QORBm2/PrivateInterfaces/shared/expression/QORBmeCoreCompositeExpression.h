@@ -50,11 +50,11 @@ protected:
     /// The typed node of the parsed parts. By default a value of any type is assigned.
     virtual QORBmeAstNode* BindParts(Severity* severity, ZUVUnicodeString* message);
     /// The key of the error of writing to an entity, or null. By default outputs, variables and timers may be written.
-    virtual const char* RefuseTarget(const QORIBmDataEntity_var& target) const;
+    virtual HRESULT RefuseTarget(const QORIBmDataEntity_var& target, const char*& refusal) const;
 
     QORBmeAstNode* BindAssignment(unsigned allowedTypes, Severity* severity, ZUVUnicodeString* message);
-    /// Whether an IO or a group IO is an output.
-    static bool IsOutput(const QORIBmDataEntity_var& io);
+    /// `key` for an IO or a group IO that is no output, else null.
+    static HRESULT RefuseUnlessOutput(const QORIBmDataEntity_var& io, const char* key, const char*& refusal);
 
 private:
     HRESULT CheckAssignmentTyping(Severity* severity, ZUVUnicodeString* message);

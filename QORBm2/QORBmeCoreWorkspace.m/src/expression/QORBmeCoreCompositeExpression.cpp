@@ -57,7 +57,8 @@ HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::CheckTyping(Severity*
     QORIBmDataEntity_var target;
     QOR_TRY(instruction->FindDataEntity(name, target));
     QOR_EXPECT(target);
-    const char* const refusal = RefuseTarget(target);
+    const char* refusal = nullptr;
+    QOR_TRY(RefuseTarget(target, refusal));
     return refusal ? ReportError(severity, message, refusal) : S_FALSE;
 }
 
@@ -96,22 +97,31 @@ QORBmeAstNode* QORBmeCoreCompositeExpressionAdapterForAssignment::BindAssignment
     });
 }
 
-const char* QORBmeCoreCompositeExpressionAdapterForAssignment::RefuseTarget(const QORIBmDataEntity_var& target) const {
+HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::RefuseTarget(const QORIBmDataEntity_var& target,
+                                                                        const char*& refusal) const {
     const BmeKey& types = BmeKey::KEYS;
     if (target->IsAKindOf(types.QORBmeIO) || target->IsAKindOf(types.QORBmeGroupIO)) {
-        return IsOutput(target) ? nullptr : "BMError_AssignedEntityWithInvalidDirection";
+        return RefuseUnlessOutput(target, "BMError_AssignedEntityWithInvalidDirection", refusal);
     }
     const bool isReadOnly = target->IsAKindOf(types.QORBmeConst) || target->IsAKindOf(types.QORBmeForIndex);
-    return isReadOnly ? "BMError_AssignedEntityIsIncompatible" : nullptr;
+    refusal = isReadOnly ? "BMError_AssignedEntityIsIncompatible" : nullptr;
+    return S_OK;
 }
 
-bool QORBmeCoreCompositeExpressionAdapterForAssignment::IsOutput(const QORIBmDataEntity_var& io) {
+HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::RefuseUnlessOutput(const QORIBmDataEntity_var& io,
+                                                                              const char* key, const char*& refusal) {
+    bool output = false;
     if (const QORIBmGroupIO_var group = io) {
         auto direction = QORBmGroupIODirection::DirUnknown;
-        group->GetDirection(direction);
-        return direction == QORBmGroupIODirection::Out;
+        QOR_TRY(group->GetDirection(direction));
+        output = direction == QORBmGroupIODirection::Out;
+    } else {
+        const QORIBmIO_var single = io;
+        QOR_EXPECT(single);
+        auto direction = QORBmIODirection::DirUnknown;
+        QOR_TRY(single->GetDirection(direction));
+        output = direction == QORBmIODirection::Out;
     }
-    auto direction = QORBmIODirection::DirUnknown;
-    QORIBmIO_var(io)->GetDirection(direction);
-    return direction == QORBmIODirection::Out;
+    refusal = output ? nullptr : key;
+    return S_OK;
 }

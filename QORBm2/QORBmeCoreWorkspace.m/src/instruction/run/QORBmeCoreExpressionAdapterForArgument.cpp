@@ -94,9 +94,11 @@ HRESULT QORBmeCoreExpressionAdapterForArgument::ListReferencedEntities(QORBmeAst
     if (untypedOnly) {
         const HRESULT hasUntyped = FindUntyped(entities);
         RETURN_IF_FAILED(hasUntyped);
-        QORBmDataType type = QORBmDataType::Unknown;
-        QOR_TRY(parameter->GetDataType(type));
-        if (hasUntyped == S_FALSE && type != QORBmDataType::Unknown) return S_FALSE;
+        if (hasUntyped == S_FALSE) {
+            QORBmDataType type = QORBmDataType::Unknown;
+            QOR_TRY(parameter->GetDataType(type));
+            if (type != QORBmDataType::Unknown) return S_FALSE;
+        }
     }
     sides.argument->FillMapFromVARToNODES(entities, uses);
     sides.parameter->FillMapFromVARToNODES(ZUVBaseUnknown_var(parameter), uses);
@@ -104,13 +106,14 @@ HRESULT QORBmeCoreExpressionAdapterForArgument::ListReferencedEntities(QORBmeAst
 }
 
 HRESULT QORBmeCoreExpressionAdapterForArgument::CheckTyping(Severity* severity, ZUVUnicodeString* message) {
+    Parse();
     Parameter parameter;
+    // Without the parameter's name no message could say which argument is wrong.
     RETURN_IF_FAILED(ReadParameter(parameter));
     if (const auto* const error = GetParsingError()) {
         return parameter.ReportDetail(severity, message, error->BuildNLSMessage());
     }
-    QOR_CHECK(CheckForm(parameter, severity, message));
-    QORBmeAstNode* const node = Bind(parameter, severity, message);
+    QORBmeAstNode* const node = BindToParameter(parameter, severity, message);
     if (!node) return S_OK;
     QOR_CHECK(parameter.CheckTypeIsKnown(severity, message));
     QOR_EXPECT(node == TypedNode().Get());
@@ -119,15 +122,22 @@ HRESULT QORBmeCoreExpressionAdapterForArgument::CheckTyping(Severity* severity, 
 
 QORBmeAstNode* QORBmeCoreExpressionAdapterForArgument::CheckDefinition(Severity* severity, ZUVUnicodeString* message) {
     Parameter parameter;
-    if (FAILED(ReadParameter(parameter)) || CheckForm(parameter, severity, message) != S_FALSE) return nullptr;
-    return Bind(parameter, severity, message);
+    return SUCCEEDED(ReadParameter(parameter)) ? BindToParameter(parameter, severity, message) : nullptr;
 }
 
 HRESULT QORBmeCoreExpressionAdapterForArgument::ReadParameter(Parameter& parameter) {
     QOR_TRY(GetParameter(parameter.io));
     QOR_TRY(parameter.io->GetName(parameter.name));
-    QOR_TRY(parameter.io->GetDirection(parameter.direction));
     return S_OK;
+}
+
+QORBmeAstNode* QORBmeCoreExpressionAdapterForArgument::BindToParameter(Parameter& parameter, Severity* severity,
+                                                                       ZUVUnicodeString* message) {
+    if (FAILED(parameter.io->GetDirection(parameter.direction))) {
+        ZUV_SOFT_ASSERTION();
+        return nullptr;
+    }
+    return CheckForm(parameter, severity, message) == S_FALSE ? Bind(parameter, severity, message) : nullptr;
 }
 
 HRESULT QORBmeCoreExpressionAdapterForArgument::CheckForm(const Parameter& parameter, Severity* severity,
@@ -156,11 +166,18 @@ QORBmeAstNode* QORBmeCoreExpressionAdapterForArgument::Bind(const Parameter& par
     if (TypedNode().Get() && _boundAt.Matches(counter)) return TypedNode().Get();
 
     TypedNode().Drop();
-    _boundAt.Set(counter);
-    return TypedNode().Bind(severity, message, [&](auto& error) {
-        return GetParsingResult()->BindAssignmentTransientNodesOrSemanticError(
+    bool failed = false;
+    QORBmeAstNode* const node = TypedNode().Bind(severity, message, [&](auto& error) {
+        QORBmeTransientTree tree = GetParsingResult()->BindAssignmentTransientNodesOrSemanticError(
             parameter.name, error, /*variableOnLeft=*/parameter.IsInput(), /*fakeType=*/0);
+        failed = error != nullptr;
+        return tree;
     });
+    // A node that came with an error is not trusted beyond this call.
+    if (failed) return node;
+    if (!node) ZUV_SOFT_ASSERTION();
+    _boundAt.Set(counter);
+    return node;
 }
 
 HRESULT QORBmeCoreExpressionAdapterForArgument::CheckAssignment(const Parameter& parameter, QORBmeAstNode& node,

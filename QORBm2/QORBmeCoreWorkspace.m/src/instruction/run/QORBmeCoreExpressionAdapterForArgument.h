@@ -27,7 +27,10 @@ protected:
 private:
     struct Parameter;
 
+    /// The parameter and its name.
     HRESULT ReadParameter(Parameter& parameter);
+    /// The typed node, after the direction and the form of the argument; null when they do not allow one.
+    QORBmeAstNode* BindToParameter(Parameter& parameter, Severity* severity, ZUVUnicodeString* message);
     /// What must hold before argument and parameter can be bound.
     HRESULT CheckForm(const Parameter& parameter, Severity* severity, ZUVUnicodeString* message);
     QORBmeAstNode* Bind(const Parameter& parameter, Severity* severity, ZUVUnicodeString* message);

@@ -49,8 +49,9 @@ private:
         });
     }
 
-    const char* RefuseTarget(const QORIBmDataEntity_var& target) const override {
-        return target->IsAKindOf(BmeKey::KEYS.QORBmeTimer) ? nullptr : "BMError_ControlledEntityIncompatibleType";
+    HRESULT RefuseTarget(const QORIBmDataEntity_var& target, const char*& refusal) const override {
+        refusal = target->IsAKindOf(BmeKey::KEYS.QORBmeTimer) ? nullptr : "BMError_ControlledEntityIncompatibleType";
+        return S_OK;
     }
 };
 

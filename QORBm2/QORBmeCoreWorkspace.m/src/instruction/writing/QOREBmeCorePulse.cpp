@@ -59,13 +59,14 @@ private:
         });
     }
 
-    const char* RefuseTarget(const QORIBmDataEntity_var& target) const override {
+    HRESULT RefuseTarget(const QORIBmDataEntity_var& target, const char*& refusal) const override {
         const BmeKey& types = BmeKey::KEYS;
         if (target->IsAKindOf(types.QORBmeExternalIO) || target->IsAKindOf(types.QORBmeGroupIO)) {
-            return IsOutput(target) ? nullptr : "BMError_PulsedEntityIncompatibleDirection";
+            return RefuseUnlessOutput(target, "BMError_PulsedEntityIncompatibleDirection", refusal);
         }
-        return target->IsAKindOf(types.QORBmeIO) ? "BMError_PulsedEntityIncompatibleTypeNotProcedureIO"
-                                                 : "BMError_PulsedEntityIncompatibleType";
+        refusal = target->IsAKindOf(types.QORBmeIO) ? "BMError_PulsedEntityIncompatibleTypeNotProcedureIO"
+                                                    : "BMError_PulsedEntityIncompatibleType";
+        return S_OK;
     }
 };
 
