@@ -1,3 +1,4 @@
+#include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "data/IOFixture.h"
@@ -232,6 +233,19 @@ TEST_F(ArrayItems, AnInstantiatedBehaviourCanBeGivenArraysAndArrayParameters) {
     ASSERT_OK(Session().Redo());
     EXPECT_EQ(ItemsOf(view), items);
     EXPECT_FALSE(items[2]->IsNull());
+}
+
+TEST_F(ArrayItems, AResizeFailsWhereAnInstanceLacksTheView) {
+    const QORIBmExternalIO_var view = AddGripperIO("a", DataType::Boolean, Direction::In);
+    QORIBmExternalIO_var definition;
+    ASSERT_OK(view->GetExternalIO(definition));
+    const ZUVISpecObject_var source = CoreOf(definition);
+    const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(source, source->GetFeatContainer());
+    const QORIBmBehavior_var gripper = BehaviorOf(Session().FindProduct("Gripper"));
+    // A paste gives the instances no view of the new IO.
+    ASSERT_OK(QORIBmeCoreBehavior_var(CoreOf(gripper))->PasteIO(copy, PasteMode::Append, nullptr));
+    EXPECT_EQ(QORIBmeCoreIO_var(copy)->ResetArrayItems(), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(ArrayItems, AClientsCheckSeesEveryOne) {
