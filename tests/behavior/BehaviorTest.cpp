@@ -149,6 +149,32 @@ TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
     TakeBanners();
 }
 
+TEST_F(BehaviorContent, SomeListingsAppendToWhatTheyAreGivenAndOthersReplaceIt) {
+    const QORIBmMainProcedure_var grip = AddProcedure("Grip");
+    QORIBmService_var service;
+    ASSERT_OK(grip->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+    QORIBmExternalBlock_var block;
+    ASSERT_OK(Behavior()->CreateExternalBlock(nullptr, block));
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("a", activity));
+    const QORIBmeCoreScoping_var scope = Core();
+
+    const auto listed = [&](auto list) {
+        Objects objects{Behavior()};
+        EXPECT_OK(list(objects));
+        return objects;
+    };
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListExternalBlocks(o); }), (Objects{Behavior(), block}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListServices(o); }), (Objects{Behavior(), service}));
+    EXPECT_EQ(listed([&](Objects& o) { return scope->ListFilteredDataEntities(o, nullptr); }),
+              (Objects{Behavior(), variable}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListMainProcedures(o); }), (Objects{grip}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListLocalActivities(o); }), (Objects{activity}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListIOs(o, /*expandArrays=*/true); }), Objects{});
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListVars(o); }), (Objects{variable}));
+}
+
 TEST_F(BehaviorContent, OnlyRolesThatAPastedProcedureCannotKeepAreNormalized) {
     const QORIBmeCoreProcedure_var procedure = CoreOf(AddProcedure("Pasted"));
     for (const auto& [stored, expected] :
