@@ -1,6 +1,7 @@
 #include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "data/IOFixture.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
@@ -81,6 +82,11 @@ TEST_F(ArrayItems, AnItemIsAScalarThatOtherwiseAnswersAsItsArray) {
     EXPECT_TRUE(item->IsArrayItem() && item->IsDefinitionSide() && !item->IsArray());
     EXPECT_EQ(item->IsA(), array->IsA());
     EXPECT_FALSE(LifeCycleObject_var(item));
+    // Its problems depend on its own workspace only; those of an instance's item on others too.
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(item))->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+    const QORIBmExternalIO_var view = AddGripperIO("b", DataType::Integer, Direction::In);
+    ASSERT_OK(view->SetDataDefinition("[2]"));
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(ItemOf(view, 1)))->GetErrorCacheScope(), ErrorCacheScope::Global);
 
     ZUVUnicodeString text;
     EXPECT_OK(item->GetExpressionName(text));
