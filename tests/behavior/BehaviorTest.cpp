@@ -1,8 +1,10 @@
 #include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/data/QORIBmeCoreDataSet.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "interfaces/data/QORBmDataEntityFilter.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -97,6 +99,20 @@ TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     EXPECT_EQ(Dump(), before);
     TakeSoftAssertions();
     TakeBanners();
+}
+
+TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
+    const QORIBmeCoreBehavior_var core = Core();
+    const ZUVIContainer_var container = ZUVISpecObject_var(core)->GetFeatContainer();
+    Session().Transact([&] { Remove(core); });
+    QORIBmeCoreDataSet_var dataSet;
+    const QORIBmeCoreBehavior_var other = CoreOf(BehaviorOf(Session().CreateProduct("Other")));
+    ASSERT_OK(other->GetDataSet(dataSet, /*create=*/true));
+    EXPECT_EQ(core->GetDataSet(dataSet, /*create=*/true), E_ACCESSDENIED);
+    EXPECT_FALSE(dataSet);
+    EXPECT_THAT(container->ListMembers("QORBmeCoreDataSet"), IsEmpty());
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    TakeSoftAssertions();
 }
 
 TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
