@@ -1,8 +1,10 @@
 #include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/data/QORIBmeCoreDataSet.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "interfaces/data/QORBmDataEntityFilter.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -99,6 +101,20 @@ TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     TakeBanners();
 }
 
+TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
+    const QORIBmeCoreBehavior_var core = Core();
+    const ZUVIContainer_var container = ZUVISpecObject_var(core)->GetFeatContainer();
+    Session().Transact([&] { Remove(core); });
+    QORIBmeCoreDataSet_var dataSet;
+    const QORIBmeCoreBehavior_var other = CoreOf(BehaviorOf(Session().CreateProduct("Other")));
+    ASSERT_OK(other->GetDataSet(dataSet, /*create=*/true));
+    EXPECT_EQ(core->GetDataSet(dataSet, /*create=*/true), E_ACCESSDENIED);
+    EXPECT_FALSE(dataSet);
+    EXPECT_THAT(container->ListMembers("QORBmeCoreDataSet"), IsEmpty());
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    TakeSoftAssertions();
+}
+
 TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
     const QORIBmProcedure_var flagged = AddProcedure("Flagged");
     const QORIBmProcedure_var principal = AddProcedure("Principal");
@@ -147,6 +163,32 @@ TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
     EXPECT_THAT(listed, IsEmpty());
     EXPECT_GT(TakeSoftAssertions(), 0);
     TakeBanners();
+}
+
+TEST_F(BehaviorContent, SomeListingsAppendToWhatTheyAreGivenAndOthersReplaceIt) {
+    const QORIBmMainProcedure_var grip = AddProcedure("Grip");
+    QORIBmService_var service;
+    ASSERT_OK(grip->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+    QORIBmExternalBlock_var block;
+    ASSERT_OK(Behavior()->CreateExternalBlock(nullptr, block));
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("a", activity));
+    const QORIBmeCoreScoping_var scope = Core();
+
+    const auto listed = [&](auto list) {
+        Objects objects{Behavior()};
+        EXPECT_OK(list(objects));
+        return objects;
+    };
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListExternalBlocks(o); }), (Objects{Behavior(), block}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListServices(o); }), (Objects{Behavior(), service}));
+    EXPECT_EQ(listed([&](Objects& o) { return scope->ListFilteredDataEntities(o, nullptr); }),
+              (Objects{Behavior(), variable}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListMainProcedures(o); }), (Objects{grip}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListLocalActivities(o); }), (Objects{activity}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListIOs(o, /*expandArrays=*/true); }), Objects{});
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListVars(o); }), (Objects{variable}));
 }
 
 TEST_F(BehaviorContent, OnlyRolesThatAPastedProcedureCannotKeepAreNormalized) {

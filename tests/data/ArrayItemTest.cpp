@@ -1,5 +1,7 @@
+#include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "data/IOFixture.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
@@ -80,6 +82,11 @@ TEST_F(ArrayItems, AnItemIsAScalarThatOtherwiseAnswersAsItsArray) {
     EXPECT_TRUE(item->IsArrayItem() && item->IsDefinitionSide() && !item->IsArray());
     EXPECT_EQ(item->IsA(), array->IsA());
     EXPECT_FALSE(LifeCycleObject_var(item));
+    // Its problems depend on its own workspace only; those of an instance's item on others too.
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(item))->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+    const QORIBmExternalIO_var view = AddGripperIO("b", DataType::Integer, Direction::In);
+    ASSERT_OK(view->SetDataDefinition("[2]"));
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(ItemOf(view, 1)))->GetErrorCacheScope(), ErrorCacheScope::Global);
 
     ZUVUnicodeString text;
     EXPECT_OK(item->GetExpressionName(text));
@@ -232,6 +239,19 @@ TEST_F(ArrayItems, AnInstantiatedBehaviourCanBeGivenArraysAndArrayParameters) {
     ASSERT_OK(Session().Redo());
     EXPECT_EQ(ItemsOf(view), items);
     EXPECT_FALSE(items[2]->IsNull());
+}
+
+TEST_F(ArrayItems, AResizeFailsWhereAnInstanceLacksTheView) {
+    const QORIBmExternalIO_var view = AddGripperIO("a", DataType::Boolean, Direction::In);
+    QORIBmExternalIO_var definition;
+    ASSERT_OK(view->GetExternalIO(definition));
+    const ZUVISpecObject_var source = CoreOf(definition);
+    const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(source, source->GetFeatContainer());
+    const QORIBmBehavior_var gripper = BehaviorOf(Session().FindProduct("Gripper"));
+    // A paste gives the instances no view of the new IO.
+    ASSERT_OK(QORIBmeCoreBehavior_var(CoreOf(gripper))->PasteIO(copy, PasteMode::Append, nullptr));
+    EXPECT_EQ(QORIBmeCoreIO_var(copy)->ResetArrayItems(), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(ArrayItems, AClientsCheckSeesEveryOne) {

@@ -1,5 +1,7 @@
 #include "core/data/QORIBmeCoreGroupIO.h"
 #include "core/entity/QORIBmeCoreCCPConsistency.h"
+#include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "data/IOFixture.h"
 #include "interfaces/data/QORIBmDataEntityFilter.h"
 
@@ -83,6 +85,17 @@ TEST_F(GroupIOs, AnUntypedMemberBecomesBoolean) {
     DataType type{};
     EXPECT_OK(member->GetResolvedDataType(type));
     EXPECT_EQ(type, DataType::Boolean);
+
+    // The definition is the group's only expression.
+    const QORIBmeCoreTypingConstraints_var constraints = CoreOf(_group);
+    const QORIBmeCoreExpressions_var expressions = constraints;
+    EXPECT_EQ(constraints->GetTypingConstraintCount(), 1);
+    EXPECT_EQ(expressions->GetExpressionCount(), 1);
+    QORIBmeCoreExpression_var expression;
+    EXPECT_OK(expressions->GetExpression(1, expression));
+    EXPECT_TRUE(expression);
+    EXPECT_EQ(constraints->GetTypingConstraint(2, expression), E_FAIL);
+    EXPECT_EQ(expressions->GetExpression(2, expression), E_FAIL);
 }
 
 TEST_F(GroupIOs, ListsEachKnownMemberOnceAndFollowsItsRenaming) {

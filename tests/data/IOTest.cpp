@@ -1,4 +1,6 @@
 #include "core/data/QORIBmeCoreIO.h"
+#include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "data/IOFixture.h"
 #include "interfaces/data/QORIBmDataEntityFilter.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -38,6 +40,28 @@ TEST_F(IOs, CodesOutsideTheirEnumerationsAreNeitherWrittenNorRead) {
     Direction direction = Direction::Out;
     EXPECT_EQ(io->GetDirection(direction), S_FALSE);
     EXPECT_EQ(direction, Direction::Out);
+}
+
+TEST_F(IOs, AWholeIOAnswersNothingThatOnlyAnItemHasAndHasOneConstraint) {
+    const QORIBmExternalIO_var io = AddIO("io", DataType::Integer, Direction::In);
+    const QORIBmeCoreIO_var core = CoreOf(io);
+    EXPECT_EQ(core->BuildItemReferences(), S_FALSE);
+    ASSERT_OK(io->SetDataDefinition("[2]"));
+    int position = 0;
+    EXPECT_EQ(core->GetItemPosition(position), E_UNEXPECTED);
+    QORIBmExternalIO_var array = io;
+    EXPECT_EQ(core->GetParentArrayIO(array), S_FALSE);
+    EXPECT_EQ(array, io);
+    EXPECT_EQ(core->GetItemIndexes(), nullptr);
+    EXPECT_FALSE(core->IsArrayItem());
+    EXPECT_TRUE(core->IsDefinitionSide());
+
+    const QORIBmeCoreTypingConstraints_var constraints = core;
+    EXPECT_EQ(constraints->GetTypingConstraintCount(), 1);
+    QORIBmeCoreExpression_var expression;
+    EXPECT_OK(constraints->GetTypingConstraint(1, expression));
+    EXPECT_TRUE(expression);
+    EXPECT_EQ(constraints->GetTypingConstraint(2, expression), E_FAIL);
 }
 
 TEST_F(IOs, AParametersDirectionChoosesItsIconAndItsFilterBit) {

@@ -185,15 +185,19 @@ HRESULT QOREBmeCoreIO::BuildItemReferences() {
 }
 
 HRESULT QOREBmeCoreIO::ResetArrayItems() {
-    ResizeItems();
+    // The views first: the own items are resized only once every view has been.
     // The parameter of a procedure has no views, and may lie outside any behaviour.
-    if (!QORIBmExternalIO_var(FrontOf(this))) return S_OK;
-    return ForEachBehaviorInstance([](QORIBmeCoreBehaviorInstance& instance, const QORIBmExternalIO_var& io) {
-        QORIBmExternalIO_var view;
-        RETURN_IF_FAILED(instance.GetIOInstance(io, view));
-        const QORIBmeCoreIO_var core = CoreOf(view);
-        return core ? core->ResetArrayItems() : E_UNEXPECTED;
-    });
+    if (QORIBmExternalIO_var(FrontOf(this))) {
+        RETURN_IF_FAILED(
+            ForEachBehaviorInstance([](QORIBmeCoreBehaviorInstance& instance, const QORIBmExternalIO_var& io) {
+                QORIBmExternalIO_var view;
+                instance.GetIOInstance(io, view);
+                const QORIBmeCoreIO_var core = CoreOf(view);
+                return core ? core->ResetArrayItems() : E_UNEXPECTED;
+            }));
+    }
+    ResizeItems();
+    return S_OK;
 }
 
 // The check.
