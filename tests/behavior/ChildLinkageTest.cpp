@@ -6,6 +6,7 @@
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmDumpServices.h"
 #include "service/QORBmRecoveryTools.h"
+#include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -66,6 +67,20 @@ TEST_F(ChildLinkage, ANewBehaviorIsInstantiatedInTheCellsThatUseItsResource) {
     EXPECT_THAT(Instances(robot), SizeIs(2));
     EXPECT_THAT(Instances(Cell()), IsEmpty());
     Objects pointing;
+    EXPECT_OK(robot->ListPointingBehaviorInstances(pointing, /*onlyVisibleWorkspaces=*/true));
+    EXPECT_EQ(pointing, Instances());
+
+    // A scenario's instances lie in its simulation, which is no behaviour workspace.
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(Session().CreateSimulation("Trial", Session().FindProduct("Cell")),
+                                                    "Day", scenario));
+    QORIBmBehaviorInstance_var simulated;
+    ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Session().FindOccurrence("Cell/Left"), simulated));
+    Objects all = pointing;
+    EXPECT_OK(robot->ListPointingBehaviorInstances(all, /*onlyVisibleWorkspaces=*/false));
+    EXPECT_THAT(all, SizeIs(5));
+    EXPECT_EQ(all.Locate(simulated), 5);
+    pointing.RemoveAll();
     EXPECT_OK(robot->ListPointingBehaviorInstances(pointing, /*onlyVisibleWorkspaces=*/true));
     EXPECT_EQ(pointing, Instances());
 }
