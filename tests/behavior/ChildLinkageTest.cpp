@@ -6,6 +6,7 @@
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmDumpServices.h"
 #include "service/QORBmRecoveryTools.h"
+#include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -66,6 +67,20 @@ TEST_F(ChildLinkage, ANewBehaviorIsInstantiatedInTheCellsThatUseItsResource) {
     EXPECT_THAT(Instances(robot), SizeIs(2));
     EXPECT_THAT(Instances(Cell()), IsEmpty());
     Objects pointing;
+    EXPECT_OK(robot->ListPointingBehaviorInstances(pointing, /*onlyVisibleWorkspaces=*/true));
+    EXPECT_EQ(pointing, Instances());
+
+    // A scenario's instances lie in its simulation, which is no behaviour workspace.
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(Session().CreateSimulation("Trial", Session().FindProduct("Cell")),
+                                                    "Day", scenario));
+    QORIBmBehaviorInstance_var simulated;
+    ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Session().FindOccurrence("Cell/Left"), simulated));
+    Objects all = pointing;
+    EXPECT_OK(robot->ListPointingBehaviorInstances(all, /*onlyVisibleWorkspaces=*/false));
+    EXPECT_THAT(all, SizeIs(5));
+    EXPECT_EQ(all.Locate(simulated), 5);
+    pointing.RemoveAll();
     EXPECT_OK(robot->ListPointingBehaviorInstances(pointing, /*onlyVisibleWorkspaces=*/true));
     EXPECT_EQ(pointing, Instances());
 }
@@ -151,6 +166,42 @@ TEST_F(ChildLinkage, AContextualBehaviorFindsItsInstanceInTheOwningProduct) {
     ZUVOmbRelation_var relation;
     EXPECT_OK(core->GetResourceInstance(relation));
     EXPECT_EQ(core->GetResourceInstance(relation), E_INVALIDARG);
+}
+
+TEST_F(ChildLinkage, OnlyAProductionSystemLinksTheBehaviorsOfItsChildren) {
+    const auto holder = Session().CreateProduct("Holder", WUNResourceType::ToolHolder);
+    const auto tool = Session().CreateProduct("Tool", WUNResourceType::Tool);
+    BehaviorOf(tool);
+    Session().AddInstance(holder, tool, "Clamp");
+    const QORIBmBehavior_var behavior = BehaviorOf(holder);
+    bool linksChildren = true;
+    ASSERT_OK(behavior->IsPspWorkspace(linksChildren));
+    ASSERT_FALSE(linksChildren);
+    for (const Mode mode : {Mode::Link, Mode::Check, Mode::Repair}) {
+        Severity severity = Severity::None;
+        EXPECT_EQ(QORIBmeCoreBehavior_var(CoreOf(behavior))
+                      ->CheckChildBehaviorLinkage(mode, Severity::ErrorOrWarning, &severity, nullptr),
+                  S_FALSE);
+        EXPECT_EQ(severity, Severity::None);
+    }
+    Objects instances;
+    EXPECT_OK(behavior->ListChildBehaviorInstances(instances, nullptr));
+    EXPECT_THAT(instances, IsEmpty());
+}
+
+TEST_F(ChildLinkage, AContextualBehaviorLosesItsResourceWithItsOccurrence) {
+    const ZUVIPLMNavOccurrence_var left = Session().FindOccurrence("Cell/Left");
+    QORIBmBehavior_var contextual;
+    ASSERT_OK(
+        QORIBmBehavioral_var(left)->GetBehaviorInContext(Session().FindProduct("Cell"), contextual, /*create=*/true));
+    const QORIBmeCoreBehavior_var core = CoreOf(contextual);
+    EXPECT_EQ(core->GetAssociatedResourceStatus(), QORBmeLinkStatus::Available);
+
+    Session().Transact([&] { EXPECT_OK(Session().Remove(left)); });
+    EXPECT_EQ(core->GetAssociatedResourceStatus(), QORBmeLinkStatus::Broken);
+    EXPECT_FALSE(core->HasAssociatedResource());
+    ASSERT_OK(Session().Undo());
+    EXPECT_TRUE(core->HasAssociatedResource());
 }
 
 /// Stands for the host's recovery tools, and remembers what they were last applied to.

@@ -234,9 +234,12 @@ TEST_F(BehaviorInstance, StoresDataOnlyForAValueAndUndoesThat) {
     const QORIBmeCoreTransientEntity_var view = CoreOf(Open(Left()));
     EXPECT_EQ(NoteOf(Open(Left())), "");
     EXPECT_FALSE(view->IsConcretized());
+    QORIBmeCoreEntity_var data = CoreOf(Left());
+    EXPECT_EQ(view->GetData(data, /*create=*/false), S_FALSE);
+    EXPECT_EQ(data, nullptr);
 
     Session().Transact([&] { SetNote(Open(Left()), "first"); });
-    const QORIBmeCoreEntity_var data = view->GetData(/*create=*/false);
+    ASSERT_OK(view->GetData(data, /*create=*/false));
     EXPECT_THAT(StoredPositions(Left()), ElementsAre(0));
 
     ASSERT_OK(Session().Undo());
@@ -244,7 +247,9 @@ TEST_F(BehaviorInstance, StoresDataOnlyForAValueAndUndoesThat) {
     EXPECT_THAT(StoredPositions(Left()), IsEmpty());
 
     ASSERT_OK(Session().Redo());
-    EXPECT_EQ(view->GetData(/*create=*/false), data);
+    QORIBmeCoreEntity_var again;
+    ASSERT_OK(view->GetData(again, /*create=*/false));
+    EXPECT_EQ(again, data);
     EXPECT_EQ(NoteOf(Open(Left())), "first");
 }
 

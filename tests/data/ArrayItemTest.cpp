@@ -137,7 +137,9 @@ TEST_F(ArrayItems, GetADataFeatureOnlyForAValueAndFollowItsUndo) {
     EXPECT_EQ(CountItemData(array), 0);
 
     Session().Transact([&] { Annotate(item, "mine"); });
-    const ZUVISpecObject_var data = core->GetData(/*create=*/false);
+    QORIBmeCoreEntity_var stored;
+    ASSERT_OK(core->GetData(stored, /*create=*/false));
+    const ZUVISpecObject_var data = stored;
     EXPECT_EQ(data->GetInteger(data->GetAttrKey("Position")), 2);
     EXPECT_EQ(NoteOf(ItemOf(array, 1)), "");
 
@@ -145,7 +147,8 @@ TEST_F(ArrayItems, GetADataFeatureOnlyForAValueAndFollowItsUndo) {
     EXPECT_FALSE(core->IsConcretized());
     EXPECT_EQ(CountItemData(array), 0);
     ASSERT_OK(Session().Redo());
-    EXPECT_EQ(core->GetData(/*create=*/true), data);
+    ASSERT_OK(core->GetData(stored, /*create=*/true));
+    EXPECT_EQ(stored, data);
     EXPECT_EQ(NoteOf(item), "mine");
 }
 

@@ -30,8 +30,9 @@ class QORIBmeCoreTransientEntity : public virtual ZUVBaseUnknown {
 public:
     virtual std::uint32_t GetTag() = 0;
     virtual bool IsConcretized() = 0;
-    /// The data feature; empty when there is none and none is to be created.
-    virtual QORIBmeCoreEntity_var GetData(bool create) = 0;
+    /// The data feature, made first, with an undo memento, when there is none and `create` is set. S_FALSE, with an
+    /// empty handle, when there is none.
+    virtual HRESULT GetData(QORIBmeCoreEntity_var& data, bool create) = 0;
     /// The definition entity that the view stands for; null for an array item.
     virtual ZUVBaseUnknown* GetEntityReference() = 0;
 };

@@ -59,6 +59,11 @@ QORIBmeCoreEntity_var QORBmeCoreTransientEntity::GetData(bool create) {
     return nullptr;
 }
 
+HRESULT QORBmeCoreTransientEntity::GetData(QORIBmeCoreEntity_var& data, bool create) {
+    data = GetData(create);
+    return OkIf(data != nullptr);
+}
+
 HRESULT QORBmeCoreTransientEntity::Concretize() {
     QOR_EXPECT(!IsConcretized() && _owner);
     const QORIBmeCoreWorkspace_var workspace = _owner->ResolveWorkspace();

@@ -29,7 +29,9 @@ public:
     // The data feature.
 
     bool IsConcretized() override { return _data != nullptr; }
-    QORIBmeCoreEntity_var GetData(bool create) override;
+    HRESULT GetData(QORIBmeCoreEntity_var& data, bool create) override;
+    /// The data feature, made first when `create` is set; empty when there is none or it cannot be made.
+    QORIBmeCoreEntity_var GetData(bool create);
     /// Creates the data feature, without a memento. E_UNEXPECTED when there is one.
     HRESULT Concretize();
     HRESULT SetApplicativeValue(const ZUVUnicodeString& key, const ZUVUnicodeString& value) override;

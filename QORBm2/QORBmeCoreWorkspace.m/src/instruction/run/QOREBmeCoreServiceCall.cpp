@@ -94,11 +94,12 @@ public:
 
         QORIBmService_var definition;
         QOR_TRY(service->GetPublicService(definition));
+        const ZUVILinkableObject_var definitionFeature = CoreOf(definition);
+        QOR_EXPECT(definitionFeature);
         QORIBmBehaviorInterface_var instance;
         QOR_TRY(service->GetBehaviorInterface(instance));
-        const ZUVILinkableObject_var definitionFeature = CoreOf(definition);
         const ZUVILinkableObject_var instanceFeature = CoreOf(instance);
-        QOR_EXPECT(definitionFeature && instanceFeature);
+        QOR_EXPECT(instanceFeature);
 
         QOR_TRY(Link(Key::ServiceCallBehaviorInstance, instanceFeature));
         QOR_TRY(Link(Key::ServiceCallServiceReference, definitionFeature));
