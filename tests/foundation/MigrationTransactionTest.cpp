@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmInternalError.h"
 #include "host/base/ZUVRuntimeView.h"
@@ -105,6 +107,27 @@ TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
     EXPECT_EQ(MigratedTypeOf("Before"), "Type");
     EXPECT_THROW(MigratedTypeOf("After"), QORBmInternalError);
     EXPECT_TRUE(TookBanner("older class After"));
+}
+
+TEST_F(Transactions, EveryMalformedLegacyLineFailsTheLoad) {
+    // The catalog is read once a process, so each line is tried in a process of its own.
+    for (const std::string line : {"A", "A A", "A a", "A #B", "A#1 B", "A B C", "A B #base"}) {
+        const auto load = [&] {
+            _folder.WriteCatalog("Client.BMLegacy", "Before Type\n" + line + "\nAfter Type");
+            ZUVRuntimeView::AppendFolder(_folder.Path());
+            bool thrown = false;
+            try {
+                MigratedTypeOf("A");
+            } catch (const QORBmInternalError&) {
+                thrown = true;
+            }
+            const std::string banners = TakeBanners();
+            const bool shown = banners.find("its new type: " + line + " \n") != std::string::npos &&
+                               banners.find("could not be loaded") != std::string::npos;
+            std::_Exit(thrown && shown && MigratedTypeOf("Before") == "Type" ? 0 : 1);
+        };
+        EXPECT_EXIT(load(), testing::ExitedWithCode(0), "") << line;
+    }
 }
 
 TEST_F(Transactions, AReuseScopeKeepsEarlierDeclarationsAndDropsThemAtItsEnd) {

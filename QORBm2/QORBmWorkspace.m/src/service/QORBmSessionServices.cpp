@@ -20,7 +20,10 @@ bool PassesFilter(QORIBmWorkspace& workspace, QORBmSessionServices::WorkspaceFil
 
 HRESULT QORBmSessionServices::FindLoadedWorkspaces(ZUVOmxOrderedOSet<ZUVBaseUnknown_var>& workspaces,
                                                    WorkspaceFilter filter) {
-    for (const QORIBmWorkspaceAccess_var access : ZUVPLMComponentInterfacesServices::GetPLMComponentsInSession()) {
+    for (const ZUVIPLMComponent_var& component : ZUVPLMComponentInterfacesServices::GetPLMComponentsInSession()) {
+        // What was added before an empty entry stays.
+        QOR_EXPECT(component);
+        const QORIBmWorkspaceAccess_var access = component;
         QORIBmWorkspace_var workspace;
         if (access) access->FindWorkspace(workspace);
         if (workspace && PassesFilter(*workspace, filter)) workspaces.Insert(workspace);
