@@ -115,6 +115,17 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     EXPECT_TRUE(IsCommented(AddWait("true", outer)));
     EXPECT_OK(moved->MoveTo(outer, 0));
     EXPECT_TRUE(IsCommented(moved));
+    // Only the new instruction takes the status; the sequences made along with it or later stay active.
+    QORIBmCondition_var condition;
+    ASSERT_OK(outer->CreateConditionDefault(condition));
+    QORIBmSequence_var elseBranch;
+    ASSERT_OK(condition->GetElseSequence(elseBranch));
+    QORIBmParallelism_var parallelism;
+    ASSERT_OK(outer->CreateParallelism(parallelism));
+    QORIBmSequence_var branch;
+    ASSERT_OK(parallelism->AddBranch(branch));
+    EXPECT_TRUE(IsCommented(condition) && IsCommented(parallelism));
+    EXPECT_FALSE(IsCommented(elseBranch) || IsCommented(branch));
     ZUVBaseUnknown_var outermost;
     EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
     EXPECT_EQ(outermost, outer);
