@@ -76,6 +76,40 @@ TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
         ElementsAre("sequence", "then", "then", "else", "else", "sequence", "sequence", "Test( t )", "sequence"));
 }
 
+TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    const QORIBmProcedure_var other = AddProcedure("Other");
+    ASSERT_OK(QORIBmInstruction_var(AddWait("a"))->SetCommentStatus(true));
+    AddWait("b");
+    AddWait("o", BodyOf(other));
+    QORIBmActivityRun_var there;
+    QORIBmActivityRun_var back;
+    ASSERT_OK(Body()->CreateActivityRun(other, there));
+    ASSERT_OK(BodyOf(other)->CreateActivityRun(main, back));
+    const std::string runThere = DescriptionOf(there);
+    const std::string runBack = DescriptionOf(back);
+
+    // The run back arrives at the first body a second time, which ends that branch of the walk only.
+    const Mode calls = Mode::Recurse | Mode::VisitEntries | Mode::EnterActivityRuns;
+    EXPECT_THAT(Walk(calls | Mode::SkipCommented), ElementsAre("wait b (inf)", runThere, "wait o (inf)", runBack));
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences), ElementsAre("sequence", "wait a (inf)", "wait b (inf)", runThere,
+                                                                "sequence", "wait o (inf)", runBack));
+
+    // A body reached through a run is shown but not entered.
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences | Mode::StopAtTopSequences), ElementsAre("sequence"));
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction& instruction) override {
+            seen.push_back(DescriptionOf(FrontOf(&instruction)));
+        }
+        std::vector<std::string> seen;
+    } recorder(calls | Mode::VisitSequences | Mode::StopAtTopSequences | Mode::SkipCommented);
+    QORBmObjectSet visited;
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->VisitInstructions(recorder, visited, /*skipSelf=*/true));
+    EXPECT_THAT(recorder.seen, ElementsAre("wait b (inf)", runThere, "sequence"));
+}
+
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     const QORIBmCondition_var condition = AddCondition("count > 0");
     const QORIBmLoop_var loop = AddLoop("count > 0");
