@@ -93,8 +93,8 @@ TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
     // The run back arrives at the first body a second time, which ends that branch of the walk only.
     const Mode calls = Mode::Recurse | Mode::VisitEntries | Mode::EnterActivityRuns;
     EXPECT_THAT(Walk(calls | Mode::SkipCommented), ElementsAre("wait b (inf)", runThere, "wait o (inf)", runBack));
-    EXPECT_THAT(Walk(calls | Mode::VisitSequences), ElementsAre("sequence", "wait a (inf)", "wait b (inf)", runThere,
-                                                                "sequence", "wait o (inf)", runBack));
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences),
+                ElementsAre("sequence", "wait a (inf)", "wait b (inf)", runThere, "sequence", "wait o (inf)", runBack));
 
     // A body reached through a run is shown but not entered.
     EXPECT_THAT(Walk(calls | Mode::VisitSequences | Mode::StopAtTopSequences), ElementsAre("sequence"));
@@ -125,6 +125,21 @@ TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
         Session().Undo();
         EXPECT_EQ(ProblemOf(Body()), "");
     }
+}
+
+TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {
+    const QORIBmCondition_var condition = AddCondition("true");
+    AddWait("a", ThenOf(condition));
+    QORIBmSequence_var elseBranch;
+    ASSERT_OK(condition->GetElseSequence(elseBranch));
+    AddWait("b", elseBranch);
+    Remove(CoreOf(elseBranch));
+
+    EXPECT_EQ(condition->GetElseSequence(elseBranch), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(elseBranch);
+    EXPECT_THAT(Listing(Body()), ElementsAre("if( true )", "then", "wait a (inf)"));
+    EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries), ElementsAre("if( true )", "then", "wait a (inf)"));
 }
 
 TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
