@@ -142,6 +142,21 @@ TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {
     EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries), ElementsAre("if( true )", "then", "wait a (inf)"));
 }
 
+TEST_F(Control, BranchesAreAddedAtTheirPlaceAndListedAlone) {
+    const QORIBmParallelism_var parallelism = AddParallelism();
+    ZUVListValZUVBaseUnknown_var branches{parallelism};
+    EXPECT_OK(parallelism->ListBranches(branches));
+    EXPECT_TRUE(branches.empty());
+
+    const QORIBmSequence_var second = AddBranch(parallelism);
+    const QORIBmSequence_var third = AddBranch(parallelism);
+    QORIBmSequence_var first;
+    ASSERT_OK(parallelism->AddBranch(first, 0));
+    branches.Append(parallelism);
+    EXPECT_OK(parallelism->ListBranches(branches));
+    EXPECT_THAT(branches, ElementsAre(first, second, third));
+}
+
 TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     QORIBmLoop_var loop = AddLoop("true");
     QORIBmFor_var forLoop = AddFor("i");
