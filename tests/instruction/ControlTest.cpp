@@ -76,6 +76,40 @@ TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
         ElementsAre("sequence", "then", "then", "else", "else", "sequence", "sequence", "Test( t )", "sequence"));
 }
 
+TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    const QORIBmProcedure_var other = AddProcedure("Other");
+    ASSERT_OK(QORIBmInstruction_var(AddWait("a"))->SetCommentStatus(true));
+    AddWait("b");
+    AddWait("o", BodyOf(other));
+    QORIBmActivityRun_var there;
+    QORIBmActivityRun_var back;
+    ASSERT_OK(Body()->CreateActivityRun(other, there));
+    ASSERT_OK(BodyOf(other)->CreateActivityRun(main, back));
+    const std::string runThere = DescriptionOf(there);
+    const std::string runBack = DescriptionOf(back);
+
+    // The run back arrives at the first body a second time, which ends that branch of the walk only.
+    const Mode calls = Mode::Recurse | Mode::VisitEntries | Mode::EnterActivityRuns;
+    EXPECT_THAT(Walk(calls | Mode::SkipCommented), ElementsAre("wait b (inf)", runThere, "wait o (inf)", runBack));
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences),
+                ElementsAre("sequence", "wait a (inf)", "wait b (inf)", runThere, "sequence", "wait o (inf)", runBack));
+
+    // A body reached through a run is shown but not entered.
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences | Mode::StopAtTopSequences), ElementsAre("sequence"));
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction& instruction) override {
+            seen.push_back(DescriptionOf(FrontOf(&instruction)));
+        }
+        std::vector<std::string> seen;
+    } recorder(calls | Mode::VisitSequences | Mode::StopAtTopSequences | Mode::SkipCommented);
+    QORBmObjectSet visited;
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->VisitInstructions(recorder, visited, /*skipSelf=*/true));
+    EXPECT_THAT(recorder.seen, ElementsAre("wait b (inf)", runThere, "sequence"));
+}
+
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     const QORIBmCondition_var condition = AddCondition("count > 0");
     const QORIBmLoop_var loop = AddLoop("count > 0");
@@ -181,6 +215,36 @@ TEST_F(Control, ARenameQuotesANameWithABlankInEveryKindOfUseButNotInAHidingLocal
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(texts(), before);
     EXPECT_EQ(ProblemOf(wait), "");
+}
+
+TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {
+    const QORIBmCondition_var condition = AddCondition("true");
+    AddWait("a", ThenOf(condition));
+    QORIBmSequence_var elseBranch;
+    ASSERT_OK(condition->GetElseSequence(elseBranch));
+    AddWait("b", elseBranch);
+    Remove(CoreOf(elseBranch));
+
+    EXPECT_EQ(condition->GetElseSequence(elseBranch), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(elseBranch);
+    EXPECT_THAT(Listing(Body()), ElementsAre("if( true )", "then", "wait a (inf)"));
+    EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries), ElementsAre("if( true )", "then", "wait a (inf)"));
+}
+
+TEST_F(Control, BranchesAreAddedAtTheirPlaceAndListedAlone) {
+    const QORIBmParallelism_var parallelism = AddParallelism();
+    ZUVListValZUVBaseUnknown_var branches{parallelism};
+    EXPECT_OK(parallelism->ListBranches(branches));
+    EXPECT_TRUE(branches.empty());
+
+    const QORIBmSequence_var second = AddBranch(parallelism);
+    const QORIBmSequence_var third = AddBranch(parallelism);
+    QORIBmSequence_var first;
+    ASSERT_OK(parallelism->AddBranch(first, 0));
+    branches.Append(parallelism);
+    EXPECT_OK(parallelism->ListBranches(branches));
+    EXPECT_THAT(branches, ElementsAre(first, second, third));
 }
 
 TEST_F(Control, RefusedTypesAndMovesChangeNothing) {

@@ -134,3 +134,26 @@ TEST_F(Writing, AnAssignmentTypesItsUntypedSideAndFollowsARename) {
     EXPECT_EQ(DescriptionOf(assignment), "copy := copy and flag");
     EXPECT_EQ(ProblemOf(assignment), "");
 }
+
+TEST_F(Writing, AVariableGivenAsAnEntityIsStoredInOneFormOnly) {
+    const QORIBmLocalVar_var spaced = AddVariable("the count", DataType::Integer);
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignement(spaced, "1", assignment));
+    const auto stored = [&](const std::string& line) { return Dump().find(line) != std::string::npos; };
+    EXPECT_TRUE(stored(R"(set Variable "$\"the count\"")"));
+    EXPECT_FALSE(stored("set DataEntityName"));
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
+    EXPECT_OK(assignment->SetVariableEntity(spaced));
+    EXPECT_TRUE(stored(R"(set DataEntityName "the count")"));
+    EXPECT_FALSE(stored("set Variable"));
+
+    ZUVUnicodeString text;
+    EXPECT_OK(assignment->GetVariableText(text));
+    EXPECT_EQ(text, R"($"the count")");
+    QORIBmDataEntity_var found = spaced;
+    EXPECT_EQ(assignment->GetVariableEntity(found), E_INVALIDARG);
+    found = nullptr;
+    EXPECT_OK(assignment->GetVariableEntity(found));
+    EXPECT_EQ(found, spaced);
+}
