@@ -2,6 +2,7 @@
 
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -333,6 +334,7 @@ TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
     EXPECT_EQ(Left()->GetDisplayStatus(status), S_FALSE);
     EXPECT_EQ(status, "NOT LOADED");
     EXPECT_THAT(IOsOf(Left()), IsEmpty());
+    EXPECT_EQ(QORIBmeCoreErrors_var(Core(Left()))->CheckErrors(Severity::ErrorOrWarning, nullptr, nullptr), S_FALSE);
 
     ASSERT_OK(Session().Load(Product("Gripper")));
     EXPECT_EQ(ProblemOf(Cell()), "");

@@ -145,6 +145,19 @@ TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPla
     EXPECT_TRUE(former->IsNull());
 }
 
+TEST_F(Instantiator, WithoutCleanUpTheFormerInstanceStays) {
+    const QORIBmBehavior_var special = Specialize("Left");
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
+    QORIBmBehaviorInstance_var former, instance;
+    ASSERT_OK(OfCell()->Instantiate(Occurrence("Left"), Gripper(), &former));
+    QORIBmeCoreInstantiator_var core;
+    ASSERT_OK(OfCell()->GetInstantiator(core, /*create=*/false));
+
+    EXPECT_OK(core->InstantiateWithoutCleanup(nullptr, special, instance));
+    EXPECT_FALSE(former->IsNull());
+    EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), former, instance}));
+}
+
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
     const Objects before = Instances();
     Session().Transact([&] {
