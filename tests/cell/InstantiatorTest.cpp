@@ -2,6 +2,8 @@
 
 #include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/link/ZUVOmbUniversalLink.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/plm/ZUVOccurrenceServices.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -9,6 +11,7 @@
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORBmPLMModelerEventListener.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
 
 namespace {
@@ -62,6 +65,22 @@ TEST_F(Instantiator, KeepsOneInstanceForEachOccurrenceAndBehavior) {
     }
     EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), instance}));
     EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Instantiator, OfTwoInstancesForOnePairFindsTheFirstInTheList) {
+    const QORIBmBehaviorInstance_var right = Instance("Right");
+    const ZUVISpecObject_var left = CoreOf(Instance("Left")), twin = CoreOf(right);
+    ZUVBaseUnknown_var linked;
+    ASSERT_OK(left->GetExternalLink(left->GetAttrKey("Behavior"), linked));
+    const PLMIOmbVirtualObjectDescriptor_var place = linked;
+    ZUVIOmbUniversalLink_var link;
+    ASSERT_OK(ZUVOmbUniversalLinkFactory::Create(place->GetPathOfInstances(), place->GetRepresentationInstance(),
+                                                 place->GetConcreteObject(), link));
+    ASSERT_OK(twin->SetExternalLink(twin->GetAttrKey("Behavior"), *link));
+    const ZUVISpecObject_var dataSet = twin->GetFather();
+    ASSERT_OK(dataSet->MoveSpecObject(dataSet->GetAttrKey("Instances"), twin, 1));
+
+    EXPECT_EQ(Instance("Left"), right);
 }
 
 TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
