@@ -127,6 +127,15 @@ TEST_F(BehaviorInstance, LeadsToItsBehaviorAndItsOccurrence) {
     EXPECT_EQ(status, "Behavior_Gripper");
 }
 
+TEST_F(BehaviorInstance, AtTheTopOfItsOwnProductLeadsToTheRootOccurrence) {
+    const ZUVIPLMNavOccurrence_var top = Session().FindOccurrence("Gripper");
+    QORIBmBehaviorInstance_var instance;
+    ASSERT_OK(QORIBmInstantiator_var(Gripper())->Instantiate(top, Gripper(), &instance));
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
+    EXPECT_EQ(occurrence, top);
+}
+
 TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribes) {
     const auto left = Session().FindOccurrence("Cell/Left");
     QORIBmBehavior_var contextual;
