@@ -1,5 +1,8 @@
 // Conditions, loops, breaks and custom instructions, and the walks through all that nests.
 
+#include <functional>
+#include <set>
+
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -240,4 +243,66 @@ TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {
     EXPECT_EQ(ProblemOf(Behavior()), "");
     Remove(InstructionsOf(Body())[1]);
     EXPECT_TRUE(Listing(Body()).empty());
+}
+
+TEST_F(Control, EachMistakeSeededInARobotCycleGivesItsOwnMessageAndUndoingItCleansTheCycle) {
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 12);
+    AddIO("gripper", DataType::Boolean, QORBmIODirection::Out);
+    AddIO("part present", DataType::Boolean, QORBmIODirection::In);
+    AddVariable("speed", DataType::Double);
+    QORIBmTimer_var clock;
+    ASSERT_OK(Behavior()->CreateTimer("clock", clock));
+
+    const QORIBmLoop_var cycle = AddLoop("count < 100");
+    ASSERT_OK(QORIBmInstruction_var(cycle)->RenameLabel("cycle", false));
+    const QORIBmTest_var station = AddTest("i", AddFor("i", cycle));
+    QORIBmPulse_var grip;
+    ASSERT_OK(SequenceOf(AddCase(station, "1"))->CreatePulseWithValues("gripper", "true", grip));
+    ASSERT_OK(grip->SetDuration(0.5));
+    QORIBmControlTimer_var timing;
+    ASSERT_OK(SequenceOf(AddCase(station, "2, 3"))->CreateControlTimer(timing));
+    ASSERT_OK(timing->SetTimerEntity(clock));
+    const QORIBmBreak_var leave = AddBreak(SequenceOf(AddDefaultCase(station)));
+    QORIBmCustom_var weld;
+    ASSERT_OK(QORIBmSequence_var(cycle)->CreateCustom(weld));
+    ASSERT_OK(weld->SetDisplayName("Weld seam"));
+    QORIBmGoto_var again;
+    ASSERT_OK(QORIBmSequence_var(cycle)->CreateGotoToLabel("cycle", again));
+
+    const std::vector<std::string> listing = Listing(Body());
+    EXPECT_THAT(listing, ElementsAre("while( count < 100 ) do", "for( i from 1 to 3 )", "Test( i )", "Case( 1 )",
+                                     "gripper := true (Delay= 0 s, Duration= 0.5 s)", "Case( 2, 3 )", "Start : clock",
+                                     "Default Case", "break", "Weld seam", "goto cycle"));
+    ASSERT_EQ(ProblemOf(Behavior()), "");
+
+    const struct {
+        std::function<void()> seed;
+        QORIBmCommon_var culprit;
+        std::string message;
+    } mistakes[] = {
+        {[&] { cycle->SetCondition(""); }, cycle, Message("BMError_UndefinedBooleanExpression")},
+        {[&] { station->SetTestExpression(""); }, station, Message("BMError_UndefinedTestExpression")},
+        {[&] { grip->SetDelayText("-1"); }, grip, Message("BMError_PulseDelayLowerThanZero")},
+        {[&] { grip->SetDuration(0); }, grip, Message("BMError_PulseDurationLowerOrEqualToZero")},
+        {[&] { grip->SetVariable("$\"part present\""); }, grip, Message("BMError_PulsedEntityIncompatibleDirection")},
+        {[&] { timing->SetTimer("speed"); }, timing, Message("BMError_ControlledEntityIncompatibleType")},
+        {[&] { QORIBmInstruction_var(leave)->MoveTo(Body(), kAppend); }, leave, Message("BMError_WrongBreakPlace")},
+        {[&] { again->SetTargetLabel("station"); }, again, Message("BMError_LabelNotVisibled", {"station"})},
+        {[&] { weld->SetDisplayName("Weld the seam twice"); }, weld,
+         Message("BMError_InstructionWithSignificantName", {"19", "12"})},
+        {[&] { QORIBmInstruction_var(again)->RenameLabel("cycle", false); }, again,
+         Message("BMError_RedeclarationLabel", {"cycle"})},
+    };
+    std::set<std::string> messages;
+    for (const auto& [seed, culprit, message] : mistakes) {
+        SCOPED_TRACE(message);
+        Session().Transact(seed);
+        EXPECT_EQ(ProblemOf(culprit), message);
+        messages.insert(ProblemOf(culprit));
+        Session().Undo();
+        EXPECT_EQ(ProblemOf(culprit), "");
+        EXPECT_EQ(ProblemOf(Behavior()), "");
+        EXPECT_EQ(Listing(Body()), listing);
+    }
+    EXPECT_EQ(messages.size(), std::size(mistakes));
 }
