@@ -33,8 +33,10 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     const std::string before = Dump();
     EXPECT_EQ(AddDefaultCase(test), defaultCase);
     EXPECT_EQ(defaultCase->SetCaseCondition("4"), S_FALSE);
-    EXPECT_EQ(test->InsertCase(added, "4", 5), E_FAIL);
-    EXPECT_TRUE(TookBanner("Out of range"));
+    for (const int position : {5, -2}) {
+        EXPECT_EQ(test->InsertCase(added, "4", position), E_FAIL);
+        EXPECT_TRUE(TookBanner("Out of range"));
+    }
     EXPECT_EQ(Dump(), before);
 
     int count = 0;

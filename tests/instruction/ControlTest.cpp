@@ -3,8 +3,15 @@
 #include <functional>
 #include <set>
 
+#include "core/expression/QORIBmeCoreExpressions.h"
+#include "core/instruction/QORIBmeCoreCase.h"
+#include "core/instruction/QORIBmeCoreControlTimer.h"
+#include "core/instruction/QORIBmeCoreFor.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/instruction/QORIBmeCoreLoop.h"
+#include "core/instruction/QORIBmeCorePulse.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
+#include "core/instruction/QORIBmeCoreTest.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "instruction/ControlFixture.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
@@ -194,6 +201,94 @@ TEST_F(Control, BoundsAreCheckedInOrderAgainstTheIndex) {
     EXPECT_NE(ProblemOf(loop), "");
     loop->SetTo("count + 2");
     EXPECT_EQ(ProblemOf(loop), "");
+}
+
+TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    const ZUVBaseUnknown_var loop = CoreOf(AddLoop("true"));
+    const ZUVBaseUnknown_var forLoop = CoreOf(AddFor("i"));
+    const QORIBmTest_var publicTest = AddTest("count");
+    const ZUVBaseUnknown_var test = CoreOf(publicTest);
+    const ZUVBaseUnknown_var ordinary = CoreOf(AddCase(publicTest, "1"));
+    const ZUVBaseUnknown_var otherwise = CoreOf(AddDefaultCase(publicTest));
+
+    QORIBmeCoreExpression_var condition, from, to, tested, values, composite, delay, duration, pulsed, timer;
+    ASSERT_OK(QORIBmeCoreLoop_var(loop)->GetExpression(condition));
+    ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetFromExpression(from));
+    ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetToExpression(to));
+    ASSERT_OK(QORIBmeCoreTest_var(test)->GetExpression(tested));
+    ASSERT_OK(QORIBmeCoreCase_var(ordinary)->GetCaseExpression(values));
+    ASSERT_OK(QORIBmeCoreCase_var(ordinary)->GetCompositeExpression(composite));
+    const QORIBmeCorePulse_var corePulse = CoreOf(pulse);
+    ASSERT_OK(corePulse->GetDelayExpressionObject(delay));
+    ASSERT_OK(corePulse->GetDurationExpressionObject(duration));
+    ASSERT_OK(corePulse->GetPulseExpression(pulsed));
+    ASSERT_OK(QORIBmeCoreControlTimer_var(CoreOf(control))->GetExpression(timer));
+
+    // What each index from 0 to 4 answers and leaves in a handle that held `kept` before.
+    struct Cell {
+        HRESULT answer;
+        QORIBmeCoreExpression_var handle;
+    };
+    const QORIBmeCoreExpression_var kept = tested;
+    const auto all = [](const QORIBmeCoreExpression_var& expression) {
+        return std::array<Cell, 5>{{{S_OK, expression}, {S_OK, expression}, {S_OK, expression}, {S_OK, expression},
+                                    {S_OK, expression}}};
+    };
+    const Cell keptFail{E_FAIL, kept};
+    const Cell emptyFail{E_FAIL, nullptr};
+    const std::array<Cell, 5> forBounds{{keptFail, {S_OK, from}, {S_OK, to}, keptFail, keptFail}};
+    const std::array<Cell, 5> pulseParts{{emptyFail, {S_OK, delay}, {S_OK, duration}, {S_OK, pulsed}, emptyFail}};
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var object;
+        int count;
+        std::array<Cell, 5> expressions;
+        std::array<Cell, 5> constraints;
+    } kinds[] = {
+        {"loop", loop, 1, all(condition), all(condition)},
+        {"for", forLoop, 2, forBounds, forBounds},
+        {"case", ordinary, 1, all(values), all(composite)},
+        {"pulse", corePulse, 3, pulseParts, pulseParts},
+    };
+    for (const auto& [kind, object, count, expressions, constraints] : kinds) {
+        SCOPED_TRACE(kind);
+        const QORIBmeCoreExpressions_var owner = object;
+        const QORIBmeCoreTypingConstraints_var typing = object;
+        ASSERT_TRUE(owner && typing);
+        EXPECT_EQ(owner->GetExpressionCount(), count);
+        EXPECT_TRUE(typing->IsTypingConstrained());
+        EXPECT_EQ(typing->GetTypingConstraintCount(), count);
+        for (int index = 0; index < 5; ++index) {
+            SCOPED_TRACE(index);
+            QORIBmeCoreExpression_var expression = kept;
+            QORIBmeCoreExpression_var constraint = kept;
+            EXPECT_EQ(owner->GetExpression(index, expression), expressions[index].answer);
+            EXPECT_EQ(expression, expressions[index].handle);
+            EXPECT_EQ(typing->GetTypingConstraint(index, constraint), constraints[index].answer);
+            EXPECT_EQ(constraint, constraints[index].handle);
+        }
+    }
+
+    // A test is typed through its cases only, and a default case has nothing to type.
+    QORIBmeCoreExpression_var expression;
+    EXPECT_EQ(QORIBmeCoreExpressions_var(test)->GetExpressionCount(), 1);
+    EXPECT_OK(QORIBmeCoreExpressions_var(test)->GetExpression(5, expression));
+    EXPECT_EQ(expression, tested);
+    EXPECT_FALSE(QORIBmeCoreTypingConstraints_var(test));
+    const QORIBmeCoreTypingConstraints_var defaultTyping = otherwise;
+    EXPECT_EQ(QORIBmeCoreExpressions_var(otherwise)->GetExpressionCount(), 0);
+    EXPECT_FALSE(defaultTyping->IsTypingConstrained());
+    EXPECT_EQ(defaultTyping->GetTypingConstraintCount(), 1);
+    EXPECT_OK(defaultTyping->GetTypingConstraint(1, expression));
+    EXPECT_FALSE(expression);
+    const QORIBmeCoreTypingConstraints_var controlTyping = CoreOf(control);
+    EXPECT_EQ(controlTyping->GetTypingConstraintCount(), 1);
+    EXPECT_OK(controlTyping->GetTypingConstraint(1, expression));
+    EXPECT_EQ(expression, timer);
 }
 
 TEST_F(Control, ABreakNeedsALoopOrATestAroundIt) {
