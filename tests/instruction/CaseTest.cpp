@@ -111,6 +111,15 @@ TEST_F(Cases, AMovedCaseIsCheckedAgainstItsNewTest) {
     EXPECT_NE(ProblemOf(moved), "");
     Session().Undo();
     EXPECT_EQ(ProblemOf(moved), "");
+
+    // The same tested text, but the name in the case is no longer in scope.
+    const QORIBmInstruction_var indexed = AddCase(AddTest("count", AddFor("j")), "j");
+    const QORIBmTest_var outside = AddTest("count");
+    EXPECT_EQ(ProblemOf(indexed), "");
+    Session().Transact([&] { EXPECT_OK(indexed->MoveTo(outside, 0)); });
+    EXPECT_THAT(ProblemOf(indexed), HasSubstr("j"));
+    Session().Undo();
+    EXPECT_EQ(ProblemOf(indexed), "");
 }
 
 TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {

@@ -235,8 +235,8 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
     };
     const QORIBmeCoreExpression_var kept = tested;
     const auto all = [](const QORIBmeCoreExpression_var& expression) {
-        return std::array<Cell, 5>{{{S_OK, expression}, {S_OK, expression}, {S_OK, expression}, {S_OK, expression},
-                                    {S_OK, expression}}};
+        return std::array<Cell, 5>{
+            {{S_OK, expression}, {S_OK, expression}, {S_OK, expression}, {S_OK, expression}, {S_OK, expression}}};
     };
     const Cell keptFail{E_FAIL, kept};
     const Cell emptyFail{E_FAIL, nullptr};

@@ -95,6 +95,14 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     EXPECT_OK(pulse->SetDuration(2.5));
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= 2.5 s)");
     EXPECT_EQ(ProblemOf(pulse), "");
+
+    // A pulse always has a delay: an empty text stores the number 0.
+    EXPECT_OK(pulse->SetDelayText(""));
+    const ZUVISpecObject_var feature = CoreOf(pulse);
+    EXPECT_TRUE(feature->IsSet(feature->GetAttrKey("Delay")));
+    EXPECT_FALSE(feature->IsSet(feature->GetAttrKey("Delay2")));
+    EXPECT_EQ(feature->GetDouble(feature->GetAttrKey("Delay")), 0.0);
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= 0 s, Duration= 2.5 s)");
 }
 
 TEST_F(Writing, ATimerControlNeedsATimer) {
