@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreCase.h"
 #include "core/instruction/QORIBmeCoreControlTimer.h"
@@ -168,6 +169,38 @@ TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {
     QORIBmAssignement_var assignment;
     ASSERT_OK(QORIBmSequence_var(outer)->CreateAssignementFromText("flag", "2", assignment));
     EXPECT_EQ(ProblemOf(assignment), Message("BMError_AssignedEntityIsIncompatible"));
+}
+
+TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateForDefault(loop));
+    const QORIBmWait_var user = AddWait("i > 0", loop);
+    QORIBmDataEntity_var index;
+    ASSERT_OK(loop->GetIndex(index));
+    const QORIBmeCoreDataEntity_var core = CoreOf(index);
+    auto type = DataType::Unknown;
+    EXPECT_OK(core->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::Integer);
+    unsigned mask = 0;
+    EXPECT_OK(core->GetInferredExpressionType(mask));
+    EXPECT_EQ(mask, 2u);
+    EXPECT_FALSE(core->IsTypeUnresolved(nullptr, false));
+    EXPECT_FALSE(core->IsDataTypeAllowed(DataType::Integer));
+
+    const std::string before = Dump();
+    EXPECT_EQ(core->SetDataType(DataType::Double, false), E_FAIL);
+    EXPECT_EQ(core->SetDataDefinition("[3]"), E_NOTIMPL);
+    EXPECT_EQ(core->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_OK(core->GetDataType(type));
+    EXPECT_EQ(type, DataType::Integer);
+
+    QORIBmEntity_var owner;
+    EXPECT_OK(core->GetPublicEntity(owner));
+    EXPECT_EQ(ZUVBaseUnknown_var(owner), ZUVBaseUnknown_var(loop));
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(core->ListReferencingEntities(users));
+    EXPECT_THAT(users, ElementsAre(user));
 }
 
 TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
