@@ -105,6 +105,43 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= 0 s, Duration= 2.5 s)");
 }
 
+TEST_F(Writing, APulseReadsATimeTextAsANumberOnlyWhenItIsANumericLiteral) {
+    QORIBmPulse_var pulse;
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    double seconds = 7;
+    EXPECT_OK(pulse->GetDelay(seconds));
+    EXPECT_EQ(seconds, 0.0);
+    EXPECT_EQ(pulse->GetDuration(seconds), S_FALSE);
+    EXPECT_EQ(seconds, -1.0);
+    ZUVUnicodeString text = "kept";
+    EXPECT_EQ(pulse->GetDurationText(text), S_FALSE);
+    EXPECT_EQ(text, "");
+
+    const struct {
+        const char* text;
+        HRESULT answer;
+        double delay;
+        double duration;
+    } cases[] = {{"2.5", S_OK, 2.5, 2.5}, {"speed", E_ACCESSDENIED, 0.0, -1.0}, {"1 + 1", E_ACCESSDENIED, 0.0, -1.0}};
+    for (const auto& [written, answer, delay, duration] : cases) {
+        SCOPED_TRACE(written);
+        ASSERT_OK(pulse->SetDelayText(written));
+        ASSERT_OK(pulse->SetDurationText(written));
+        double read = 7;
+        EXPECT_EQ(pulse->GetDelay(read), answer);
+        EXPECT_EQ(read, delay);
+        read = 7;
+        EXPECT_EQ(pulse->GetDuration(read), answer);
+        EXPECT_EQ(read, duration);
+        EXPECT_OK(pulse->GetDurationText(text));
+        EXPECT_EQ(text, written);
+        EXPECT_FALSE(pulse->IsDurationInfinite());
+    }
+    EXPECT_OK(pulse->ResetDuration());
+    EXPECT_EQ(pulse->ResetDuration(), S_FALSE);
+    EXPECT_TRUE(pulse->IsDurationInfinite());
+}
+
 TEST_F(Writing, ATimerControlNeedsATimer) {
     QORIBmControlTimer_var control;
     ASSERT_OK(Body()->CreateControlTimer(control));
