@@ -373,7 +373,7 @@ TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {
     EXPECT_TRUE(Listing(Body()).empty());
 }
 
-TEST_F(Control, EachMistakeSeededInARobotCycleGivesItsOwnMessageAndUndoingItCleansTheCycle) {
+TEST_F(Control, ARobotCycleIsUndoneAndRedoneStepByStepAndEachMistakeSeededInItGivesItsOwnMessage) {
     QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 12);
     AddIO("gripper", DataType::Boolean, QORBmIODirection::Out);
     AddIO("part present", DataType::Boolean, QORBmIODirection::In);
@@ -381,26 +381,55 @@ TEST_F(Control, EachMistakeSeededInARobotCycleGivesItsOwnMessageAndUndoingItClea
     QORIBmTimer_var clock;
     ASSERT_OK(Behavior()->CreateTimer("clock", clock));
 
-    const QORIBmLoop_var cycle = AddLoop("count < 100");
-    ASSERT_OK(QORIBmInstruction_var(cycle)->RenameLabel("cycle", false));
-    const QORIBmTest_var station = AddTest("i", AddFor("i", cycle));
-    QORIBmPulse_var grip;
-    ASSERT_OK(SequenceOf(AddCase(station, "1"))->CreatePulseWithValues("gripper", "true", grip));
-    ASSERT_OK(grip->SetDuration(0.5));
-    QORIBmControlTimer_var timing;
-    ASSERT_OK(SequenceOf(AddCase(station, "2, 3"))->CreateControlTimer(timing));
-    ASSERT_OK(timing->SetTimerEntity(clock));
-    const QORIBmBreak_var leave = AddBreak(SequenceOf(AddDefaultCase(station)));
-    QORIBmCustom_var weld;
-    ASSERT_OK(QORIBmSequence_var(cycle)->CreateCustom(weld));
-    ASSERT_OK(weld->SetDisplayName("Weld seam"));
-    QORIBmGoto_var again;
-    ASSERT_OK(QORIBmSequence_var(cycle)->CreateGotoToLabel("cycle", again));
+    Body();
 
-    const std::vector<std::string> listing = Listing(Body());
+    // Authored a step of the history at a time.
+    QORIBmLoop_var cycle;
+    QORIBmTest_var station;
+    QORIBmPulse_var grip;
+    QORIBmControlTimer_var timing;
+    QORIBmBreak_var leave;
+    QORIBmCustom_var weld;
+    QORIBmGoto_var again;
+    const std::function<void()> steps[] = {
+        [&] {
+            cycle = AddLoop("count < 100");
+            ASSERT_OK(QORIBmInstruction_var(cycle)->RenameLabel("cycle", false));
+        },
+        [&] { station = AddTest("i", AddFor("i", cycle)); },
+        [&] {
+            ASSERT_OK(SequenceOf(AddCase(station, "1"))->CreatePulseWithValues("gripper", "true", grip));
+            ASSERT_OK(grip->SetDuration(0.5));
+        },
+        [&] {
+            ASSERT_OK(SequenceOf(AddCase(station, "2, 3"))->CreateControlTimer(timing));
+            ASSERT_OK(timing->SetTimerEntity(clock));
+        },
+        [&] { leave = AddBreak(SequenceOf(AddDefaultCase(station))); },
+        [&] {
+            ASSERT_OK(QORIBmSequence_var(cycle)->CreateCustom(weld));
+            ASSERT_OK(weld->SetDisplayName("Weld seam"));
+        },
+        [&] { ASSERT_OK(QORIBmSequence_var(cycle)->CreateGotoToLabel("cycle", again)); },
+    };
+    std::vector<std::vector<std::string>> listings{Listing(Body())};
+    for (const auto& step : steps) {
+        Session().Transact(step);
+        listings.push_back(Listing(Body()));
+    }
+    const std::vector<std::string> listing = listings.back();
     EXPECT_THAT(listing, ElementsAre("while( count < 100 ) do", "for( i from 1 to 3 )", "Test( i )", "Case( 1 )",
                                      "gripper := true (Delay= 0 s, Duration= 0.5 s)", "Case( 2, 3 )", "Start : clock",
                                      "Default Case", "break", "Weld seam", "goto cycle"));
+    EXPECT_TRUE(listings.front().empty());
+    for (std::size_t step = listings.size() - 1; step > 0; --step) {
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(Listing(Body()), listings[step - 1]);
+    }
+    for (std::size_t step = 1; step < listings.size(); ++step) {
+        ASSERT_OK(Session().Redo());
+        EXPECT_EQ(Listing(Body()), listings[step]);
+    }
     ASSERT_EQ(ProblemOf(Behavior()), "");
 
     const struct {
