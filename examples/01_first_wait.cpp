@@ -24,9 +24,7 @@ void AuthorAndSave(const std::string& folder) {
         Check(behavior->CreateVar("partPresent", QORBmDataType::Boolean, variable));
         QORIBmMainProcedure_var procedure;
         Check(behavior->CreateMainProcedure("Cycle", procedure));
-        QORIBmSequence_var body;
-        Check(QORIBmProcedure_var(procedure)->GetMainInstruction(body));
-        Check(body->CreateWait("partPresent", wait));
+        Check(BodyOf(procedure)->CreateWait("partPresent", wait));
         Check(wait->SetTimeOut(2.5));
     });
     Show("Written", wait);
@@ -48,10 +46,8 @@ void Load(const std::string& folder) {
     Check(QORIBmBehavioral_var(session.FindProduct("Robot"))->GetExistingBehavior(behavior));
     ZUVListValZUVBaseUnknown_var procedures;
     Check(behavior->ListMainProcedures(procedures));
-    QORIBmSequence_var body;
-    Check(QORIBmProcedure_var(procedures[1])->GetMainInstruction(body));
     ZUVListValZUVBaseUnknown_var waits;
-    Check(body->ListInstructions(waits, IID_QORIBmWait, /*recursive=*/true));
+    Check(BodyOf(procedures[1])->ListInstructions(waits, IID_QORIBmWait, /*recursive=*/true));
     Show("Loaded", waits[1]);
 }
 
