@@ -49,8 +49,10 @@ QORIBmExternalIO_var IOOf(const QORIBmBehaviorInterface_var& owner, std::string_
 /// The cell's instance of the behaviour of one of its resources, such as "Left".
 QORIBmBehaviorInstance_var InstanceOf(ZUVSession& session, const QORIBmBehavior_var& cell, std::string_view name) {
     const ZUVIPLMNavOccurrence_var occurrence = session.FindOccurrence("Cell/" + std::string(name));
+    QORIBmBehavior_var behavior;
+    Check(QORIBmBehavioral_var(occurrence)->GetExistingBehavior(behavior));
     QORIBmBehaviorInstance_var instance;
-    Check(QORIBmInstantiator_var(cell)->FindBehaviorInstance(occurrence, BehaviorOf(occurrence), instance));
+    Check(QORIBmInstantiator_var(cell)->FindBehaviorInstance(occurrence, behavior, instance));
     return instance;
 }
 
