@@ -105,6 +105,21 @@ TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
     EXPECT_THAT(ScenarioNames(), ElementsAre("Scenario", "Scenario1", "Night"));
 }
 
+TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone) {
+    const QORIBmeWorkspace_var simulation = Simulation();
+    const ZUVBaseUnknown_var manager = Session().FindSimulation("Run");
+    ZUVIContainer_var container;
+    EXPECT_OK(simulation->RetrieveStorageContainer(container));
+    EXPECT_TRUE(container);
+    Session().Transact([&] {
+        Remove(manager);
+        EXPECT_OK(simulation->RetrieveStorageContainer(container));
+    });
+    ASSERT_OK(Session().Undo());
+    Remove(manager);
+    EXPECT_EQ(simulation->RetrieveStorageContainer(container), E_FAIL);
+}
+
 TEST_F(WorkspaceKinds, AScenarioIsHandedOutOnlyWhenItsInitializerTookIt) {
     QORIBmScenario_var scenario;
     EXPECT_EQ(Simulation()->CreateAndInitScenario(nullptr, "Never", scenario), E_INVALIDARG);

@@ -76,8 +76,10 @@ public:
         return manager ? S_OK : E_FAIL;
     }
 
-    /// Looked up at every call, unlike the storage of the other kinds of workspace.
+    /// Looked up at every call, unlike the storage of the other kinds of workspace. One that is gone for good has left
+    /// its manager, and has none.
     ZUVIContainer_var GetStorageContainer() override {
+        if (GetComponentState() == ComponentState::Deleted) return nullptr;
         ZUVISimRepManager_var manager;
         const HRESULT RC = GetSimRepManager(manager);
         ZUV_ASSERT(RC == S_OK);
