@@ -215,6 +215,14 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
     EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
     EXPECT_TRUE(QORIBmeCoreInstructionQuery_var(CoreOf(AddRun(activity)))->ListReferencedProcedures().empty());
+
+    QORIBmActivityRun_var untargeted;
+    ASSERT_OK(Body()->CreateActivityRunDefault(untargeted));
+    EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(untargeted.GetImpl(), spawned));
+    EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(activity.GetImpl(), spawned),
+              E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
 }
 
 TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
