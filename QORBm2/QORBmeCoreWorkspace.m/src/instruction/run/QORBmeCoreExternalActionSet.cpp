@@ -153,7 +153,8 @@ public:
 
 private:
     HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override {
-        return _assignment->CheckTyping(severity, message);
+        const HRESULT checked = _assignment->CheckTyping(severity, message);
+        return checked > S_OK ? S_FALSE : checked;
     }
 
     QORIBmeCoreExpression_var _assignment;

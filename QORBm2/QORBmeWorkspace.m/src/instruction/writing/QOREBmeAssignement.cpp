@@ -25,8 +25,16 @@ class QOREBmeAssignement final : public Forwarder<QORIBmAssignement, QORIBmeCore
 class QOREBmeAssignementInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         if (!QORBmActivation::IsArrayVarOrFullScopeSupportedFor(GetImpl())) return DescribeByEntity(description);
-        return Described(description,
-                         TextOf(&QORIBmAssignement::GetVariableText) + " := " + TextOf(&QORIBmAssignement::GetValue));
+        const QORIBmAssignement_var assignment = this;
+        QOR_EXPECT(assignment);
+        ZUVUnicodeString variable, value;
+        QOR_TRY(assignment->GetVariableText(variable));
+        QOR_TRY(assignment->GetValue(value));
+        return Described(description, OrUnknown(variable) + " := " + OrUnknown(value));
+    }
+
+    static ZUVUnicodeString OrUnknown(const ZUVUnicodeString& text) {
+        return text.empty() ? ZUVUnicodeString(kUnknown) : text;
     }
 
     HRESULT DescribeByEntity(ZUVUnicodeString& description) {
