@@ -134,3 +134,38 @@ TEST_F(Writing, AnAssignmentTypesItsUntypedSideAndFollowsARename) {
     EXPECT_EQ(DescriptionOf(assignment), "copy := copy and flag");
     EXPECT_EQ(ProblemOf(assignment), "");
 }
+
+TEST_F(Writing, PublicKindsAnswerByTheirResultTypeOnceTheirCoreIsGone) {
+    QORIBmAssignement_var assignment;
+    QORIBmPulse_var pulse;
+    QORIBmParallelRun_var run;
+    QORIBmParallelWait_var wait;
+    ASSERT_OK(Body()->CreateAssignementFromText("count", "1", assignment));
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    ASSERT_OK(Body()->CreateParallelRun(run));
+    ASSERT_OK(Body()->CreateParallelWait(wait));
+    ASSERT_OK(assignment->SetValue2("count + 1"));
+    ZUVUnicodeString value, value2;
+    EXPECT_OK(assignment->GetValue(value));
+    EXPECT_OK(assignment->GetValue2(value2));
+    EXPECT_EQ(value, "count + 1");
+    EXPECT_EQ(value2, value);
+    ASSERT_OK(pulse->SetValue2("false"));
+    EXPECT_OK(pulse->GetValue(value));
+    EXPECT_EQ(value, "false");
+
+    for (const ZUVBaseUnknown_var& removed : {ZUVBaseUnknown_var(assignment), ZUVBaseUnknown_var(pulse),
+                                              ZUVBaseUnknown_var(run), ZUVBaseUnknown_var(wait)}) {
+        Remove(removed);
+    }
+    EXPECT_EQ(assignment->GetValue(value), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(run->GetJobID(), "");
+    EXPECT_FALSE(run->GetSustain());
+    EXPECT_EQ(wait->GetJobID(), "");
+    EXPECT_EQ(TakeBanners(), "");
+    EXPECT_FALSE(pulse->IsInverted());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_FALSE(pulse->IsDurationInfinite());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
