@@ -222,7 +222,11 @@ public:
 
     HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override {
         RETURN_IF_FAILED(ComputeOnce());
-        for (const QORIBmeCoreErrors_var action : Members()) QOR_CHECK(action->CheckErrors(mask, severity, message));
+        for (const QORIBmeCoreErrors_var action : Members()) {
+            const HRESULT checked = action->CheckErrors(mask, severity, message);
+            QOR_TRY(checked);
+            if (checked == S_OK) return S_OK;
+        }
         return S_FALSE;
     }
 

@@ -38,14 +38,15 @@ class QOREBmeAssignementInstruction final : public QORBmeExtIBmInstruction {
     }
 
     HRESULT DescribeByEntity(ZUVUnicodeString& description) {
-        const QORIBmAssignement_var assignment = this;
+        const QORIBmAssignement_var hMeAss = this;
+        ZUV_ASSERT(hMeAss != NULL_var);
         QORIBmDataEntity_var variable;
-        assignment->GetVariableEntity(variable);
+        hMeAss->GetVariableEntity(variable);
         if (!variable) return Described(description, "Error assign");
 
         const HRESULT named = variable->GetName(description);
         ZUVUnicodeString value;
-        if (FAILED(assignment->GetValue2(value))) value = " ? ";
+        if (FAILED(hMeAss->GetValue2(value))) value = " ? ";
         description += " := " + value;
         return FAILED(named) ? named : S_FALSE;
     }
