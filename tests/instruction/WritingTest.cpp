@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
 class Writing : public ModelFixture {
@@ -21,6 +23,8 @@ protected:
         QORIBmIO_var parameter;
         EXPECT_OK(procedure->CreateIO("done", DataType::Boolean, QORBmIODirection::Out, parameter));
     }
+
+    ~Writing() override { QORBmSwitches::Reset(); }
 
     static std::string MessageOrNone(const char* key) { return key ? Message(key) : ""; }
 
@@ -98,6 +102,13 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(ProblemOf(control), "");
     EXPECT_OK(control->GetTimerEntity(found));
     EXPECT_EQ(control->GetTimerEntity(found), E_INVALIDARG);
+
+    // A type that no caller can write, as a file of another version might hold it, shows no word.
+    const ZUVISpecObject_var feature = CoreOf(control);
+    ASSERT_OK(feature->SetInteger(feature->GetAttrKey("ControlTimerType"), 7));
+    ZUVUnicodeString description = "stale";
+    EXPECT_EQ(QORIBmInstruction_var(control)->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, " : $\"cycle time\"");
 }
 
 TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
