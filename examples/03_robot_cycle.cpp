@@ -1,6 +1,7 @@
-// A robot's cycle that uses every kind of instruction, written one change at a time and listed from the descriptions
-// of its instructions. Ten mistakes are then made, each shown with its own message, and mended. At last the whole
-// history is undone until the robot has no behaviour, and redone, and the listing is compared at every step.
+// The cycle of a robot station, which uses every kind of instruction, written one change at a time and listed from
+// the descriptions of its instructions. Ten mistakes are then made, each shown with its own message, and mended. At
+// last the whole history is undone until the station has no behaviour, and redone, and the listing is compared at
+// every step.
 
 #include <functional>
 #include <string>
@@ -13,10 +14,10 @@ namespace {
 
 using Objects = ZUVListValZUVBaseUnknown_var;
 
-/// The robot's cycle, or nothing while the robot has no behaviour.
-QORIBmSequence_var CycleOf(const QORIBmBehavioral_var& robot) {
+/// The cycle of the station, or nothing while the station has no behaviour.
+QORIBmSequence_var CycleOf(const QORIBmBehavioral_var& station) {
     QORIBmBehavior_var behavior;
-    if (robot->GetExistingBehavior(behavior) != S_OK || !behavior) return nullptr;
+    if (station->GetExistingBehavior(behavior) != S_OK || !behavior) return nullptr;
     Objects procedures;
     Check(behavior->ListMainProcedures(procedures));
     for (const QORIBmProcedure_var procedure : procedures) {
@@ -30,8 +31,8 @@ QORIBmSequence_var CycleOf(const QORIBmBehavioral_var& robot) {
 }
 
 /// One line an instruction, indented by its depth below the cycle's body.
-std::string Listing(const QORIBmBehavioral_var& robot) {
-    const QORIBmSequence_var body = CycleOf(robot);
+std::string Listing(const QORIBmBehavioral_var& station) {
+    const QORIBmSequence_var body = CycleOf(station);
     if (!body) return "(no behaviour)\n";
     Objects instructions;
     Check(body->ListInstructions(instructions, IID_QORIBmInstruction, /*recursive=*/true));
@@ -60,12 +61,12 @@ ZUVHandle<Interface> First(const Objects& objects) {
 int main() {
     ZUVSession session;
     // A robot station: its behaviour instantiates those of the resources in it.
-    const QORIBmBehavioral_var robot = session.CreateProduct("Station", WUNResourceType::Organizational);
+    const QORIBmBehavioral_var station = session.CreateProduct("Station", WUNResourceType::Organizational);
     session.CreateProduct("Gripper", WUNResourceType::Tool);
-    std::vector<std::string> listings{Listing(robot)};
+    std::vector<std::string> listings{Listing(station)};
     const auto step = [&](const std::function<void()>& changes) {
         session.Transact(changes);
-        listings.push_back(Listing(robot));
+        listings.push_back(Listing(station));
     };
 
     // The gripper offers a service, which the station calls through the gripper in it.
@@ -83,7 +84,7 @@ int main() {
     QORIBmActivity_var place;
     QORIBmLocalVar_var count;
     step([&] {
-        Check(robot->GetBehavior(behavior, /*create=*/true));
+        Check(station->GetBehavior(behavior, /*create=*/true));
         QORIBmLocalVar_var variable;
         Check(behavior->CreateVar("partPresent", QORBmDataType::Boolean, variable));
         Check(behavior->CreateVar("count", QORBmDataType::Integer, count));
@@ -253,14 +254,14 @@ int main() {
     int matched = 0;
     for (std::size_t at = listings.size() - 1; at > 0; --at) {
         Check(session.Undo());
-        matched += Listing(robot) == listings[at - 1];
+        matched += Listing(station) == listings[at - 1];
     }
     std::cout << "Undone " << listings.size() - 1 << " changes; listings matched: " << matched << "\n"
-              << Listing(robot);
+              << Listing(station);
     matched = 0;
     for (std::size_t at = 1; at < listings.size(); ++at) {
         Check(session.Redo());
-        matched += Listing(robot) == listings[at];
+        matched += Listing(station) == listings[at];
     }
     std::cout << "Redone " << listings.size() - 1 << " changes; listings matched: " << matched << "\n"
               << "Status: " << StatusOf(behavior) << "\n";
