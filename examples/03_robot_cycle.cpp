@@ -151,15 +151,15 @@ int main() {
     QORIBmLoop_var loop;
     QORIBmBreak_var stop;
     step([&] {
-        Check(body->CreateLoop("true", QORBmLoopType(0), loop));
+        Check(body->CreateLoop("true", QORBmLoopType::WhileDo, loop));
         Check(QORIBmSequence_var(loop)->CreateBreak(stop));
     });
     QORIBmFor_var forLoop;
     QORIBmControlTimer_var control;
     step([&] {
-        Check(body->CreateFor(QORBmForType(0), "k", "1", "limit", forLoop));
+        Check(body->CreateFor(QORBmForType::Type0, "k", "1", "limit", forLoop));
         Check(QORIBmSequence_var(forLoop)->CreateControlTimer(control));
-        Check(control->SetControlType(QORBmControlTimerType(0)));
+        Check(control->SetControlType(QORBmControlTimerType::Start));
         Check(control->SetTimer("watch"));
     });
     QORIBmTest_var test;
