@@ -167,6 +167,25 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
 }
 
+TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
+    QORIBmActivity_var pick;
+    ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(pick->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", proxy));
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(Body()->CreateLocalActivityRun(proxy, run));
+    const ZUVISpecObject_var feature = CoreOf(run);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(proxy)));
+
+    QORIBmActivity_var target;
+    EXPECT_EQ(QORIBmeCoreLocalActivityRun_var(feature)->GetRunReference(target), E_UNEXPECTED);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmActivityProxy_var shown;
+    EXPECT_EQ(run->GetLocalActivity(shown), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(Runs, ARunOfALocalActivityIsShownAsItsProxy) {
     QORIBmActivity_var pick;
     ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
