@@ -73,6 +73,36 @@ TEST_F(Control, EveryKindDescribesItsDefaultsBeforeAndAfterALoad) {
     EXPECT_THAT(Listing(Body()), expected);
 }
 
+TEST_F(Control, ADescriptionPutsAQuestionMarkWhereADatumIsMissing) {
+    QORIBmFor_var forLoop;
+    QORIBmWait_var byExpression, byNumber;
+    QORIBmLoop_var doWhile, whileDo;
+    QORIBmAssignement_var assignment;
+    const ZUVUnicodeString timeOut = "T";
+    const double seconds = 2.5;
+    ASSERT_OK(Body()->CreateFor(QORBmForType::Type0, "i", "0", "", forLoop));
+    ASSERT_OK(Body()->CreateWaitWithExpression("", &timeOut, byExpression));
+    ASSERT_OK(Body()->CreateWait("ready", byNumber, kAppend, &seconds));
+    ASSERT_OK(Body()->CreateLoop("x > 3", QORBmLoopType::DoWhile, doWhile));
+    ASSERT_OK(Body()->CreateLoop("x > 3", QORBmLoopType::WhileDo, whileDo));
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    EXPECT_THAT(Listing(Body()), ElementsAre("for( i from 0 to ? )", "wait ? (T s)", "wait ready (2.5 s)",
+                                             "do while( x > 3 )", "while( x > 3 ) do", "? := ?"));
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
+    EXPECT_EQ(DescriptionOf(assignment), "Error assign");
+    QORBmSwitches::Reset();
+
+    const QORIBmInstruction_var named = forLoop;
+    ZUVUnicodeString description;
+    Session().Transact([&] { EXPECT_OK(named->SetDisplayName("Pick part")); });
+    EXPECT_EQ(named->GetDescription(description), S_OK);
+    EXPECT_EQ(description, "Pick part");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(named->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, "for( i from 0 to ? )");
+}
+
 TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
     AddWait("a", ThenOf(AddCondition("c")));
     AddWait("b", AddBranch(AddParallelism()));

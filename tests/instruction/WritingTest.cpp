@@ -33,6 +33,8 @@ protected:
         EXPECT_OK(procedure->CreateIO("done", DataType::Boolean, QORBmIODirection::Out, parameter));
     }
 
+    ~Writing() override { QORBmSwitches::Reset(); }
+
     static std::string MessageOrNone(const char* key) { return key ? Message(key) : ""; }
 
     QORIBmTimer_var _timer;
@@ -160,6 +162,13 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(ProblemOf(control), "");
     EXPECT_OK(control->GetTimerEntity(found));
     EXPECT_EQ(control->GetTimerEntity(found), E_INVALIDARG);
+
+    // A type that no caller can write, as a file of another version might hold it, shows no word.
+    const ZUVISpecObject_var feature = CoreOf(control);
+    ASSERT_OK(feature->SetInteger(feature->GetAttrKey("ControlTimerType"), 7));
+    ZUVUnicodeString description = "stale";
+    EXPECT_EQ(QORIBmInstruction_var(control)->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, " : $\"cycle time\"");
 }
 
 TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
@@ -261,4 +270,39 @@ TEST_F(Writing, AVariableGivenAsAnEntityIsStoredInOneFormOnly) {
     found = nullptr;
     EXPECT_OK(assignment->GetVariableEntity(found));
     EXPECT_EQ(found, spaced);
+}
+
+TEST_F(Writing, PublicKindsAnswerByTheirResultTypeOnceTheirCoreIsGone) {
+    QORIBmAssignement_var assignment;
+    QORIBmPulse_var pulse;
+    QORIBmParallelRun_var run;
+    QORIBmParallelWait_var wait;
+    ASSERT_OK(Body()->CreateAssignementFromText("count", "1", assignment));
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    ASSERT_OK(Body()->CreateParallelRun(run));
+    ASSERT_OK(Body()->CreateParallelWait(wait));
+    ASSERT_OK(assignment->SetValue2("count + 1"));
+    ZUVUnicodeString value, value2;
+    EXPECT_OK(assignment->GetValue(value));
+    EXPECT_OK(assignment->GetValue2(value2));
+    EXPECT_EQ(value, "count + 1");
+    EXPECT_EQ(value2, value);
+    ASSERT_OK(pulse->SetValue2("false"));
+    EXPECT_OK(pulse->GetValue(value));
+    EXPECT_EQ(value, "false");
+
+    for (const ZUVBaseUnknown_var& removed : {ZUVBaseUnknown_var(assignment), ZUVBaseUnknown_var(pulse),
+                                              ZUVBaseUnknown_var(run), ZUVBaseUnknown_var(wait)}) {
+        Remove(removed);
+    }
+    EXPECT_EQ(assignment->GetValue(value), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(run->GetJobID(), "");
+    EXPECT_FALSE(run->GetSustain());
+    EXPECT_EQ(wait->GetJobID(), "");
+    EXPECT_EQ(TakeBanners(), "");
+    EXPECT_FALSE(pulse->IsInverted());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_FALSE(pulse->IsDurationInfinite());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
 }
