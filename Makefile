@@ -18,8 +18,8 @@ all:
 
 demo:
 	$(call configure,release)
-	$(call build,release,03_cell)
-	@build/release/bin/03_cell
+	$(call build,release,04_cell)
+	@build/release/bin/04_cell
 
 test: all
 	$(call run_tests,release)

@@ -24,7 +24,9 @@ void AuthorAndSave(const std::string& folder) {
         Check(behavior->CreateVar("partPresent", QORBmDataType::Boolean, variable));
         QORIBmMainProcedure_var procedure;
         Check(behavior->CreateMainProcedure("Cycle", procedure));
-        Check(BodyOf(procedure)->CreateWait("partPresent", wait));
+        QORIBmSequence_var body;
+        Check(QORIBmProcedure_var(procedure)->GetMainInstruction(body));
+        Check(body->CreateWait("partPresent", wait));
         Check(wait->SetTimeOut(2.5));
     });
     Show("Written", wait);
@@ -46,8 +48,10 @@ void Load(const std::string& folder) {
     Check(QORIBmBehavioral_var(session.FindProduct("Robot"))->GetExistingBehavior(behavior));
     ZUVListValZUVBaseUnknown_var procedures;
     Check(behavior->ListMainProcedures(procedures));
+    QORIBmSequence_var body;
+    Check(QORIBmProcedure_var(procedures[1])->GetMainInstruction(body));
     ZUVListValZUVBaseUnknown_var waits;
-    Check(BodyOf(procedures[1])->ListInstructions(waits, IID_QORIBmWait, /*recursive=*/true));
+    Check(body->ListInstructions(waits, IID_QORIBmWait, /*recursive=*/true));
     Show("Loaded", waits[1]);
 }
 

@@ -32,13 +32,6 @@ inline ZUVUnicodeString DescriptionOf(const QORIBmInstruction_var& instruction) 
     return description;
 }
 
-/// The sequence that a procedure runs.
-inline QORIBmSequence_var BodyOf(const QORIBmProcedure_var& procedure) {
-    QORIBmSequence_var body;
-    Check(procedure->GetMainInstruction(body));
-    return body;
-}
-
 /// A name for a folder to save into, which is removed with this object.
 struct ScratchFolder {
     ~ScratchFolder() { std::filesystem::remove_all(path); }

@@ -25,6 +25,13 @@ void Heading(const char* title) {
     first = false;
 }
 
+/// The sequence that a procedure runs.
+QORIBmSequence_var BodyOf(const QORIBmProcedure_var& procedure) {
+    QORIBmSequence_var body;
+    Check(procedure->GetMainInstruction(body));
+    return body;
+}
+
 QORIBmBehavior_var BehaviorOf(const QORIBmBehavioral_var& product) {
     QORIBmBehavior_var behavior;
     Check(product->GetBehavior(behavior, /*create=*/true));
