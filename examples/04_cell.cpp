@@ -219,7 +219,7 @@ QORIBmProcedure_var FirstProcedureOf(const QORIBmBehavior_var& behavior) {
 
 int main() {
     const ScratchFolder folder;
-    {
+    {  // A process has one session at a time: this one saves, and the one after it loads.
         ZUVSession session;
         const QORIBmBehavioral_var robot = session.CreateProduct("Robot");
         const QORIBmBehavioral_var gripper = session.CreateProduct("Gripper", WUNResourceType::Tool);
@@ -228,11 +228,11 @@ int main() {
         session.AddInstance(cellProduct, gripper, "Left");
         session.AddInstance(cellProduct, gripper, "Right");
 
-        // What the robot and a gripper show to the cell, and the robot's program.
         const QORIBmBehavior_var arm = BehaviorOf(robot), jaws = BehaviorOf(gripper), cell = BehaviorOf(cellProduct);
         QORIBmLocalVar_var parts;
         QORIBmProcedure_var cycle;
         QORIBmWait_var wait;
+        // What the robot and a gripper show to the cell, and the robot's program, as one step of the history.
         session.Transact([&] {
             AddIO(arm, "Grip", QORBmDataType::Boolean, QORBmIODirection::Out);
             AddIO(arm, "Gripped", QORBmDataType::Boolean, QORBmIODirection::In);
@@ -300,10 +300,12 @@ int main() {
         std::cout << StatusOf(cell) << '\n';
         const QORIBmExternalIO_var speed = IOOf(armInCell, "Speed");
         const QORIBmExternalIO_var close = IOOf(InstanceOf(session, cell, "Left"), "Close");
-        bool allowed = false;
-        ZUVUnicodeString refusal;
-        Check(speed->CanBeMappedTo(close, allowed, &refusal));
-        std::cout << NameOf(speed) << " -> " << NameOf(close) << " is refused: " << refusal << '\n';
+        if (FAILED(speed->CreateMappingTo(close))) {
+            bool allowed = false;
+            ZUVUnicodeString why;
+            Check(speed->CanBeMappedTo(close, allowed, &why));
+            std::cout << NameOf(speed) << " -> " << NameOf(close) << " is refused: " << why << '\n';
+        }
 
         Heading("Where the robot uses Grip");
         PrintSearch(arm, "Grip");
