@@ -43,6 +43,8 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_EQ(ErrorOf(*Assign("left", "right")), "Variable_ScopeError <right> 2; right");
     EXPECT_EQ(ErrorOf(*Assign("1", "1")), "Assignment_LeftOperandIsNotAVariable <1> 0");
     EXPECT_EQ(ErrorOf(*Assign("p.abs()", "1")), "Assignment_LeftOperandIsNotAVariable <p.abs()> 3");
+    EXPECT_THAT(ErrorOf(*Assign("sqrt(x)", "1")),
+                testing::StartsWith("Assignment_LeftOperandIsNotAVariable <sqrt(x)>"));
     EXPECT_EQ(ErrorOf(*Assign("dv", "dv", kDouble)),
               "Assignment_LeftOperandTypeIsNotCompatible <dv> 1; ArrayOfDoubles[3]; Double");
     EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
@@ -112,6 +114,8 @@ TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclar
     EXPECT_EQ(Validate(*output), E_FAIL);
     _params.DeclareTypeForOutOfScopeNode(parameter, kString, nullptr);
     EXPECT_OK(Validate(*output));
+    _params.DeclareTypeForOutOfScopeNode(Parse("y").GetUniqRecordItem(), kString, nullptr);
+    EXPECT_THAT(ErrorOf(*output), testing::StartsWith("Assignment_UnexpectedExpressionType"));
 }
 
 TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
@@ -171,6 +175,11 @@ TEST_F(FlowBinding, CaseValuesMustFitTheTestedExpression) {
         _params.DeclareTargetType(tested);
         EXPECT_EQ(ErrorOf(*ParseCase(text)->GetAst()), summary);
     }
+    _params.DeclareTargetType(kInteger);
+    EXPECT_THAT(ErrorOf(*ParseCase("1, 2.5")->GetAst()), testing::StartsWith("IncompatibleCaseConditionType"));
+    _params.DeclareTargetType(kDouble);
+    EXPECT_OK(Validate(*ParseCase("1, < i, 2.5")->GetAst()));
+    EXPECT_EQ(_type, kBoolean);
 }
 
 }  // namespace

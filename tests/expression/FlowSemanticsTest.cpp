@@ -61,6 +61,13 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"dim(m[2], 1)", "Number", "hdl_size_at(m,{2}, 1)", "hdl_size_at"},
         {"dim({1.5}, 1)", "Number", "dim_d1({1.5},1)", "dim_d1"},
         {"dim(p.j, 1)", "Number", "dim_d1(read_d1_ac(p,@,32),1)", "dim_d1 read_d1_ac"},
+        {".5 + x", "Double", ".5+read_d(x)", "read_d"},
+        {"false", "Boolean", "false", ""},
+        {"7 % 2", "Number", "mod(7,2)", ""},
+        {"~i", "Number", "bitwise_not(read_i(i))", "bitwise_not read_i"},
+        {"dv <> dv", "Boolean", "cmp_dd1(MON,read_d1(dv,3),read_d1(dv,3),1)", "cmp_dd1 read_d1"},
+        {"if c then 1 else 2", "Number", "if read_b(c) then 1 else 2", "read_b"},
+        {"(x)", "Double", "(read_d(x))", "read_d"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -175,6 +182,7 @@ TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
     QORBmSwitches::Set(QORBmSwitch::PositionVariables, 0);
     EXPECT_EQ(ErrorOf(Parse("no[1]")), "Variable_ArraysNotSupportedError <no> 2; no");
     EXPECT_EQ(ErrorOf(Parse("{1}")), "Array_DefinitionNotSupportedError <> 1");
+    EXPECT_THAT(ErrorOf(Parse("x = 1 + dim({1}, 1)")), StartsWith("Array_DefinitionNotSupportedError"));
     EXPECT_EQ(ErrorOf(Parse("p.x")), "Variable_AccessorUsageNotSupported <p> 2; p.x");
     EXPECT_THAT(ErrorOf(Parse("p + p")), StartsWith("BinaryExpression_UnexpectedTypeForOperands"));
 
@@ -191,6 +199,8 @@ TEST_F(FlowSemantics, TheTargetTypeConstrainsTheWholeExpression) {
     _params.DeclareTargetType(kDoubleArray, Shape("-1"));
     EXPECT_OK(Validate(Parse("iv")));
     EXPECT_EQ(Validate(Parse("m")), E_FAIL);
+
+    EXPECT_THAT(ErrorOf(Parse("\"t\"")), StartsWith("UnexpectedExpressionType <> "));
 
     _params.DeclareTargetType(kString);
     EXPECT_EQ(Parse("1.5").GenerateModelicaExpression(_params, *_context), "str_d(1.5)");
@@ -237,6 +247,14 @@ TEST_F(FlowSemantics, NamesUsedAsKeysCannotBreakOutOfModelica) {
     _params.DeclareVariable("given", kDouble);
     for (const char* name : {"x); evil(", "end"}) _params.DeclareVariableUnderUXRs(name, kDouble);
     EXPECT_EQ(Modelica(Parse("given + $\"x); evil(\" + end")), "read_d(model.k[1])+read_d('x); evil(')+read_d('end')");
+}
+
+TEST_F(FlowSemantics, IndexesFormAnIntegerVector) {
+    QORBmeAstNode& indexes = *Parse("m[1, i, 0x2]").GetUniqRecordItem()->Children().front();
+    ASSERT_OK(Validate(indexes));
+    EXPECT_EQ(_type, kIntegerArray);
+    EXPECT_EQ(_extra, Shape("3"));
+    EXPECT_EQ(indexes.RegenerateExpression(), "[1,i,0x2]");
 }
 
 TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
