@@ -1,4 +1,5 @@
 #include "expression/FlowFixture.h"
+#include "support/ModelFixture.h"
 
 namespace {
 
@@ -219,7 +220,11 @@ TEST_F(FlowSemantics, MessagesUnderlineTheNodeByCharacters) {
     _params.DeclareTargetType(kBoolean);
     Validate(Parse("1"));
     EXPECT_EQ(_error->GetColumn(), 0U);
-    EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::HasSubstr(":\n1\n^\n"));
+    EXPECT_THAT(
+        _error->BuildNLSMessage().Bytes(),
+        EndsWith(":\n1\n^\n" +
+                 BuildExpressionErrorMessage("SemanticError_UnexpectedExpressionType", "Number", "Boolean").Bytes() +
+                 "\n1\n^"));
 }
 
 TEST_F(FlowSemantics, GenerationFailsRatherThanLeaveAHole) {
@@ -260,6 +265,43 @@ TEST_F(FlowSemantics, IndexesFormAnIntegerVector) {
 TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
     ASSERT_OK(Validate(Parse("{open, open}")));
     EXPECT_EQ(_extra, Shape("2,-1,4"));
+}
+
+using SolvedNames = ModelFixture;
+
+TEST_F(SolvedNames, DataEntitiesLendTheirItemTypeAndShapeButNoModelicaKey) {
+    const QORIBmLocalVar_var table = AddVariable("table", DataType::Integer);
+    ASSERT_OK(table->SetDataDefinition("[2,3]"));
+    const QORIBmLocalVar_var flag = AddVariable("flag", DataType::Boolean);
+    QORBmeIdentifierMap entities;
+    entities.Insert("table", table.GetImpl());
+    entities.Insert("flag", flag.GetImpl());
+
+    QORBmeExpressionSemanticParameters params;
+    EXPECT_OK(params.DeclareSolvedIdentifiers({}));
+    ASSERT_OK(params.DeclareSolvedIdentifiers(entities));
+    const std::pair<const char*, const char*> cases[] = {{"table", "ArrayOfIntegers[2,3]"},
+                                                         {"table[2]", "ArrayOfIntegers[3]"},
+                                                         {"table[2,1]", "Integer"},
+                                                         {"flag", "Boolean"}};
+    for (const auto& [text, type] : cases) {
+        SCOPED_TRACE(text);
+        QORBmeExpressionParsingLauncher launcher;
+        launcher.Init(text);
+        const auto result = ZUVMake<QORBmeExpressionParsingResult>();
+        QORBmeExpressionParsingError_var error;
+        ASSERT_OK(launcher.Parse(result, error));
+        unsigned found = kNone;
+        QORBmeExpressionTypeExtra* extra = nullptr;
+        ASSERT_OK(result->GetAst()->ValidateSemantic(params, found, &extra, error));
+        EXPECT_EQ(ConvertExpressionTypesToString(found, extra), type);
+
+        QORBmeMcaLocalContext context;
+        ZUVUnicodeString modelica = "old";
+        EXPECT_EQ(result->GenerateModelicaExpression(params, context, modelica), E_UNEXPECTED);
+        EXPECT_EQ(modelica, "");
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
 }
 
 }  // namespace
