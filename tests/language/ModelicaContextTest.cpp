@@ -48,6 +48,8 @@ TEST_F(ModelicaContextTest, ATextIsQuotedUnlessItIsExactlyOneLiteral) {
         EXPECT_FALSE(notFound);
         return answer;
     };
+    EXPECT_EQ(strings.GetTextIndex(R"("abc")"), strings.GetLiteralIndex(R"("abc")"));
+    EXPECT_EQ(strings.GetTextIndex("abc"), strings.GetLiteralIndex(R"("abc")"));
     EXPECT_EQ(stored(R"("abc")"), "abc");
     EXPECT_EQ(stored(R"("")"), "");
     for (const char* text : {"abc", "", "12", "\"", R"( "abc" )", R"(("abc"))", R"("a" ++ "b")"}) {
