@@ -97,6 +97,9 @@ TEST_F(FlowBinding, TimerControlsPassTheirOperationInPlaceOfAValue) {
         _params.DeclareControlTimerModelicaGenerationParameters(operation);
         EXPECT_EQ(Modelica(*Parse(timer).BindControlTransientNodeOrSemanticError(kDouble, _error)), modelica);
     }
+    const QORBmeTransientTree control = Parse("i").BindControlTransientNodeOrSemanticError(kAny, _error);
+    EXPECT_EQ(control->RegenerateExpression(), "i := <Control>");
+    EXPECT_THAT(ErrorOf(*control), testing::StartsWith("Assignment_UnexpectedExpressionType <> 5; Integer; Double;"));
 }
 
 TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclaration) {

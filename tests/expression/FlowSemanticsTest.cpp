@@ -58,6 +58,7 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"IntegerToDouble(1 + 2)", "Double", "(1+2)", ""},
         {"dot(p, p)", "Double", "dot_pp(@,read_p(p),read_p(p))", "dot_pp read_p"},
         {"fill({true}, 2, 0x10)", "ArrayOfBooleans[2,16,1]", "fill({true},2,16)", ""},
+        {"fill(a, 2, 3)", "ArrayOfBooleans[2,3]", "fill(read_b(a),2,3)", "read_b"},
         {"dim(iv, 1)", "Number", "hdl_size(iv, 1)", "hdl_size"},
         {"dim(m[2], 1)", "Number", "hdl_size_at(m,{2}, 1)", "hdl_size_at"},
         {"dim({1.5}, 1)", "Number", "dim_d1({1.5},1)", "dim_d1"},
@@ -125,6 +126,7 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"p.j[1,2]", "Accessor_UnexpectedNumberOfDegreesError <j> 2; .j[1,2]; 32"},
         {"p.quaternion[1]", "Accessor_IncompatibleIndexesCount <quaternion> 5; .quaternion[1]; 1; 0"},
         {"sqrt(1, 2)", "Function_UnexpectedArgNumber <sqrt> 2; 2; 1"},
+        {"sqrt(true)", "Function_UnexpectedTypeForArgument <sqrt> 2; 1; Boolean; Integer|Double|Number"},
         {"x.x", "Accessor_IncompatibleBaseType <x> 2; .x; Double; Position"},
         {"{\"u\", 1}", "Array_ItemsWithIncompatibleType <> 3; Number|String"},
         {"fill(nobody)", "Function_UnexpectedArgNumber <fill> 2; 1; 2,3,4 or 5"},
@@ -260,6 +262,9 @@ TEST_F(FlowSemantics, IndexesFormAnIntegerVector) {
     EXPECT_EQ(_type, kIntegerArray);
     EXPECT_EQ(_extra, Shape("3"));
     EXPECT_EQ(indexes.RegenerateExpression(), "[1,i,0x2]");
+    EXPECT_EQ(ErrorOf(*Parse("m[1, 2.5]").GetUniqRecordItem()),
+              "UnexpectedExpressionType <> 4; Double; Integer|Number");
+    EXPECT_EQ(_error->GetExpression(), "[1,2.5]");
 }
 
 TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
