@@ -133,6 +133,10 @@ TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
         EXPECT_EQ(Modelica(*Parse(text).BindBooleanConditionTransientNodesOrSemanticError(_error)), modelica);
     }
 
+    EXPECT_EQ(Parse("ab, c").BindBooleanConditionTransientNodesOrSemanticError(_error), nullptr);
+    EXPECT_EQ(ErrorSummary(), "UnexpectedCommaUsage <,> 4");
+    EXPECT_EQ(_error->GetExpression(), "ab,c");
+
     using enum EBinaryExpressionType;
     const QORBmeTransientTree bound = Parse("5").BindBooleanComparisonTransientNodesOrSemanticError("i", Lower, _error);
     EXPECT_EQ(Modelica(*bound), "true==(read_i(i)<5)");

@@ -119,8 +119,9 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     const auto parsed = ZUVMake<QORBmeExpressionParsingResult>();
     const auto failed = ZUVMake<QORBmeExpressionParsingResult>();
     EXPECT_EQ(second.Parse(failed, _error), E_FAIL);
+    const QORBmeExpressionParsingError_var untouched = _error;
     EXPECT_EQ(second.Parse(nullptr, _error), E_UNEXPECTED);
-    EXPECT_TRUE(_error);
+    EXPECT_TRUE(_error == untouched);
     EXPECT_OK(first.Parse(parsed, _error));
     EXPECT_FALSE(_error);
 
