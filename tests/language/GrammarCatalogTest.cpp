@@ -88,6 +88,10 @@ TEST_F(GrammarCatalogTest, AccessorsKnowTheirTypeAndTheirText) {
     }
     EXPECT_EQ(_catalog.GetAccessorDefinition("abs")->IsFunctionAccessor()->GetMcaIdentifier(), "abs_p");
     EXPECT_EQ(_catalog.GetFunctionDefinition("abs")->GetMcaIdentifier(), "abs");
+    const ZUVList<QORBmeGrammarDefinition_var>& entries = _catalog.GetGrammarDefinitions();
+    EXPECT_EQ(entries[41]->IsFunction(), _catalog.GetFunctionDefinition("abs"));
+    EXPECT_EQ(entries[90]->IsAccessor(), _catalog.GetAccessorDefinition("abs"));
+    EXPECT_EQ(entries[90]->GetSymbol(), "abs");
 
     const QORBmeAccessorItemDefinition* const joints = _catalog.GetAccessorDefinition("j")->IsItemAccessor();
     unsigned type = kNone;
