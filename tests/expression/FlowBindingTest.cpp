@@ -70,6 +70,20 @@ TEST_F(FlowBinding, ErrorsAreUnderlinedInTheRootOfTheParameters) {
     EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::EndsWith("\nclash := <Invert>\n^^^^^"));
 }
 
+TEST_F(FlowBinding, MarkersStandForTheirValue) {
+    const QORBmeTransientTree inversion = Parse("a").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error);
+    const QORBmeTransientTree control = Parse("x").BindControlTransientNodeOrSemanticError(kDouble, _error);
+    const std::tuple<const QORBmeAstNode*, const char*, unsigned, const char*> cases[] = {
+        {inversion->Children().back(), "<Invert>", kBoolean, "false"},
+        {control->Children().back(), "<Control>", kDouble, "false"},
+    };
+    for (const auto& [marker, text, type, modelica] : cases) {
+        EXPECT_EQ(marker->RegenerateExpression(), text);
+        EXPECT_EQ(Modelica(*marker), modelica) << text;
+        EXPECT_EQ(_type, type) << text;
+    }
+}
+
 TEST_F(FlowBinding, PulsesPassTheirParametersAfterTheValue) {
     _params.DeclarePulseModelicaGenerationParameters(false, nullptr, nullptr);
     EXPECT_EQ(Modelica(*Parse("a").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),

@@ -54,6 +54,7 @@ TEST_F(TypeInference, UsesDecideTheType) {
         {"u = 1, u = i", "Integer"},
         {"u = i + 2.0", "Double"},
         {"u < v", "Double"},
+        {"v < u", "Double"},
         {"u & v", "Integer"},
         {"u = v / 2 + 1", "Double"},
         {"u = ~1", "Integer"},
