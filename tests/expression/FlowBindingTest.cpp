@@ -43,8 +43,7 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_EQ(ErrorOf(*Assign("left", "right")), "Variable_ScopeError <right> 2; right");
     EXPECT_EQ(ErrorOf(*Assign("1", "1")), "Assignment_LeftOperandIsNotAVariable <1> 0");
     EXPECT_EQ(ErrorOf(*Assign("p.abs()", "1")), "Assignment_LeftOperandIsNotAVariable <p.abs()> 3");
-    EXPECT_THAT(ErrorOf(*Assign("sqrt(x)", "1")),
-                testing::StartsWith("Assignment_LeftOperandIsNotAVariable <sqrt(x)>"));
+    EXPECT_EQ(ErrorOf(*Assign("sqrt(x)", "1")), "Assignment_LeftOperandIsNotAVariable <sqrt(x)> 3");
     EXPECT_EQ(ErrorOf(*Assign("dv", "dv", kDouble)),
               "Assignment_LeftOperandTypeIsNotCompatible <dv> 1; ArrayOfDoubles[3]; Double");
     EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
@@ -113,7 +112,8 @@ TEST_F(FlowBinding, TimerControlsPassTheirOperationInPlaceOfAValue) {
     }
     const QORBmeTransientTree control = Parse("i").BindControlTransientNodeOrSemanticError(kAny, _error);
     EXPECT_EQ(control->RegenerateExpression(), "i := <Control>");
-    EXPECT_THAT(ErrorOf(*control), testing::StartsWith("Assignment_UnexpectedExpressionType <> 5; Integer; Double;"));
+    EXPECT_THAT(ErrorOf(*control),
+                testing::Eq("Assignment_UnexpectedExpressionType <> 5; Integer; Double; Integer|Number"));
 }
 
 TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclaration) {
@@ -132,7 +132,7 @@ TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclar
     _params.DeclareTypeForOutOfScopeNode(parameter, kString, nullptr);
     EXPECT_OK(Validate(*output));
     _params.DeclareTypeForOutOfScopeNode(Parse("y").GetUniqRecordItem(), kString, nullptr);
-    EXPECT_THAT(ErrorOf(*output), testing::StartsWith("Assignment_UnexpectedExpressionType"));
+    EXPECT_THAT(ErrorOf(*output), testing::Eq("Assignment_UnexpectedExpressionType <> 5; String; Double; String"));
 }
 
 TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
@@ -197,7 +197,8 @@ TEST_F(FlowBinding, CaseValuesMustFitTheTestedExpression) {
         EXPECT_EQ(ErrorOf(*ParseCase(text)->GetAst()), summary);
     }
     _params.DeclareTargetType(kInteger);
-    EXPECT_THAT(ErrorOf(*ParseCase("1, 2.5")->GetAst()), testing::StartsWith("IncompatibleCaseConditionType"));
+    EXPECT_THAT(ErrorOf(*ParseCase("1, 2.5")->GetAst()),
+                testing::Eq("IncompatibleCaseConditionType <> 3; Double; Integer|Number"));
     _params.DeclareTargetType(kDouble);
     EXPECT_OK(Validate(*ParseCase("1, < i, 2.5")->GetAst()));
     EXPECT_EQ(_type, kBoolean);

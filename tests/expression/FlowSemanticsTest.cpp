@@ -199,11 +199,10 @@ TEST_F(FlowSemantics, TheTargetTypeConstrainsTheWholeExpression) {
     EXPECT_OK(Validate(Parse("i")));
     _params.DeclareTargetType(kInteger);
     EXPECT_EQ(ErrorOf(Parse("x + 1")), "UnexpectedExpressionType <> 2; Double; Integer|Number");
+    EXPECT_EQ(ErrorOf(Parse("\"t\"")), "UnexpectedExpressionType <> 1; String; Integer|Number");
     _params.DeclareTargetType(kDoubleArray, Shape("-1"));
     EXPECT_OK(Validate(Parse("iv")));
     EXPECT_EQ(Validate(Parse("m")), E_FAIL);
-
-    EXPECT_THAT(ErrorOf(Parse("\"t\"")), StartsWith("UnexpectedExpressionType <> "));
 
     _params.DeclareTargetType(kString);
     EXPECT_EQ(Parse("1.5").GenerateModelicaExpression(_params, *_context), "str_d(1.5)");
