@@ -185,7 +185,7 @@ TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
     QORBmSwitches::Set(QORBmSwitch::PositionVariables, 0);
     EXPECT_EQ(ErrorOf(Parse("no[1]")), "Variable_ArraysNotSupportedError <no> 2; no");
     EXPECT_EQ(ErrorOf(Parse("{1}")), "Array_DefinitionNotSupportedError <> 1");
-    EXPECT_THAT(ErrorOf(Parse("x = 1 + dim({1}, 1)")), StartsWith("Array_DefinitionNotSupportedError"));
+    EXPECT_EQ(ErrorOf(Parse("x = 1 + dim({1, 2}, 1)")), "Array_DefinitionNotSupportedError <> 2");
     EXPECT_EQ(ErrorOf(Parse("p.x")), "Variable_AccessorUsageNotSupported <p> 2; p.x");
     EXPECT_THAT(ErrorOf(Parse("p + p")), StartsWith("BinaryExpression_UnexpectedTypeForOperands"));
 

@@ -223,6 +223,8 @@ TEST_F(FlowSyntax, ValueTestsUseTheValueOfALiteral) {
         {"0b0", 0, 0, false},
         {"0x10", 16, 16, false},
         {"0.000", 0, {}, false},
+        {".0", 0, {}, false},
+        {"0.", 0, {}, false},
         {"-x", {}, {}, false},
         {"(0)", {}, {}, false},
         {"-true", {}, {}, false},
