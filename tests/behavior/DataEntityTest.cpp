@@ -1,7 +1,10 @@
+#include "core/entity/QORIBmeCoreEntity.h"
+#include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/data/QORIBmCustomizedIcon.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "language/QORBmeExpressionType.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -265,6 +268,47 @@ TEST_F(DataEntities, LinkedUntypedVariablesShareOneTypeUntilAUseClashes) {
 
     SaveAndReopen();
     EXPECT_EQ(state(), clashing);
+}
+
+TEST_F(DataEntities, TheWorkspaceTypesItsUntypedEntitiesOncePerChange) {
+    using namespace ExpressionType;
+    const QORIBmLocalVar_var typed = AddVariable("typed", DataType::Integer);
+    const QORIBmLocalVar_var unused = AddVariable("unused", DataType::Unknown);
+    const QORIBmLocalVar_var hidden = AddVariable("hidden", DataType::Unknown);
+    const QORIBmLocalVar_var below = AddVariable("below", DataType::Unknown);
+    const QORIBmLocalVar_var clash = AddVariable("clash", DataType::Unknown);
+    const QORIBmLocalVar_var text = AddVariable("text", DataType::Unknown);
+    const QORIBmeCoreWorkspace_var workspace = QORIBmeCoreEntity_var(CoreOf(typed))->GetWorkspace();
+    EXPECT_OK(workspace->ComputeTyping());
+    EXPECT_EQ(workspace->ComputeTyping(), S_FALSE);
+
+    ASSERT_OK(QORIBmInstruction_var(AddWait("hidden = 1"))->SetCommentStatus(true));
+    const QORIBmSequence_var commented = AddSequence();
+    AddWait("below = 1", commented);
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
+    AddWait("clash = 1");
+    AddWait("clash");
+    AddWait("text = \"a\"");
+    AddWait("typed = 1");
+    EXPECT_OK(workspace->ComputeTyping());
+    EXPECT_EQ(workspace->ComputeTyping(), S_FALSE);
+
+    const std::tuple<QORIBmLocalVar_var, HRESULT, DataType, unsigned> cases[] = {
+        {typed, S_OK, DataType::Unknown, kNone},     {unused, S_OK, DataType::Unknown, kNone},
+        {hidden, S_OK, DataType::Unknown, kNone},    {below, S_OK, DataType::Unknown, kNone},
+        {clash, S_FALSE, DataType::Unknown, kClash}, {text, S_OK, DataType::String, kString},
+    };
+    for (const auto& [entity, result, type, mask] : cases) {
+        auto inferred = DataType::Boolean;
+        unsigned inferredMask = 1U << 30;
+        EXPECT_EQ(workspace->GetDataEntityType(CoreOf(entity), inferred), result);
+        EXPECT_EQ(inferred, type);
+        EXPECT_OK(workspace->GetExpressionType(CoreOf(entity), inferredMask));
+        EXPECT_EQ(inferredMask & mask, mask);
+        if (mask == kNone) {
+            EXPECT_EQ(inferredMask, kNone);
+        }
+    }
 }
 
 TEST_F(DataEntities, ThePublicEntityIsTheOwner) {
