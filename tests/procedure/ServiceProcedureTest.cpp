@@ -1,4 +1,6 @@
 #include "ProcedureFixture.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
@@ -59,6 +61,21 @@ TEST_F(ServiceProcedure, LosesItsServiceWithItsRoleAndGetsBothBackOnUndo) {
     EXPECT_OK(_grip->GetService(found));
     EXPECT_EQ(found, _service);
     EXPECT_EQ(countShown(), 1);
+}
+
+TEST_F(ServiceProcedure, KeepsItsServiceUntilItTakesAnotherRoleOrBecomesASubProcedure) {
+    const QORIBmeCoreProcedure_var core = CoreOf(_grip);
+    QORIBmService_var found;
+    ASSERT_OK(core->SetProcedureType(QORBmeProcedureType::Service));
+    EXPECT_OK(_grip->GetService(found));
+    EXPECT_EQ(found, _service);
+
+    ASSERT_OK(QORIBmeCoreProcedure_var(CoreOf(AddProcedure("Holder")))->PasteProcedureAsSubProcedure(core));
+    QORBmeProcedureType type{};
+    EXPECT_OK(core->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
+    EXPECT_EQ(_grip->GetService(found), E_INVALIDARG);
+    EXPECT_TRUE(_service->IsNull());
 }
 
 TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
