@@ -73,6 +73,14 @@ TEST_F(Procedures, OnlyASubProcedureHasAParent) {
     EXPECT_EQ(parent, _main);
     EXPECT_EQ(father, _main);
 
+    QORIBmActivity_var weld;
+    ASSERT_OK(_main->CreateLocalActivity("Weld", weld));
+    for (const QORIBmeCoreActivity_var activity : {CoreOf(pick), CoreOf(weld)}) {
+        QORIBmProcedure_var owner;
+        EXPECT_OK(activity->GetProcedure(owner));
+        EXPECT_EQ(owner, _main);
+    }
+    EXPECT_EQ(QORIBmeCoreActivity_var(CoreOf(_main))->GetProcedure(parent), S_FALSE);
     EXPECT_EQ(_main->GetParentProcedure(parent), S_FALSE);
     EXPECT_EQ(_main->GetFather(father), S_FALSE);
     EXPECT_FALSE(parent || father);
@@ -122,17 +130,20 @@ TEST_F(Procedures, VariablesConstantsAndParametersShareOneSetOfNames) {
 
 TEST_F(Procedures, ParametersAreCountedFromOne) {
     const QORIBmeCoreActivity_var activity = CoreOf(_main);
+    const std::string before = Dump();
+    QORIBmIO_var found;
     EXPECT_EQ(activity->GetIOCount(), 0);
+    EXPECT_EQ(activity->GetIO(1, found), E_UNEXPECTED);
+    EXPECT_EQ(Dump(), before);
     QORIBmIO_var created;
     ASSERT_OK(_main->CreateIO("speed", DataType::Double, QORBmIODirection::In, created));
 
-    QORIBmIO_var found;
     EXPECT_EQ(activity->GetIOCount(), 1);
     EXPECT_OK(activity->GetIO(1, found));
     EXPECT_EQ(found, created);
     EXPECT_EQ(activity->GetIO(0, found), E_UNEXPECTED);
     EXPECT_EQ(activity->GetIO(2, found), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(TakeSoftAssertions(), 3);
 }
 
 TEST_F(Procedures, ListingsAndFailedCreationsLeaveNothingBehind) {
