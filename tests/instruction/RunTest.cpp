@@ -331,6 +331,28 @@ TEST_F(Runs, UndoReachesTheExpressionsBuiltAfterARename) {
     EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
+TEST_F(Runs, AnArgumentsExpressionReadsAndWritesItsOwnEntryOfTheCurrentList) {
+    for (const char* name : {"a", "b", "c"}) AddParameter(_load, name, DataType::Integer, Direction::In);
+    AddVariable("n", DataType::Integer);
+    const QORIBmRun_var run = AddRun(_load, {"n", "n", "n"});
+    const QORIBmeCoreRun_var core = CoreOf(run);
+    QORIBmeCoreExpression_var second;
+    ASSERT_OK(core->GetArgumentExpression(2, second));
+    QORBmeRenameMap newNames;
+    newNames.Insert("n", "m");
+    EXPECT_OK(second->RenameIdentifiers(newNames));
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("n", "m", "n"));
+
+    ASSERT_OK(run->SetArguments({"1", "n + 2", "3"}));
+    EXPECT_OK(second->RenameIdentifiers(newNames));
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("1", "m + 2", "3"));
+    QORIBmeCoreExpression_var renewed;
+    ASSERT_OK(core->GetArgumentExpression(2, renewed));
+    EXPECT_NE(renewed, second);
+    for (const int index : {0, 4}) EXPECT_EQ(core->GetArgumentExpression(index, renewed), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
 TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     AddParameter(_load, "count", DataType::Integer, Direction::In);
     QORIBmParallelRun_var run;
