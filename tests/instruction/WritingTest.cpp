@@ -67,6 +67,27 @@ TEST_F(Writing, AnAssignmentAndAPulseEachAcceptTheirOwnTargets) {
     }
 }
 
+TEST_F(Writing, AnAssignmentReportsItsVariablePartFirstAndAcceptsAnOutputGroup) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("lamps", QORBmGroupIODirection::Out, group));
+    const auto problem = [&](const char* variable, const char* value) {
+        QORIBmAssignement_var assignment;
+        EXPECT_OK(Body()->CreateAssignementFromText(variable, value, assignment));
+        return ProblemOf(assignment);
+    };
+    EXPECT_EQ(problem("lamps", "0"), "");
+    const std::string variableError = problem("lamp +", "true");
+    EXPECT_NE(variableError, "");
+    EXPECT_EQ(problem("lamp +", "1 +"), variableError);
+    EXPECT_NE(problem("lamp", "1 +"), variableError);
+
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateFor(QORBmForType::Type0, "i", "1", "3", loop));
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(QORIBmSequence_var(loop)->CreateAssignementFromText("i", "2", assignment));
+    EXPECT_EQ(ProblemOf(assignment), Message("BMError_AssignedEntityIsIncompatible"));
+}
+
 TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     QORIBmPulse_var pulse;
     ASSERT_OK(Body()->CreatePulse(pulse));
