@@ -175,13 +175,15 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     AddVariable("all set", DataType::Boolean);
     const QORIBmWait_var user = AddWait("ready");
     const QORIBmWait_var unparsable = AddWait("ready and");
+    QORIBmAssignement_var toggle;
+    ASSERT_OK(Body()->CreateAssignementFromText("ready", "not ready", toggle));
     const QORIBmProcedure_var hiding = AddProcedure("Hiding");
     AddVariable("ready", DataType::Boolean, hiding);
     const QORIBmWait_var localUser = AddWait("ready", BodyOf(hiding));
 
     ZUVListValZUVBaseUnknown_var users;
     EXPECT_OK(variable->ListReferencingEntities(users));
-    EXPECT_THAT(users, ElementsAre(user));
+    EXPECT_THAT(users, ElementsAre(user, toggle));
 
     Session().Transact([&] { EXPECT_OK(variable->SetName("all set")); });
     ZUVUnicodeString written;
@@ -191,6 +193,11 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     EXPECT_EQ(ProblemOf(user), "");
     EXPECT_EQ(ConditionOf(unparsable), "ready and");
     EXPECT_EQ(ConditionOf(localUser), "ready");
+    ZUVUnicodeString variablePart, valuePart;
+    EXPECT_OK(toggle->GetVariableText(variablePart));
+    EXPECT_OK(toggle->GetValue(valuePart));
+    EXPECT_EQ(variablePart, written);
+    EXPECT_EQ(valuePart, "not " + written.Bytes());
 
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ConditionOf(user), "ready");
