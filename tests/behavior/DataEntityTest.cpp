@@ -155,6 +155,7 @@ TEST_F(DataEntities, TheArrayShapeFollowsTheDefinitionThroughUndoAndRedo) {
 
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
     EXPECT_EQ(variable->SetDataDefinition("[2]"), E_INVALIDARG);
+    EXPECT_EQ(AddTimer()->SetDataDefinition("[2]"), E_INVALIDARG);
 }
 
 TEST_F(DataEntities, TheNarrowArrayScopeLeavesOutWhatTheOutsideSees) {

@@ -197,6 +197,8 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     ASSERT_OK(feature->SetInteger(stored, 3));
     QORBmMainProcedureType role{};
     EXPECT_EQ(second->GetMainProcedureType(role), E_FAIL);
+    ZUVUnicodeString path;
+    EXPECT_EQ(first->GetModelDisplayPath(path), E_NOTIMPL);
 }
 
 TEST_F(Procedures, APastedMainProcedureBecomesASubProcedure) {
