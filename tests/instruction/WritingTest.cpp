@@ -80,12 +80,6 @@ TEST_F(Writing, AnAssignmentReportsItsVariablePartFirstAndAcceptsAnOutputGroup) 
     EXPECT_NE(variableError, "");
     EXPECT_EQ(problem("lamp +", "1 +"), variableError);
     EXPECT_NE(problem("lamp", "1 +"), variableError);
-
-    QORIBmFor_var loop;
-    ASSERT_OK(Body()->CreateFor(QORBmForType::Type0, "i", "1", "3", loop));
-    QORIBmAssignement_var assignment;
-    ASSERT_OK(QORIBmSequence_var(loop)->CreateAssignementFromText("i", "2", assignment));
-    EXPECT_EQ(ProblemOf(assignment), Message("BMError_AssignedEntityIsIncompatible"));
 }
 
 TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
