@@ -256,6 +256,12 @@ TEST_F(BehaviorContent, APastedIOBecomesExternalAndLosesItsEditorValues) {
     ZUVUnicodeString value;
     EXPECT_EQ(entity->GetSystemValue("QORLcmEditorColumn", value), S_FALSE);
     EXPECT_OK(entity->GetSystemValue("InterlockStrategy", value));
+
+    const QORIBmeCoreIO_var plain = CoreOf(AddIO("plain", DataType::Boolean, QORBmIODirection::In));
+    ASSERT_OK(plain->SetIOType(IOType::Procedure));
+    EXPECT_OK(Core()->ResetIOEditorValues(plain));
+    EXPECT_OK(plain->GetIOType(type));
+    EXPECT_EQ(type, IOType::Behavior);
 }
 
 TEST_F(BehaviorContent, ABehaviorKnowsItsResourceAndWorkspace) {
