@@ -155,7 +155,7 @@ TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     const QORIBmCondition_var condition = AddCondition("count > 0");
     const QORIBmLoop_var loop = AddLoop("count > 0");
-    for (const char* text : {"", "count", "count >", "missing"}) {
+    for (const char* text : {"", "count", "1", "count >", "missing"}) {
         SCOPED_TRACE(text);
         Session().Transact([&] {
             condition->SetCondition(text);

@@ -152,6 +152,11 @@ TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {
     auto type = DataType::Unknown;
     EXPECT_OK(untyped->GetResolvedDataType(type));
     EXPECT_EQ(type, DataType::Boolean);
+    QORBmSwitches::Set(QORBmSwitch::ExternalActions, false);
+    AddVariable("change", DataType::Integer);
+    EXPECT_OK(untyped->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::Unknown);
+    QORBmSwitches::Reset();
 
     Declare({{.name = "Good", .mode = QORBmScopingMode::Procedure}});
     EXPECT_EQ(ProblemOf(_run), "");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ProcedureFixture.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
@@ -39,13 +41,17 @@ public:
     ~ProcedureListener() override { QORBmProcedureNotification::RemoveCallback(this); }
 
     std::vector<std::pair<Kind, bool>> heard;
+    /// Called at each notification, after it is recorded.
+    std::function<void()> then = [] {};
 
 private:
     void Hear(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
         const auto& news = dynamic_cast<const QORBmProcedureNotification&>(*notification);
         QORIBmProcedure_var procedure;
         news.GetProcedure(procedure);
-        if (procedure == _procedure) heard.emplace_back(news.GetKind(), !procedure->IsNull());
+        if (procedure != _procedure) return;
+        heard.emplace_back(news.GetKind(), !procedure->IsNull());
+        then();
     }
 
     QORIBmProcedure_var _procedure;
@@ -251,6 +257,23 @@ TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
     List variables;
     EXPECT_EQ(place->ListVars(variables), E_ACCESSDENIED);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+TEST_F(Procedures, AServiceIsRenamedBeforeItsProcedureIsAnnounced) {
+    using Kind = ProcedureListener::Kind;
+    AddProcedure("Hold");
+    QORIBmService_var service;
+    ASSERT_OK(QORIBmMainProcedure_var(_main)->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+    ProcedureListener listener(_main);
+    std::vector<std::string> serviceNames;
+    listener.then = [&] {
+        ZUVUnicodeString name;
+        EXPECT_OK(service->GetName(name));
+        serviceNames.push_back(name.Bytes());
+    };
+    EXPECT_OK(_main->SetName("Hold"));
+    EXPECT_THAT(listener.heard, ElementsAre(std::pair(Kind::Renamed, true)));
+    EXPECT_THAT(serviceNames, ElementsAre("Hold1"));
 }
 
 }  // namespace
