@@ -2,6 +2,7 @@
 
 #include "ProcedureFixture.h"
 #include "core/data/QORIBmeCoreIO.h"
+#include "core/entity/QORIBmeCoreEntity.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreGateSynchroContext.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
@@ -68,6 +69,10 @@ TEST_F(Procedures, SubProceduresGetAPlaceAUniqueNameAndABody) {
     EXPECT_EQ(Names(subProcedures), "SubProcedure Pick Pick1");
     EXPECT_TRUE(pick->IsAKindOf("QORBmeSubProcedure"));
     EXPECT_TRUE(BodyOf(pick)->IsAKindOf("QORBmeTopSequence"));
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(BodyOf(pick)))->GetID(), "TopSequence");
+    QORBmeProcedureType type{};
+    EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(first))->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
 }
 
 TEST_F(Procedures, OnlyASubProcedureHasAParent) {
