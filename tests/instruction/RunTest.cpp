@@ -251,6 +251,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
     AddIO("gauge", DataType::Integer, Direction::Out);
     AddParameter(_load, "count", DataType::Integer, Direction::In);
     AddParameter(_load, "result", DataType::Integer, Direction::Out);
+    QORIBmGroupIO_var lamps;
+    ASSERT_OK(Behavior()->CreateGroupIO("lamps", QORBmGroupIODirection::Out, lamps));
 
     const struct {
         ZUVListValZUVUnicodeString arguments;
@@ -266,6 +268,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         {{"nowhere", "n"}, AllOf(StartsWith(InError("count")), HasSubstr("nowhere"))},
         {{"1", "flag"}, StartsWith(InError("result"))},
         {{"1", "n + 1"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "2"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "lamps"}, ""},
         {{"1", "nowhere"}, InError("result", Message("BMError_OutputArgumentNotFound"))},
         {{"1", "sensor"},
          InError("result", Message("BMError_OutputArgumentIsAssigningIOWithInvalidDirection", {"sensor"}))},
