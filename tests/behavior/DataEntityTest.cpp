@@ -54,6 +54,10 @@ TEST_F(DataEntities, ThreeTypesAreStoredUnderOtherCodesThanClientsUse) {
         EXPECT_OK(variable->GetDataType(type));
         EXPECT_EQ(type, DataType{read});
     }
+    ASSERT_OK(feature->SetInteger(key, 7));
+    DataType type{};
+    EXPECT_OK(variable->GetDataType(type));
+    EXPECT_EQ(type, DataType::Unknown);
 }
 
 TEST_F(DataEntities, PositionsAndDelegationNeedTheSwitchAndTimersStayDouble) {
