@@ -1,8 +1,12 @@
+#include <set>
+
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "interfaces/data/QORBmDataEntityFilter.h"
 #include "interfaces/data/QORIBmCustomizedIcon.h"
+#include "interfaces/data/QORIBmDataEntityFilter.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "language/QORBmeExpressionType.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -352,6 +356,35 @@ public:
         return iconKind == Failing ? E_PENDING : S_OK;
     }
 };
+
+TEST_F(DataEntities, EachKindPassesTheFilterByItsOwnBitsAndItsDirection) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateForDefault(loop));
+    QORIBmDataEntity_var index;
+    ASSERT_OK(loop->GetIndex(index));
+    QORIBmProcedure_var procedure;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(procedure));
+
+    const std::pair<QORIBmDataEntity_var, std::set<int>> kinds[] = {
+        {AddIO("in", DataType::Boolean, QORBmIODirection::In), {1, 3}},
+        {AddIO("out", DataType::Boolean, QORBmIODirection::Out), {2, 3}},
+        {group, {4, 12}},
+        {AddParameter(procedure, "p", DataType::Boolean, QORBmIODirection::Out), {32, 48}},
+        {AddVariable("v", DataType::Boolean), {64}},
+        {AddConstant(DataType::Integer, "1"), {128}},
+        {AddTimer(), {256}},
+        {index, {512}},
+    };
+    for (const auto& [entity, passing] : kinds) {
+        for (const int code : {1, 2, 3, 4, 8, 12, 16, 32, 48, 64, 128, 256, 512}) {
+            EXPECT_EQ(QORIBmDataEntityFilter_var(entity)->MatchesFilter(QORBmDataEntityFilter(code)),
+                      passing.contains(code))
+                << entity->IsA() << " " << code;
+        }
+    }
+}
 
 TEST_F(DataEntities, ACustomizedIconGoesBeforeTheDefaultOne) {
     const QORIBmTimer_var timer = AddTimer();
