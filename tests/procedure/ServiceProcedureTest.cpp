@@ -91,6 +91,18 @@ TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
     EXPECT_TRUE(runs.empty());
     EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/false));
     EXPECT_EQ(runs, List{call});
+
+    // Calls come after the parallel runs, and those after the runs, whatever the order in the model.
+    ASSERT_OK(grip->SetSpawnable(true));
+    const QORIBmSequence_var body = BodyOf(AddProcedure("Use"));
+    QORIBmParallelRun_var start;
+    ASSERT_OK(body->CreateParallelRun(start));
+    ASSERT_OK(start->SetProcedure(grip));
+    QORIBmActivityRun_var run;
+    ASSERT_OK(body->CreateActivityRun(grip, run));
+    runs.RemoveAll();
+    EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/false));
+    EXPECT_EQ(runs, (List{run, start, call}));
 }
 
 }  // namespace
