@@ -153,6 +153,9 @@ TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
     EXPECT_OK(Behavior()->GetMainProcedure(found));
     EXPECT_EQ(found, principal);
     EXPECT_EQ(Behavior()->ListMainProceduresOfType(QORBmMainProcedureType{5}, listed), E_INVALIDARG);
+    StoreType(flagged, 4);
+    EXPECT_OK(Behavior()->GetMainProcedure(found));
+    EXPECT_EQ(found, flagged);
 }
 
 TEST_F(BehaviorContent, AServiceProcedureWithoutServiceFailsTheListing) {
