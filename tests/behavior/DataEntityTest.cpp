@@ -294,6 +294,7 @@ TEST_F(DataEntities, TheWorkspaceTypesItsUntypedEntitiesOncePerChange) {
     const QORIBmLocalVar_var below = AddVariable("below", DataType::Unknown);
     const QORIBmLocalVar_var clash = AddVariable("clash", DataType::Unknown);
     const QORIBmLocalVar_var text = AddVariable("text", DataType::Unknown);
+    const QORIBmLocalVar_var partial = AddVariable("partial", DataType::Unknown);
     const QORIBmeCoreWorkspace_var workspace = QORIBmeCoreEntity_var(CoreOf(typed))->GetWorkspace();
     EXPECT_OK(workspace->ComputeTyping());
     EXPECT_EQ(workspace->ComputeTyping(), S_FALSE);
@@ -306,6 +307,7 @@ TEST_F(DataEntities, TheWorkspaceTypesItsUntypedEntitiesOncePerChange) {
     AddWait("clash");
     AddWait("text = \"a\"");
     AddWait("typed = 1");
+    AddWait("partial = missing + 1");
     EXPECT_OK(workspace->ComputeTyping());
     EXPECT_EQ(workspace->ComputeTyping(), S_FALSE);
 
@@ -313,6 +315,7 @@ TEST_F(DataEntities, TheWorkspaceTypesItsUntypedEntitiesOncePerChange) {
         {typed, S_OK, DataType::Unknown, kNone},     {unused, S_OK, DataType::Unknown, kNone},
         {hidden, S_OK, DataType::Unknown, kNone},    {below, S_OK, DataType::Unknown, kNone},
         {clash, S_FALSE, DataType::Unknown, kClash}, {text, S_OK, DataType::String, kString},
+        {partial, S_OK, DataType::Unknown, kNone},
     };
     for (const auto& [entity, result, type, mask] : cases) {
         auto inferred = DataType::Boolean;
