@@ -120,6 +120,10 @@ TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
         EXPECT_EQ(read, text);
     }
 
+    // Its own name is known there, and refused as any other name would be.
+    EXPECT_OK(variable->SetDefaultValue("v + 1"));
+    EXPECT_THAT(ProblemOf(variable), HasSubstr("A default value cannot refer to v, nor to any other data."));
+
     Session().Transact([&] { EXPECT_OK(variable->UnsetDefaultValue()); });
     ZUVUnicodeString read;
     EXPECT_EQ(variable->GetDefaultValue(read), S_FALSE);
