@@ -148,6 +148,9 @@ TEST_F(Procedures, ParametersAreCountedFromOne) {
     EXPECT_EQ(Dump(), before);
     QORIBmIO_var created;
     ASSERT_OK(_main->CreateIO("speed", DataType::Double, QORBmIODirection::In, created));
+    auto type = QORIBmeCoreIO::IOType::Behavior;
+    EXPECT_OK(QORIBmeCoreIO_var(CoreOf(created))->GetIOType(type));
+    EXPECT_EQ(type, QORIBmeCoreIO::IOType::Procedure);
 
     EXPECT_EQ(activity->GetIOCount(), 1);
     EXPECT_OK(activity->GetIO(1, found));
