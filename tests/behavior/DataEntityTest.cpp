@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -130,6 +131,19 @@ TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
     EXPECT_EQ(ProblemOf(variable), "");
     ASSERT_OK(Session().Undo());
     EXPECT_NE(ProblemOf(variable), "");
+}
+
+TEST_F(DataEntities, TheirProblemsAreErrorsAndATimersOnlyItsDefinition) {
+    const QORIBmConst_var empty = AddConstant(DataType::Integer, "");
+    const QORIBmTimer_var timer = AddTimer();
+    for (const QORIBmeCoreErrors_var check : {CoreOf(empty), CoreOf(timer)}) {
+        auto level = Severity::None;
+        EXPECT_EQ(check->CheckErrors(Severity::Warning, &level, nullptr), S_FALSE);
+    }
+    auto level = Severity::None;
+    EXPECT_OK(QORIBmeCoreErrors_var(CoreOf(empty))->CheckErrors(Severity::Error, &level, nullptr));
+    EXPECT_EQ(level, Severity::Error);
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(timer))->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
 }
 
 TEST_F(DataEntities, AFaultyArrayDefinitionIsReportedBeforeAMissingValue) {
