@@ -125,8 +125,12 @@ TEST_F(GroupIOs, ListsEachKnownMemberOnceAndFollowsItsRenaming) {
     EXPECT_EQ(expression->RenameIdentifiers(unrelated), S_FALSE);
     EXPECT_EQ(Dump(), before);
 
-    ASSERT_OK(_group->SetGroupDefinition("(b"));
-    EXPECT_THAT(MemberNames(), IsEmpty());
+    EXPECT_TRUE(QORIBmeCoreGroupIO_var(CoreOf(_group))->GetGroupExpression());
+    for (const char* faulty : {"(b", ""}) {
+        ASSERT_OK(_group->SetGroupDefinition(faulty));
+        EXPECT_THAT(MemberNames(), IsEmpty());
+        EXPECT_FALSE(QORIBmeCoreGroupIO_var(CoreOf(_group))->GetGroupExpression());
+    }
 }
 
 TEST_F(GroupIOs, TheOlderListOfMembersStandsInUntilADefinitionIsWritten) {
