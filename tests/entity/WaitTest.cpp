@@ -145,6 +145,8 @@ TEST_F(Wait, ReportsItsConditionThenItsTimeOutThenItsLabel) {
     EXPECT_THAT(ProblemOf(wait), HasSubstr("_Condition"));
     wait->SetCondition("true");
     EXPECT_EQ(ProblemOf(wait), Message("BMError_WaitTimeOutWithNegativeLiteralValue"));
+    ASSERT_OK(wait->SetTimeOutText("0"));
+    EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"again"}));
     wait->ResetTimeOut();
     EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"again"}));
     QORIBmInstruction_var(wait)->UnsetLabel();

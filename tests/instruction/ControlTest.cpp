@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/data/QORIBmeCoreDataEntity.h"
+#include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreCase.h"
 #include "core/instruction/QORIBmeCoreControlTimer.h"
@@ -154,7 +155,7 @@ TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     const QORIBmCondition_var condition = AddCondition("count > 0");
     const QORIBmLoop_var loop = AddLoop("count > 0");
-    for (const char* text : {"", "count", "count >", "missing"}) {
+    for (const char* text : {"", "count", "1", "count >", "missing"}) {
         SCOPED_TRACE(text);
         Session().Transact([&] {
             condition->SetCondition(text);
@@ -256,6 +257,47 @@ TEST_F(Control, ARenameQuotesANameWithABlankInEveryKindOfUseButNotInAHidingLocal
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(texts(), before);
     EXPECT_EQ(ProblemOf(wait), "");
+}
+
+TEST_F(Control, AConditionsTextIsParsedOnDemandAndItsNamesResolveInScope) {
+    const QORIBmLoop_var loop = AddLoop("");
+    QORIBmeCoreExpression_var expression;
+    ASSERT_OK(QORIBmeCoreLoop_var(CoreOf(loop))->GetExpression(expression));
+    const auto resolved = [&](QORBmeIdentifierMap& entities) {
+        return expression->ResolveIdentifiers(expression->GetParsingResult(), entities);
+    };
+    EXPECT_FALSE(expression->GetParsingResult());
+    EXPECT_FALSE(expression->GetParsingError());
+
+    ASSERT_OK(loop->SetCondition("count >"));
+    EXPECT_FALSE(expression->GetParsingResult());
+    EXPECT_TRUE(expression->GetParsingError());
+    auto level = Severity::None;
+    ZUVUnicodeString message;
+    EXPECT_OK(expression->CheckTyping(&level, &message));
+    EXPECT_EQ(level, Severity::Error);
+    EXPECT_EQ(message.Bytes(), ProblemOf(loop));
+    EXPECT_NE(message, "");
+
+    ASSERT_OK(loop->SetCondition("count > count"));
+    QORBmeIdentifierMap entities;
+    EXPECT_OK(resolved(entities));
+    ASSERT_EQ(entities.Size(), 1);
+    QORIBmDataEntity_var count;
+    ASSERT_OK(QORIBmInstruction_var(loop)->FindDataEntity("count", count));
+    EXPECT_EQ(*entities.Find("count"), ZUVBaseUnknown_var(count).GetImpl());
+
+    ASSERT_OK(loop->SetCondition("count > missing"));
+    entities.RemoveAll();
+    EXPECT_EQ(resolved(entities), S_FALSE);
+    EXPECT_TRUE(entities.Contains("count"));
+    EXPECT_THAT(ProblemOf(loop), HasSubstr("missing"));
+
+    QORBmeRenameMap newNames;
+    newNames.Insert("other", "renamed");
+    const std::string before = Dump();
+    EXPECT_EQ(expression->RenameIdentifiers(newNames), S_FALSE);
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {

@@ -152,9 +152,18 @@ TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {
     auto type = DataType::Unknown;
     EXPECT_OK(untyped->GetResolvedDataType(type));
     EXPECT_EQ(type, DataType::Boolean);
+    QORBmSwitches::Set(QORBmSwitch::ExternalActions, false);
+    AddVariable("change", DataType::Integer);
+    EXPECT_OK(untyped->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::Unknown);
+    QORBmSwitches::Reset();
 
     Declare({{.name = "Good", .mode = QORBmScopingMode::Procedure}});
     EXPECT_EQ(ProblemOf(_run), "");
+    // No mode is no mode: the action's texts keep looking from where they are.
+    Declare({{.name = "Good", .mode = QORBmScopingMode{}}});
+    EXPECT_EQ(ProblemOf(_run), "");
+    EXPECT_GT(TakeSoftAssertions(), 0);
     EXPECT_OK(untyped->SetDataType(DataType::Boolean));
     Declare({{.name = "Good", .mode = QORBmScopingMode::Behavior}});
     EXPECT_THAT(ProblemOf(_run), HasSubstr("local"));

@@ -251,6 +251,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
     AddIO("gauge", DataType::Integer, Direction::Out);
     AddParameter(_load, "count", DataType::Integer, Direction::In);
     AddParameter(_load, "result", DataType::Integer, Direction::Out);
+    QORIBmGroupIO_var lamps;
+    ASSERT_OK(Behavior()->CreateGroupIO("lamps", QORBmGroupIODirection::Out, lamps));
 
     const struct {
         ZUVListValZUVUnicodeString arguments;
@@ -266,6 +268,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         {{"nowhere", "n"}, AllOf(StartsWith(InError("count")), HasSubstr("nowhere"))},
         {{"1", "flag"}, StartsWith(InError("result"))},
         {{"1", "n + 1"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "2"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "lamps"}, ""},
         {{"1", "nowhere"}, InError("result", Message("BMError_OutputArgumentNotFound"))},
         {{"1", "sensor"},
          InError("result", Message("BMError_OutputArgumentIsAssigningIOWithInvalidDirection", {"sensor"}))},
@@ -328,6 +332,28 @@ TEST_F(Runs, UndoReachesTheExpressionsBuiltAfterARename) {
     for (const int index : {0, 3}) {
         EXPECT_EQ(QORIBmeCoreRun_var(CoreOf(run))->GetArgumentExpression(index, expression), E_UNEXPECTED);
     }
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(Runs, AnArgumentsExpressionReadsAndWritesItsOwnEntryOfTheCurrentList) {
+    for (const char* name : {"a", "b", "c"}) AddParameter(_load, name, DataType::Integer, Direction::In);
+    AddVariable("n", DataType::Integer);
+    const QORIBmRun_var run = AddRun(_load, {"n", "n", "n"});
+    const QORIBmeCoreRun_var core = CoreOf(run);
+    QORIBmeCoreExpression_var second;
+    ASSERT_OK(core->GetArgumentExpression(2, second));
+    QORBmeRenameMap newNames;
+    newNames.Insert("n", "m");
+    EXPECT_OK(second->RenameIdentifiers(newNames));
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("n", "m", "n"));
+
+    ASSERT_OK(run->SetArguments({"1", "n + 2", "3"}));
+    EXPECT_OK(second->RenameIdentifiers(newNames));
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("1", "m + 2", "3"));
+    QORIBmeCoreExpression_var renewed;
+    ASSERT_OK(core->GetArgumentExpression(2, renewed));
+    EXPECT_NE(renewed, second);
+    for (const int index : {0, 4}) EXPECT_EQ(core->GetArgumentExpression(index, renewed), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 

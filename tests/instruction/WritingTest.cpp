@@ -67,6 +67,30 @@ TEST_F(Writing, AnAssignmentAndAPulseEachAcceptTheirOwnTargets) {
     }
 }
 
+TEST_F(Writing, AnAssignmentReportsItsVariablePartFirstAndAGroupIsWrittenOnlyAsAnOutput) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("lamps", QORBmGroupIODirection::Out, group));
+    ASSERT_OK(Behavior()->CreateGroupIO("doors", QORBmGroupIODirection::In, group));
+    const auto problem = [&](const char* variable, const char* value) {
+        QORIBmAssignement_var assignment;
+        EXPECT_OK(Body()->CreateAssignementFromText(variable, value, assignment));
+        return ProblemOf(assignment);
+    };
+    const auto pulseProblem = [&](const char* variable) {
+        QORIBmPulse_var pulse;
+        EXPECT_OK(Body()->CreatePulseWithValues(variable, "1", pulse));
+        return ProblemOf(pulse);
+    };
+    EXPECT_EQ(problem("lamps", "0"), "");
+    EXPECT_EQ(pulseProblem("lamps"), "");
+    EXPECT_EQ(problem("doors", "0"), Message("BMError_AssignedEntityWithInvalidDirection"));
+    EXPECT_EQ(pulseProblem("doors"), Message("BMError_PulsedEntityIncompatibleDirection"));
+    const std::string variableError = problem("lamp +", "true");
+    EXPECT_NE(variableError, "");
+    EXPECT_EQ(problem("lamp +", "1 +"), variableError);
+    EXPECT_NE(problem("lamp", "1 +"), variableError);
+}
+
 TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     QORIBmPulse_var pulse;
     ASSERT_OK(Body()->CreatePulse(pulse));

@@ -1,4 +1,5 @@
 #include "ProcedureFixture.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
@@ -45,6 +46,11 @@ TEST_F(Calls, ACycleIsReportedWithItsPathUntilOneRunIsCommentedOut) {
     const QORIBmInstruction_var back = AddRun(AddSequence(BodyOf(_q)), _p, "call P");
     EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> P", "start Q -> call P"));
     EXPECT_EQ(ProblemOf(_q), Cycle("Q -> P -> Q", "call P -> start Q"));
+    const QORIBmeCoreErrors_var check = CoreOf(_p);
+    auto level = Severity::None;
+    EXPECT_OK(check->CheckErrors(Severity::Error, &level, nullptr));
+    EXPECT_EQ(level, Severity::Error);
+    EXPECT_EQ(check->CheckErrors(Severity::Warning, &level, nullptr), S_FALSE);
 
     Session().Transact([&] { EXPECT_OK(back->SetCommentStatus(true)); });
     EXPECT_EQ(ProblemOf(_p), "");
