@@ -1,10 +1,10 @@
 #include "ProcedureFixture.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecObject.h"
-#include "shared/QORBmeFrontAndCore.h"
 #include "interfaces/procedure/QORIBmLibraryProcedure.h"
 #include "interfaces/workspace/QORIBmLibrary.h"
 #include "interfaces/workspace/QORIBmLibraryWorkspace.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
