@@ -4,8 +4,10 @@
 #include <set>
 
 #include "core/data/QORIBmeCoreDataEntity.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreCase.h"
+#include "core/instruction/QORIBmeCoreCondition.h"
 #include "core/instruction/QORIBmeCoreControlTimer.h"
 #include "core/instruction/QORIBmeCoreFor.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
@@ -531,9 +533,67 @@ TEST_F(Control, ACustomInstructionWarnsOfALongDescriptionAfterItsLabel) {
     QORIBmCommon_var(custom)->IsInError(inError);
     EXPECT_FALSE(inError);
 
+    // Without a limit no length warns; with the limit 0 any does.
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, -1);
+    ASSERT_OK(custom->SetDisplayName("Pick the part and place it"));
+    EXPECT_EQ(ProblemOf(custom), "");
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 0);
+    ASSERT_OK(custom->SetDisplayName("P"));
+    EXPECT_EQ(ProblemOf(custom), Message("BMError_InstructionWithSignificantName", {"1", "0"}));
+
     QORIBmInstruction_var(custom)->RenameLabel("twice", false);
     QORIBmInstruction_var(AddWait("true"))->RenameLabel("twice", false);
     EXPECT_EQ(ProblemOf(custom), Message("BMError_RedeclarationLabel", {"twice"}));
+}
+
+TEST_F(Control, EachKindReportsItsProblemAtItsOwnSeverityOnly) {
+    QORIBmAssignement_var assignment;
+    QORIBmCondition_var condition;
+    QORIBmControlTimer_var control;
+    QORIBmCustom_var custom;
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    ASSERT_OK(Body()->CreateConditionDefault(condition));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    ASSERT_OK(Body()->CreateCustom(custom));
+    ASSERT_OK(custom->SetDisplayName("Weld"));
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 0);
+    const struct {
+        ZUVBaseUnknown_var instruction;
+        Severity level;
+    } kinds[] = {
+        {assignment, Severity::Error},       {condition, Severity::Error}, {AddLoop(""), Severity::Error},
+        {AddBreak(Body()), Severity::Error}, {control, Severity::Error},   {custom, Severity::Warning},
+    };
+    for (const auto& [instruction, level] : kinds) {
+        SCOPED_TRACE(DescriptionOf(instruction));
+        const QORIBmeCoreErrors_var errors = CoreOf(instruction);
+        for (const Severity mask : {Severity::Error, Severity::Warning}) {
+            auto found = Severity::None;
+            EXPECT_EQ(errors->CheckErrors(mask, &found, nullptr), OkIf(mask == level));
+            EXPECT_EQ(found, mask == level ? level : Severity::None);
+        }
+    }
+}
+
+TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
+    QORIBmCondition_var condition;
+    ASSERT_OK(Body()->CreateConditionDefault(condition));
+    ZUVUnicodeString text = "stale";
+    EXPECT_EQ(condition->GetCondition(text), S_FALSE);
+    EXPECT_EQ(text, "");
+    QORIBmSequence_var otherwise;
+    ASSERT_OK(condition->GetElseSequence(otherwise));
+    const QORIBmSequence_var then = ThenOf(condition);
+    const QORIBmeCoreCondition_var core = CoreOf(condition);
+    const auto navigated = [&](const IID& iid, bool recursive) {
+        ZUVListValZUVBaseUnknown_var instructions;
+        EXPECT_OK(core->GetSubInstructions(instructions, iid, recursive));
+        return instructions;
+    };
+    EXPECT_THAT(navigated(IID_QORIBmInstruction, false), ElementsAre(then, otherwise));
+    const QORIBmWait_var wait = AddWait("true", then);
+    EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait, otherwise));
+    EXPECT_THAT(navigated(IID_QORIBmWait, false), ElementsAre());
 }
 
 TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {

@@ -115,9 +115,17 @@ TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) 
     EXPECT_OK(other->SetName("Pick"));
     EXPECT_OK(other->GetName(text));
     EXPECT_EQ(text, "Pick1");
+    QORIBmActivity_var third;
+    ASSERT_OK(_load->CreateLocalActivity("Place", third));
+    for (const auto& [asked, given] : {std::pair{"Pick", "Pick2"}, {"Free", "Free"}}) {
+        EXPECT_OK(third->SetName(asked));
+        EXPECT_OK(third->GetName(text));
+        EXPECT_EQ(text, given);
+    }
 
     const QORIBmInstruction_var run = AddRun(pick);
     EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_EQ(QORIBmeCoreInstructionQuery_var(CoreOf(run))->GetReferencedProcedure(), nullptr);
     EXPECT_EQ(run->GetDescription(text), S_FALSE);
     EXPECT_EQ(text, "") << "without any proxy there is nothing to show";
 }
@@ -165,6 +173,7 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_OK(core->GetRunReference(target));
     EXPECT_EQ(target, _load);
     EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
+    EXPECT_EQ(target, _load);
 }
 
 TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
@@ -351,6 +360,13 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_NotAllArguments"));
     EXPECT_OK(QORIBmRun_var(run)->SetArguments({"3"}));
     EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(run->SetJobID(" "));
+    EXPECT_EQ(ProblemOf(run), "") << "a blank is an identifier";
+    EXPECT_OK(run->SetJobID(""));
+    EXPECT_OK(run->SetSustain(false));
+    EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(run->SetJobID("J1"));
+    EXPECT_OK(run->SetSustain(true));
 
     SaveAndReopen();
     const QORIBmParallelRun_var loaded = InstructionsOf(Body())[1];

@@ -1,6 +1,7 @@
 #include "ProcedureFixture.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/entity/QORBmEntityVisitor.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -50,6 +51,13 @@ TEST_F(Calls, ACycleIsReportedWithItsPathUntilOneRunIsCommentedOut) {
     EXPECT_EQ(ProblemOf(_p), "");
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> P", "start Q -> call P"));
+}
+
+TEST_F(Calls, AProcedureThatRunsItselfIsItsOwnCycle) {
+    // No caller can set it, as a procedure is not visible from itself; a file from elsewhere might hold it.
+    const ZUVISpecObject_var run = CoreOf(AddRun(BodyOf(_p), _q, "again"));
+    ASSERT_OK(run->SetSpecObject(run->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(_p))));
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> P", "again"));
 }
 
 TEST_F(Calls, ACycleFurtherOnIsNotTheCallersButShowsInItsPath) {
