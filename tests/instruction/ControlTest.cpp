@@ -153,6 +153,25 @@ TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
     EXPECT_THAT(recorder.seen, ElementsAre("wait b (inf)", runThere, "sequence"));
 }
 
+TEST_F(Control, AWalkEntersEachKindOfRunOnlyOnItsOwnRequest) {
+    const QORIBmProcedure_var started = AddProcedure("Started");
+    const QORIBmProcedure_var called = AddProcedure("Called");
+    AddWait("s", BodyOf(started));
+    AddWait("c", BodyOf(called));
+    ASSERT_OK(started->SetSpawnable(true));
+    QORIBmParallelRun_var start;
+    ASSERT_OK(Body()->CreateParallelRun(start));
+    ASSERT_OK(start->SetProcedure(started));
+    QORIBmActivityRun_var call;
+    ASSERT_OK(Body()->CreateActivityRun(called, call));
+    const std::string starting = DescriptionOf(start);
+    const std::string calling = DescriptionOf(call);
+
+    const Mode entries = Mode::Recurse | Mode::VisitEntries;
+    EXPECT_THAT(Walk(entries | Mode::EnterActivityRuns), ElementsAre(starting, calling, "wait c (inf)"));
+    EXPECT_THAT(Walk(entries | Mode::EnterParallelRuns), ElementsAre(starting, "wait s (inf)", calling));
+}
+
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
     const QORIBmCondition_var condition = AddCondition("count > 0");
     const QORIBmLoop_var loop = AddLoop("count > 0");
@@ -391,12 +410,23 @@ TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
 
 TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
     const QORIBmFor_var outer = AddFor("i");
-    AddWait("i > 1", outer);
+    const QORIBmInstruction_var user = AddWait("i > 1", outer);
     AddWait("i > 2", AddFor("i", outer));
     const std::vector<std::string> before = Listing(Body());
     ASSERT_EQ(ProblemOf(outer), "");
+    QORIBmDataEntity_var index;
+    ASSERT_OK(outer->GetIndex(index));
+    const auto found = [&](const char* name) {
+        QORIBmDataEntity_var entity;
+        user->FindDataEntity(name, entity);
+        return entity;
+    };
+    EXPECT_EQ(found("i"), index);
+    EXPECT_TRUE(found("count"));
 
     Session().Transact([&] { EXPECT_OK(outer->SetIndexName("j")); });
+    EXPECT_EQ(found("j"), index);
+    EXPECT_FALSE(found("i"));
     EXPECT_THAT(Listing(Body()),
                 ElementsAre("for( j from 1 to 3 )", "wait j > 1 (inf)", "for( i from 1 to 3 )", "wait i > 2 (inf)"));
     EXPECT_EQ(ProblemOf(outer), "");
@@ -404,8 +434,6 @@ TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
     EXPECT_EQ(Listing(Body()), before);
     EXPECT_EQ(ProblemOf(outer), "");
 
-    QORIBmDataEntity_var index;
-    ASSERT_OK(outer->GetIndex(index));
     ASSERT_OK(index->SetName("k"));
     EXPECT_EQ(ProblemOf(outer), "");
 }

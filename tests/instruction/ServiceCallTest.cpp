@@ -174,6 +174,9 @@ TEST_F(ServiceCalls, AScenarioReachesOnlyItsOwnInstancesAndProcedures) {
         QORIBmParallelRun_var start;
         ASSERT_OK(BodyOf(caller)->CreateActivityRunDefault(run));
         ASSERT_OK(BodyOf(caller)->CreateParallelRun(start));
+        QORIBmProcedure_var owner;
+        EXPECT_OK(QORIBmInstruction_var(run)->GetProcedure(owner));
+        EXPECT_EQ(ZUVBaseUnknown_var(owner), ZUVBaseUnknown_var(caller));
         EXPECT_EQ(run->SetActivity(step), caller == day ? S_OK : E_INVALIDARG);
         EXPECT_EQ(start->SetProcedure(step), caller == day ? S_OK : E_INVALIDARG);
     }

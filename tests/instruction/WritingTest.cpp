@@ -327,6 +327,25 @@ TEST_F(Writing, AnAssignmentKeepsItsVariableTextInTheFormOfTheSwitch) {
     EXPECT_EQ(text, "t[2]");
 }
 
+TEST_F(Writing, ACopiedAssignmentKeepsItsOlderLinkOnlyWithinItsDocument) {
+    const QORIBmProcedure_var source = AddProcedure("Source");
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(BodyOf(source)->CreateAssignementFromText("total", "1", assignment));
+    const ZUVISpecObject_var feature = CoreOf(assignment);
+    const ZUVISpecObject_var total = CoreOf(AddVariable("total", DataType::Integer));
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("DataEntity"), total));
+
+    for (const QORIBmBehavior_var& target : {Behavior(), BehaviorOf(Session().CreateProduct("Twin"))}) {
+        SCOPED_TRACE(target == Behavior() ? "same document" : "other document");
+        QORIBmMainProcedure_var copy;
+        ASSERT_OK(target->CopyMainProcedure(source, copy));
+        const ZUVISpecObject_var copied = CoreOf(InstructionsOf(BodyOf(copy))[1]);
+        EXPECT_EQ(copied->GetSpecObject(copied->GetAttrKey("DataEntity")),
+                  target == Behavior() ? total : ZUVISpecObject_var());
+        EXPECT_EQ(DescriptionOf(FrontOf(copied)), "total := 1");
+    }
+}
+
 TEST_F(Writing, AVariableGivenAsAnEntityIsStoredInOneFormOnly) {
     const QORIBmLocalVar_var spaced = AddVariable("the count", DataType::Integer);
     QORIBmAssignement_var assignment;
