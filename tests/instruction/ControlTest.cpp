@@ -6,6 +6,7 @@
 #include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
+#include "core/instruction/QORIBmeCoreAssignement.h"
 #include "core/instruction/QORIBmeCoreCase.h"
 #include "core/instruction/QORIBmeCoreCondition.h"
 #include "core/instruction/QORIBmeCoreControlTimer.h"
@@ -57,6 +58,8 @@ TEST_F(Control, EveryKindDescribesItsDefaultsBeforeAndAfterALoad) {
     QORIBmReturn_var leave;
     QORIBmCustom_var custom;
     QORIBmSynchro_var synchro;
+    QORIBmWait_var wait;
+    ASSERT_OK(Body()->CreateWaitDefault(wait));
     ASSERT_OK(Body()->CreateConditionDefault(condition));
     ASSERT_OK(Body()->CreateLoopDefault(loop));
     AddBreak(AddLoop("count > 3"));
@@ -67,9 +70,10 @@ TEST_F(Control, EveryKindDescribesItsDefaultsBeforeAndAfterALoad) {
     ASSERT_OK(AddBranch(AddParallelism())->CreateSynchro(synchro));
     ASSERT_OK(Body()->CreateCustom(custom));
 
-    const auto expected = ElementsAre("if( ? )", "then", "else", "do while( true )", "while( count > 3 ) do", "break",
-                                      "for( i from 0 to 0 )", "Test( true )", "Case(  )", "goto ", "Default Case",
-                                      "return", "parallelism", "sequence", "synchro", "custom");
+    const auto expected =
+        ElementsAre("wait true (inf)", "if( ? )", "then", "else", "do while( true )", "while( count > 3 ) do", "break",
+                    "for( i from 0 to 0 )", "Test( true )", "Case(  )", "goto ", "Default Case", "return",
+                    "parallelism", "sequence", "synchro", "custom");
     EXPECT_THAT(Listing(Body()), expected);
     SaveAndReopen();
     EXPECT_THAT(Listing(Body()), expected);
@@ -329,6 +333,11 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     EXPECT_EQ(Body()->CreateLoop("true", static_cast<QORBmLoopType>(-1), loop), E_INVALIDARG);
     EXPECT_EQ(Body()->CreateFor(static_cast<QORBmForType>(2), "i", "0", "1", forLoop), E_INVALIDARG);
     EXPECT_EQ(QORIBmSequence_var(test)->CreateLoopDefault(loop), E_NOTIMPL);
+    QORIBmWait_var wait;
+    EXPECT_EQ(QORIBmSequence_var(test)->CreateWaitDefault(wait), E_NOTIMPL);
+    ZUVListValZUVBaseUnknown_var none;
+    EXPECT_OK(QORIBmSequence_var(test)->ListSpawnableProcedures(none, /*sort=*/false));
+    EXPECT_TRUE(none.empty());
     QORIBmSequence_var branch;
     EXPECT_EQ(parallelism->AddBranch(branch, 1), E_FAIL);
     EXPECT_TRUE(TookBanner("Out of range"));
@@ -342,6 +351,13 @@ TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRe
     const ZUVISpecObject_var forFeature = CoreOf(forLoop);
     const ZUVISpecAttrKey* const loopType = loopFeature->GetAttrKey("LoopType");
     const ZUVISpecAttrKey* const forType = forFeature->GetAttrKey("ForType");
+
+    QORIBmLoop_var byDefault;
+    ASSERT_OK(Body()->CreateLoopDefault(byDefault));
+    auto readDefault = QORBmLoopType::WhileDo;
+    EXPECT_OK(byDefault->GetLoopType(readDefault));
+    EXPECT_EQ(readDefault, QORBmLoopType::DoWhile);
+    EXPECT_EQ(ZUVISpecObject_var(CoreOf(byDefault))->GetInteger(loopType), 0);
 
     // Every saved model holds a loop's two types the other way round.
     for (const auto& [type, stored] : {std::pair(QORBmLoopType::WhileDo, 1), {QORBmLoopType::DoWhile, 0}}) {
@@ -455,6 +471,10 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
     QORIBmControlTimer_var control;
     ASSERT_OK(Body()->CreatePulse(pulse));
     ASSERT_OK(Body()->CreateControlTimer(control));
+    QORIBmAssignement_var publicAssignment;
+    ASSERT_OK(Body()->CreateAssignementFromText("count", "1", publicAssignment));
+    const ZUVBaseUnknown_var assignment = CoreOf(publicAssignment);
+    const ZUVBaseUnknown_var branching = CoreOf(AddCondition("true"));
     const ZUVBaseUnknown_var loop = CoreOf(AddLoop("true"));
     const ZUVBaseUnknown_var forLoop = CoreOf(AddFor("i"));
     const QORIBmTest_var publicTest = AddTest("count");
@@ -462,7 +482,10 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
     const ZUVBaseUnknown_var ordinary = CoreOf(AddCase(publicTest, "1"));
     const ZUVBaseUnknown_var otherwise = CoreOf(AddDefaultCase(publicTest));
 
-    QORIBmeCoreExpression_var condition, from, to, tested, values, composite, delay, duration, pulsed, timer;
+    QORIBmeCoreExpression_var assigned, tried, condition, from, to, tested, values, composite, delay, duration, pulsed,
+        timer;
+    ASSERT_OK(QORIBmeCoreAssignement_var(assignment)->GetExpression(assigned));
+    ASSERT_OK(QORIBmeCoreCondition_var(branching)->GetExpression(tried));
     ASSERT_OK(QORIBmeCoreLoop_var(loop)->GetExpression(condition));
     ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetFromExpression(from));
     ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetToExpression(to));
@@ -496,6 +519,8 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
         std::array<Cell, 5> expressions;
         std::array<Cell, 5> constraints;
     } kinds[] = {
+        {"assignment", assignment, 1, all(assigned), all(assigned)},
+        {"condition", branching, 1, all(tried), all(tried)},
         {"loop", loop, 1, all(condition), all(condition)},
         {"for", forLoop, 2, forBounds, forBounds},
         {"case", ordinary, 1, all(values), all(composite)},
@@ -520,8 +545,16 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
         }
     }
 
-    // A test is typed through its cases only, and a default case has nothing to type.
+    // Whatever the index, for the kinds with one expression.
     QORIBmeCoreExpression_var expression;
+    for (const auto& [object, only] : {std::pair{assignment, assigned}, {branching, tried}, {loop, condition}}) {
+        EXPECT_OK(QORIBmeCoreExpressions_var(object)->GetExpression(7, expression));
+        EXPECT_EQ(expression, only);
+        EXPECT_OK(QORIBmeCoreTypingConstraints_var(object)->GetTypingConstraint(7, expression));
+        EXPECT_EQ(expression, only);
+    }
+
+    // A test is typed through its cases only, and a default case has nothing to type.
     EXPECT_EQ(QORIBmeCoreExpressions_var(test)->GetExpressionCount(), 1);
     EXPECT_OK(QORIBmeCoreExpressions_var(test)->GetExpression(5, expression));
     EXPECT_EQ(expression, tested);
@@ -622,6 +655,16 @@ TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
     const QORIBmWait_var wait = AddWait("true", then);
     EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait, otherwise));
     EXPECT_THAT(navigated(IID_QORIBmWait, false), ElementsAre());
+
+    // A visitor that does not recurse is shown the branches only.
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction& instruction) override { seen.Append(FrontOf(&instruction)); }
+        ZUVListValZUVBaseUnknown_var seen;
+    } recorder(Mode::VisitEntries | Mode::VisitSequences);
+    QORBmObjectSet visited;
+    EXPECT_OK(core->AcceptVisitor(recorder, visited));
+    EXPECT_THAT(recorder.seen, ElementsAre(then, otherwise));
 }
 
 TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {

@@ -1,6 +1,7 @@
 // Runs of activities and parallel runs: their targets, their arguments and their descriptions.
 
 #include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "core/instruction/QORIBmeCoreRun.h"
@@ -76,6 +77,11 @@ TEST_F(Runs, AnActivityRunTakesOnlyWhatItCanReach) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUndefinedActivity"));
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ProblemOf(run), "");
+
+    // As a file from elsewhere might hold it.
+    const ZUVISpecObject_var feature = CoreOf(run);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(foreign))));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUnreachableActivity", {"Foreign"}));
 }
 
 TEST_F(Runs, ARunAcceptsExactlyTheProceduresThatItsSequenceOffers) {
@@ -285,6 +291,11 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         EXPECT_EQ(ArgumentsOf(run), arguments);
         EXPECT_THAT(ProblemOf(run), problem) << testing::PrintToString(arguments);
     }
+
+    // Arguments that do not match the parameters are parsed, but type nothing.
+    EXPECT_OK(run->SetArguments({"1", "n", "n"}));
+    EXPECT_EQ(QORIBmeCoreExpressions_var(CoreOf(run))->GetExpressionCount(), 3);
+    EXPECT_EQ(QORIBmeCoreTypingConstraints_var(CoreOf(run))->GetTypingConstraintCount(), 0);
 }
 
 TEST_F(Runs, AnArgumentFollowsTheChangesOfItsParameter) {

@@ -100,6 +100,13 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     EXPECT_OK(pulse->SetDuration(2.5));
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= 2.5 s)");
     EXPECT_EQ(ProblemOf(pulse), "");
+    EXPECT_OK(pulse->SetInvert());
+    value = "stale";
+    EXPECT_EQ(pulse->GetValue(value), E_ACCESSDENIED);
+    EXPECT_EQ(value, "");
+    EXPECT_OK(pulse->ResetInvert());
+    EXPECT_OK(pulse->GetValue(value));
+    EXPECT_EQ(value, "true");
 
     // A pulse always has a delay: an empty text stores the number 0.
     EXPECT_OK(pulse->SetDelayText(""));
@@ -163,6 +170,9 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     ASSERT_OK(Body()->CreateControlTimer(control));
     EXPECT_EQ(DescriptionOf(control), "Start : ?");
     EXPECT_EQ(ProblemOf(control), Message("BMError_UndefinedTimerExpression"));
+    EXPECT_OK(control->SetControlType(QORBmControlTimerType::Stop));
+    EXPECT_EQ(DescriptionOf(control), "Stop : ?");
+    EXPECT_OK(control->SetControlType(QORBmControlTimerType::Start));
 
     control->SetTimer("speed");
     QORIBmTimer_var found;
