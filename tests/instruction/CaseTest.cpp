@@ -84,6 +84,9 @@ TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
     EXPECT_EQ(Order(test), "321d");
     EXPECT_OK(first->MoveTo(other, kAppend));
     EXPECT_EQ(Order(test) + Order(other), "32d41d");
+    EXPECT_OK(last->MoveTo(other, 2));
+    EXPECT_EQ(Order(test) + Order(other), "2d413d");
+    EXPECT_EQ(first->MoveTo(test, 2), E_INVALIDARG);
 }
 
 TEST_F(Cases, AreCheckedAgainstTheTestedValue) {

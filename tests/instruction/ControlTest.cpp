@@ -99,14 +99,18 @@ TEST_F(Control, ADescriptionPutsAQuestionMarkWhereADatumIsMissing) {
     EXPECT_EQ(DescriptionOf(assignment), "Error assign");
     QORBmSwitches::Reset();
 
-    const QORIBmInstruction_var named = forLoop;
-    ZUVUnicodeString description;
-    Session().Transact([&] { EXPECT_OK(named->SetDisplayName("Pick part")); });
-    EXPECT_EQ(named->GetDescription(description), S_OK);
-    EXPECT_EQ(description, "Pick part");
-    ASSERT_OK(Session().Undo());
-    EXPECT_EQ(named->GetDescription(description), S_FALSE);
-    EXPECT_EQ(description, "for( i from 0 to ? )");
+    for (const auto& [named, own] : {std::pair<QORIBmInstruction_var, const char*>{forLoop, "for( i from 0 to ? )"},
+                                     {byNumber, "wait ready (2.5 s)"},
+                                     {assignment, "? := ?"},
+                                     {Body(), "sequence"}}) {
+        ZUVUnicodeString description;
+        Session().Transact([&] { EXPECT_OK(named->SetDisplayName("Pick part")); });
+        EXPECT_EQ(named->GetDescription(description), S_OK);
+        EXPECT_EQ(description, "Pick part");
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(named->GetDescription(description), S_FALSE);
+        EXPECT_EQ(description, own);
+    }
 }
 
 TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
