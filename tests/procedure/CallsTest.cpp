@@ -58,6 +58,16 @@ TEST_F(Calls, AProcedureThatRunsItselfIsItsOwnCycle) {
     const ZUVISpecObject_var run = CoreOf(AddRun(BodyOf(_p), _q, "again"));
     ASSERT_OK(run->SetSpecObject(run->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(_p))));
     EXPECT_EQ(ProblemOf(_p), Cycle("P -> P", "again"));
+
+    // A walk into the run arrives at the body that it started from, and goes on.
+    struct Counter final : QORBmeCoreInstructionVisitor {
+        Counter() : QORBmeCoreInstructionVisitor(Mode::Recurse | Mode::VisitSequences | Mode::EnterActivityRuns) {}
+        void Visit(QORIBmeCoreInstruction&) override { ++sequences; }
+        int sequences = 0;
+    } counter;
+    AddSequence(BodyOf(_p));
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_p)))->AcceptWithFreshVisitedSet(counter));
+    EXPECT_EQ(counter.sequences, 2);
 }
 
 TEST_F(Calls, ACycleFurtherOnIsNotTheCallersButShowsInItsPath) {
