@@ -456,6 +456,8 @@ TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
 
     ASSERT_OK(index->SetName("k"));
     EXPECT_EQ(ProblemOf(outer), "");
+    EXPECT_EQ(found("k"), index);
+    EXPECT_FALSE(found("i"));
 }
 
 TEST_F(Control, BoundsAreCheckedInOrderAgainstTheIndex) {
