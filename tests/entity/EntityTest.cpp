@@ -372,6 +372,7 @@ TEST_F(Entity, ClosingTheSessionFreesEveryOne) {
 }
 
 TEST_F(Entity, EachFrontEntityTakesTheNextSerialOfTheLeakTrackersCounterAndItsDestructionKeepsIt) {
+    // Each test has a process of its own, so none has been built yet.
     EXPECT_EQ(ZUVOmxMlkTracker::Find("QORBm2", "QORBmeEntity"), nullptr);
     Body();
     AddVariable("Before", DataType::Integer);
