@@ -7,6 +7,7 @@
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVObject.h"
+#include "host/component/ZUVOmxMlkTracker.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -18,7 +19,9 @@
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -63,6 +66,26 @@ class UnattachableEntity final : public QORExtIBmEntity {
         catalog = "QORLcmPLM.feat";
         return S_OK;
     }
+};
+
+/// What a leak tracker's hook hears while it is installed on a record.
+class HeardObjects final : public ZUVOmxMlkHook {
+public:
+    explicit HeardObjects(ZUVOmxMlkRecord& record) : _record(record) { record.SetHook(this); }
+    ~HeardObjects() override { _record.SetHook(nullptr); }
+    HeardObjects(const HeardObjects&) = delete;
+    HeardObjects& operator=(const HeardObjects&) = delete;
+
+    void OnConstruction(const ZUVBaseUnknown* object, std::uint32_t counter) override {
+        built.emplace_back(object, counter);
+    }
+    void OnDestruction(const ZUVBaseUnknown* object) override { destroyed.push_back(object); }
+
+    std::vector<std::pair<const ZUVBaseUnknown*, std::uint32_t>> built;
+    std::vector<const ZUVBaseUnknown*> destroyed;
+
+private:
+    ZUVOmxMlkRecord& _record;
 };
 
 }  // namespace
@@ -346,4 +369,34 @@ TEST_F(Entity, ClosingTheSessionFreesEveryOne) {
     EXPECT_EQ(ProblemOf(Behavior()), "");
     SaveAndReopen();
     EXPECT_EQ(ZUVBaseUnknown::CountInstances(), justLoaded);
+}
+
+TEST_F(Entity, EachFrontEntityTakesTheNextSerialOfTheLeakTrackersCounterAndItsDestructionKeepsIt) {
+    // Each test has a process of its own, so none has been built yet.
+    EXPECT_EQ(ZUVOmxMlkTracker::Find("QORBm2", "QORBmeEntity"), nullptr);
+    Body();
+    AddVariable("Before", DataType::Integer);
+    const std::vector<ZUVOmxMlkTracker::Registration> registrations = ZUVOmxMlkTracker::List("QORBm2");
+    ASSERT_EQ(registrations.size(), 1U);
+    EXPECT_EQ(registrations[0].type->IsA(), "QORBmeEntity");
+    EXPECT_EQ(registrations[0].functions.describe, nullptr);
+    ZUVOmxMlkRecord* const record = ZUVOmxMlkTracker::Find("QORBm2", "QORBmeEntity");
+    ASSERT_EQ(record, registrations[0].record);
+    EXPECT_EQ(ZUVOmxMlkTracker::Register(*record, *registrations[0].type, "QORBm2", {}), S_FALSE);
+
+    const std::uint32_t before = record->GetCounter();
+    EXPECT_GT(before, 0U);
+    const HeardObjects heard(*record);
+    QORIBmLocalVar_var variable = AddVariable("Speed", DataType::Integer);
+    const ZUVBaseUnknown* const front = variable.GetImpl();
+    EXPECT_THAT(heard.built, Contains(Pair(front, testing::_)));
+    for (std::size_t i = 0; i < heard.built.size(); ++i) EXPECT_EQ(heard.built[i].second, before + 1 + i);
+    const std::uint32_t built = record->GetCounter();
+    EXPECT_EQ(built, before + heard.built.size());
+
+    Remove(variable);
+    variable = nullptr;
+    EXPECT_THAT(heard.destroyed, Contains(front));
+    EXPECT_EQ(record->GetCounter(), built);
+    EXPECT_EQ(ZUVOmxMlkTracker::List("QORBm2").size(), 1U);
 }
