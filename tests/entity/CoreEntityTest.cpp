@@ -10,6 +10,7 @@
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "interfaces/entity/QORIBmActivityProxy.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "service/QORBmFrameUtils.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -285,6 +286,28 @@ TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
     EXPECT_EQ(io->AttachProxy("QORLcmProxy", proxy), E_FAIL);
     EXPECT_EQ(io->GetOwningBehavior(behavior), E_ACCESSDENIED);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+// The front objects' own removal always removes with a context of 0.
+TEST_F(CoreEntity, ARemovalThatClosesTheDocumentTellsNeitherTheFrontEntityNorTheProxies) {
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Pick", activity));
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(activity->FindOrAttachProxy("BMTrajectory", "", "WUNPLMBehavior.feat", proxy));
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(activity, run));
+
+    LifeCycleObject_var(CoreOf(run))->remove(/*closeContext=*/1);
+    EXPECT_TRUE(run->IsNull());
+    EXPECT_FALSE(activity->IsNull()) << "the run did not take its local activity along";
+    LifeCycleObject_var(CoreOf(activity))->remove(/*closeContext=*/1);
+    EXPECT_TRUE(activity->IsNull());
+    EXPECT_FALSE(proxy->IsNull());
+
+    ASSERT_OK(Behavior()->CreateLocalActivity("Place", activity));
+    ASSERT_OK(Body()->CreateActivityRun(activity, run));
+    LifeCycleObject_var(run)->remove(/*closeContext=*/1);
+    EXPECT_TRUE(activity->IsNull());
 }
 
 TEST_F(CoreEntity, TwoInstructionsOfOneProcedureMayNotShareALabel) {

@@ -296,6 +296,9 @@ TEST_F(Entity, MovesRelativeToASiblingOnly) {
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, a), S_FALSE);
     EXPECT_EQ(core->MoveRelativeTo(QORBmFirst, b), E_INVALIDARG);
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, Body()), E_INVALIDARG);
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Other list", activity));
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(AddProcedure("P")))->MoveRelativeTo(QORBmForward, activity), E_INVALIDARG);
     Remove(c);
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, c), E_INVALIDARG);
     EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(Body()))->Move(QORBmLast), E_ACCESSDENIED);
