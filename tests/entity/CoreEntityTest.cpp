@@ -6,6 +6,7 @@
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "entity/QORBmePredicates.h"
 #include "feature/QORBmOsmSecured.h"
+#include "host/component/ZUVObject.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/LifeCycleObject.h"
@@ -252,17 +253,37 @@ TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {
         return QORBmOsmSecured::InsertAtPastePosition(owner, owner->GetAttrKey("Instructions"), feature, mode,
                                                       CoreOf(b));
     };
-    const std::pair<PasteMode, int> places[] = {
-        {PasteMode::First, 1}, {PasteMode::After, 3}, {PasteMode::Before, 2}, {PasteMode::Append, 3}};
+    const std::pair<PasteMode, int> places[] = {{PasteMode::First, 1},  {PasteMode::After, 3},  {PasteMode::Before, 2},
+                                                {PasteMode::Append, 3}, {PasteMode::Before, 2}, {PasteMode{0}, 3}};
     for (const auto& [mode, position] : places) {
         EXPECT_OK(paste(pasted, mode));
         EXPECT_EQ(InstructionsOf(Body())[position], pasted);
     }
 
+    // A target in a longer list gives a place beyond the end of this one.
+    const QORIBmSequence_var longer = BodyOf(AddProcedure("Longer"));
+    for (int count = 0; count < 4; ++count) AddWait("true", longer);
+    const ZUVISpecObject_var lone = CoreOf(AddWait("lone", BodyOf(AddProcedure("Lone"))));
+    const ZUVISpecObject_var loneBody = lone->GetFather();
+    EXPECT_EQ(QORBmOsmSecured::InsertAtPastePosition(loneBody, loneBody->GetAttrKey("Instructions"), CoreOf(pasted),
+                                                     PasteMode::Before, CoreOf(InstructionsOf(longer)[3])),
+              E_FAIL);
+    EXPECT_TRUE(TookBanner("Out of range"));
+
     const QORIBmBehavior_var other = BehaviorOf(Session().CreateProduct("Other"));
-    EXPECT_EQ(paste(AddWait("foreign", BodyOf(AddProcedure("Main", other))), PasteMode::Append), E_FAIL);
+    const ZUVBaseUnknown_var foreign = AddWait("foreign", BodyOf(AddProcedure("Main", other)));
+    const ZUVISpecObject_var foreignFeature = CoreOf(foreign);
+    EXPECT_TRUE(QORBmOsmSecured::IsInterDocLink(owner, foreignFeature));
+    EXPECT_FALSE(QORBmOsmSecured::IsInterDocLink(owner, ZUVMake<ZUVObject>("Unstored")));
+    foreignFeature->GetFather()->RemoveChild(foreignFeature);
+    const ZUVISpecAttrKey* const instructions = owner->GetAttrKey("Instructions");
+    EXPECT_EQ(QORBmOsmSecured::InsertAtPosition(owner, instructions, foreignFeature, 1), E_ACCESSDENIED);
+    EXPECT_EQ(QORBmOsmSecured::SetSpecObject(owner, instructions, foreignFeature, 0), E_ACCESSDENIED);
+    EXPECT_EQ(QORBmOsmSecured::InsertAtPastePosition(owner, instructions, foreignFeature, PasteMode::Append, nullptr),
+              E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_THAT(InstructionsOf(Body()), ElementsAre(a, b, pasted));
+    EXPECT_FALSE(QORBmOsmSecured::RetrieveStartupUsingFormerAPI("QORBmeCoreWait", owner->GetFeatContainer()));
 }
 
 TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {

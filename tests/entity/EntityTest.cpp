@@ -261,6 +261,10 @@ TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     for (const char* wanted : {"V", "V2", "V", "V", "V1"})
         AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
     EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
+    const QORIBmLocalVar_var kept = AddVariable("W", DataType::Integer);
+    EXPECT_OK(QORIBmDataEntity_var(kept)->SetName("W"));
+    EXPECT_OK(kept->GetName(names.emplace_back()));
+    EXPECT_EQ(names.back(), "W") << "no entity is its own sibling";
 }
 
 TEST_F(Entity, DataEntitiesShareOneNameSpaceAndEachListOfProceduresHasItsOwn) {
