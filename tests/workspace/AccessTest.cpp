@@ -12,6 +12,7 @@
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "workspace/QORIBmeRootSet.h"
 
 namespace {
@@ -210,6 +211,11 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_THAT(logic->ListMembers("QORIBmWait"), ElementsAre(wait));
     EXPECT_THAT(logic->ListMembers("QORIBmBehavior"), ElementsAre(Behavior()));
     EXPECT_THAT(logic->ListMembers("NoSuchInterface"), IsEmpty());
+    ZUVListValZUVBaseUnknown_var members;
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("NoSuchType", members));
+    EXPECT_THAT(members, IsEmpty());
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("QORBmeCoreWait", members));
+    EXPECT_THAT(members, ElementsAre(CoreOf(wait)));
 
     std::string stream;
     bool isModified = true;

@@ -143,6 +143,23 @@ TEST_F(WorkspaceEvents, AChangeThatNoFeatureRecordsMovesBothCountersAgainAtUndoA
     EXPECT_EQ(workspace->GetGlobalCounterVersion(), global + 3);
 }
 
+TEST_F(WorkspaceEvents, EachWorkspaceCountsItsOwnChangesAndAllCountTogether) {
+    QORIBmeWorkspace_var robot, tool;
+    Prepare([&] {
+        robot = CreateWorkspace();
+        tool = CreateWorkspace(kResourceDefault, "Tool");
+    });
+    const std::uint32_t own = robot->GetCounterVersion(), other = tool->GetCounterVersion();
+    const std::uint32_t global = robot->GetGlobalCounterVersion();
+    EXPECT_EQ(robot->IncrementCounterVersion(), own + 1);
+    EXPECT_EQ(robot->IncrementCounterVersion(), own + 2);
+    EXPECT_EQ(tool->GetCounterVersion(), other);
+    EXPECT_EQ(tool->IncrementCounterVersion(), other + 1);
+    EXPECT_EQ(robot->GetCounterVersion(), own + 2);
+    EXPECT_EQ(robot->GetGlobalCounterVersion(), global + 3);
+    EXPECT_EQ(tool->GetGlobalCounterVersion(), global + 3);
+}
+
 TEST_F(WorkspaceEvents, OnlyOccurrencesOfResourcesMoveTheGlobalCounter) {
     QORIBmeWorkspace_var workspace;
     ZUVIPLMNavReference_var cell, car, door;

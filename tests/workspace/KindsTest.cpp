@@ -155,6 +155,14 @@ TEST_F(WorkspaceKinds, AProxyThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_OK(workspace->ListSharedActivities(activities));
     EXPECT_THAT(activities, IsEmpty());
     EXPECT_EQ(Dump(workspace), before);
+    EXPECT_FALSE(proxy);
+
+    ASSERT_OK(workspace->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", proxy));
+    const QORIBmProxy_var made = proxy;
+    const std::string withOne = Dump(workspace);
+    EXPECT_EQ(workspace->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", proxy), E_INVALIDARG);
+    EXPECT_EQ(proxy, made);
+    EXPECT_EQ(Dump(workspace), withOne);
 }
 
 TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNamesUnique) {
