@@ -227,6 +227,11 @@ TEST_F(CoreEntity, APendingRemovalWaitsForTheNextCreation) {
     EXPECT_FALSE(doomed->IsNull());
     const ZUVBaseUnknown_var next = AddWait("true");
     EXPECT_THAT(InstructionsOf(Body()), ElementsAre(next));
+
+    QORIBmeCoreWorkspace_var(Core(next)->GetWorkspace())->AddPendingRemoval(next);
+    SaveAndReopen();
+    AddWait("true");
+    EXPECT_EQ(InstructionsOf(Body()).Size(), 2) << "an unload forgets what was pending";
 }
 
 TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {

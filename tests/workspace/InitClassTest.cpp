@@ -147,6 +147,10 @@ TEST_F(InitClass, AWorkspaceWhoseInitClassFailsIsReportedButStays) {
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(TypeOf(FindWorkspace()), Dummy);
     EXPECT_EQ(workspace, FindWorkspace());
+
+    const QORIBmWorkspaceInitClass_var productionSystem = ZUVInstantiateComponent("WUNPLMBmWorkspaceProdSystem");
+    EXPECT_EQ(productionSystem->Init(workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(InitClass, AFailedOrIncompatibleSubstitutionCreatesNothing) {
