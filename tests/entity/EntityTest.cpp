@@ -130,6 +130,27 @@ TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
     EXPECT_OK(QORIBmInstruction_var(later)->MoveTo(warned, kAppend));
     EXPECT_EQ(LevelOf(Behavior()), QORBmErrorLevel::Error);
     EXPECT_EQ(ProblemOf(warned), Message("BMError_ChildInError", {"wait ? (inf)"}));
+    EXPECT_OK(QORIBmEntity_var(warned)->IsInError(inError, &message));
+    EXPECT_TRUE(inError);
+    EXPECT_EQ(message, Message("BMError_ChildInError", {"wait ? (inf)"}));
+}
+
+TEST_F(Entity, AnErrorOutranksAWarningOfTheSameEntityAndACommentedOneHasNeither) {
+    const QORIBmWait_var wait = AddWait("");
+    QORIBmEntity_var(wait)->SetApplicativeValue("Problem", "warning");
+    Tamper(wait, "CustoType", "GuardedWait");
+    SaveAndReopen();
+    const QORIBmInstruction_var guarded = InstructionsOf(Body())[1];
+    ASSERT_EQ(guarded->IsA(), "GuardedWait");
+    EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::Error);
+    EXPECT_EQ(ProblemOf(guarded), Message("BMError_UndefinedWaitConditionExpression"));
+
+    ASSERT_OK(guarded->SetCommentStatus(true));
+    bool inError = true, inErrorOrWarning = true;
+    EXPECT_OK(QORIBmEntity_var(guarded)->IsInError(inError));
+    EXPECT_OK(QORIBmEntity_var(guarded)->IsInErrorOrWarning(inErrorOrWarning));
+    EXPECT_FALSE(inError || inErrorOrWarning);
+    EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::None);
 }
 
 TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMoved) {
@@ -327,6 +348,7 @@ TEST_F(Entity, KeepsSystemValuesApartFromApplicativeOnes) {
     float speed = 7;
     EXPECT_EQ(data->GetFloat("speed", speed), S_FALSE);
     EXPECT_EQ(data->GetValueAsString("speed"), "---null---");
+    EXPECT_EQ(data->GetValueType("speed"), QORIBmSystemAssocData::ValueType{3});
     EXPECT_OK(data->RemoveValue("speed"));
 
     EXPECT_OK(data->SetFloat("speed", 0.5f));

@@ -149,6 +149,8 @@ TEST_F(Wait, ReportsItsConditionThenItsTimeOutThenItsLabel) {
     wait->ResetTimeOut();
     EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"again"}));
     QORIBmInstruction_var(wait)->UnsetLabel();
+    ZUVUnicodeString label;
+    EXPECT_EQ(QORIBmInstruction_var(wait)->GetLabel(label), S_FALSE);
     EXPECT_EQ(ProblemOf(Behavior()), "");
 }
 
