@@ -1,5 +1,6 @@
 #include "WorkspaceFixture.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/lcm/QORILcmProxy.h"
@@ -107,6 +108,10 @@ TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
 
 TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone) {
     const QORIBmeWorkspace_var simulation = Simulation();
+    const ZUVIContainer_var features = simulation->GetFeatureContainer();
+    EXPECT_EQ(features->IsA(), "SimulationFeatureContainer");
+    ZUVICbiRootSet_var rootSet;
+    EXPECT_EQ(ZUVICbiNavContainer_var(features)->GetRootSet(rootSet), E_FAIL);
     const ZUVBaseUnknown_var manager = Session().FindSimulation("Run");
     ZUVIContainer_var container;
     EXPECT_OK(simulation->RetrieveStorageContainer(container));
