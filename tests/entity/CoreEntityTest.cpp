@@ -1,5 +1,6 @@
 // What every stored entity does, whatever its kind: identity, owners, place in the tree, removal and paste.
 
+#include "core/data/QORIBmeCoreValueSet.h"
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
@@ -243,10 +244,47 @@ TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {
     ASSERT_OK(QORIBmBehaviorInstance_var(instances[1])->ListIOs(ios, /*expandArrays=*/false));
     EXPECT_FALSE(ZUVILinkableObject_var(ios[1])) << "a view is transient";
     ASSERT_OK(QORIBmIO_var(ios[1])->SetDefaultValue("3"));
+    ASSERT_OK(QORIBmEntity_var(ios[1])->SetApplicativeValue("Note", "stored with the instance"));
 
     EXPECT_OK(Core(instances[1])->ListTreeObjectsImplementing(found, IID_QORIBmEntity));
     EXPECT_THAT(found, ElementsAre(instances[1]));
     EXPECT_EQ(Core(instances[1])->MoveRelativeTo(QORBmForward, ios[1]), E_INVALIDARG);
+
+    // Such data carry no late types.
+    const ZUVISpecObject_var instance = CoreOf(instances[1]);
+    const std::vector<ZUVISpecObject_var> data = instance->ListSpecObjects(instance->GetAttrKey("EntityInstanceData"));
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(QORIBmeCoreEntity_var(data[0])->SetCustoAndBaseTypes("", ""), S_FALSE);
+}
+
+TEST_F(CoreEntity, TakesOnlyAConcreteKindOfABaseTypeAsItsLateTypes) {
+    const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
+    const std::pair<const char*, const char*> refused[] = {
+        {"", ""}, {"QORBmeWait", ""}, {"", "QORBmeWait"}, {"QORBmeWait", "QORBmeLoop"}};
+    for (const auto& [base, custo] : refused) {
+        EXPECT_EQ(wait->SetCustoAndBaseTypes(base, custo), E_UNEXPECTED) << base << '/' << custo;
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
+    ZUVUnicodeString type;
+    EXPECT_OK(wait->GetCustoType(type));
+    EXPECT_EQ(type, "QORBmeWait");
+    EXPECT_OK(wait->SetCustoAndBaseTypes("QORBmeWait", "QORBmeWait"));
+}
+
+TEST_F(CoreEntity, MakesItsValueSetsOnlyWhenAsked) {
+    const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
+    QORIBmeCoreValueSet_var values;
+    EXPECT_EQ(wait->GetValueSet(ValueSetKind::Applicative, /*create=*/false, values), S_FALSE);
+    EXPECT_FALSE(values);
+    EXPECT_OK(wait->GetValueSet(ValueSetKind::Applicative, /*create=*/true, values));
+    EXPECT_EQ(ZUVISpecObject_var(values)->GetName(), "ApplicativeSet");
+    QORIBmeCoreValueSet_var again;
+    EXPECT_OK(wait->GetValueSet(ValueSetKind::Applicative, /*create=*/false, again));
+    EXPECT_EQ(again, values);
+
+    QORIBmBehavior_var behavior;
+    EXPECT_OK(Core(Behavior())->GetOwningBehavior(behavior));
+    EXPECT_EQ(behavior, Behavior());
 }
 
 TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {
