@@ -43,10 +43,14 @@ TEST_F(Adapter, AttachesOneProxyOfAType) {
     EXPECT_EQ(refused, proxy);
     EXPECT_EQ(wait->GetIcon(icon), E_INVALIDARG) << "it is no activity proxy";
     EXPECT_EQ(icon, "untouched");
+    QORIBmProxy_var second;
+    ASSERT_OK(wait->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", second));
+    EXPECT_EQ(wait->GetIcon(icon), E_FAIL);
+    EXPECT_EQ(icon, "untouched");
 
     ZUVListValZUVBaseUnknown_var inTree;
     EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(Behavior()))->ListTreeItems(inTree));
-    EXPECT_THAT(inTree, testing::ElementsAre(proxy));
+    EXPECT_THAT(inTree, testing::ElementsAre(proxy, second));
 }
 
 TEST_F(Adapter, AnActivityAttachesOneActivityProxyAndHasNoDefaults) {

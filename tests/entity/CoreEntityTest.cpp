@@ -333,6 +333,9 @@ TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
     const QORIBmEntity_var io = AddIO("Start", DataType::Boolean, QORBmIODirection::In);
     EXPECT_EQ(ProblemOf(io), "");
     EXPECT_TRUE(ZUVILinkableObject_var(io));
+    QORIBmConst_var constant;
+    ASSERT_OK(Behavior()->CreateConst("Limit", DataType::Integer, "1", constant));
+    EXPECT_TRUE(ZUVILinkableObject_var(constant));
     LifeCycleObject_var(io)->remove(/*closeContext=*/1);
 
     EXPECT_FALSE(ZUVILinkableObject_var(io));

@@ -229,7 +229,7 @@ TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
 
     EXPECT_OK(QORIBmeCoreActivity_var(CoreOf(place))->SetName("Drop", /*notify=*/false));
     EXPECT_TRUE(listener.heard.empty());
-    EXPECT_OK(place->SetName("Pick"));
+    EXPECT_OK(place->SetName("Pick", /*notify=*/false));
     EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Pick Pick1");
     Remove(place);
 
