@@ -178,6 +178,10 @@ TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrows
     const QORIBmeWorkspace_var existing = CreateWorkspace();
     QORIBmWorkspace_var workspace;
 
+    ZUVBaseUnknown_var older = existing;
+    EXPECT_EQ(RepresentationOf()->QueryWorkspaceRep(older), S_FALSE) << "the engine is not asked";
+    EXPECT_FALSE(older);
+
     QORBm2MigrationTransaction::StartTransaction();
     EXPECT_EQ(FindWorkspace(), existing);
     QORBm2MigrationTransaction::SetBm2DataModelBrowsingStatus(true);

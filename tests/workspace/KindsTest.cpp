@@ -121,8 +121,17 @@ TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone)
         EXPECT_OK(simulation->RetrieveStorageContainer(container));
     });
     ASSERT_OK(Session().Undo());
+    const QORIBmWorkspaceAccess_var representation = WUNIPLMAssociatedRep_var(manager)->GetRepresentation();
     Remove(manager);
     EXPECT_EQ(simulation->RetrieveStorageContainer(container), E_FAIL);
+
+    QORIBmWorkspace_var workspace;
+    ZUVString initClass;
+    ZUVBaseUnknown_var older;
+    EXPECT_EQ(representation->FindWorkspace(workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->GetWorkspaceInitClass(initClass), E_ACCESSDENIED);
+    EXPECT_EQ(representation->QueryWorkspaceRep(older), E_ACCESSDENIED);
 }
 
 TEST_F(WorkspaceKinds, AScenarioIsHandedOutOnlyWhenItsInitializerTookIt) {
