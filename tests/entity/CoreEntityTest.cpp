@@ -75,6 +75,18 @@ TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
     EXPECT_EQ(later, roid);
 }
 
+TEST_F(CoreEntity, WithoutStoredIdentifierHasNoLinkIdentifier) {
+    Store(AddWait("true"), "Roid", "");
+    SaveAndReopen();
+    const QORIBmeCoreEntity_var wait = Core(InstructionsOf(Body())[1]);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult")) << "when its front entity was made";
+    TakeSoftAssertions();
+    std::vector<std::uint8_t> identifier{7};
+    EXPECT_EQ(wait->GetRoidIdentifier(identifier), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(CoreEntity, TellsOfEachFallbackToABaseTypeUntilTheUserDeclines) {
     ZUVDictionary::RegisterCreator("QORBmFrameUtilsImpl", []() -> ZUVBaseUnknown* { return new PromptedUser; });
     for (const char* type : {"First", "Second", "Third"}) Store(AddWait("true"), "CustoType", type);
