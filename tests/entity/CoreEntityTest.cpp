@@ -87,6 +87,18 @@ TEST_F(CoreEntity, WithoutStoredIdentifierHasNoLinkIdentifier) {
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
+TEST_F(CoreEntity, WithoutCustomisationTypeHasNoFrontEntityYetCanBeRemoved) {
+    Store(AddWait("true"), "CustoType", "");
+    SaveAndReopen();
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->GetLateTypedEntity(), nullptr);
+    EXPECT_EQ(wait->GetLateTypedEntity(), nullptr);
+    Session().Transact([&] { LifeCycleObject_var(wait)->remove(); });
+    EXPECT_TRUE(body->ListChildren().empty());
+}
+
 TEST_F(CoreEntity, TellsOfEachFallbackToABaseTypeUntilTheUserDeclines) {
     ZUVDictionary::RegisterCreator("QORBmFrameUtilsImpl", []() -> ZUVBaseUnknown* { return new PromptedUser; });
     for (const char* type : {"First", "Second", "Third"}) Store(AddWait("true"), "CustoType", type);

@@ -111,6 +111,11 @@ TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefresh
     _listener.TakeWorkspaceEvents();
     EXPECT_EQ(movesFor(2), none + 2 * (one - none));
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+
+    // A second initialisation of its container subscribes nothing more.
+    EXPECT_OK(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(robot));
+    EXPECT_EQ(movesFor(1), one);
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
 }
 
 TEST_F(WorkspaceEvents, TheCreationOfAWorkspaceCanBeUndoneAndRedone) {
