@@ -6,6 +6,8 @@
 #include "interfaces/entity/QORBmModelDisplayPathOptions.h"
 #include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/entity/QORIBmProxy.h"
+#include "interfaces/lcm/QORILcmProxy.h"
+#include "interfaces/workspace/QORIBmWorkspacePrivateAccess.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -51,6 +53,19 @@ TEST_F(Adapter, AttachesOneProxyOfAType) {
     ZUVListValZUVBaseUnknown_var inTree;
     EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(Behavior()))->ListTreeItems(inTree));
     EXPECT_THAT(inTree, testing::ElementsAre(proxy, second));
+}
+
+TEST_F(Adapter, TwoProxiesOfOneDefinitionLeaveTheEntityWithoutOne) {
+    const QORIBmEntity_var wait = AddWait("true");
+    QORIBmProxy_var first, second, found;
+    ASSERT_OK(Attach(wait, first));
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(wait->GetOwningWorkspace(workspace));
+    ASSERT_OK(
+        QORIBmWorkspacePrivateAccess_var(workspace)->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", second));
+    ASSERT_OK(QORILcmProxy_var(second)->BindLogicEntity(wait));
+    EXPECT_EQ(QORIBmeEntity_var(wait)->GetAttachedProxyByDefinition("QORLcmProxy", found), E_FAIL);
+    EXPECT_EQ(Attach(wait, found), E_FAIL);
 }
 
 TEST_F(Adapter, AnActivityAttachesOneActivityProxyAndHasNoDefaults) {
