@@ -183,6 +183,8 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     const ZUVISpecObject_var feature = CoreOf(second);
     const ZUVISpecAttrKey* const stored = feature->GetAttrKey("Type");
     EXPECT_EQ(feature->GetInteger(stored), 8);
+    ASSERT_OK(feature->SetInteger(stored, 16));
+    EXPECT_EQ(RoleOf(second), Type16);
     ASSERT_OK(feature->SetInteger(stored, 3));
     QORBmMainProcedureType role{};
     EXPECT_EQ(second->GetMainProcedureType(role), E_FAIL);

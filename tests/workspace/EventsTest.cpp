@@ -118,6 +118,15 @@ TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefresh
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
 }
 
+TEST_F(WorkspaceEvents, AWorkspaceThatOpensNoActivityCatalogIsFollowedAllTheSame) {
+    QORBmSwitches::Set(QORBmSwitch::NoActivityCatalogs, 1);
+    QORIBmeWorkspace_var robot;
+    Prepare([&] { robot = CreateWorkspace("QORPspWorkspace"); });
+    Session().Transact([&] { AddWait("true"); });
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+    QORBmSwitches::Reset();
+}
+
 TEST_F(WorkspaceEvents, TheCreationOfAWorkspaceCanBeUndoneAndRedone) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmeWorkspace_var workspace;
