@@ -127,6 +127,7 @@ TEST_F(Adapter, WritesTheDisplayPathInEitherDirection) {
     };
     EXPECT_EQ(pathOf(true), R"(x\Main\Robot)");
     EXPECT_EQ(pathOf(false), R"(Robot\Main\x)");
+    EXPECT_EQ(pathOf(QORBmModelDisplayPathOptions{}), R"(x\Main\Robot)");
     EXPECT_EQ(pathOf(QORBmModelDisplayPathOptions{.includeRoot = false}), R"(x\Main)");
 }
 
