@@ -2,6 +2,7 @@
 #include "host/base/ZUVError.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
@@ -316,6 +317,22 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
     EXPECT_EQ(library->ListSharedActivities(untouched), E_ACCESSDENIED);
     EXPECT_EQ(library->ListEntitiesImplementing("QORIBmEntity", untouched), S_FALSE);
     EXPECT_THAT(untouched, SizeIs(1));
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceWhoseInitClassCannotBeBoundStaysActive) {
+    for (const char* product : {"Robot", "Shelf"}) {
+        const ZUVISpecObject_var feature = CreateWorkspace(
+            product == std::string_view("Robot") ? kResourceDefault : "WUNPLMBmWorkspaceLibrary", product);
+        ASSERT_OK(feature->SetString(feature->GetAttrKey("InitClass"), "WUNPLMBmWorkspaceSpec"));
+    }
+    SaveAndReopen();
+    // A behaviour workspace takes the default init class in its place; a library's initialisation stops.
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    const QORIBmeWorkspace_var robot = FindWorkspace(), shelf = FindWorkspace("Shelf");
+    EXPECT_FALSE(robot->IsInactive() || shelf->IsInactive());
+    EXPECT_EQ(InitClassOf(robot), "WUNPLMBmWorkspaceSpec");
+    EXPECT_EQ(LateTypeFor(robot, "QORBmeBehavior"), "QORBmeBehavior");
 }
 
 TEST_F(WorkspaceLoad, ADefaultWorkspaceTakesTheInitClassThatItsRepresentationHasNow) {
