@@ -175,6 +175,15 @@ TEST_F(CoreEntity, WalksItsTreeInPreOrderAndPassesDataSetsBy) {
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmDataEntity));
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmInstruction));
     EXPECT_THAT(found, ElementsAre(Body(), inner, deep, last, BodyOf(second)));
+
+    // The behaviour itself first, when it answers.
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    ZUVListValZUVBaseUnknown_var activities, entities;
+    EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(activities, IID_QORIBmActivity));
+    EXPECT_THAT(activities, ElementsAre(main, second));
+    EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(entities, IID_QORIBmEntity));
+    EXPECT_THAT(entities, ElementsAre(Behavior(), main, Body(), inner, deep, last, second, BodyOf(second)));
 }
 
 TEST_F(CoreEntity, AnnouncesAChangeThatNoAttributeRecords) {
