@@ -92,6 +92,8 @@ TEST_F(InitClass, EachGivesItsKindOfWorkspaceItsCatalogsAndItsLateTypes) {
         ZUVListValZUVUnicodeString catalogs{"kept.feat"};
         EXPECT_OK(initClass->GetPhysicalActivityCatalogs(catalogs));
         EXPECT_EQ(catalogs.Size(), 1 + catalogCount);
+        EXPECT_OK(initClass->GetPhysicalActivityCatalogs(catalogs));
+        EXPECT_EQ(catalogs.Size(), 1 + 2 * catalogCount) << "appended again";
         EXPECT_EQ(initClass->Answers(IID_WUNIPLMBmInitClass), servesOlderModel);
     }
 }
