@@ -153,6 +153,27 @@ TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
     EXPECT_OK(QORIBmInstruction_var(later)->MoveTo(warned, kAppend));
     EXPECT_EQ(LevelOf(Behavior()), QORBmErrorLevel::Error);
     EXPECT_EQ(ProblemOf(warned), Message("BMError_ChildInError", {"wait ? (inf)"}));
+    EXPECT_OK(QORIBmEntity_var(warned)->IsInError(inError, &message));
+    EXPECT_TRUE(inError);
+    EXPECT_EQ(message, Message("BMError_ChildInError", {"wait ? (inf)"}));
+}
+
+TEST_F(Entity, AnErrorOutranksAWarningOfTheSameEntityAndACommentedOneHasNeither) {
+    const QORIBmWait_var wait = AddWait("");
+    QORIBmEntity_var(wait)->SetApplicativeValue("Problem", "warning");
+    Tamper(wait, "CustoType", "GuardedWait");
+    SaveAndReopen();
+    const QORIBmInstruction_var guarded = InstructionsOf(Body())[1];
+    ASSERT_EQ(guarded->IsA(), "GuardedWait");
+    EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::Error);
+    EXPECT_EQ(ProblemOf(guarded), Message("BMError_UndefinedWaitConditionExpression"));
+
+    ASSERT_OK(guarded->SetCommentStatus(true));
+    bool inError = true, inErrorOrWarning = true;
+    EXPECT_OK(QORIBmEntity_var(guarded)->IsInError(inError));
+    EXPECT_OK(QORIBmEntity_var(guarded)->IsInErrorOrWarning(inErrorOrWarning));
+    EXPECT_FALSE(inError || inErrorOrWarning);
+    EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::None);
 }
 
 TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMoved) {
@@ -284,6 +305,10 @@ TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     for (const char* wanted : {"V", "V2", "V", "V", "V1"})
         AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
     EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
+    const QORIBmLocalVar_var kept = AddVariable("W", DataType::Integer);
+    EXPECT_OK(QORIBmDataEntity_var(kept)->SetName("W"));
+    EXPECT_OK(kept->GetName(names.emplace_back()));
+    EXPECT_EQ(names.back(), "W") << "no entity is its own sibling";
 }
 
 TEST_F(Entity, DataEntitiesShareOneNameSpaceAndEachListOfProceduresHasItsOwn) {
@@ -319,6 +344,9 @@ TEST_F(Entity, MovesRelativeToASiblingOnly) {
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, a), S_FALSE);
     EXPECT_EQ(core->MoveRelativeTo(QORBmFirst, b), E_INVALIDARG);
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, Body()), E_INVALIDARG);
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Other list", activity));
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(AddProcedure("P")))->MoveRelativeTo(QORBmForward, activity), E_INVALIDARG);
     Remove(c);
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, c), E_INVALIDARG);
     EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(Body()))->Move(QORBmLast), E_ACCESSDENIED);
@@ -343,6 +371,7 @@ TEST_F(Entity, KeepsSystemValuesApartFromApplicativeOnes) {
     float speed = 7;
     EXPECT_EQ(data->GetFloat("speed", speed), S_FALSE);
     EXPECT_EQ(data->GetValueAsString("speed"), "---null---");
+    EXPECT_EQ(data->GetValueType("speed"), QORIBmSystemAssocData::ValueType{3});
     EXPECT_OK(data->RemoveValue("speed"));
 
     EXPECT_OK(data->SetFloat("speed", 0.5f));

@@ -55,6 +55,10 @@ TEST_F(Sequence, AFailedCreationLeavesNothingBehind) {
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_FALSE(pulse || run || assignment);
     EXPECT_EQ(Dump(), before);
+
+    ASSERT_OK(Body()->CreateWait("c", wait, 1));
+    ASSERT_OK(Body()->CreateWait("b", wait, 1));
+    EXPECT_EQ(Order(), "abc");
 }
 
 TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {

@@ -42,6 +42,9 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     const std::string before = Dump();
     EXPECT_EQ(AddDefaultCase(test), defaultCase);
     EXPECT_EQ(defaultCase->SetCaseCondition("4"), S_FALSE);
+    ZUVUnicodeString condition = "stale";
+    EXPECT_EQ(defaultCase->GetCondition(condition), S_FALSE);
+    EXPECT_EQ(condition, "");
     for (const int position : {5, -2}) {
         EXPECT_EQ(test->InsertCase(added, "4", position), E_FAIL);
         EXPECT_TRUE(TookBanner("Out of range"));
