@@ -1,0 +1,420 @@
+// Random editing through the public interfaces, as a host program does it. After each run of steps, what the engine
+// has cached must equal what the same model answers once saved and opened afresh, and undoing every step of the run
+// must give back its first dump, redoing them its last.
+//
+// QORBM2_RANDOM_EDITING_STEPS sets the number of steps (default 240) and QORBM2_RANDOM_EDITING_SEED the seed
+// (default 1); a failure shows both, with the steps that led to it.
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "host/feature/model/LifeCycleObject.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using DataType = QORBmDataType;
+
+/// What a walk of the robot's behaviour finds, each list in the model's own order.
+struct Model {
+    std::vector<QORIBmProcedure_var> procedures;
+    std::vector<QORIBmSequence_var> sequences;
+    std::vector<QORIBmInstruction_var> instructions;
+    std::vector<QORIBmDataEntity_var> data;
+};
+
+constexpr const char* kNames[] = {"a", "b", "count", "x", "done", "Main", "i", "1st", "", "two words", "$x"};
+constexpr const char* kTexts[] = {"true",          "a",     "not a", "a and b", "x > 1.5", "count + 1", "count * 2",
+                                  "done",          "",      "(",     "a ==",    "unknown", "\"text\"",  "x >= count",
+                                  "a or not done", "count", "0",     "10",      "2.5",     "b = a"};
+
+unsigned long Setting(const char* name, unsigned long fallback) {
+    const char* const text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+class RandomEditing : public ModelFixture {
+protected:
+    RandomEditing()
+        : _seed(Setting("QORBM2_RANDOM_EDITING_SEED", 1)),
+          _steps(Setting("QORBM2_RANDOM_EDITING_STEPS", 240)),
+          _random(static_cast<std::mt19937::result_type>(_seed)) {}
+
+    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
+    bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
+    template <class T, std::size_t N>
+    const T& PickOf(const T (&items)[N]) {
+        return items[Pick(N)];
+    }
+    template <class T>
+    const T& PickOf(const std::vector<T>& items) {
+        return items[Pick(items.size())];
+    }
+    ZUVUnicodeString Name() { return PickOf(kNames); }
+    ZUVUnicodeString Text() { return PickOf(kTexts); }
+    DataType Type() { return static_cast<DataType>(Pick(7)); }
+    /// A position in a list of that many, or now and then one outside it.
+    int Position(int count) {
+        if (Chance(10)) return Chance(50) ? count + 1 + static_cast<int>(Pick(3)) : -2;
+        return Chance(30) ? kAppend : static_cast<int>(Pick(count + 1));
+    }
+
+    Model Walk() {
+        Model model;
+        const QORIBmBehavior_var behavior = Behavior();
+        ZUVListValZUVBaseUnknown_var list;
+        EXPECT_OK(behavior->ListVars(list));
+        EXPECT_TRUE(SUCCEEDED(QORIBmBehaviorInterface_var(behavior)->ListIOs(list, false)));
+        for (const QORIBmDataEntity_var entity : list) model.data.push_back(entity);
+
+        ZUVListValZUVBaseUnknown_var mains;
+        EXPECT_TRUE(SUCCEEDED(behavior->ListMainProcedures(mains)));
+        std::function<void(const QORIBmProcedure_var&)> visit = [&](const QORIBmProcedure_var& procedure) {
+            model.procedures.push_back(procedure);
+            ZUVListValZUVBaseUnknown_var variables;
+            EXPECT_TRUE(SUCCEEDED(procedure->ListVars(variables)));
+            for (const QORIBmDataEntity_var entity : variables) model.data.push_back(entity);
+            const QORIBmSequence_var body = BodyOf(procedure);
+            model.sequences.push_back(body);
+            ZUVListValZUVBaseUnknown_var instructions;
+            EXPECT_OK(body->ListInstructions(instructions, IID_QORIBmInstruction, /*recursive=*/true));
+            for (const QORIBmInstruction_var instruction : instructions) {
+                model.instructions.push_back(instruction);
+                if (const QORIBmSequence_var sequence = instruction) model.sequences.push_back(sequence);
+            }
+            ZUVListValZUVBaseUnknown_var subProcedures;
+            EXPECT_TRUE(SUCCEEDED(procedure->ListSubProcedures(subProcedures)));
+            for (const QORIBmProcedure_var sub : subProcedures) visit(sub);
+        };
+        for (const QORIBmProcedure_var procedure : mains) visit(procedure);
+        return model;
+    }
+
+    /// The error state of every object, and the resolved type of every data entity, one line each in walk order.
+    std::string States() {
+        const Model model = Walk();
+        std::ostringstream states;
+        states << "behavior: " << ProblemOf(QORIBmCommon_var(Behavior())) << "\n";
+        for (const QORIBmProcedure_var& procedure : model.procedures) {
+            ZUVUnicodeString name;
+            QORIBmActivity_var(procedure)->GetName(name);
+            states << "procedure " << name.Bytes() << ": " << ProblemOf(QORIBmCommon_var(procedure)) << "\n";
+        }
+        for (const QORIBmInstruction_var& instruction : model.instructions)
+            states << DescriptionOf(instruction) << ": " << ProblemOf(QORIBmCommon_var(instruction)) << "\n";
+        for (const QORIBmDataEntity_var& entity : model.data) {
+            ZUVUnicodeString name, unresolved;
+            auto type = DataType::Unknown;
+            EXPECT_TRUE(SUCCEEDED(entity->GetName(name)));
+            EXPECT_TRUE(SUCCEEDED(entity->GetResolvedDataType(type)));
+            const bool isUnresolved = entity->IsTypeUnresolved(&unresolved, false);
+            states << "data " << name.Bytes() << " " << static_cast<int>(type) << (isUnresolved ? " unresolved " : " ")
+                   << unresolved.Bytes() << ": " << ProblemOf(QORIBmCommon_var(entity)) << "\n";
+        }
+        return states.str();
+    }
+
+    /// Makes a change one step of the history, and answers the engine's code.
+    HRESULT Step(const std::string& what, const std::function<HRESULT()>& change) {
+        HRESULT result = S_OK;
+        Session().Transact([&] { result = change(); });
+        // A refusal may be shown in a banner; only soft assertions are faults here.
+        TakeBanners();
+        _log.push_back(what + " -> " + std::to_string(static_cast<long>(result)));
+        return result;
+    }
+
+    /// A step that may be refused; then the model must be as it was.
+    void RefusableStep(const std::string& what, const std::function<HRESULT()>& change) {
+        const std::string before = Dump();
+        if (FAILED(Step(what, change))) {
+            EXPECT_EQ(Dump(), before) << "a refused step changed the model: " << what;
+        }
+    }
+
+    void CreateData(const Model& model) {
+        const ZUVUnicodeString name = Name();
+        const DataType type = Type();
+        const std::string what = "create data " + name.Bytes() + " " + std::to_string(static_cast<int>(type));
+        switch (Pick(3)) {
+            case 0:
+                return RefusableStep(what + " in the behavior", [&] {
+                    QORIBmLocalVar_var variable;
+                    return Behavior()->CreateVar(name, type, variable);
+                });
+            case 1: {
+                const auto direction = static_cast<QORBmIODirection>(Pick(4));
+                return RefusableStep(what + " as IO", [&] {
+                    QORIBmExternalIO_var io;
+                    return Behavior()->CreateIO(name, type, direction, io);
+                });
+            }
+            default:
+                if (model.procedures.empty()) return;
+                const QORIBmProcedure_var procedure = PickOf(model.procedures);
+                return RefusableStep(what + " in a procedure", [&] {
+                    QORIBmLocalVar_var variable;
+                    return procedure->CreateVar(name, type, variable);
+                });
+        }
+    }
+
+    void CreateProcedure(const Model& model) {
+        const ZUVUnicodeString name = Name();
+        if (model.procedures.empty() || Chance(50)) {
+            return RefusableStep("create main procedure " + name.Bytes(), [&] {
+                QORIBmMainProcedure_var procedure;
+                return Behavior()->CreateMainProcedure(name, procedure);
+            });
+        }
+        const QORIBmProcedure_var father = PickOf(model.procedures);
+        RefusableStep("create sub-procedure " + name.Bytes(), [&] {
+            QORIBmProcedure_var procedure;
+            return father->CreateSubProcedure(name, procedure);
+        });
+    }
+
+    void CreateInstruction(const Model& model) {
+        if (model.sequences.empty()) return;
+        const QORIBmSequence_var sequence = PickOf(model.sequences);
+        const int position = Position(InstructionsOf(sequence).Size());
+        const ZUVUnicodeString text = Text(), other = Text();
+        const std::size_t kind = Pick(12);
+        const std::string what = "create instruction kind " + std::to_string(kind) + " at " + std::to_string(position) +
+                                 " with \"" + text.Bytes() + "\", \"" + other.Bytes() + "\"";
+        RefusableStep(what, [&]() -> HRESULT {
+            switch (kind) {
+                case 0: {
+                    QORIBmWait_var created;
+                    return sequence->CreateWait(text, created, position);
+                }
+                case 1: {
+                    QORIBmCondition_var created;
+                    return sequence->CreateCondition(text, created, position);
+                }
+                case 2: {
+                    QORIBmTest_var created;
+                    return sequence->CreateTest(text, created, position);
+                }
+                case 3: {
+                    QORIBmLoop_var created;
+                    return sequence->CreateLoop(text, static_cast<QORBmLoopType>(Pick(2)), created, position);
+                }
+                case 4: {
+                    QORIBmFor_var created;
+                    return sequence->CreateFor(QORBmForType::Type0, Name(), text, other, created, position);
+                }
+                case 5: {
+                    QORIBmAssignement_var created;
+                    return sequence->CreateAssignementFromText(text, other, created, position);
+                }
+                case 6: {
+                    QORIBmPulse_var created;
+                    return sequence->CreatePulseWithValues(text, other, created, position);
+                }
+                case 7: {
+                    QORIBmSequence_var created;
+                    return sequence->CreateSequence(created, position);
+                }
+                case 8: {
+                    QORIBmBreak_var created;
+                    return sequence->CreateBreak(created, position);
+                }
+                case 9: {
+                    QORIBmReturn_var created;
+                    return sequence->CreateReturn(created, position);
+                }
+                case 10: {
+                    QORIBmGoto_var created;
+                    return sequence->CreateGotoToLabel(Name(), created, position);
+                }
+                default: {
+                    QORIBmParallelism_var created;
+                    return sequence->CreateParallelism(created, position);
+                }
+            }
+        });
+    }
+
+    void SetText(const Model& model) {
+        if (model.instructions.empty()) return;
+        const QORIBmInstruction_var instruction = PickOf(model.instructions);
+        const ZUVUnicodeString text = Text();
+        Step("set \"" + text.Bytes() + "\" on " + DescriptionOf(instruction), [&]() -> HRESULT {
+            if (const QORIBmWait_var wait = instruction) return wait->SetCondition(text);
+            if (const QORIBmCondition_var condition = instruction) return condition->SetCondition(text);
+            if (const QORIBmLoop_var loop = instruction) return loop->SetCondition(text);
+            if (const QORIBmTest_var test = instruction) return test->SetTestExpression(text);
+            if (const QORIBmFor_var loop = instruction) return Chance(50) ? loop->SetFrom(text) : loop->SetTo(text);
+            if (const QORIBmAssignement_var assignment = instruction)
+                return Chance(50) ? assignment->SetVariable(text) : assignment->SetValue(text);
+            if (const QORIBmPulse_var pulse = instruction)
+                return Chance(50) ? pulse->SetVariable(text) : pulse->SetValue(text);
+            if (const QORIBmGoto_var jump = instruction) return jump->SetTargetLabel(text);
+            return instruction->SetDisplayName(text);
+        });
+    }
+
+    void Rename(const Model& model) {
+        const ZUVUnicodeString name = Name();
+        switch (Pick(3)) {
+            case 0:
+                if (model.data.empty()) return;
+                Step("rename data as " + name.Bytes(), [&] { return PickOf(model.data)->SetName(name); });
+                return;
+            case 1:
+                if (model.procedures.empty()) return;
+                Step("rename procedure as " + name.Bytes(),
+                     [&] { return QORIBmActivity_var(PickOf(model.procedures))->SetName(name); });
+                return;
+            default:
+                if (model.instructions.empty()) return;
+                Step("label as " + name.Bytes(),
+                     [&] { return PickOf(model.instructions)->RenameLabel(name, Chance(50)); });
+        }
+    }
+
+    void SetType(const Model& model) {
+        if (model.data.empty()) return;
+        const DataType type = Type();
+        Step("set type " + std::to_string(static_cast<int>(type)),
+             [&] { return PickOf(model.data)->SetDataType(type); });
+    }
+
+    void Move(const Model& model) {
+        if (model.instructions.empty()) return;
+        const QORIBmInstruction_var instruction = PickOf(model.instructions);
+        const std::string what = "move " + DescriptionOf(instruction);
+        if (Chance(50)) {
+            const auto direction = static_cast<QORBmMoveDirection>(Pick(4));
+            return RefusableStep(what + " in its sequence " + std::to_string(direction),
+                                 [&] { return instruction->MoveInSequence(direction); });
+        }
+        const QORIBmSequence_var target = PickOf(model.sequences);
+        const int position = Position(InstructionsOf(target).Size());
+        RefusableStep(what + " to " + std::to_string(position), [&] { return instruction->MoveTo(target, position); });
+    }
+
+    void Comment(const Model& model) {
+        if (model.instructions.empty()) return;
+        const bool commented = Chance(60);
+        Step(commented ? "comment out" : "comment in",
+             [&] { return PickOf(model.instructions)->SetCommentStatus(commented); });
+    }
+
+    void Delete(const Model& model) {
+        const std::size_t choice = Pick(10);
+        ZUVBaseUnknown_var victim;
+        if (choice < 6 && !model.instructions.empty()) {
+            victim = PickOf(model.instructions);
+        } else if (choice < 9 && !model.data.empty()) {
+            victim = PickOf(model.data);
+        } else if (!model.procedures.empty()) {
+            victim = PickOf(model.procedures);
+        }
+        if (!victim) return;
+        if (!LifeCycleObject_var(victim)) {
+            // The host deletes what answers its life cycle; the rest goes with its owner.
+            _log.push_back("no removal for " + std::string(victim->IsA().Bytes()));
+            return;
+        }
+        Step("delete " + std::string(victim->IsA().Bytes()), [&] {
+            Remove(victim);
+            return S_OK;
+        });
+    }
+
+    /// Asks some states, so that the engine has something cached when the model next changes.
+    void Look(const Model& model) {
+        for (int count = 0; count < 3 && !model.instructions.empty(); ++count)
+            ProblemOf(QORIBmCommon_var(PickOf(model.instructions)));
+        if (!model.data.empty()) {
+            auto type = DataType::Unknown;
+            PickOf(model.data)->GetResolvedDataType(type);
+        }
+        if (Chance(20)) States();
+    }
+
+    void History() {
+        const bool undo = Chance(70);
+        const HRESULT result = undo ? Session().Undo() : Session().Redo();
+        _log.push_back(std::string(undo ? "undo" : "redo") + " -> " + std::to_string(static_cast<long>(result)));
+    }
+
+    void RandomStep() {
+        const Model model = Walk();
+        Look(model);
+        const bool crowded = model.instructions.size() > 40;
+        switch (Pick(20)) {
+            case 0:
+            case 1: return CreateData(model);
+            case 2: return CreateProcedure(model);
+            case 3:
+            case 4:
+            case 5:
+            case 6: return crowded ? Delete(model) : CreateInstruction(model);
+            case 7:
+            case 8: return SetText(model);
+            case 9: return Rename(model);
+            case 10: return SetType(model);
+            case 11:
+            case 12: return Move(model);
+            case 13: return Comment(model);
+            case 14:
+            case 15: return Delete(model);
+            default: return History();
+        }
+    }
+
+    /// Undoes every step and redoes them, then checks what is cached against a fresh load.
+    void Checkpoint(const std::string& first) {
+        const std::string last = Dump();
+        int undone = 0;
+        while (Session().Undo() == S_OK) ++undone;
+        EXPECT_EQ(Dump(), first) << "undoing " << undone << " steps";
+        // Steps undone before the checkpoint may still be redoable beyond these; the last dump is before them.
+        for (int redone = 0; redone < undone; ++redone) EXPECT_OK(Session().Redo());
+        EXPECT_EQ(Dump(), last) << "redoing " << undone << " steps";
+
+        const std::string cached = States();
+        SaveAndReopen();
+        _log.push_back("save and open");
+        EXPECT_EQ(States(), cached) << "the cached states differ from those of the model loaded afresh";
+        EXPECT_EQ(Dump(), last);
+    }
+
+    std::string Log() const {
+        std::string log;
+        for (std::size_t index = 0; index < _log.size(); ++index)
+            log += std::to_string(index + 1) + ". " + _log[index] + "\n";
+        return log;
+    }
+
+    const unsigned long _seed;
+    const unsigned long _steps;
+    std::mt19937 _random;
+    std::vector<std::string> _log;
+};
+
+TEST_F(RandomEditing, CachesUndoAndLoadAgreeWithTheModel) {
+    constexpr unsigned long kStepsBetweenCheckpoints = 40;
+    std::string first = Dump();
+    for (unsigned long step = 1; step <= _steps && !HasFailure(); ++step) {
+        try {
+            RandomStep();
+            if (step % kStepsBetweenCheckpoints == 0 || step == _steps) {
+                Checkpoint(first);
+                first = Dump();
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "step " << step << " threw " << error.what();
+        }
+    }
+    EXPECT_FALSE(HasFailure()) << "QORBM2_RANDOM_EDITING_SEED=" << _seed << " QORBM2_RANDOM_EDITING_STEPS=" << _steps
+                               << " after these steps:\n"
+                               << Log();
+}
+
+}  // namespace
