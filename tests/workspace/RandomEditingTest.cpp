@@ -1,6 +1,7 @@
-// Random editing through the public interfaces, as a host program does it. After each run of steps, what the engine
-// has cached must equal what the same model answers once saved and opened afresh, and undoing every step of the run
-// must give back its first dump, redoing them its last.
+// Random editing through the public interfaces, as a host program does it: the robot's behaviour is edited, and the
+// cell that holds the robot maps IOs of its own and of its instances. After each run of steps, what the engine has
+// cached must equal what the same model answers once saved and opened afresh, and undoing every step of the run must
+// give back its first dump, redoing them its last.
 //
 // QORBM2_RANDOM_EDITING_STEPS sets the number of steps (default 240) and QORBM2_RANDOM_EDITING_SEED the seed
 // (default 1); a failure shows both, with the steps that led to it.
@@ -11,7 +12,7 @@
 #include <sstream>
 
 #include "host/feature/model/LifeCycleObject.h"
-#include "support/ModelFixture.h"
+#include "support/CellFixture.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ unsigned long Setting(const char* name, unsigned long fallback) {
     return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
 }
 
-class RandomEditing : public ModelFixture {
+class RandomEditing : public CellFixture {
 protected:
     RandomEditing()
         : _seed(Setting("QORBM2_RANDOM_EDITING_SEED", 1)),
@@ -113,8 +114,22 @@ protected:
             states << "data " << name.Bytes() << " " << static_cast<int>(type) << (isUnresolved ? " unresolved " : " ")
                    << unresolved.Bytes() << ": " << ProblemOf(QORIBmCommon_var(entity)) << "\n";
         }
+        states << "cell: " << ProblemOf(QORIBmCommon_var(Cell())) << "\n";
+        for (const QORIBmExternalIOMapping_var mapping : Mappings()) {
+            states << "mapping";
+            for (const QORIBmDataEntity_var end : EndsOf(mapping)) {
+                ZUVUnicodeString name = "(none)";
+                if (end) end->GetName(name);
+                states << " " << name.Bytes();
+            }
+            if (const QORIBmCommon_var common = mapping) states << ": " << ProblemOf(common);
+            states << "\n";
+        }
         return states.str();
     }
+
+    /// The stored form of the robot's behaviour and of the cell's.
+    std::string Dumps() { return Dump() + Dump(Cell()); }
 
     /// Makes a change one step of the history, and answers the engine's code.
     HRESULT Step(const std::string& what, const std::function<HRESULT()>& change) {
@@ -128,9 +143,9 @@ protected:
 
     /// A step that may be refused; then the model must be as it was.
     void RefusableStep(const std::string& what, const std::function<HRESULT()>& change) {
-        const std::string before = Dump();
+        const std::string before = Dumps();
         if (FAILED(Step(what, change))) {
-            EXPECT_EQ(Dump(), before) << "a refused step changed the model: " << what;
+            EXPECT_EQ(Dumps(), before) << "a refused step changed the model: " << what;
         }
     }
 
@@ -297,6 +312,39 @@ protected:
         RefusableStep(what + " to " + std::to_string(position), [&] { return instruction->MoveTo(target, position); });
     }
 
+    void MapOrUnmap() {
+        const Objects mappings = Mappings();
+        if (!mappings.empty() && Chance(30)) {
+            const ZUVBaseUnknown_var mapping = mappings[static_cast<int>(Pick(mappings.Size())) + 1];
+            if (!LifeCycleObject_var(mapping)) return;
+            Step("delete a mapping", [&] {
+                Remove(mapping);
+                return S_OK;
+            });
+            return;
+        }
+        const bool expandArrays = Chance(30);
+        Objects ios;
+        EXPECT_OK(QORIBmExternalIOMappings_var(Cell())->ListMappableIOs(ios, expandArrays));
+        for (const QORIBmBehaviorInterface_var instance : Instances())
+            EXPECT_TRUE(SUCCEEDED(instance->ListIOs(ios, expandArrays)));
+        if (ios.empty()) return;
+        const QORIBmExternalIO_var from = ios[static_cast<int>(Pick(ios.Size())) + 1];
+        // Mostly between IOs of one type, so that some mappings are made.
+        std::vector<QORIBmExternalIO_var> targets;
+        auto type = DataType::Unknown, otherType = DataType::Unknown;
+        QORIBmDataEntity_var(from)->GetDataType(type);
+        for (const QORIBmExternalIO_var io : ios) {
+            QORIBmDataEntity_var(io)->GetDataType(otherType);
+            if (otherType == type || Chance(10)) targets.push_back(io);
+        }
+        const QORIBmExternalIO_var to = PickOf(targets);
+        ZUVUnicodeString fromName, toName;
+        QORIBmDataEntity_var(from)->GetName(fromName);
+        QORIBmDataEntity_var(to)->GetName(toName);
+        RefusableStep("map " + fromName.Bytes() + " to " + toName.Bytes(), [&] { return from->CreateMappingTo(to); });
+    }
+
     void Comment(const Model& model) {
         if (model.instructions.empty()) return;
         const bool commented = Chance(60);
@@ -347,7 +395,9 @@ protected:
         const Model model = Walk();
         Look(model);
         const bool crowded = model.instructions.size() > 40;
-        switch (Pick(20)) {
+        switch (Pick(22)) {
+            case 20:
+            case 21: return MapOrUnmap();
             case 0:
             case 1: return CreateData(model);
             case 2: return CreateProcedure(model);
@@ -370,19 +420,19 @@ protected:
 
     /// Undoes every step and redoes them, then checks what is cached against a fresh load.
     void Checkpoint(const std::string& first) {
-        const std::string last = Dump();
+        const std::string last = Dumps();
         int undone = 0;
         while (Session().Undo() == S_OK) ++undone;
-        EXPECT_EQ(Dump(), first) << "undoing " << undone << " steps";
+        EXPECT_EQ(Dumps(), first) << "undoing " << undone << " steps";
         // Steps undone before the checkpoint may still be redoable beyond these; the last dump is before them.
         for (int redone = 0; redone < undone; ++redone) EXPECT_OK(Session().Redo());
-        EXPECT_EQ(Dump(), last) << "redoing " << undone << " steps";
+        EXPECT_EQ(Dumps(), last) << "redoing " << undone << " steps";
 
         const std::string cached = States();
         SaveAndReopen();
         _log.push_back("save and open");
         EXPECT_EQ(States(), cached) << "the cached states differ from those of the model loaded afresh";
-        EXPECT_EQ(Dump(), last);
+        EXPECT_EQ(Dumps(), last);
     }
 
     std::string Log() const {
@@ -400,13 +450,13 @@ protected:
 
 TEST_F(RandomEditing, CachesUndoAndLoadAgreeWithTheModel) {
     constexpr unsigned long kStepsBetweenCheckpoints = 40;
-    std::string first = Dump();
+    std::string first = Dumps();
     for (unsigned long step = 1; step <= _steps && !HasFailure(); ++step) {
         try {
             RandomStep();
             if (step % kStepsBetweenCheckpoints == 0 || step == _steps) {
                 Checkpoint(first);
-                first = Dump();
+                first = Dumps();
             }
         } catch (const std::exception& error) {
             ADD_FAILURE() << "step " << step << " threw " << error.what();
