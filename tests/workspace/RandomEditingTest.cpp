@@ -3,7 +3,7 @@
 // cached must equal what the same model answers once saved and opened afresh, and undoing every step of the run must
 // give back its first dump, redoing them its last.
 //
-// QORBM2_RANDOM_EDITING_STEPS sets the number of steps (default 240) and QORBM2_RANDOM_EDITING_SEED the seed
+// QORBM2_RANDOM_EDITING_STEPS sets the number of steps (default 400) and QORBM2_RANDOM_EDITING_SEED the seed
 // (default 1); a failure shows both, with the steps that led to it.
 
 #include <cstdlib>
@@ -31,6 +31,8 @@ constexpr const char* kTexts[] = {"true",          "a",     "not a", "a and b", 
                                   "done",          "",      "(",     "a ==",    "unknown", "\"text\"",  "x >= count",
                                   "a or not done", "count", "0",     "10",      "2.5",     "b = a"};
 
+constexpr const char* kArrayDefinitions[] = {"[3]", "[2,3]", "[*]", "[2](indexing={0})", "[0]", "[", "[2,*]", ""};
+
 unsigned long Setting(const char* name, unsigned long fallback) {
     const char* const text = std::getenv(name);
     return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
@@ -40,7 +42,7 @@ class RandomEditing : public CellFixture {
 protected:
     RandomEditing()
         : _seed(Setting("QORBM2_RANDOM_EDITING_SEED", 1)),
-          _steps(Setting("QORBM2_RANDOM_EDITING_STEPS", 240)),
+          _steps(Setting("QORBM2_RANDOM_EDITING_STEPS", 400)),
           _random(static_cast<std::mt19937::result_type>(_seed)) {}
 
     std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
@@ -156,22 +158,22 @@ protected:
         switch (Pick(3)) {
             case 0:
                 return RefusableStep(what + " in the behavior", [&] {
-                    QORIBmLocalVar_var variable;
-                    return Behavior()->CreateVar(name, type, variable);
+                    return Made<QORIBmLocalVar_var>(
+                        [&](auto& variable) { return Behavior()->CreateVar(name, type, variable); });
                 });
             case 1: {
                 const auto direction = static_cast<QORBmIODirection>(Pick(4));
                 return RefusableStep(what + " as IO", [&] {
-                    QORIBmExternalIO_var io;
-                    return Behavior()->CreateIO(name, type, direction, io);
+                    return Made<QORIBmExternalIO_var>(
+                        [&](auto& io) { return Behavior()->CreateIO(name, type, direction, io); });
                 });
             }
             default:
                 if (model.procedures.empty()) return;
                 const QORIBmProcedure_var procedure = PickOf(model.procedures);
                 return RefusableStep(what + " in a procedure", [&] {
-                    QORIBmLocalVar_var variable;
-                    return procedure->CreateVar(name, type, variable);
+                    return Made<QORIBmLocalVar_var>(
+                        [&](auto& variable) { return procedure->CreateVar(name, type, variable); });
                 });
         }
     }
@@ -180,15 +182,26 @@ protected:
         const ZUVUnicodeString name = Name();
         if (model.procedures.empty() || Chance(50)) {
             return RefusableStep("create main procedure " + name.Bytes(), [&] {
-                QORIBmMainProcedure_var procedure;
-                return Behavior()->CreateMainProcedure(name, procedure);
+                return Made<QORIBmMainProcedure_var>(
+                    [&](auto& procedure) { return Behavior()->CreateMainProcedure(name, procedure); });
             });
         }
         const QORIBmProcedure_var father = PickOf(model.procedures);
         RefusableStep("create sub-procedure " + name.Bytes(), [&] {
-            QORIBmProcedure_var procedure;
-            return father->CreateSubProcedure(name, procedure);
+            return Made<QORIBmProcedure_var>(
+                [&](auto& procedure) { return father->CreateSubProcedure(name, procedure); });
         });
+    }
+
+    /// A creation's code; a refused one must answer an empty handle.
+    template <class Handle, class Create>
+    static HRESULT Made(const Create& create) {
+        Handle created;
+        const HRESULT result = create(created);
+        if (FAILED(result)) {
+            EXPECT_FALSE(created) << "a refused creation answered an object";
+        }
+        return result;
     }
 
     void CreateInstruction(const Model& model) {
@@ -201,54 +214,45 @@ protected:
                                  " with \"" + text.Bytes() + "\", \"" + other.Bytes() + "\"";
         RefusableStep(what, [&]() -> HRESULT {
             switch (kind) {
-                case 0: {
-                    QORIBmWait_var created;
-                    return sequence->CreateWait(text, created, position);
-                }
-                case 1: {
-                    QORIBmCondition_var created;
-                    return sequence->CreateCondition(text, created, position);
-                }
-                case 2: {
-                    QORIBmTest_var created;
-                    return sequence->CreateTest(text, created, position);
-                }
-                case 3: {
-                    QORIBmLoop_var created;
-                    return sequence->CreateLoop(text, static_cast<QORBmLoopType>(Pick(2)), created, position);
-                }
-                case 4: {
-                    QORIBmFor_var created;
-                    return sequence->CreateFor(QORBmForType::Type0, Name(), text, other, created, position);
-                }
-                case 5: {
-                    QORIBmAssignement_var created;
-                    return sequence->CreateAssignementFromText(text, other, created, position);
-                }
-                case 6: {
-                    QORIBmPulse_var created;
-                    return sequence->CreatePulseWithValues(text, other, created, position);
-                }
-                case 7: {
-                    QORIBmSequence_var created;
-                    return sequence->CreateSequence(created, position);
-                }
-                case 8: {
-                    QORIBmBreak_var created;
-                    return sequence->CreateBreak(created, position);
-                }
-                case 9: {
-                    QORIBmReturn_var created;
-                    return sequence->CreateReturn(created, position);
-                }
-                case 10: {
-                    QORIBmGoto_var created;
-                    return sequence->CreateGotoToLabel(Name(), created, position);
-                }
-                default: {
-                    QORIBmParallelism_var created;
-                    return sequence->CreateParallelism(created, position);
-                }
+                case 0:
+                    return Made<QORIBmWait_var>(
+                        [&](auto& created) { return sequence->CreateWait(text, created, position); });
+                case 1:
+                    return Made<QORIBmCondition_var>(
+                        [&](auto& created) { return sequence->CreateCondition(text, created, position); });
+                case 2:
+                    return Made<QORIBmTest_var>(
+                        [&](auto& created) { return sequence->CreateTest(text, created, position); });
+                case 3:
+                    return Made<QORIBmLoop_var>([&](auto& created) {
+                        return sequence->CreateLoop(text, static_cast<QORBmLoopType>(Pick(2)), created, position);
+                    });
+                case 4:
+                    return Made<QORIBmFor_var>([&](auto& created) {
+                        return sequence->CreateFor(QORBmForType::Type0, Name(), text, other, created, position);
+                    });
+                case 5:
+                    return Made<QORIBmAssignement_var>([&](auto& created) {
+                        return sequence->CreateAssignementFromText(text, other, created, position);
+                    });
+                case 6:
+                    return Made<QORIBmPulse_var>(
+                        [&](auto& created) { return sequence->CreatePulseWithValues(text, other, created, position); });
+                case 7:
+                    return Made<QORIBmSequence_var>(
+                        [&](auto& created) { return sequence->CreateSequence(created, position); });
+                case 8:
+                    return Made<QORIBmBreak_var>(
+                        [&](auto& created) { return sequence->CreateBreak(created, position); });
+                case 9:
+                    return Made<QORIBmReturn_var>(
+                        [&](auto& created) { return sequence->CreateReturn(created, position); });
+                case 10:
+                    return Made<QORIBmGoto_var>(
+                        [&](auto& created) { return sequence->CreateGotoToLabel(Name(), created, position); });
+                default:
+                    return Made<QORIBmParallelism_var>(
+                        [&](auto& created) { return sequence->CreateParallelism(created, position); });
             }
         });
     }
@@ -293,9 +297,16 @@ protected:
 
     void SetType(const Model& model) {
         if (model.data.empty()) return;
+        const QORIBmDataEntity_var entity = PickOf(model.data);
+        if (Chance(40)) {
+            const ZUVUnicodeString definition = PickOf(kArrayDefinitions);
+            if (definition.empty())
+                return (void)Step("unset array definition", [&] { return entity->UnsetDataDefinition(); });
+            Step("set array definition " + definition.Bytes(), [&] { return entity->SetDataDefinition(definition); });
+            return;
+        }
         const DataType type = Type();
-        Step("set type " + std::to_string(static_cast<int>(type)),
-             [&] { return PickOf(model.data)->SetDataType(type); });
+        Step("set type " + std::to_string(static_cast<int>(type)), [&] { return entity->SetDataType(type); });
     }
 
     void Move(const Model& model) {
