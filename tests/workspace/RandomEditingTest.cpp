@@ -186,6 +186,13 @@ protected:
                     [&](auto& procedure) { return Behavior()->CreateMainProcedure(name, procedure); });
             });
         }
+        if (Chance(40)) {
+            const QORIBmProcedure_var source = PickOf(model.procedures);
+            return RefusableStep("copy a procedure", [&] {
+                return Made<QORIBmMainProcedure_var>(
+                    [&](auto& copy) { return Behavior()->CopyMainProcedure(source, copy); });
+            });
+        }
         const QORIBmProcedure_var father = PickOf(model.procedures);
         RefusableStep("create sub-procedure " + name.Bytes(), [&] {
             return Made<QORIBmProcedure_var>(
