@@ -9,7 +9,10 @@
 #include <set>
 #include <string>
 
+#include "diagnostics/QORBmInternalError.h"
 #include "host/base/ZUVAssert.h"
+#include "host/base/ZUVRuntimeView.h"
+#include "support/TemporaryFolder.h"
 
 /// Drops the banners, which are how bad input is shown to the user, and stops at a soft assertion, which no input
 /// may raise.
@@ -40,4 +43,18 @@ inline void ShowSoftAssertionsOnce() {
 
 inline std::string TextOf(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+/// Writes an input as a client's catalog file, in a folder of the runtime view, and has it read. A refused file is
+/// shown in a banner and reported by a `QORBmInternalError`.
+template <class Read>
+void ReadAsClientCatalog(std::string_view fileName, const std::uint8_t* data, std::size_t size, const Read& read) {
+    static const TemporaryFolder folder;
+    static const bool ready = (StopAtSoftAssertions(), ZUVRuntimeView::AppendFolder(folder.Path()), true);
+    (void)ready;
+    folder.WriteCatalog(fileName, TextOf(data, size));
+    try {
+        read();
+    } catch (const QORBmInternalError&) {
+    }
 }
