@@ -23,8 +23,8 @@ all:
 
 demo:
 	$(call configure,release)
-	$(call build,release,01_first_wait)
-	@build/release/bin/01_first_wait
+	$(call build,release,04_cell)
+	@build/release/bin/04_cell
 
 test: all
 	$(call run_tests,release)

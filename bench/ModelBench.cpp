@@ -9,6 +9,7 @@
 
 #include "Program.h"
 #include "host/feature/model/LifeCycleObject.h"
+#include "search/QORBmTextSearch.h"
 
 namespace {
 
@@ -116,6 +117,21 @@ void Rename(benchmark::State& state) {
     });
 }
 
+/// Finds every use of the common IO by name: the IO itself and the first wait of each step.
+void Search(benchmark::State& state) {
+    Program program(SizeOf(state));
+    QORBmTextSearchSelectClause clause(Program::kCommonIO);
+    clause.SetFilter(QORBmTextSearchSelectClause::kNames);
+    ZUVListValZUVBaseUnknown_var found;
+    for (auto _ : state) {
+        QORBmTextSearch search(program.behavior);
+        search.ChangeSelectClause(clause);
+        found = {};
+        Check(search.GetAllItems(found));
+    }
+    Require(found.Size() == 1 + static_cast<int>(program.procedures.size()) * Program::kStepsInProcedure);
+}
+
 void Remove(benchmark::State& state) {
     OnNewPrograms(state, [](Program& program) {
         program.session.Transact([&] {
@@ -192,6 +208,7 @@ BENCHMARK(Save)->Apply(ProgramSizes)->Iterations(3);
 BENCHMARK(Load)->Apply(ProgramSizes)->Iterations(3);
 BENCHMARK(Revalidate)->Apply(ProgramSizes)->Iterations(4);
 BENCHMARK(Rename)->Apply(ProgramSizes)->Iterations(3);
+BENCHMARK(Search)->Apply(ProgramSizes)->Iterations(3);
 BENCHMARK(Remove)->Apply(ProgramSizes)->Iterations(3);
 BENCHMARK(Labels)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cell)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Iterations(3);

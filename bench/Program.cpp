@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kStepsInProcedure = 5;
 constexpr int kIOsEachWay = 25;
 
 ZUVUnicodeString Numbered(const char* name, int number) { return name + std::to_string(number); }
@@ -96,7 +95,7 @@ Program::Program(int instructions) {
         for (int number = 0; number < instructions / kProcedureSize; ++number) {
             const QORIBmSequence_var body = AddProcedure(behavior, Numbered("Task", number), procedures.emplace_back());
             QORIBmWait_var wait;
-            for (int step = 0; step < kStepsInProcedure; ++step)
+            for (int step = 0; step < Program::kStepsInProcedure; ++step)
                 wait = AddStep(procedures.back(), body, step, number + step, helper);
             waits.push_back(wait);
         }

@@ -13,6 +13,8 @@ inline void Require(bool done, std::source_location where = std::source_location
 /// instructions in procedures of 100, each with 20 variables of which a quarter are untyped.
 struct Program {
     static constexpr int kProcedureSize = 100;
+    /// Each of twenty instructions and four variables.
+    static constexpr int kStepsInProcedure = 5;
     /// The first of the IOs, which five instructions of every procedure name.
     static constexpr const char* kCommonIO = "in0";
 

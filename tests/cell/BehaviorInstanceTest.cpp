@@ -2,6 +2,7 @@
 
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -124,6 +125,15 @@ TEST_F(BehaviorInstance, LeadsToItsBehaviorAndItsOccurrence) {
     ZUVUnicodeString status;
     EXPECT_OK(Right()->GetDisplayStatus(status));
     EXPECT_EQ(status, "Behavior_Gripper");
+}
+
+TEST_F(BehaviorInstance, AtTheTopOfItsOwnProductLeadsToTheRootOccurrence) {
+    const ZUVIPLMNavOccurrence_var top = Session().FindOccurrence("Gripper");
+    QORIBmBehaviorInstance_var instance;
+    ASSERT_OK(QORIBmInstantiator_var(Gripper())->Instantiate(top, Gripper(), &instance));
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
+    EXPECT_EQ(occurrence, top);
 }
 
 TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribes) {
@@ -338,6 +348,7 @@ TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
     EXPECT_EQ(Left()->GetDisplayStatus(status), S_FALSE);
     EXPECT_EQ(status, "NOT LOADED");
     EXPECT_THAT(IOsOf(Left()), IsEmpty());
+    EXPECT_EQ(QORIBmeCoreErrors_var(Core(Left()))->CheckErrors(Severity::ErrorOrWarning, nullptr, nullptr), S_FALSE);
 
     ASSERT_OK(Session().Load(Product("Gripper")));
     EXPECT_EQ(ProblemOf(Cell()), "");

@@ -2,6 +2,8 @@
 
 #include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/link/ZUVOmbUniversalLink.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/plm/ZUVOccurrenceServices.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -9,6 +11,8 @@
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORBmPLMModelerEventListener.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
+#include "service/QORBmFrameUtils.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
 
 namespace {
@@ -26,6 +30,84 @@ public:
                                                  const QORIBmBehaviorInstance_var& formerInstance) override {
         return gTransfer ? gTransfer({newInstance, behavior, formerInstance}) : S_FALSE;
     }
+};
+
+/// A behaviour of the older model, which the engine cannot instantiate.
+class OlderBehavior final : public virtual QORIBmBehavior {
+public:
+    HRESULT ListIOs(ZUVListValZUVBaseUnknown_var&, bool) override { return E_NOTIMPL; }
+    HRESULT ListServices(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT Refresh() override { return E_NOTIMPL; }
+    HRESULT GetDisplayStatus(ZUVUnicodeString&) override { return E_NOTIMPL; }
+    HRESULT CopyMainProcedure(const QORIBmProcedure_var&, QORIBmMainProcedure_var&) override { return E_NOTIMPL; }
+    HRESULT CreateMainProcedure(const ZUVUnicodeString&, QORIBmMainProcedure_var&, const ZUVString*, bool) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ListMainProcedures(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT ListMainProceduresOfType(QORBmMainProcedureType, ZUVListValZUVBaseUnknown_var&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT GetMainProcedure(QORIBmProcedure_var&) override { return E_NOTIMPL; }
+    HRESULT ListMainInstructions(ZUVListValZUVBaseUnknown_var&, const char*) override { return E_NOTIMPL; }
+    HRESULT CreateIO(const ZUVUnicodeString&, QORBmDataType, QORBmIODirection, QORIBmExternalIO_var&,
+                     const ZUVString*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT CreateGroupIO(const ZUVUnicodeString&, QORBmGroupIODirection, QORIBmGroupIO_var&,
+                          const ZUVString*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ListGroupIOs(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT CreateLocalActivity(const ZUVUnicodeString&, QORIBmActivity_var&, const ZUVString*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ListLocalActivities(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT CreateVar(const ZUVUnicodeString&, QORBmDataType, QORIBmLocalVar_var&, const ZUVString*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ListVars(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT CreateConst(const ZUVUnicodeString&, QORBmDataType, const ZUVUnicodeString&, QORIBmConst_var&,
+                        const ZUVString*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ListConsts(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT GetFather(ZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT GetWorkspaceInitClass(ZUVString&) override { return E_NOTIMPL; }
+    HRESULT NotImplemented() override { return E_NOTIMPL; }
+    HRESULT HasAssociatedRep(bool&) override { return E_NOTIMPL; }
+    HRESULT GetBehavioralResource(QORIBmBehavior_var&, bool) override { return E_NOTIMPL; }
+    HRESULT GetBehaviorInstanceInResource(QORIBmBehaviorInstance_var&, bool) override { return E_NOTIMPL; }
+    HRESULT ListPointingBehaviorInstances(ZUVListValZUVBaseUnknown_var&, bool) override { return E_NOTIMPL; }
+    HRESULT GetBehaviorInstanceOfBehavior(const QORIBmBehavior_var&, QORIBmBehaviorInstance_var&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ListChildBehaviorInstances(ZUVListValZUVBaseUnknown_var&, const QORIBmBehavior_var&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT GetAssociatedObject(ZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT GetAssociatedRep(ZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT GetPLMComponent(ZUVIPLMComponent_var&) override { return E_NOTIMPL; }
+    HRESULT IsPspWorkspace(bool&) override { return E_NOTIMPL; }
+    HRESULT CreateTimer(const ZUVUnicodeString&, QORIBmTimer_var&, const ZUVString*) override { return E_NOTIMPL; }
+    HRESULT ListTimers(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT CreateExternalBlock(const ZUVString*, QORIBmExternalBlock_var&) override { return E_NOTIMPL; }
+    HRESULT ListExternalBlocks(ZUVListValZUVBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT RunLinkageCheck() override { return E_NOTIMPL; }
+    HRESULT GetEntityWorkspace(QORIBmWorkspace_var&) override { return E_NOTIMPL; }
+};
+
+/// Remembers the warnings that the user was shown.
+class WarnedUser final : public virtual QORIBmFrameUtils {
+public:
+    bool PromptMessage(std::string_view, std::string_view, std::string_view,
+                       std::span<const ZUVUnicodeString>) override {
+        return false;
+    }
+    void DisplayMessage(MessageKind, std::string_view, std::string_view, std::string_view text) override {
+        warnings.emplace_back(text);
+    }
+
+    static inline std::vector<std::string> warnings;
 };
 
 class Instantiator : public CellFixture {
@@ -62,6 +144,38 @@ TEST_F(Instantiator, KeepsOneInstanceForEachOccurrenceAndBehavior) {
     }
     EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), instance}));
     EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Instantiator, OfTwoInstancesForOnePairFindsTheFirstInTheList) {
+    const QORIBmBehaviorInstance_var right = Instance("Right");
+    const ZUVISpecObject_var left = CoreOf(Instance("Left")), twin = CoreOf(right);
+    ZUVBaseUnknown_var linked;
+    ASSERT_OK(left->GetExternalLink(left->GetAttrKey("Behavior"), linked));
+    const PLMIOmbVirtualObjectDescriptor_var place = linked;
+    ZUVIOmbUniversalLink_var link;
+    ASSERT_OK(ZUVOmbUniversalLinkFactory::Create(place->GetPathOfInstances(), place->GetRepresentationInstance(),
+                                                 place->GetConcreteObject(), link));
+    ASSERT_OK(twin->SetExternalLink(twin->GetAttrKey("Behavior"), *link));
+    const ZUVISpecObject_var dataSet = twin->GetFather();
+    ASSERT_OK(dataSet->MoveSpecObject(dataSet->GetAttrKey("Instances"), twin, 1));
+
+    EXPECT_EQ(Instance("Left"), right);
+}
+
+TEST_F(Instantiator, RefusesABehaviorOfTheOlderModelWithAWarning) {
+    ZUVDictionary::RegisterCreator("QORBmFrameUtilsImpl", []() -> ZUVBaseUnknown* { return new WarnedUser; });
+    const QORIBmBehavior_var older = ZUVInstantiateComponent("OlderBehavior");
+    ASSERT_TRUE(older);
+    QORIBmBehaviorInstance_var instance = Instance("Left");
+    QORIBmeCoreInstantiator_var core;
+    ASSERT_OK(OfCell()->GetInstantiator(core, /*create=*/false));
+
+    EXPECT_EQ(core->Instantiate(Occurrence("Left"), older, instance, nullptr, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(instance);
+    EXPECT_EQ(core->Instantiate(Occurrence("Left"), older, instance, nullptr, /*create=*/true), E_UNEXPECTED);
+    EXPECT_EQ(core->InstantiateWithoutCleanup(Occurrence("Left"), older, instance), E_UNEXPECTED);
+    EXPECT_EQ(WarnedUser::warnings, std::vector<std::string>(3, "BMError_MixedBMEBM2"));
+    EXPECT_THAT(Instances(), SizeIs(3));
 }
 
 TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
@@ -143,6 +257,19 @@ TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPla
     gTransfer = nullptr;
     EXPECT_EQ(handedOver, (Objects{Instance("Left"), Gripper(), former}));
     EXPECT_TRUE(former->IsNull());
+}
+
+TEST_F(Instantiator, WithoutCleanUpTheFormerInstanceStays) {
+    const QORIBmBehavior_var special = Specialize("Left");
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
+    QORIBmBehaviorInstance_var former, instance;
+    ASSERT_OK(OfCell()->Instantiate(Occurrence("Left"), Gripper(), &former));
+    QORIBmeCoreInstantiator_var core;
+    ASSERT_OK(OfCell()->GetInstantiator(core, /*create=*/false));
+
+    EXPECT_OK(core->InstantiateWithoutCleanup(nullptr, special, instance));
+    EXPECT_FALSE(former->IsNull());
+    EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), former, instance}));
 }
 
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
@@ -240,3 +367,6 @@ TEST_F(Instantiator, AThousandInstancesWithTenMappingsEachAreBuiltLoadedAndCheck
 }  // namespace
 
 ZUV_EXTENSION(TestDataTransfer, "QORBmeBehavior", BOA(QORIBmContextualBehaviorDataTransfer));
+ZUV_COMPONENT(OlderBehavior, "ZUVBaseUnknown", QORIBmBehavior);
+ZUV_CREATABLE(OlderBehavior);
+ZUV_COMPONENT(WarnedUser, "ZUVBaseUnknown", QORIBmFrameUtils);

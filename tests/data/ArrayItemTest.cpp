@@ -107,6 +107,21 @@ TEST_F(ArrayItems, AnItemIsAScalarThatOtherwiseAnswersAsItsArray) {
     EXPECT_EQ(Stored(array, "Direction").Integer(), 1);
 }
 
+TEST_F(ArrayItems, AnItemWithoutItsArrayTellsNoTypeAndRefusesTheRest) {
+    const QORIBmExternalIO_var view = AddGripperIO("b", DataType::Integer, Direction::In);
+    ASSERT_OK(view->SetDataDefinition("[2]"));
+    for (const QORIBmExternalIO_var& item : {ItemOf(AddArray("a", "[2]", DataType::Integer), 1), ItemOf(view, 1)}) {
+        const QORIBmeCoreIO_var core = CoreOf(item);
+        const ZUVBaseUnknown_var keptAlive = core;
+        ASSERT_OK(keptAlive->ChangeComponentState(ComponentState::Alive, ComponentState::Deleted));
+        unsigned type = 0;
+        EXPECT_OK(core->GetInferredExpressionType(type));
+        DataType dataType{};
+        EXPECT_EQ(core->GetDataType(dataType), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), 2);
+    }
+}
+
 TEST_F(ArrayItems, KeepTheirIdentityAndTheirDataAcrossAResizeAndItsUndo) {
     const QORIBmExternalIO_var array = AddArray("a", "[2,3](indexing={0,1})");
     const Objects items = ItemsOf(array);

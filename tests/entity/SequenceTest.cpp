@@ -1,3 +1,4 @@
+#include "interfaces/support/QORBmSwitches.h"
 #include "support/ModelFixture.h"
 
 using testing::ElementsAre;
@@ -41,6 +42,18 @@ TEST_F(Sequence, AFailedCreationLeavesNothingBehind) {
     const ZUVString noSequence = "QORBmeWait";
     EXPECT_EQ(Body()->CreateSequence(sequence, kAppend, &noSequence), E_FAIL);
     EXPECT_TRUE(TookBanner("QORBmeWait"));
+
+    // A step whose own answer stands, and one that is reported.
+    QORIBmPulse_var pulse;
+    EXPECT_EQ(Body()->CreatePulseWithValue(nullptr, "true", pulse), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmLocalActivityRun_var run;
+    EXPECT_EQ(Body()->CreateLocalActivityRun(nullptr, run), E_INVALIDARG);
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
+    QORIBmAssignement_var assignment;
+    EXPECT_EQ(Body()->CreateAssignementFromText("a + b", "1", assignment), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(pulse || run || assignment);
     EXPECT_EQ(Dump(), before);
 }
 
@@ -66,6 +79,12 @@ TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {
     EXPECT_EQ(position, 0);
     EXPECT_EQ(father, inner);
     EXPECT_EQ(QORIBmInstruction_var(Body())->GetPosition(position), E_ACCESSDENIED);
+
+    // A position in its own sequence counts the others only.
+    EXPECT_OK(a->MoveTo(Body(), 0));
+    EXPECT_EQ(Order(), "abc");
+    EXPECT_OK(a->MoveTo(Body(), 1));
+    EXPECT_EQ(Order(), "bac");
 }
 
 TEST_F(Sequence, ARefusedMoveChangesNothing) {
@@ -96,6 +115,17 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     EXPECT_TRUE(IsCommented(AddWait("true", outer)));
     EXPECT_OK(moved->MoveTo(outer, 0));
     EXPECT_TRUE(IsCommented(moved));
+    // Only the new instruction takes the status; the sequences made along with it or later stay active.
+    QORIBmCondition_var condition;
+    ASSERT_OK(outer->CreateConditionDefault(condition));
+    QORIBmSequence_var elseBranch;
+    ASSERT_OK(condition->GetElseSequence(elseBranch));
+    QORIBmParallelism_var parallelism;
+    ASSERT_OK(outer->CreateParallelism(parallelism));
+    QORIBmSequence_var branch;
+    ASSERT_OK(parallelism->AddBranch(branch));
+    EXPECT_TRUE(IsCommented(condition) && IsCommented(parallelism));
+    EXPECT_FALSE(IsCommented(elseBranch) || IsCommented(branch));
     ZUVBaseUnknown_var outermost;
     EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
     EXPECT_EQ(outermost, outer);

@@ -19,8 +19,6 @@ protected:
         RenewContext();
     }
 
-    ~FlowFixture() override { QORBmSwitches::Reset(); }
-
     /// Drops the declarations and the string numbers.
     void RenewContext() { _context.emplace().SimulationMonitorMcaKEY("MON"); }
 

@@ -33,8 +33,10 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     const std::string before = Dump();
     EXPECT_EQ(AddDefaultCase(test), defaultCase);
     EXPECT_EQ(defaultCase->SetCaseCondition("4"), S_FALSE);
-    EXPECT_EQ(test->InsertCase(added, "4", 5), E_FAIL);
-    EXPECT_TRUE(TookBanner("Out of range"));
+    for (const int position : {5, -2}) {
+        EXPECT_EQ(test->InsertCase(added, "4", position), E_FAIL);
+        EXPECT_TRUE(TookBanner("Out of range"));
+    }
     EXPECT_EQ(Dump(), before);
 
     int count = 0;
@@ -109,6 +111,15 @@ TEST_F(Cases, AMovedCaseIsCheckedAgainstItsNewTest) {
     EXPECT_NE(ProblemOf(moved), "");
     Session().Undo();
     EXPECT_EQ(ProblemOf(moved), "");
+
+    // The same tested text, but the name in the case is no longer in scope.
+    const QORIBmInstruction_var indexed = AddCase(AddTest("count", AddFor("j")), "j");
+    const QORIBmTest_var outside = AddTest("count");
+    EXPECT_EQ(ProblemOf(indexed), "");
+    Session().Transact([&] { EXPECT_OK(indexed->MoveTo(outside, 0)); });
+    EXPECT_THAT(ProblemOf(indexed), HasSubstr("j"));
+    Session().Undo();
+    EXPECT_EQ(ProblemOf(indexed), "");
 }
 
 TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {

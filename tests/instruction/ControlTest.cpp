@@ -1,7 +1,18 @@
 // Conditions, loops, breaks and custom instructions, and the walks through all that nests.
 
+#include <functional>
+#include <set>
+
+#include "core/data/QORIBmeCoreDataEntity.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
+#include "core/instruction/QORIBmeCoreCase.h"
+#include "core/instruction/QORIBmeCoreControlTimer.h"
+#include "core/instruction/QORIBmeCoreFor.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/instruction/QORIBmeCoreLoop.h"
+#include "core/instruction/QORIBmeCorePulse.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
+#include "core/instruction/QORIBmeCoreTest.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "instruction/ControlFixture.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
@@ -62,6 +73,36 @@ TEST_F(Control, EveryKindDescribesItsDefaultsBeforeAndAfterALoad) {
     EXPECT_THAT(Listing(Body()), expected);
 }
 
+TEST_F(Control, ADescriptionPutsAQuestionMarkWhereADatumIsMissing) {
+    QORIBmFor_var forLoop;
+    QORIBmWait_var byExpression, byNumber;
+    QORIBmLoop_var doWhile, whileDo;
+    QORIBmAssignement_var assignment;
+    const ZUVUnicodeString timeOut = "T";
+    const double seconds = 2.5;
+    ASSERT_OK(Body()->CreateFor(QORBmForType::Type0, "i", "0", "", forLoop));
+    ASSERT_OK(Body()->CreateWaitWithExpression("", &timeOut, byExpression));
+    ASSERT_OK(Body()->CreateWait("ready", byNumber, kAppend, &seconds));
+    ASSERT_OK(Body()->CreateLoop("x > 3", QORBmLoopType::DoWhile, doWhile));
+    ASSERT_OK(Body()->CreateLoop("x > 3", QORBmLoopType::WhileDo, whileDo));
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    EXPECT_THAT(Listing(Body()), ElementsAre("for( i from 0 to ? )", "wait ? (T s)", "wait ready (2.5 s)",
+                                             "do while( x > 3 )", "while( x > 3 ) do", "? := ?"));
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
+    EXPECT_EQ(DescriptionOf(assignment), "Error assign");
+    QORBmSwitches::Reset();
+
+    const QORIBmInstruction_var named = forLoop;
+    ZUVUnicodeString description;
+    Session().Transact([&] { EXPECT_OK(named->SetDisplayName("Pick part")); });
+    EXPECT_EQ(named->GetDescription(description), S_OK);
+    EXPECT_EQ(description, "Pick part");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(named->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, "for( i from 0 to ? )");
+}
+
 TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
     AddWait("a", ThenOf(AddCondition("c")));
     AddWait("b", AddBranch(AddParallelism()));
@@ -74,6 +115,40 @@ TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
     EXPECT_THAT(
         Walk(Mode::Recurse | Mode::VisitSequences),
         ElementsAre("sequence", "then", "then", "else", "else", "sequence", "sequence", "Test( t )", "sequence"));
+}
+
+TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    const QORIBmProcedure_var other = AddProcedure("Other");
+    ASSERT_OK(QORIBmInstruction_var(AddWait("a"))->SetCommentStatus(true));
+    AddWait("b");
+    AddWait("o", BodyOf(other));
+    QORIBmActivityRun_var there;
+    QORIBmActivityRun_var back;
+    ASSERT_OK(Body()->CreateActivityRun(other, there));
+    ASSERT_OK(BodyOf(other)->CreateActivityRun(main, back));
+    const std::string runThere = DescriptionOf(there);
+    const std::string runBack = DescriptionOf(back);
+
+    // The run back arrives at the first body a second time, which ends that branch of the walk only.
+    const Mode calls = Mode::Recurse | Mode::VisitEntries | Mode::EnterActivityRuns;
+    EXPECT_THAT(Walk(calls | Mode::SkipCommented), ElementsAre("wait b (inf)", runThere, "wait o (inf)", runBack));
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences),
+                ElementsAre("sequence", "wait a (inf)", "wait b (inf)", runThere, "sequence", "wait o (inf)", runBack));
+
+    // A body reached through a run is shown but not entered.
+    EXPECT_THAT(Walk(calls | Mode::VisitSequences | Mode::StopAtTopSequences), ElementsAre("sequence"));
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction& instruction) override {
+            seen.push_back(DescriptionOf(FrontOf(&instruction)));
+        }
+        std::vector<std::string> seen;
+    } recorder(calls | Mode::VisitSequences | Mode::StopAtTopSequences | Mode::SkipCommented);
+    QORBmObjectSet visited;
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->VisitInstructions(recorder, visited, /*skipSelf=*/true));
+    EXPECT_THAT(recorder.seen, ElementsAre("wait b (inf)", runThere, "sequence"));
 }
 
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
@@ -183,6 +258,36 @@ TEST_F(Control, ARenameQuotesANameWithABlankInEveryKindOfUseButNotInAHidingLocal
     EXPECT_EQ(ProblemOf(wait), "");
 }
 
+TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {
+    const QORIBmCondition_var condition = AddCondition("true");
+    AddWait("a", ThenOf(condition));
+    QORIBmSequence_var elseBranch;
+    ASSERT_OK(condition->GetElseSequence(elseBranch));
+    AddWait("b", elseBranch);
+    Remove(CoreOf(elseBranch));
+
+    EXPECT_EQ(condition->GetElseSequence(elseBranch), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(elseBranch);
+    EXPECT_THAT(Listing(Body()), ElementsAre("if( true )", "then", "wait a (inf)"));
+    EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries), ElementsAre("if( true )", "then", "wait a (inf)"));
+}
+
+TEST_F(Control, BranchesAreAddedAtTheirPlaceAndListedAlone) {
+    const QORIBmParallelism_var parallelism = AddParallelism();
+    ZUVListValZUVBaseUnknown_var branches{parallelism};
+    EXPECT_OK(parallelism->ListBranches(branches));
+    EXPECT_TRUE(branches.empty());
+
+    const QORIBmSequence_var second = AddBranch(parallelism);
+    const QORIBmSequence_var third = AddBranch(parallelism);
+    QORIBmSequence_var first;
+    ASSERT_OK(parallelism->AddBranch(first, 0));
+    branches.Append(parallelism);
+    EXPECT_OK(parallelism->ListBranches(branches));
+    EXPECT_THAT(branches, ElementsAre(first, second, third));
+}
+
 TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     QORIBmLoop_var loop = AddLoop("true");
     QORIBmFor_var forLoop = AddFor("i");
@@ -250,6 +355,38 @@ TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {
     EXPECT_EQ(ProblemOf(assignment), Message("BMError_AssignedEntityIsIncompatible"));
 }
 
+TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateForDefault(loop));
+    const QORIBmWait_var user = AddWait("i > 0", loop);
+    QORIBmDataEntity_var index;
+    ASSERT_OK(loop->GetIndex(index));
+    const QORIBmeCoreDataEntity_var core = CoreOf(index);
+    auto type = DataType::Unknown;
+    EXPECT_OK(core->GetResolvedDataType(type));
+    EXPECT_EQ(type, DataType::Integer);
+    unsigned mask = 0;
+    EXPECT_OK(core->GetInferredExpressionType(mask));
+    EXPECT_EQ(mask, 2u);
+    EXPECT_FALSE(core->IsTypeUnresolved(nullptr, false));
+    EXPECT_FALSE(core->IsDataTypeAllowed(DataType::Integer));
+
+    const std::string before = Dump();
+    EXPECT_EQ(core->SetDataType(DataType::Double, false), E_FAIL);
+    EXPECT_EQ(core->SetDataDefinition("[3]"), E_NOTIMPL);
+    EXPECT_EQ(core->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_OK(core->GetDataType(type));
+    EXPECT_EQ(type, DataType::Integer);
+
+    QORIBmEntity_var owner;
+    EXPECT_OK(core->GetPublicEntity(owner));
+    EXPECT_EQ(ZUVBaseUnknown_var(owner), ZUVBaseUnknown_var(loop));
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(core->ListReferencingEntities(users));
+    EXPECT_THAT(users, ElementsAre(user));
+}
+
 TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
     const QORIBmFor_var outer = AddFor("i");
     AddWait("i > 1", outer);
@@ -281,6 +418,94 @@ TEST_F(Control, BoundsAreCheckedInOrderAgainstTheIndex) {
     EXPECT_NE(ProblemOf(loop), "");
     loop->SetTo("count + 2");
     EXPECT_EQ(ProblemOf(loop), "");
+}
+
+TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    const ZUVBaseUnknown_var loop = CoreOf(AddLoop("true"));
+    const ZUVBaseUnknown_var forLoop = CoreOf(AddFor("i"));
+    const QORIBmTest_var publicTest = AddTest("count");
+    const ZUVBaseUnknown_var test = CoreOf(publicTest);
+    const ZUVBaseUnknown_var ordinary = CoreOf(AddCase(publicTest, "1"));
+    const ZUVBaseUnknown_var otherwise = CoreOf(AddDefaultCase(publicTest));
+
+    QORIBmeCoreExpression_var condition, from, to, tested, values, composite, delay, duration, pulsed, timer;
+    ASSERT_OK(QORIBmeCoreLoop_var(loop)->GetExpression(condition));
+    ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetFromExpression(from));
+    ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetToExpression(to));
+    ASSERT_OK(QORIBmeCoreTest_var(test)->GetExpression(tested));
+    ASSERT_OK(QORIBmeCoreCase_var(ordinary)->GetCaseExpression(values));
+    ASSERT_OK(QORIBmeCoreCase_var(ordinary)->GetCompositeExpression(composite));
+    const QORIBmeCorePulse_var corePulse = CoreOf(pulse);
+    ASSERT_OK(corePulse->GetDelayExpressionObject(delay));
+    ASSERT_OK(corePulse->GetDurationExpressionObject(duration));
+    ASSERT_OK(corePulse->GetPulseExpression(pulsed));
+    ASSERT_OK(QORIBmeCoreControlTimer_var(CoreOf(control))->GetExpression(timer));
+
+    // What each index from 0 to 4 answers and leaves in a handle that held `kept` before.
+    struct Cell {
+        HRESULT answer;
+        QORIBmeCoreExpression_var handle;
+    };
+    const QORIBmeCoreExpression_var kept = tested;
+    const auto all = [](const QORIBmeCoreExpression_var& expression) {
+        return std::array<Cell, 5>{
+            {{S_OK, expression}, {S_OK, expression}, {S_OK, expression}, {S_OK, expression}, {S_OK, expression}}};
+    };
+    const Cell keptFail{E_FAIL, kept};
+    const Cell emptyFail{E_FAIL, nullptr};
+    const std::array<Cell, 5> forBounds{{keptFail, {S_OK, from}, {S_OK, to}, keptFail, keptFail}};
+    const std::array<Cell, 5> pulseParts{{emptyFail, {S_OK, delay}, {S_OK, duration}, {S_OK, pulsed}, emptyFail}};
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var object;
+        int count;
+        std::array<Cell, 5> expressions;
+        std::array<Cell, 5> constraints;
+    } kinds[] = {
+        {"loop", loop, 1, all(condition), all(condition)},
+        {"for", forLoop, 2, forBounds, forBounds},
+        {"case", ordinary, 1, all(values), all(composite)},
+        {"pulse", corePulse, 3, pulseParts, pulseParts},
+    };
+    for (const auto& [kind, object, count, expressions, constraints] : kinds) {
+        SCOPED_TRACE(kind);
+        const QORIBmeCoreExpressions_var owner = object;
+        const QORIBmeCoreTypingConstraints_var typing = object;
+        ASSERT_TRUE(owner && typing);
+        EXPECT_EQ(owner->GetExpressionCount(), count);
+        EXPECT_TRUE(typing->IsTypingConstrained());
+        EXPECT_EQ(typing->GetTypingConstraintCount(), count);
+        for (int index = 0; index < 5; ++index) {
+            SCOPED_TRACE(index);
+            QORIBmeCoreExpression_var expression = kept;
+            QORIBmeCoreExpression_var constraint = kept;
+            EXPECT_EQ(owner->GetExpression(index, expression), expressions[index].answer);
+            EXPECT_EQ(expression, expressions[index].handle);
+            EXPECT_EQ(typing->GetTypingConstraint(index, constraint), constraints[index].answer);
+            EXPECT_EQ(constraint, constraints[index].handle);
+        }
+    }
+
+    // A test is typed through its cases only, and a default case has nothing to type.
+    QORIBmeCoreExpression_var expression;
+    EXPECT_EQ(QORIBmeCoreExpressions_var(test)->GetExpressionCount(), 1);
+    EXPECT_OK(QORIBmeCoreExpressions_var(test)->GetExpression(5, expression));
+    EXPECT_EQ(expression, tested);
+    EXPECT_FALSE(QORIBmeCoreTypingConstraints_var(test));
+    const QORIBmeCoreTypingConstraints_var defaultTyping = otherwise;
+    EXPECT_EQ(QORIBmeCoreExpressions_var(otherwise)->GetExpressionCount(), 0);
+    EXPECT_FALSE(defaultTyping->IsTypingConstrained());
+    EXPECT_EQ(defaultTyping->GetTypingConstraintCount(), 1);
+    EXPECT_OK(defaultTyping->GetTypingConstraint(1, expression));
+    EXPECT_FALSE(expression);
+    const QORIBmeCoreTypingConstraints_var controlTyping = CoreOf(control);
+    EXPECT_EQ(controlTyping->GetTypingConstraintCount(), 1);
+    EXPECT_OK(controlTyping->GetTypingConstraint(1, expression));
+    EXPECT_EQ(expression, timer);
 }
 
 TEST_F(Control, ABreakNeedsALoopOrATestAroundIt) {
@@ -382,4 +607,95 @@ TEST_F(Control, ARenameToANameWithABlankRewritesEveryUseInScopeAndUndoRestoresTh
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(texts(), before);
     EXPECT_EQ(ProblemOf(Behavior()), "");
+}
+
+TEST_F(Control, ARobotCycleIsUndoneAndRedoneStepByStepAndEachMistakeSeededInItGivesItsOwnMessage) {
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 12);
+    AddIO("gripper", DataType::Boolean, QORBmIODirection::Out);
+    AddIO("part present", DataType::Boolean, QORBmIODirection::In);
+    AddVariable("speed", DataType::Double);
+    QORIBmTimer_var clock;
+    ASSERT_OK(Behavior()->CreateTimer("clock", clock));
+
+    Body();
+
+    // Authored a step of the history at a time.
+    QORIBmLoop_var cycle;
+    QORIBmTest_var station;
+    QORIBmPulse_var grip;
+    QORIBmControlTimer_var timing;
+    QORIBmBreak_var leave;
+    QORIBmCustom_var weld;
+    QORIBmGoto_var again;
+    const std::function<void()> steps[] = {
+        [&] {
+            cycle = AddLoop("count < 100");
+            ASSERT_OK(QORIBmInstruction_var(cycle)->RenameLabel("cycle", false));
+        },
+        [&] { station = AddTest("i", AddFor("i", cycle)); },
+        [&] {
+            ASSERT_OK(SequenceOf(AddCase(station, "1"))->CreatePulseWithValues("gripper", "true", grip));
+            ASSERT_OK(grip->SetDuration(0.5));
+        },
+        [&] {
+            ASSERT_OK(SequenceOf(AddCase(station, "2, 3"))->CreateControlTimer(timing));
+            ASSERT_OK(timing->SetTimerEntity(clock));
+        },
+        [&] { leave = AddBreak(SequenceOf(AddDefaultCase(station))); },
+        [&] {
+            ASSERT_OK(QORIBmSequence_var(cycle)->CreateCustom(weld));
+            ASSERT_OK(weld->SetDisplayName("Weld seam"));
+        },
+        [&] { ASSERT_OK(QORIBmSequence_var(cycle)->CreateGotoToLabel("cycle", again)); },
+    };
+    std::vector<std::vector<std::string>> listings{Listing(Body())};
+    for (const auto& step : steps) {
+        Session().Transact(step);
+        listings.push_back(Listing(Body()));
+    }
+    const std::vector<std::string> listing = listings.back();
+    EXPECT_THAT(listing, ElementsAre("while( count < 100 ) do", "for( i from 1 to 3 )", "Test( i )", "Case( 1 )",
+                                     "gripper := true (Delay= 0 s, Duration= 0.5 s)", "Case( 2, 3 )", "Start : clock",
+                                     "Default Case", "break", "Weld seam", "goto cycle"));
+    EXPECT_TRUE(listings.front().empty());
+    for (std::size_t step = listings.size() - 1; step > 0; --step) {
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(Listing(Body()), listings[step - 1]);
+    }
+    for (std::size_t step = 1; step < listings.size(); ++step) {
+        ASSERT_OK(Session().Redo());
+        EXPECT_EQ(Listing(Body()), listings[step]);
+    }
+    ASSERT_EQ(ProblemOf(Behavior()), "");
+
+    const struct {
+        std::function<void()> seed;
+        QORIBmCommon_var culprit;
+        std::string message;
+    } mistakes[] = {
+        {[&] { cycle->SetCondition(""); }, cycle, Message("BMError_UndefinedBooleanExpression")},
+        {[&] { station->SetTestExpression(""); }, station, Message("BMError_UndefinedTestExpression")},
+        {[&] { grip->SetDelayText("-1"); }, grip, Message("BMError_PulseDelayLowerThanZero")},
+        {[&] { grip->SetDuration(0); }, grip, Message("BMError_PulseDurationLowerOrEqualToZero")},
+        {[&] { grip->SetVariable("$\"part present\""); }, grip, Message("BMError_PulsedEntityIncompatibleDirection")},
+        {[&] { timing->SetTimer("speed"); }, timing, Message("BMError_ControlledEntityIncompatibleType")},
+        {[&] { QORIBmInstruction_var(leave)->MoveTo(Body(), kAppend); }, leave, Message("BMError_WrongBreakPlace")},
+        {[&] { again->SetTargetLabel("station"); }, again, Message("BMError_LabelNotVisibled", {"station"})},
+        {[&] { weld->SetDisplayName("Weld the seam twice"); }, weld,
+         Message("BMError_InstructionWithSignificantName", {"19", "12"})},
+        {[&] { QORIBmInstruction_var(again)->RenameLabel("cycle", false); }, again,
+         Message("BMError_RedeclarationLabel", {"cycle"})},
+    };
+    std::set<std::string> messages;
+    for (const auto& [seed, culprit, message] : mistakes) {
+        SCOPED_TRACE(message);
+        Session().Transact(seed);
+        EXPECT_EQ(ProblemOf(culprit), message);
+        messages.insert(ProblemOf(culprit));
+        Session().Undo();
+        EXPECT_EQ(ProblemOf(culprit), "");
+        EXPECT_EQ(ProblemOf(Behavior()), "");
+        EXPECT_EQ(Listing(Body()), listing);
+    }
+    EXPECT_EQ(messages.size(), std::size(mistakes));
 }

@@ -1,6 +1,7 @@
 // The actions that another component declares on a run.
 
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
 #include "host/base/ZUVRuntimeView.h"
@@ -134,6 +135,7 @@ TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
     EXPECT_EQ(second->GetName(), "P");
     EXPECT_EQ(second->GetKind(), Kind::ParallelRun);
     EXPECT_EQ(second->GetFirstProperty(), 7u);
+    EXPECT_EQ(QORIBmeCoreExpressions_var(second)->GetExpressionCount(), 0) << "a negative count declares none";
     EXPECT_EQ(Actions()->GetAction(3), nullptr);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }

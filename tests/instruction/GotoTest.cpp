@@ -76,6 +76,28 @@ TEST_F(Goto, TakesOnlyAVisibleTargetAndFollowsItsRenaming) {
     EXPECT_EQ(TargetOf(jump), visible);
 }
 
+TEST_F(Goto, ARenameRetargetsTheGotosBelowTheFatherSequenceOnly) {
+    const QORIBmSequence_var inner = AddSequence();
+    const QORIBmInstruction_var step = Labelled("step", AddWait("true", inner));
+    const QORIBmGoto_var below = AddGoto("step", AddSequence(inner));
+    const QORIBmGoto_var outside = AddGoto("step");
+    const QORIBmGoto_var blank = AddGoto("", inner);
+
+    ZUVListValZUVBaseUnknown_var gotos{outside};
+    EXPECT_OK(step->ListGotosTo(gotos));
+    EXPECT_THAT(gotos, ElementsAre(outside, below));
+    gotos.RemoveAll();
+    EXPECT_OK(QORIBmInstruction_var(AddWait("true", inner))->ListGotosTo(gotos));
+    EXPECT_THAT(gotos, ElementsAre(blank));
+
+    EXPECT_OK(step->RenameLabel("next", /*retargetGotos=*/true));
+    for (const auto& [jump, expected] : {std::pair{below, "next"}, std::pair{outside, "step"}}) {
+        ZUVUnicodeString target;
+        EXPECT_OK(jump->GetTargetLabel(target));
+        EXPECT_EQ(target, expected);
+    }
+}
+
 TEST_F(Goto, ValidationStaysLinearWithALabelAndAGotoForEachInstruction) {
     int count = 0;
     const auto timeToCheck = [&](int size) {

@@ -167,6 +167,25 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
 }
 
+TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
+    QORIBmActivity_var pick;
+    ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(pick->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", proxy));
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(Body()->CreateLocalActivityRun(proxy, run));
+    const ZUVISpecObject_var feature = CoreOf(run);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(proxy)));
+
+    QORIBmActivity_var target;
+    EXPECT_EQ(QORIBmeCoreLocalActivityRun_var(feature)->GetRunReference(target), E_UNEXPECTED);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmActivityProxy_var shown;
+    EXPECT_EQ(run->GetLocalActivity(shown), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(Runs, ARunOfALocalActivityIsShownAsItsProxy) {
     QORIBmActivity_var pick;
     ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
@@ -215,6 +234,14 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
     EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
     EXPECT_TRUE(QORIBmeCoreInstructionQuery_var(CoreOf(AddRun(activity)))->ListReferencedProcedures().empty());
+
+    QORIBmActivityRun_var untargeted;
+    ASSERT_OK(Body()->CreateActivityRunDefault(untargeted));
+    EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(untargeted.GetImpl(), spawned));
+    EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(activity.GetImpl(), spawned),
+              E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
 }
 
 TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {

@@ -80,6 +80,9 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     EXPECT_EQ(call->IsCallToOtherInstantiator(other), E_ACCESSDENIED);
     EXPECT_EQ(DescriptionOf(call), "call ?");
     EXPECT_EQ(ProblemOf(call), "");
+    QORIBmService_var kept = ServiceOf("Left");
+    EXPECT_OK(call->GetService(kept));
+    EXPECT_EQ(kept, ServiceOf("Left")) << "it gives nothing";
     EXPECT_THAT(CandidatesOf(call), UnorderedElementsAre(ServiceOf("Left"), ServiceOf("Right"), ServiceOf("Arm")));
 
     QORIBmService_var definition;

@@ -2,8 +2,19 @@
 
 #include <cmath>
 
+#include "expression/FakeDataEntity.h"
+#include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
+
+/// A data entity that the engine did not make, and that is no front object of it.
+class ForeignDataEntity final : public FakeDataEntity {
+public:
+    using FakeDataEntity::FakeDataEntity;
+};
+ZUV_COMPONENT(ForeignDataEntity, "ZUVBaseUnknown", QORIBmDataEntity);
 
 class Writing : public ModelFixture {
 protected:
@@ -21,6 +32,8 @@ protected:
         QORIBmIO_var parameter;
         EXPECT_OK(procedure->CreateIO("done", DataType::Boolean, QORBmIODirection::Out, parameter));
     }
+
+    ~Writing() override { QORBmSwitches::Reset(); }
 
     static std::string MessageOrNone(const char* key) { return key ? Message(key) : ""; }
 
@@ -74,10 +87,61 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     EXPECT_EQ(ProblemOf(pulse), Message("BMError_PulseDelayLowerThanZero"));
     pulse->SetDelayText("speed");
     EXPECT_EQ(ProblemOf(pulse), Message("BMError_PulseDurationLowerOrEqualToZero"));
-    EXPECT_EQ(pulse->SetDuration(std::nan("")), E_INVALIDARG);
+    const std::string before = Dump();
+    for (const double refused : {-1.0, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(pulse->SetDelay(refused), E_INVALIDARG);
+        EXPECT_EQ(pulse->SetDuration(refused), E_INVALIDARG);
+    }
+    EXPECT_EQ(Dump(), before);
     EXPECT_OK(pulse->SetDuration(2.5));
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= 2.5 s)");
     EXPECT_EQ(ProblemOf(pulse), "");
+
+    // A pulse always has a delay: an empty text stores the number 0.
+    EXPECT_OK(pulse->SetDelayText(""));
+    const ZUVISpecObject_var feature = CoreOf(pulse);
+    EXPECT_TRUE(feature->IsSet(feature->GetAttrKey("Delay")));
+    EXPECT_FALSE(feature->IsSet(feature->GetAttrKey("Delay2")));
+    EXPECT_EQ(feature->GetDouble(feature->GetAttrKey("Delay")), 0.0);
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= 0 s, Duration= 2.5 s)");
+}
+
+TEST_F(Writing, APulseReadsATimeTextAsANumberOnlyWhenItIsANumericLiteral) {
+    QORIBmPulse_var pulse;
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    double seconds = 7;
+    EXPECT_OK(pulse->GetDelay(seconds));
+    EXPECT_EQ(seconds, 0.0);
+    EXPECT_EQ(pulse->GetDuration(seconds), S_FALSE);
+    EXPECT_EQ(seconds, -1.0);
+    ZUVUnicodeString text = "kept";
+    EXPECT_EQ(pulse->GetDurationText(text), S_FALSE);
+    EXPECT_EQ(text, "");
+
+    const struct {
+        const char* text;
+        HRESULT answer;
+        double delay;
+        double duration;
+    } cases[] = {{"2.5", S_OK, 2.5, 2.5}, {"speed", E_ACCESSDENIED, 0.0, -1.0}, {"1 + 1", E_ACCESSDENIED, 0.0, -1.0}};
+    for (const auto& [written, answer, delay, duration] : cases) {
+        SCOPED_TRACE(written);
+        ASSERT_OK(pulse->SetDelayText(written));
+        ASSERT_OK(pulse->SetDurationText(written));
+        double read = 7;
+        EXPECT_EQ(pulse->GetDelay(read), answer);
+        EXPECT_EQ(read, delay);
+        read = 7;
+        EXPECT_EQ(pulse->GetDuration(read), answer);
+        EXPECT_EQ(read, duration);
+        EXPECT_OK(pulse->GetDurationText(text));
+        EXPECT_EQ(text, written);
+        EXPECT_FALSE(pulse->IsDurationInfinite());
+    }
+    EXPECT_OK(pulse->ResetDuration());
+    EXPECT_EQ(pulse->ResetDuration(), S_FALSE);
+    EXPECT_TRUE(pulse->IsDurationInfinite());
 }
 
 TEST_F(Writing, ATimerControlNeedsATimer) {
@@ -98,14 +162,28 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(ProblemOf(control), "");
     EXPECT_OK(control->GetTimerEntity(found));
     EXPECT_EQ(control->GetTimerEntity(found), E_INVALIDARG);
+
+    // A type that no caller can write, as a file of another version might hold it, shows no word.
+    const ZUVISpecObject_var feature = CoreOf(control);
+    ASSERT_OK(feature->SetInteger(feature->GetAttrKey("ControlTimerType"), 7));
+    ZUVUnicodeString description = "stale";
+    EXPECT_EQ(QORIBmInstruction_var(control)->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, " : $\"cycle time\"");
 }
 
 TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
     QORIBmAssignement_var assignment;
     QORIBmControlTimer_var control;
+    QORIBmControlTimer_var byEntity;
+    QORIBmPulse_var pulse;
+    QORIBmPulse_var pulseByEntity;
     ASSERT_OK(Body()->CreateAssignementFromText("count", "1", assignment));
     ASSERT_OK(Body()->CreateControlTimer(control));
+    ASSERT_OK(Body()->CreateControlTimer(byEntity));
+    ASSERT_OK(Body()->CreatePulseWithValues("count", "true", pulse));
+    ASSERT_OK(Body()->CreatePulseWithValues("count", "true", pulseByEntity));
     control->SetTimer("speed");
+    byEntity->SetTimer("speed");
 
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
     EXPECT_EQ(assignment->SetVariable("count + 1"), E_INVALIDARG);
@@ -118,6 +196,42 @@ TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
     EXPECT_EQ(variable, "$\"cycle time\"");
     EXPECT_EQ(DescriptionOf(assignment), "cycle time := 1");
     EXPECT_EQ(DescriptionOf(control), "Start : $\"cycle time\"");
+    EXPECT_OK(byEntity->SetTimerEntity(_timer));
+    EXPECT_EQ(DescriptionOf(byEntity), "Start : $\"cycle time\"");
+
+    EXPECT_EQ(pulse->SetVariable("lamp[1]"), E_INVALIDARG);
+    EXPECT_OK(pulse->SetVariable("lamp"));
+    QORIBmDataEntity_var lamp;
+    ASSERT_OK(pulse->GetVariableEntity(lamp));
+    EXPECT_OK(pulseByEntity->SetVariableEntity(lamp));
+    for (const QORIBmPulse_var& each : {pulse, pulseByEntity}) {
+        EXPECT_OK(each->GetVariableText(variable));
+        EXPECT_EQ(variable, "lamp");
+        EXPECT_EQ(DescriptionOf(each), "lamp := true (Delay= 0 s, Duration= Inf)");
+    }
+}
+
+TEST_F(Writing, AForeignEntityOrAStoredTimerOfTheWrongKindIsRefused) {
+    QORIBmControlTimer_var control;
+    QORIBmPulse_var pulse;
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    const QORIBmDataEntity_var foreign = ZUVMake<ForeignDataEntity>("cycle time", DataType::Double);
+    const std::string before = Dump();
+    EXPECT_EQ(pulse->SetVariableEntity(foreign), E_UNEXPECTED);
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
+    EXPECT_EQ(control->SetTimerEntity(foreign), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(Dump(), before);
+
+    // As a file from elsewhere might hold it.
+    const ZUVISpecObject_var feature = CoreOf(control);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("Timer"), CoreOf(pulse)));
+    ZUVUnicodeString timer;
+    EXPECT_EQ(control->GetTimer(timer), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(DescriptionOf(control), "Start : ?");
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(Writing, AnAssignmentTypesItsUntypedSideAndFollowsARename) {
@@ -133,4 +247,62 @@ TEST_F(Writing, AnAssignmentTypesItsUntypedSideAndFollowsARename) {
     Session().Undo();
     EXPECT_EQ(DescriptionOf(assignment), "copy := copy and flag");
     EXPECT_EQ(ProblemOf(assignment), "");
+}
+
+TEST_F(Writing, AVariableGivenAsAnEntityIsStoredInOneFormOnly) {
+    const QORIBmLocalVar_var spaced = AddVariable("the count", DataType::Integer);
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignement(spaced, "1", assignment));
+    const auto stored = [&](const std::string& line) { return Dump().find(line) != std::string::npos; };
+    EXPECT_TRUE(stored(R"(set Variable "$\"the count\"")"));
+    EXPECT_FALSE(stored("set DataEntityName"));
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
+    EXPECT_OK(assignment->SetVariableEntity(spaced));
+    EXPECT_TRUE(stored(R"(set DataEntityName "the count")"));
+    EXPECT_FALSE(stored("set Variable"));
+
+    ZUVUnicodeString text;
+    EXPECT_OK(assignment->GetVariableText(text));
+    EXPECT_EQ(text, R"($"the count")");
+    QORIBmDataEntity_var found = spaced;
+    EXPECT_EQ(assignment->GetVariableEntity(found), E_INVALIDARG);
+    found = nullptr;
+    EXPECT_OK(assignment->GetVariableEntity(found));
+    EXPECT_EQ(found, spaced);
+}
+
+TEST_F(Writing, PublicKindsAnswerByTheirResultTypeOnceTheirCoreIsGone) {
+    QORIBmAssignement_var assignment;
+    QORIBmPulse_var pulse;
+    QORIBmParallelRun_var run;
+    QORIBmParallelWait_var wait;
+    ASSERT_OK(Body()->CreateAssignementFromText("count", "1", assignment));
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    ASSERT_OK(Body()->CreateParallelRun(run));
+    ASSERT_OK(Body()->CreateParallelWait(wait));
+    ASSERT_OK(assignment->SetValue2("count + 1"));
+    ZUVUnicodeString value, value2;
+    EXPECT_OK(assignment->GetValue(value));
+    EXPECT_OK(assignment->GetValue2(value2));
+    EXPECT_EQ(value, "count + 1");
+    EXPECT_EQ(value2, value);
+    ASSERT_OK(pulse->SetValue2("false"));
+    EXPECT_OK(pulse->GetValue(value));
+    EXPECT_EQ(value, "false");
+
+    for (const ZUVBaseUnknown_var& removed : {ZUVBaseUnknown_var(assignment), ZUVBaseUnknown_var(pulse),
+                                              ZUVBaseUnknown_var(run), ZUVBaseUnknown_var(wait)}) {
+        Remove(removed);
+    }
+    EXPECT_EQ(assignment->GetValue(value), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(run->GetJobID(), "");
+    EXPECT_FALSE(run->GetSustain());
+    EXPECT_EQ(wait->GetJobID(), "");
+    EXPECT_EQ(TakeBanners(), "");
+    EXPECT_FALSE(pulse->IsInverted());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_FALSE(pulse->IsDurationInfinite());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
 }

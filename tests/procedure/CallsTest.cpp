@@ -1,5 +1,7 @@
 #include "ProcedureFixture.h"
+#include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/entity/QORBmEntityVisitor.h"
 #include "shared/QORBmeFrontAndCore.h"
 
@@ -94,6 +96,15 @@ TEST_F(Calls, ALongChainOfCallsIsFollowedBackToItsStart) {
     const std::string problem = ProblemOf(_p);
     EXPECT_THAT(problem, testing::HasSubstr("P -> S0 -> S0 -> S0 -> S0 -> S1 -> "));
     EXPECT_THAT(problem, testing::HasSubstr(" -> S8 -> S9 -> Q -> P"));
+
+    // A walk that follows the runs lists every one of them once, the last one leading back to where it began.
+    struct Counter final : QORBmeCoreInstructionVisitor {
+        Counter() : QORBmeCoreInstructionVisitor(Mode::Recurse | Mode::VisitEntries | Mode::EnterActivityRuns) {}
+        void Visit(QORIBmeCoreInstruction&) override { ++runs; }
+        int runs = 0;
+    } counter;
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_p)))->AcceptWithFreshVisitedSet(counter));
+    EXPECT_EQ(counter.runs, 10 + 100 + 1000 + 10000 + 2);
 }
 
 TEST_F(Calls, RunsAreListedKindByKindUntilTheVisitorStops) {

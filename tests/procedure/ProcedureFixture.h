@@ -11,6 +11,8 @@ class ProcedureFixture : public ModelFixture {
 protected:
     using List = ZUVListValZUVBaseUnknown_var;
 
+    ~ProcedureFixture() override { QORBmSwitches::Reset(); }
+
     static QORIBmProcedure_var AddSub(const QORIBmProcedure_var& owner, const ZUVUnicodeString& name) {
         QORIBmProcedure_var procedure;
         EXPECT_OK(owner->CreateSubProcedure(name, procedure));

@@ -1,4 +1,7 @@
 #include "ProcedureFixture.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
@@ -92,6 +95,17 @@ TEST_F(Visibility, AParallelRunMayStartTheOtherSpawnableMainProcedures) {
     QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
     EXPECT_EQ(Spawnable(_inner), "C A");
     EXPECT_EQ(Spawnable(_inner, /*sort=*/true), "A C");
+
+    // A stored list of main procedures that holds something else is damaged.
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("QORBmeCoreValueSet", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
+    const ZUVISpecObject_var behavior = CoreOf(Behavior());
+    const ZUVISpecAttrKey* const mainProcedures = behavior->GetAttrKey("MainProcedures");
+    ASSERT_OK(behavior->SetSpecObject(mainProcedures, startup->Instantiate("Stray", behavior->GetFeatContainer())));
+    List listed;
+    EXPECT_EQ(_inner->ListSpawnableProcedures(listed, false), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    ASSERT_OK(behavior->RemoveAt(mainProcedures, behavior->GetListSize(mainProcedures)));
 
     // Now only what a run could call, and always sorted.
     QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);

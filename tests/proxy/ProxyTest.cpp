@@ -23,6 +23,17 @@ struct WatchingProxy final : QORExtIBmProxy {
     std::vector<ZUVBaseUnknown*> removed;
 };
 
+/// A client's proxy that takes its entity and answers that it held it already.
+struct AlreadyBoundProxy final : QORILcmProxy {
+    HRESULT GetLogicEntity(ZUVBaseUnknown_var& entity) override { return OkIf((entity = bound) != nullptr); }
+    HRESULT BindLogicEntity(const ZUVBaseUnknown_var& entity) override {
+        bound = entity;
+        return S_FALSE;
+    }
+
+    ZUVBaseUnknown_var bound;
+};
+
 class Proxy : public ProxyFixture {
 protected:
     static Answer DisplayNameOf(const QORIBmProxy_var& proxy) {
@@ -62,6 +73,19 @@ TEST_F(Proxy, AnEntityFindsItsProxiesByTypeAndInterface) {
     ASSERT_OK(QORIBmActivityProxy_var(motion)->SetIcon("I_Weld"));
     EXPECT_OK(entity->GetIcon(icon));
     EXPECT_EQ(icon, "I_Weld");
+}
+
+TEST_F(Proxy, ANewProxyAnswersWhatItsBindingAnswers) {
+    ZUVFileError error;
+    ASSERT_TRUE(ZUVFeatureCatalog::Define("Bound.feat", "import QORLcmPLM.feat\ntype Bound : QORLcmProxy\n", error));
+    const QORIBmEntity_var entity = AddProcedure("Weld");
+    QORIBmProxy_var proxy;
+    EXPECT_EQ(entity->FindOrAttachProxy("Bound", "", "Bound.feat", proxy), S_FALSE);
+    ASSERT_TRUE(proxy);
+    ZUVBaseUnknown_var bound;
+    EXPECT_OK(QORILcmProxy_var(proxy)->GetLogicEntity(bound));
+    EXPECT_EQ(bound, entity);
+    TakeKinds();
 }
 
 TEST_F(Proxy, AProxyThatCannotBeMadeLeavesNothing) {
@@ -172,3 +196,4 @@ TEST_F(Proxy, PastedSensorsShowTheirFeatureNames) {
 }  // namespace
 
 ZUV_EXTENSION(WatchingProxy, "Watcher", BOA(QORIBmProxy));
+ZUV_EXTENSION(AlreadyBoundProxy, "Bound", BOA(QORILcmProxy));

@@ -36,6 +36,12 @@ TEST_F(Dumps, AWorkspaceIsIdentifiedByItsResource) {
     EXPECT_EQ(Services::GetResourceUserIdentificationString(workspace), "Title=Welder - Name=Robot - Revision=A");
 }
 
+TEST_F(Dumps, AComponentStoredInAnotherStandsForItself) {
+    const ZUVBaseUnknown_var manager = Session().CreateSimulation("Trial");
+    ZUVIAlias_var(manager)->SetAlias("Night shift");
+    EXPECT_EQ(Services::GetUserIdentificationString(manager), "Alias=Night shift");
+}
+
 TEST_F(Dumps, WhatIsNotLoadedIsFoundInTheDatabase) {
     ZUVIPLMComponent_var representation;
     ASSERT_OK(Behavior()->GetPLMComponent(representation));

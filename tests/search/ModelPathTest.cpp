@@ -1,6 +1,7 @@
 // The names and type tags that entities give to a model display path.
 
 #include "host/feature/model/ZUVIAlias.h"
+#include "interfaces/entity/QORIBmModelPathDisplayedItem.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -48,6 +49,25 @@ TEST_F(ModelPath, ABehaviourGoesByItsProductsTitleOrElseItsName) {
     EXPECT_EQ(TaggedPathOf(Behavior()), R"({BEHAVIOR}\Welder)");
     product->SetAlias("");
     EXPECT_EQ(TaggedPathOf(Behavior()), R"({BEHAVIOR}\Robot)");
+}
+
+TEST_F(ModelPath, ATopSequenceIsPassedOverAndOnlyABehaviourEndsThePath) {
+    const QORIBmModelPathDisplayedItem_var body = Body();
+    ZUVUnicodeString name = "untouched";
+    ZUVUnicodeString tag = "untouched";
+    EXPECT_EQ(body->GetDisplayedName(name), S_FALSE);
+    EXPECT_EQ(name, "untouched");
+    EXPECT_OK(body->GetTypeTag(tag));
+    EXPECT_EQ(tag, "");
+
+    const QORIBmModelPathDisplayedItem_var wait = AddWait("ready");
+    EXPECT_OK(wait->GetDisplayedName(name));
+    EXPECT_EQ(name, "wait ready (inf)");
+    const QORIBmModelPathDisplayedItem_var procedure = AddProcedure("Load");
+    EXPECT_OK(procedure->GetTypeTag(tag));
+    EXPECT_EQ(tag, "{TASK}");
+    EXPECT_FALSE(body->IsPathRoot() || wait->IsPathRoot() || procedure->IsPathRoot());
+    EXPECT_TRUE(QORIBmModelPathDisplayedItem_var(Behavior())->IsPathRoot());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "core/data/QORIBmeCoreDataSet.h"
+#include "core/procedure/QORIBmeCoreScenario.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/plm/ZUVIPLMComponent.h"
@@ -6,6 +8,7 @@
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
 #include "service/QORBmSessionServices.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -198,6 +201,23 @@ TEST_F(Simulation, ARemovedScenarioTakesTheSimulationsAlongAndWorksAfterUndo) {
     EXPECT_OK(day->FindBehaviorInstanceOfOccurrence(Robot(), found));
     EXPECT_EQ(found, robot);
     EXPECT_EQ(ProblemOf(AddWait("true", BodyOf(day))), "");
+}
+
+TEST_F(Simulation, ADataSetThatCannotBeStoredIsNotLeftBehind) {
+    const QORIBmScenario_var scenario = AddScenario("Day");
+    const QORIBmeCoreScenario_var core = CoreOf(scenario);
+    Session().Transact([&] {
+        Remove(scenario);
+        const std::string before = Dump(scenario);
+        QORIBmeCoreDataSet_var dataSet;
+        EXPECT_EQ(core->GetDataSet(dataSet, true), E_ACCESSDENIED);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+        EXPECT_FALSE(dataSet);
+        EXPECT_EQ(Dump(scenario), before);
+    });
+    ASSERT_OK(Session().Undo());
+    QORIBmeCoreDataSet_var dataSet;
+    EXPECT_EQ(core->GetDataSet(dataSet, false), S_FALSE);
 }
 
 TEST_F(Simulation, TheSessionListsEachWorkspaceOnceWithItsRepresentation) {

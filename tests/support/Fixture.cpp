@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "interfaces/support/QORBmSwitches.h"
+
 Fixture::Fixture()
     : _previousSink(ZUVSetDiagnosticSink({
           .softAssertion = [this](const char* file,
@@ -10,6 +12,8 @@ Fixture::Fixture()
       })) {}
 
 Fixture::~Fixture() {
+    // A test may turn switches; the next one in the same program starts from the settings.
+    QORBmSwitches::Reset();
     ZUVSetDiagnosticSink(std::move(_previousSink));
     EXPECT_THAT(_softAssertions, testing::IsEmpty()) << "unexpected soft assertions";
     EXPECT_TRUE(_banners.empty()) << "unexpected banners:\n" << _banners;

@@ -12,7 +12,8 @@
 #define EXPECT_OK(...) EXPECT_EQ((__VA_ARGS__), S_OK)
 #define ASSERT_OK(...) ASSERT_EQ((__VA_ARGS__), S_OK)
 
-/// The base of every test: it fails on a soft assertion or a banner that the test did not take.
+/// The base of every test: it fails on a soft assertion or a banner that the test did not take, and takes the
+/// switches back to their settings.
 class Fixture : public testing::Test {
 protected:
     Fixture();

@@ -1,10 +1,12 @@
 #include "WorkspaceFixture.h"
+#include "host/base/ZUVError.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
 #include "host/plm/ZUVKnowledge.h"
+#include "host/plm/ZUVPLMComponents.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
@@ -48,9 +50,19 @@ public:
     ZUVListValZUVBaseUnknown_var sources;
 };
 
+/// A product whose customised behaviour lookup raises a host error.
+class RaisingProduct final : public WUNIPLMBmBehavioralCusto {
+public:
+    HRESULT GetCustomBehaviorRep(ZUVBaseUnknown_var&, const WUNBehaviorLookup&) override {
+        throw ZUVError("RaisingProduct", "Tests");
+    }
+};
+
 }  // namespace
 
 ZUV_EXTENSION(RecordingTransfer, "QORBmeBehavior", BOA(QORIBmContextualBehaviorDataTransfer));
+ZUV_COMPONENT(RaisingProduct, ZUVPLMLateType::kProduct, WUNIPLMBmBehavioralCusto);
+ZUV_CREATABLE(RaisingProduct);
 
 TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
@@ -141,6 +153,24 @@ TEST_F(WorkspaceAccess, AHiddenWorkspaceBecomesVisibleInPlace) {
     SaveAndReopen();
     EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Behavior);
     EXPECT_EQ(BehaviorIn(FindWorkspace("Part"))->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {
+    std::uint32_t& word = QORBmWorkspaceBindingParams::gGlobalParams;
+    const std::uint32_t saved = std::exchange(word, 0x4);
+    const QORIBmBehavioralRestricted_var part = Session().CreateProduct("Part", WUNResourceType::ManufacturedProduct);
+    QORIBmWorkspace_var workspace;
+    EXPECT_EQ(part->GetBehaviorWithBindingParams(workspace, false), S_FALSE);
+    EXPECT_EQ(word, 0x4u);
+    EXPECT_OK(part->GetBehaviorWithBindingParams(workspace, true));
+    EXPECT_TRUE(workspace);
+    EXPECT_EQ(word, 0x4u);
+
+    const QORIBmBehavioralRestricted_var raising = ZUVInstantiateComponent("RaisingProduct");
+    ASSERT_TRUE(raising);
+    EXPECT_THROW(raising->GetBehaviorWithBindingParams(workspace, true), ZUVError);
+    EXPECT_EQ(word, 0x4u);
+    word = saved;
 }
 
 TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrowses) {

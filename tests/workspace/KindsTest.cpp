@@ -105,6 +105,21 @@ TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
     EXPECT_THAT(ScenarioNames(), ElementsAre("Scenario", "Scenario1", "Night"));
 }
 
+TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone) {
+    const QORIBmeWorkspace_var simulation = Simulation();
+    const ZUVBaseUnknown_var manager = Session().FindSimulation("Run");
+    ZUVIContainer_var container;
+    EXPECT_OK(simulation->RetrieveStorageContainer(container));
+    EXPECT_TRUE(container);
+    Session().Transact([&] {
+        Remove(manager);
+        EXPECT_OK(simulation->RetrieveStorageContainer(container));
+    });
+    ASSERT_OK(Session().Undo());
+    Remove(manager);
+    EXPECT_EQ(simulation->RetrieveStorageContainer(container), E_FAIL);
+}
+
 TEST_F(WorkspaceKinds, AScenarioIsHandedOutOnlyWhenItsInitializerTookIt) {
     QORIBmScenario_var scenario;
     EXPECT_EQ(Simulation()->CreateAndInitScenario(nullptr, "Never", scenario), E_INVALIDARG);
@@ -160,4 +175,50 @@ TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNa
         EXPECT_OK(workspace->ListSharedActivities(activities));
         EXPECT_EQ(NamesOf(activities), names);
     }
+}
+
+TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
+    const QORIBmSimulationWorkspace_var simulation = Simulation();
+    ZUVISimScenario_var current;
+    ASSERT_OK(ZUVISimRepManager_var(Session().FindSimulation("Run"))->CreateScenario("Day", current));
+
+    QORIBmActivityProxy_var aside, joined;
+    ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", aside, false));
+    EXPECT_THAT(current->ListExcitations(), IsEmpty());
+    ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", joined, true));
+    EXPECT_EQ(current->ListExcitations(), ZUVListValZUVBaseUnknown_var{joined});
+
+    // The public listing gives the proxies, the engine's the activities that they stand for, named by proxy type.
+    ZUVListValZUVBaseUnknown_var proxies{simulation}, activities;
+    EXPECT_OK(simulation->ListSharedActivities(proxies));
+    EXPECT_EQ(proxies, (ZUVListValZUVBaseUnknown_var{aside, joined}));
+    EXPECT_OK(QORIBmeWorkspace_var(simulation)->ListSharedActivities(activities));
+    EXPECT_THAT(NamesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
+}
+
+TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutExcitationSetIsTakenBack) {
+    const QORIBmeWorkspace_var simulation = Simulation();
+    const ZUVListValZUVBaseUnknown_var sets =
+        ZUVISamAnalysisScan_var(Session().FindSimulation("Run"))->ListMembers("ZUVSimulationExcitationSet");
+    ASSERT_EQ(sets.Size(), 1);
+    Remove(sets[1]);
+    const std::string before = Dump(simulation);
+
+    QORIBmProxy_var proxy;
+    EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_FALSE(proxy);
+    EXPECT_EQ(Dump(simulation), before);
+}
+
+TEST_F(WorkspaceKinds, ADummyWorkspaceHasNothingToMakeOrInitialise) {
+    const QORIBmeWorkspace_var dummy = CreateWorkspace("WUNPLMBmWorkspaceReview");
+    EXPECT_EQ(TypeOf(dummy), QORBmWorkspaceType::Dummy);
+    EXPECT_OK(dummy->CreateDefaultContent());
+    for (const WorkspaceInitMode mode :
+         {WorkspaceInitMode::AfterLoad, WorkspaceInitMode::AfterCreation, WorkspaceInitMode::AfterAccess}) {
+        EXPECT_OK(dummy->InitWorkspaceKind(mode));
+    }
+    ZUVString initClass;
+    EXPECT_EQ(dummy->BindInitClass(initClass), S_FALSE);
 }

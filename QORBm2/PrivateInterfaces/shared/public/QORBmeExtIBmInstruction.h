@@ -38,11 +38,10 @@ protected:
         return S_FALSE;
     }
 
-    /// What a getter of this very object gives with S_OK; else `kUnknown`.
+    /// What a getter gives with S_OK; else `kUnknown`.
     template <class Interface>
-    ZUVUnicodeString TextOf(HRESULT (Interface::*getter)(ZUVUnicodeString&)) const {
+    static ZUVUnicodeString TextOf(Interface& self, HRESULT (Interface::*getter)(ZUVUnicodeString&)) {
         ZUVUnicodeString text;
-        const ZUVHandle<Interface> self = this;
-        return ((*self).*getter)(text) == S_OK ? text : ZUVUnicodeString(kUnknown);
+        return (self.*getter)(text) == S_OK ? text : ZUVUnicodeString(kUnknown);
     }
 };

@@ -18,11 +18,15 @@ ZUV_COMPONENT(QORBmPLMModelerEventListenerAsync, "ZUVBaseUnknown", ZUVIPLMModele
 
 namespace {
 
+/// Subscribes the one listener of its class once; after a failure the next call tries again.
 template <class Listener>
 HRESULT SubscribeProcessListener() {
     static Listener listener;
-    RETURN_IF_FAILED(ZUVPLMModelerEventProvider::GetEventRegister().Subscribe(kProductModeler, listener));
-    return S_OK;
+    static bool isRegistered = false;
+    if (isRegistered) return S_OK;
+    const HRESULT result = ZUVPLMModelerEventProvider::GetEventRegister().Subscribe(kProductModeler, listener);
+    isRegistered = SUCCEEDED(result);
+    return result;
 }
 
 void ProcessEachEntity(const ZUVList<ZUVPLMModelerEvent>& events, auto process) {

@@ -13,7 +13,9 @@
 namespace {
 
 ZUVIPLMComponent_var ComponentToIdentify(const ZUVBaseUnknown_var& object) {
-    ZUVIPLMComponent_var component;
+    // A component stands for itself, also when it is stored in another, as a simulation manager is.
+    ZUVIPLMComponent_var component = object;
+    if (component) return component;
     ZUVPLMComponentInterfacesServices::GetPLMComponentOf(object, component);
     if (component) return component;
 

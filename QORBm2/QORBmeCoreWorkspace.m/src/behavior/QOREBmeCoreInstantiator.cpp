@@ -114,16 +114,22 @@ HRESULT QOREBmeCoreInstantiator::FindInstance(const ZUVIOmbUniversalLink& link,
                                               QORIBmBehaviorInstance_var& instance) const {
     const ZUVIOmbUniversalLinkIntrospector_var introspector = &link;
     QOR_EXPECT(introspector);
-    // The host's index spares a search of the list, which the linkage check would repeat for every child.
+    // The host's index spares a search of the list, which the linkage check would repeat for every child. Of several
+    // instances for the pair, as a paste may make, the first in the list is the one.
     const QORBmeAttributes dataSet(this);
+    int first = 0;
+    ZUVISpecObject_var found;
     for (const ZUVISpecObject_var& holder : introspector->ListHolders()) {
-        if (dataSet->Locate(dataSet.KeyOf(Key::DataSetInstances), holder) == 0) continue;
+        const int position = dataSet->Locate(dataSet.KeyOf(Key::DataSetInstances), holder);
+        if (position == 0 || (first != 0 && position > first)) continue;
         if (!introspector->Designates(ZUVSpecLinkServices::GetVODescriptor(holder, "Behavior"))) continue;
-        instance = FrontOf(holder);
-        QOR_EXPECT(instance);
-        return S_OK;
+        first = position;
+        found = holder;
     }
-    return S_FALSE;
+    if (!found) return S_FALSE;
+    instance = FrontOf(found);
+    QOR_EXPECT(instance);
+    return S_OK;
 }
 
 HRESULT QOREBmeCoreInstantiator::CreateInstance(const ZUVIOmbUniversalLink& link, QORIBmBehaviorInstance_var& instance,

@@ -71,7 +71,9 @@ public:
     HRESULT FindDataEntity(const ZUVUnicodeString& name, QORIBmDataEntity_var& entity) override {
         const auto scope = Tree::QueryInterfaceUp<QORIBmeCoreScoping>(this);
         QOR_EXPECT(scope);
-        return scope->FindDataEntity(name, entity);
+        const HRESULT found = scope->FindDataEntity(name, entity);
+        QOR_TRY(found);
+        return found;
     }
 
     HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities,

@@ -62,7 +62,7 @@ public:
         if (called.empty()) return;
 
         QORIBmProcedure_var caller;
-        if (FAILED(instruction.GetProcedure(caller))) return ZUV_SOFT_ASSERTION();
+        if (FAILED(instruction.GetProcedure(caller)) || !caller) return ZUV_SOFT_ASSERTION();
         for (const ZUVBaseUnknown_var& procedure : called) _nodes[caller].arcs.push_back({caller, procedure, run});
     }
 
@@ -109,6 +109,7 @@ ZUVUnicodeString DescribeCycle(const std::vector<QORBmeCoreCyclesArc>& cycle) {
 HRESULT CheckProcedureCycles(QORIBmeCoreProcedure& procedure, Severity* severity, ZUVUnicodeString* message) {
     QORIBmeCoreSequence_var body;
     QOR_TRY(procedure.GetMainSequence(body));
+    QOR_EXPECT(body);
 
     QORBmeCoreDetectProcedureCycles detection(body);
     QORBmObjectSet visited;

@@ -75,6 +75,7 @@ HRESULT ListOtherTopLevelProcedures(const ZUVBaseUnknown_var& procedure, ZUVList
         const QORIBmeCoreProcedure_var topLevel = TopLevelProcedureOf(procedure);
         QOR_EXPECT(topLevel);
         RETURN_IF_FAILED(AppendSiblings(topLevel, /*laterOnesToo=*/true, features));
+        for (const QORIBmeCoreProcedure_var sibling : features) QOR_EXPECT(sibling);
     }
     for (const ZUVISpecObject_var& feature : features) others.Append(FrontOf(feature));
     return S_OK;

@@ -23,6 +23,11 @@ QORIBmeCoreIO_var QORBmeCoreIOItem::GetDelegate() const {
     return Owner();
 }
 
+HRESULT QORBmeCoreIOItem::GetInferredExpressionType(unsigned& type) {
+    const QORIBmeCoreIO_var array = GetDelegate();
+    return array ? array->GetInferredExpressionType(type) : S_OK;
+}
+
 QORBmeEntity_var QORBmeCoreIOItem::MakeFront() {
     const ZUVBaseUnknown* const array = FrontOf(Owner());
     if (!array) {

@@ -24,6 +24,8 @@ public:
     HRESULT GetBaseType(ZUVUnicodeString& baseType) override;
     ZUVBaseUnknown* GetEntityReference() override { return nullptr; }
     HRESULT GetInitExpression(QORIBmeCoreExpression_var&) override { return E_NOTIMPL; }
+    /// The array's; S_OK without an array, after a soft assertion.
+    HRESULT GetInferredExpressionType(unsigned& type) override;
 
     HRESULT GetShape(Shape& shape) override;
     HRESULT GetOwnerBehaviorInterface(QORIBmBehaviorInterface_var& owner) override;

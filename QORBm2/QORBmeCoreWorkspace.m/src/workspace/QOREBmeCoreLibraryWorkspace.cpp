@@ -1,10 +1,10 @@
-#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/workspace/QORIBmeCoreLibraryWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "interfaces/procedure/QORIBmLibraryProcedure.h"
 #include "interfaces/workspace/QORIBmLibrary.h"
 #include "interfaces/workspace/QORIBmLibraryWorkspace.h"
+#include "procedure/QORBmeProcedureCreation.h"
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeOwnedEntities.h"
@@ -39,13 +39,8 @@ public:
         const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreProcedure, BmeKey::KEYS.QORBmeLibraryProcedure,
                                     BmeKey::KEYS.LibraryProcedure};
         return InCreationScope(procedure, [&](QORBmeCreatedObjects& created) {
-            RETURN_IF_FAILED(CreateOwnedEntity({this, Key::LibraryWorkspaceLibProcedures}, kind,
-                                               {proposedLateType, preferredName}, procedure, created));
-            const QORIBmeCoreProcedure_var hCoreProcedure = CoreOf(procedure);
-            ZUV_ASSERT(hCoreProcedure != NULL_var);
-            QOR_TRY(hCoreProcedure->SetTypeValue(QORBmeProcedureType::Ordinary));
-            QORIBmSequence_var body;
-            return hCoreProcedure->CreateMainInstruction(body, created);
+            return CreateProcedure({this, Key::LibraryWorkspaceLibProcedures}, kind, QORBmeProcedureType::Ordinary,
+                                   {proposedLateType, preferredName}, procedure, created);
         });
     }
 

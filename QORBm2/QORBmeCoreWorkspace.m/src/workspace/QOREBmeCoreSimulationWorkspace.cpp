@@ -1,6 +1,7 @@
 #include "core/procedure/QORIBmeCoreScenario.h"
 #include "core/workspace/QORIBmeCoreSimulationWorkspace.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/lcm/QORILcmProxy.h"
@@ -33,8 +34,10 @@ HRESULT AddToExcitationSet(const ZUVISamAnalysisScan_var& manager, const ZUVISpe
 /// Does nothing when no scenario is current.
 HRESULT AddToCurrentScenario(const ZUVISimCurrentObject_var& manager, const ZUVBaseUnknown_var& proxy) {
     QOR_EXPECT(manager);
-    ZUVISimScenario_var scenario;
-    if (SUCCEEDED(manager->GetCurrentScenario(scenario))) QOR_TRY(scenario->AddExcitations({proxy}));
+    ZUVISimScenario_var piCurrentScenario;
+    if (FAILED(manager->GetCurrentScenario(piCurrentScenario))) return S_OK;
+    ZUV_ASSERT(piCurrentScenario);
+    QOR_TRY(piCurrentScenario->AddExcitations({proxy}));
     return S_OK;
 }
 
@@ -73,7 +76,17 @@ public:
         return manager ? S_OK : E_FAIL;
     }
 
-    ZUVIContainer_var GetStorageContainer() override { return FindLogicContainer(Father()); }
+    /// Looked up at every call, unlike the storage of the other kinds of workspace. One that is gone for good has left
+    /// its manager, and has none.
+    ZUVIContainer_var GetStorageContainer() override {
+        if (GetComponentState() == ComponentState::Deleted) return nullptr;
+        ZUVISimRepManager_var manager;
+        const HRESULT RC = GetSimRepManager(manager);
+        ZUV_ASSERT(RC == S_OK);
+        const WUNIPLMBmWorkspaceStorageAbstraction_var hStorageAbstraction = manager;
+        ZUV_ASSERT(hStorageAbstraction != NULL_var);
+        return FindLogicContainer(hStorageAbstraction);
+    }
 
     using QORExtIBmeCoreWorkspace::Init;
     HRESULT Init() override {

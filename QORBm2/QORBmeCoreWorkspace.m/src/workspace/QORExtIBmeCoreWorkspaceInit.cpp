@@ -97,7 +97,10 @@ HRESULT QORExtIBmeCoreWorkspace::Init(WorkspaceInitMode) {
     QOR_TRY(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(this));
     RestoreKnowledgeRelations(featureContainer);
 
-    if (FAILED(custo->Init(this))) QOR_TRY(QORFailedIdFct(Diagnostic::FailedCall));
+    if (const HRESULT result = custo->Init(this); FAILED(result)) {
+        QORFailedIdFct(Diagnostic::FailedCall);
+        QOR_TRY(result);
+    }
     return S_OK;
 }
 

@@ -128,8 +128,9 @@ HRESULT QORBmeEntity::FindOrAttachProxy(const ZUVUnicodeString& type, const ZUVU
         created.Add(proxy);
         const QORILcmProxy_var binding = proxy;
         QOR_EXPECT(binding);
-        QOR_REPORT(binding->BindLogicEntity(this));
-        return S_OK;
+        const HRESULT bound = binding->BindLogicEntity(this);
+        QOR_REPORT(bound);
+        return bound;
     });
 }
 

@@ -17,9 +17,11 @@ class QOREBmeWait final : public Forwarder<QORIBmWait, QORIBmeCoreWait> {
 
 class QOREBmeWaitInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        description = "wait " + TextOf(&QORIBmWait::GetCondition);
+        const QORIBmWait_var hMeWait = this;
+        ZUV_ASSERT(hMeWait != NULL_var);
+        description = "wait " + TextOf(*hMeWait, &QORIBmWait::GetCondition);
         ZUVUnicodeString timeOut;
-        const bool hasTimeOut = QORIBmWait_var(this)->GetTimeOutText(timeOut) == S_OK;
+        const bool hasTimeOut = hMeWait->GetTimeOutText(timeOut) == S_OK;
         description += hasTimeOut ? " (" + timeOut + " s)" : " (inf)";
         return S_FALSE;
     }

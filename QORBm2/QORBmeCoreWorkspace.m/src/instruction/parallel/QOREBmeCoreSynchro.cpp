@@ -44,7 +44,9 @@ public:
             ZUVListValZUVBaseUnknown_var synchros;
             QOR_TRY(gate->GetInstructions(synchros));
             if (synchros.Size() > 2) return E_INVALIDARG;
-            if (synchros.Size() < 2) return S_FALSE;
+            // The gate was found through this very synchro, so an empty list means a broken model.
+            if (synchros.Size() == 0) return E_UNEXPECTED;
+            if (synchros.Size() == 1) return S_FALSE;
             partner = FrontOf(IsEqual(synchros[1].Get()) ? synchros[2] : synchros[1]);
             return partner ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
         });

@@ -14,7 +14,9 @@ HRESULT QORBmeArgumentOwner::CheckArgumentCount(Severity* severity, ZUVUnicodeSt
     for (int index = 1; index <= GetExpressionCount(); ++index) {
         QORIBmeCoreExpression_var argument;
         QOR_TRY(GetExpression(index, argument));
-        QOR_CHECK(argument->CheckTyping(severity, message));
+        const HRESULT checked = argument->CheckTyping(severity, message);
+        QOR_TRY(checked);
+        if (checked == S_OK) return S_OK;
     }
     return S_FALSE;
 }

@@ -153,7 +153,8 @@ public:
 
 private:
     HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override {
-        return _assignment->CheckTyping(severity, message);
+        const HRESULT checked = _assignment->CheckTyping(severity, message);
+        return checked > S_OK ? S_FALSE : checked;
     }
 
     QORIBmeCoreExpression_var _assignment;
@@ -221,7 +222,11 @@ public:
 
     HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override {
         RETURN_IF_FAILED(ComputeOnce());
-        for (const QORIBmeCoreErrors_var action : Members()) QOR_CHECK(action->CheckErrors(mask, severity, message));
+        for (const QORIBmeCoreErrors_var action : Members()) {
+            const HRESULT checked = action->CheckErrors(mask, severity, message);
+            QOR_TRY(checked);
+            if (checked == S_OK) return S_OK;
+        }
         return S_FALSE;
     }
 

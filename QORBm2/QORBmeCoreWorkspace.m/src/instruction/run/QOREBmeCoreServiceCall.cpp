@@ -163,13 +163,15 @@ private:
             keep = ScenarioAround(*instance) == ScenarioAround(*Entity());
             return S_OK;
         }
+        const ZUVBaseUnknown_var front = FrontOf(instance);
+        QOR_EXPECT(front);
         QORIBmBehavior_var context;
         if (const QORIBmBehavior_var behavior = BehaviorAround(*Entity())) {
             RETURN_IF_FAILED(FindContextOf(*behavior, context));
         }
         ZUVListValZUVBaseUnknown_var siblings;
         if (context) QOR_TRY(context->ListChildBehaviorInstances(siblings, nullptr));
-        keep = siblings.Locate(FrontOf(instance)) != 0;
+        keep = siblings.Locate(front) != 0;
         return S_OK;
     }
 

@@ -62,7 +62,9 @@ class QOREBmeCaseInstruction final : public QORBmeExtIBmInstruction {
 
     HRESULT Describe(ZUVUnicodeString& description) override {
         ZUVUnicodeString values;
-        if (FAILED(QORIBmCase_var(this)->GetCondition(values))) return Described(description, kUnknown);
+        const QORIBmCase_var hMeCase = this;
+        ZUV_ASSERT(hMeCase != NULL_var);
+        if (FAILED(hMeCase->GetCondition(values))) return Described(description, kUnknown);
         return Described(description, "Case( " + values + " )");
     }
 

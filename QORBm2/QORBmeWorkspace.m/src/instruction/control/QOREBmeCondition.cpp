@@ -14,7 +14,9 @@ class QOREBmeCondition final : public Forwarder<QORIBmCondition, QORIBmeCoreCond
 
 class QOREBmeConditionInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        return Described(description, "if( " + TextOf(&QORIBmCondition::GetCondition) + " )");
+        const QORIBmCondition_var hMeCond = this;
+        ZUV_ASSERT(hMeCond != NULL_var);
+        return Described(description, "if( " + TextOf(*hMeCond, &QORIBmCondition::GetCondition) + " )");
     }
 };
 

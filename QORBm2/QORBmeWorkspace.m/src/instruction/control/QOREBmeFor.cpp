@@ -19,9 +19,11 @@ class QOREBmeFor final : public Forwarder<QORIBmFor, QORIBmeCoreFor> {
 
 class QOREBmeForInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        description = "for( " + TextOf(&QORIBmFor::GetIndexName);
-        description += " from " + TextOf(&QORIBmFor::GetFrom);
-        description += " to " + TextOf(&QORIBmFor::GetTo) + " )";
+        const QORIBmFor_var hMeFor = this;
+        ZUV_ASSERT(hMeFor != NULL_var);
+        description = "for( " + TextOf(*hMeFor, &QORIBmFor::GetIndexName);
+        description += " from " + TextOf(*hMeFor, &QORIBmFor::GetFrom);
+        description += " to " + TextOf(*hMeFor, &QORIBmFor::GetTo) + " )";
         return S_FALSE;
     }
 };

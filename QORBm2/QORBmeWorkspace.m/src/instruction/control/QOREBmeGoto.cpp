@@ -24,7 +24,9 @@ class QOREBmeGoto final : public Forwarder<QORIBmGoto, QORIBmeCoreGoto> {
 class QOREBmeGotoInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         ZUVUnicodeString label;
-        if (FAILED(QORIBmGoto_var(this)->GetTargetLabel(label))) label = kUnknown;
+        const QORIBmGoto_var hMeGoto = this;
+        ZUV_ASSERT(hMeGoto != NULL_var);
+        if (FAILED(hMeGoto->GetTargetLabel(label))) label = kUnknown;
         return Described(description, "goto " + label);
     }
 };

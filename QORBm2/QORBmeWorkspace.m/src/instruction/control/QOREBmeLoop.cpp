@@ -14,9 +14,11 @@ class QOREBmeLoop final : public Forwarder<QORIBmLoop, QORIBmeCoreLoop> {
 
 class QOREBmeLoopInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const ZUVUnicodeString test = "while( " + TextOf(&QORIBmLoop::GetCondition) + " )";
+        const QORIBmLoop_var hMeLoop = this;
+        ZUV_ASSERT(hMeLoop != NULL_var);
+        const ZUVUnicodeString test = "while( " + TextOf(*hMeLoop, &QORIBmLoop::GetCondition) + " )";
         QORBmLoopType type = QORBmLoopType::WhileDo;
-        QORIBmLoop_var(this)->GetLoopType(type);
+        hMeLoop->GetLoopType(type);
         return Described(description, type == QORBmLoopType::WhileDo ? test + " do" : "do " + test);
     }
 };

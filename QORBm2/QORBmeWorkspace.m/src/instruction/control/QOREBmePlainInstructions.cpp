@@ -21,11 +21,15 @@ class QOREBmeReturnInstruction final : public QORBmeExtIBmInstruction {
 };
 
 class QOREBmeCustom final : public virtual QORIBmCustom {
-    HRESULT SetDisplayName(const ZUVUnicodeString& name) override {
-        return QORIBmInstruction_var(this)->SetDisplayName(name);
-    }
+    HRESULT SetDisplayName(const ZUVUnicodeString& name) override { return Instruction()->SetDisplayName(name); }
     HRESULT GetDescription(ZUVUnicodeString& description) override {
-        return QORIBmInstruction_var(this)->GetDescription(description);
+        return Instruction()->GetDescription(description);
+    }
+
+    QORIBmInstruction_var Instruction() {
+        const QORIBmInstruction_var hInstruction = this;
+        ZUV_ASSERT(hInstruction != NULL_var);
+        return hInstruction;
     }
 };
 

@@ -96,7 +96,9 @@ class QOREBmeTest final : public Forwarder<QORIBmTest, QORIBmeCoreTest>, public 
 class QOREBmeTestInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         ZUVUnicodeString tested;
-        if (FAILED(QORIBmTest_var(this)->GetTestExpression(tested))) return Described(description, kUnknown);
+        const QORIBmTest_var hMeTest = this;
+        ZUV_ASSERT(hMeTest != NULL_var);
+        if (FAILED(hMeTest->GetTestExpression(tested))) return Described(description, kUnknown);
         return Described(description, "Test( " + tested + " )");
     }
 };

@@ -24,6 +24,7 @@ class QOREBmeParallelRun final : public Forwarder<QORIBmParallelRun, QORIBmeCore
 class QOREBmeParallelRunInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         const QORIBmParallelRun_var run = this;
+        QOR_EXPECT(run);
         ZUVUnicodeString name = kUnknown;
         if (QORIBmProcedure_var procedure; SUCCEEDED(run->GetProcedure(procedure))) procedure->GetName(name);
         description = "prun job:" + name;
@@ -39,7 +40,9 @@ class QOREBmeParallelWait final : public Forwarder<QORIBmParallelWait, QORIBmeCo
 
 class QOREBmeParallelWaitInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const ZUVUnicodeString jobId = QORIBmParallelWait_var(this)->GetJobID();
+        const QORIBmParallelWait_var wait = this;
+        QOR_EXPECT(wait);
+        const ZUVUnicodeString jobId = wait->GetJobID();
         return Described(description, "pwait job:" + (jobId.empty() ? ZUVUnicodeString(kUnknown) : jobId));
     }
 };

@@ -33,8 +33,10 @@ class QOREBmeActivityRun final : public Forwarder<QORIBmActivityRun, QORIBmeCore
 class QOREBmeActivityRunInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         description.clear();
+        const QORIBmActivityRun_var hMeActRun = this;
+        ZUV_ASSERT(hMeActRun != NULL_var);
         QORIBmActivity_var activity;
-        QORIBmActivityRun_var(this)->GetActivity(activity);
+        hMeActRun->GetActivity(activity);
         if (activity && !activity->IsAKindOf(BmeKey::KEYS.QORBmeProcedure)) {
             DescribeByProxy(activity, description);
             return S_FALSE;
@@ -45,14 +47,22 @@ class QOREBmeActivityRunInstruction final : public QORBmeExtIBmInstruction {
     }
 
     /// The activity's proxy or, when it has none, the run's own. Without either the text stays empty.
-    void DescribeByProxy(const QORIBmEntity_var& activity, ZUVUnicodeString& description) {
-        QORIBmProxy_var proxy;
-        const HRESULT attached = activity->GetAttachedProxy(proxy);
+    void DescribeByProxy(const QORIBmActivity_var& activity, ZUVUnicodeString& description) {
+        const QORIBmEntity_var hActAsEntity = activity;
+        ZUV_ASSERT(hActAsEntity != NULL_var);
+        QORIBmProxy_var hProxy;
+        const HRESULT attached = hActAsEntity->GetAttachedProxy(hProxy);
         if (attached == S_OK) {
-            proxy->GetDisplayName(description);
-        } else if (attached == S_FALSE && QORIBmEntity_var(this)->GetAttachedProxy(proxy) == S_OK) {
-            proxy->GetDisplayNameWithoutLogicalEntityDelegation(description);
+            ZUV_ASSERT(hProxy != NULL_var);
+            hProxy->GetDisplayName(description);
+            return;
         }
+        if (attached != S_FALSE) return;
+        const QORIBmEntity_var hMeAsEntity = this;
+        ZUV_ASSERT(hMeAsEntity != NULL_var);
+        if (hMeAsEntity->GetAttachedProxy(hProxy) != S_OK) return;
+        ZUV_ASSERT(hProxy != NULL_var);
+        hProxy->GetDisplayNameWithoutLogicalEntityDelegation(description);
     }
 };
 
@@ -67,15 +77,20 @@ class QOREBmeLocalActivityRun final : public Forwarder<QORIBmLocalActivityRun, Q
 
 class QOREBmeLocalActivityRunInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
+        const QORIBmLocalActivityRun_var hMeLARun = this;
+        ZUV_ASSERT(hMeLARun != NULL_var);
         QORIBmActivityProxy_var target;
-        QORIBmProxy_var proxy;
-        if (SUCCEEDED(QORIBmLocalActivityRun_var(this)->GetLocalActivity(target))) {
-            proxy = target;
-        } else if (QORIBmEntity_var(this)->GetAttachedProxy(proxy) != S_OK) {
-            return Described(description, kUnknown);
+        QORIBmProxy_var hProxy;
+        if (SUCCEEDED(hMeLARun->GetLocalActivity(target))) {
+            hProxy = target;
+        } else {
+            const QORIBmEntity_var hMeEntity = this;
+            ZUV_ASSERT(hMeEntity != NULL_var);
+            if (hMeEntity->GetAttachedProxy(hProxy) != S_OK) return Described(description, kUnknown);
         }
+        ZUV_ASSERT(hProxy != NULL_var);
         description.clear();
-        proxy->GetDisplayName(description);
+        hProxy->GetDisplayName(description);
         return S_FALSE;
     }
 };

@@ -26,15 +26,20 @@ class QOREBmeServiceCallInstruction final : public QORBmeExtIBmInstruction {
     /// A call that reaches its service answers S_OK, as if it had a display name.
     HRESULT Describe(ZUVUnicodeString& description) override {
         description = "call ";
-        QORIBmService_var service;
-        if (FAILED(QORIBmServiceCall_var(this)->GetServiceReference(service))) {
+        const QORIBmServiceCall_var hMeServiceCall = this;
+        ZUV_ASSERT(hMeServiceCall != NULL_var);
+        QORIBmService_var hService;
+        if (FAILED(hMeServiceCall->GetServiceReference(hService))) {
             description += kUnknown;
             return S_FALSE;
         }
+        ZUV_ASSERT(hService != NULL_var);
         QORIBmMainProcedure_var procedure;
-        RETURN_IF_FAILED(service->GetMainProcedure(procedure));
+        RETURN_IF_FAILED(hService->GetMainProcedure(procedure));
+        const QORIBmActivity_var hAct = procedure;
+        ZUV_ASSERT(hAct != NULL_var);
         ZUVUnicodeString name;
-        const HRESULT named = QORIBmActivity_var(procedure)->GetName(name);
+        const HRESULT named = hAct->GetName(name);
         description += name;
         return named;
     }

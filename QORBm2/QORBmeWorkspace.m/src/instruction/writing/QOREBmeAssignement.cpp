@@ -25,19 +25,28 @@ class QOREBmeAssignement final : public Forwarder<QORIBmAssignement, QORIBmeCore
 class QOREBmeAssignementInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         if (!QORBmActivation::IsArrayVarOrFullScopeSupportedFor(GetImpl())) return DescribeByEntity(description);
-        return Described(description,
-                         TextOf(&QORIBmAssignement::GetVariableText) + " := " + TextOf(&QORIBmAssignement::GetValue));
+        const QORIBmAssignement_var assignment = this;
+        QOR_EXPECT(assignment);
+        ZUVUnicodeString variable, value;
+        QOR_TRY(assignment->GetVariableText(variable));
+        QOR_TRY(assignment->GetValue(value));
+        return Described(description, OrUnknown(variable) + " := " + OrUnknown(value));
+    }
+
+    static ZUVUnicodeString OrUnknown(const ZUVUnicodeString& text) {
+        return text.empty() ? ZUVUnicodeString(kUnknown) : text;
     }
 
     HRESULT DescribeByEntity(ZUVUnicodeString& description) {
-        const QORIBmAssignement_var assignment = this;
+        const QORIBmAssignement_var hMeAss = this;
+        ZUV_ASSERT(hMeAss != NULL_var);
         QORIBmDataEntity_var variable;
-        assignment->GetVariableEntity(variable);
+        hMeAss->GetVariableEntity(variable);
         if (!variable) return Described(description, "Error assign");
 
         const HRESULT named = variable->GetName(description);
         ZUVUnicodeString value;
-        if (FAILED(assignment->GetValue2(value))) value = " ? ";
+        if (FAILED(hMeAss->GetValue2(value))) value = " ? ";
         description += " := " + value;
         return FAILED(named) ? named : S_FALSE;
     }

@@ -18,7 +18,9 @@ class QOREBmeControlTimer final : public Forwarder<QORIBmControlTimer, QORIBmeCo
 
 class QOREBmeControlTimerInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        QORIBmControlTimer_var(this)->GetDisplayText(description);
+        const QORIBmControlTimer_var control = this;
+        QOR_EXPECT(control);
+        control->GetDisplayText(description);
         return S_FALSE;
     }
 };

@@ -38,7 +38,9 @@ class QOREBmePulse final : public Forwarder<QORIBmPulse, QORIBmeCorePulse> {
 
 class QOREBmePulseInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        QORIBmPulse_var(this)->GetDisplayText(description);
+        const QORIBmPulse_var pulse = this;
+        QOR_EXPECT(pulse);
+        pulse->GetDisplayText(description);
         return S_FALSE;
     }
 };
