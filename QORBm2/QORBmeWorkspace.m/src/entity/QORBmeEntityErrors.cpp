@@ -238,7 +238,7 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
     if (scope == ErrorCacheScope::Global) counter = _hCoreEntity->GetGlobalCounterVersion();
     if (_errorStamp.Matches(counter) && !QORBmeActivation::IsErrorCacheDeactivated()) return S_OK;
 
-    _errorStamp.Reset();
+    // A failed check leaves the stamp of the last one.
     RETURN_IF_FAILED(CheckOwnErrors(Severity::ErrorOrWarning, _errorSeverity, _errorMessage));
     if (Includes(_errorSeverity, Severity::Warning)) {
         // A check stops at its first finding, so a warning may hide an error.
