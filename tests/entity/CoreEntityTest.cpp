@@ -72,6 +72,22 @@ TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
     EXPECT_EQ(later, roid);
 }
 
+TEST_F(CoreEntity, StoredWithoutIdentifierStillGetsItsFrontButCannotBeLinkedTo) {
+    Store(AddWait("true"), "Roid", "");
+    SaveAndReopen();
+    TakeBanners();
+    TakeSoftAssertions();
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    EXPECT_TRUE(wait->GetLateTypedEntity());
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    std::vector<std::uint8_t> identifier;
+    EXPECT_EQ(wait->GetRoidIdentifier(identifier), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(CoreEntity, TellsOfEachFallbackToABaseTypeUntilTheUserDeclines) {
     ZUVDictionary::RegisterCreator("QORBmFrameUtilsImpl", []() -> ZUVBaseUnknown* { return new PromptedUser; });
     for (const char* type : {"First", "Second", "Third"}) Store(AddWait("true"), "CustoType", type);
@@ -148,6 +164,30 @@ TEST_F(CoreEntity, WalksItsTreeInPreOrderAndPassesDataSetsBy) {
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmDataEntity));
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmInstruction));
     EXPECT_THAT(found, ElementsAre(Body(), inner, deep, last, BodyOf(second)));
+}
+
+TEST_F(CoreEntity, AWalkStopsAtAnEntityWithoutFrontAndEachLevelAboveReportsIt) {
+    const QORIBmWait_var lost = AddWait("true");
+    AddWait("true");
+    Store(lost, "CustoType", "Unknown");
+    Store(lost, "BaseType", "Unknown");
+    SaveAndReopen();
+
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    const QORIBmeCoreEntity_var procedure = body->GetFather();
+    // The failed look-up of a late type and the walk's own check, then one report a level above.
+    const struct {
+        QORIBmeCoreEntity_var root;
+        int softAssertions;
+        int found;
+    } cases[] = {{wait, 2, 0}, {QORIBmeCoreEntity_var(body), 3, 1}, {procedure, 4, 1}};
+    for (const auto& [root, softAssertions, found] : cases) {
+        ZUVListValZUVBaseUnknown_var instructions;
+        EXPECT_EQ(root->ListTreeObjectsImplementing(instructions, IID_QORIBmInstruction), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), softAssertions);
+        EXPECT_EQ(instructions.Size(), found) << "the body, and no wait after the one without front";
+    }
 }
 
 TEST_F(CoreEntity, AnnouncesAChangeThatNoAttributeRecords) {
