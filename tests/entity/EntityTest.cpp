@@ -192,6 +192,17 @@ TEST_F(Entity, AFailedCheckForgetsTheProblemButKeepsTheStampOfTheLastCheck) {
     QORBmSwitches::Reset();
 }
 
+TEST_F(Entity, AChildWhoseCheckFailsIsPassedOverWithWhatLiesBelowIt) {
+    const QORIBmSequence_var failing = AddGuardedSequence("error", Body());
+    AddWait("", failing);
+    AddWait("");
+    ClientErrors::failing = true;
+    EXPECT_EQ(ProblemOf(Body()), Message("BMError_ChildInError", {"wait ? (inf)"}));
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_TaskChildInError", {"Main"}));
+    TakeSoftAssertions();
+    ClientErrors::failing = false;
+}
+
 TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
     const QORIBmWait_var guarded = AddWait("true");
     const QORIBmWait_var foreign = AddWait("true");
