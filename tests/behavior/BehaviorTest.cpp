@@ -66,24 +66,54 @@ TEST_F(BehaviorContent, DataEntitiesShareOneNameSpaceAndHaveDefaultNames) {
     EXPECT_THAT(listed, ElementsAre(timer, unnamedTimer));
     EXPECT_OK(Behavior()->ListConsts(listed));
     EXPECT_THAT(listed, ElementsAre(constant));
+
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    for (const auto& [entity, expected] :
+         {std::pair<QORIBmDataEntity_var, DataType>{group, DataType::Integer}, {timer, DataType::Double}}) {
+        DataType type{};
+        EXPECT_OK(entity->GetDataType(type));
+        EXPECT_EQ(type, expected);
+    }
+
+    // A lookup follows a renaming at once.
+    QORIBmDataEntity_var found;
+    const QORIBmeCoreScoping_var scope = Core();
+    EXPECT_OK(scope->FindDataEntity("Speed", found));
+    EXPECT_EQ(found, variable);
+    ASSERT_OK(variable->SetName("Pace"));
+    EXPECT_OK(scope->FindDataEntity("Pace", found));
+    EXPECT_EQ(found, variable);
 }
 
 TEST_F(BehaviorContent, TheScopeListsByKindOrByInterface) {
     QORIBmConst_var constant;
     QORIBmTimer_var timer;
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
     ASSERT_OK(Behavior()->CreateTimer("t", timer));
     ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "3", constant));
     const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+    const QORIBmExternalIO_var io = AddIO("io", DataType::Boolean, QORBmIODirection::In);
 
     const auto passing = [&](const QORBmDataEntityFilter& filter) {
         Objects listed;
         EXPECT_OK(QORIBmeCoreScoping_var(Core())->ListFilteredDataEntities(listed, &filter));
         return listed;
     };
-    EXPECT_THAT(passing(QORBmDataEntityFilter(0xFFFF)), ElementsAre(variable, constant, timer));
+    EXPECT_THAT(passing(QORBmDataEntityFilter(0xFFFF)), ElementsAre(io, variable, constant, timer, group));
     EXPECT_THAT(passing(QORBmDataEntityFilter(64)), ElementsAre(variable));
     EXPECT_THAT(passing(QORBmDataEntityFilter(128 + 256)), ElementsAre(constant, timer));
     EXPECT_THAT(passing(QORBmDataEntityFilter(IID_QORIBmConst)), ElementsAre(constant));
+}
+
+TEST_F(BehaviorContent, ItsDataSetResolvesItsMappingsAgainOnlyAfterAnInvalidation) {
+    QORIBmeCoreDataSet_var dataSet;
+    ASSERT_OK(Core()->GetDataSet(dataSet, /*create=*/true));
+    EXPECT_EQ(dataSet->ComputeMappings(), S_FALSE);
+    dataSet->InvalidateMappings();
+    EXPECT_OK(dataSet->ComputeMappings());
+    EXPECT_EQ(dataSet->ComputeMappings(), S_FALSE);
 }
 
 TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
@@ -135,6 +165,9 @@ TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
     EXPECT_OK(Behavior()->GetMainProcedure(found));
     EXPECT_EQ(found, principal);
     EXPECT_EQ(Behavior()->ListMainProceduresOfType(QORBmMainProcedureType{5}, listed), E_INVALIDARG);
+    StoreType(flagged, 4);
+    EXPECT_OK(Behavior()->GetMainProcedure(found));
+    EXPECT_EQ(found, flagged);
 }
 
 TEST_F(BehaviorContent, AServiceProcedureWithoutServiceFailsTheListing) {
@@ -189,6 +222,7 @@ TEST_F(BehaviorContent, SomeListingsAppendToWhatTheyAreGivenAndOthersReplaceIt) 
     EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListLocalActivities(o); }), (Objects{activity}));
     EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListIOs(o, /*expandArrays=*/true); }), Objects{});
     EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListVars(o); }), (Objects{variable}));
+    EXPECT_EQ(listed([&](Objects& o) { return Behavior()->ListConsts(o); }), Objects{});
 }
 
 TEST_F(BehaviorContent, OnlyRolesThatAPastedProcedureCannotKeepAreNormalized) {
@@ -237,6 +271,12 @@ TEST_F(BehaviorContent, APastedIOBecomesExternalAndLosesItsEditorValues) {
     ZUVUnicodeString value;
     EXPECT_EQ(entity->GetSystemValue("QORLcmEditorColumn", value), S_FALSE);
     EXPECT_OK(entity->GetSystemValue("InterlockStrategy", value));
+
+    const QORIBmeCoreIO_var plain = CoreOf(AddIO("plain", DataType::Boolean, QORBmIODirection::In));
+    ASSERT_OK(plain->SetIOType(IOType::Procedure));
+    EXPECT_OK(Core()->ResetIOEditorValues(plain));
+    EXPECT_OK(plain->GetIOType(type));
+    EXPECT_EQ(type, IOType::Behavior);
 }
 
 TEST_F(BehaviorContent, ABehaviorKnowsItsResourceAndWorkspace) {

@@ -83,6 +83,22 @@ protected:
         }
     }
 
+    /// Checks that the wait of one procedure like "Pick" names its own variable: renaming that one rewrites the wait,
+    /// and the other procedure's wait keeps its text.
+    void ExpectOwnVariable(const QORIBmProcedure_var& procedure, const QORIBmProcedure_var& other) {
+        const auto condition = [](const QORIBmProcedure_var& owner) {
+            ZUVUnicodeString text;
+            EXPECT_OK(QORIBmWait_var(InstructionsOf(BodyOf(owner))[4])->GetCondition(text));
+            return text;
+        };
+        Session().Transact(
+            [&] { EXPECT_OK(QORIBmLocalVar_var(List(procedure, &QORIBmProcedure::ListVars)[1])->SetName("set")); });
+        EXPECT_EQ(condition(procedure), "set");
+        EXPECT_EQ(condition(other), "ready");
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(condition(procedure), "ready");
+    }
+
     QORIBmProcedure_var _home;
     QORIBmProcedure_var _pick;
 
@@ -102,6 +118,8 @@ TEST_F(CopyPaste, InsideADocumentTheCopyComesFirstWithANameOfItsOwnAndKeepsOuter
     ExpectSelfContained(_pick);
     ExpectSelfContained(copy);
     EXPECT_EQ(RunAt(copy, 2), _home);
+    ExpectOwnVariable(copy, _pick);
+    ExpectOwnVariable(_pick, copy);
     ZUVUnicodeString name;
     EXPECT_OK(copy->GetName(name));
     EXPECT_THAT(name.Bytes(), testing::AllOf(testing::StartsWith("Pick"), testing::Ne("Pick")));
@@ -119,6 +137,9 @@ TEST_F(CopyPaste, InAnotherDocumentNoLinkIsLeftPointingAcross) {
     const QORIBmProcedure_var copy = ProceduresOf(BehaviorOf(Session().FindProduct("Twin")))[1];
     ExpectSelfContained(copy);
     EXPECT_FALSE(RunAt(copy, 2));
+    const QORIBmProcedure_var pick = ProceduresOf(Behavior())[2];
+    ExpectOwnVariable(copy, pick);
+    ExpectOwnVariable(pick, copy);
 }
 
 TEST_F(CopyPaste, ACopiedProxyFollowsATrajectoryTableOfItsOwn) {

@@ -1,7 +1,15 @@
+#include <set>
+
+#include "core/entity/QORIBmeCoreEntity.h"
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "interfaces/data/QORBmDataEntityFilter.h"
 #include "interfaces/data/QORIBmCustomizedIcon.h"
+#include "interfaces/data/QORIBmDataEntityFilter.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "language/QORBmeExpressionType.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -51,6 +59,10 @@ TEST_F(DataEntities, ThreeTypesAreStoredUnderOtherCodesThanClientsUse) {
         EXPECT_OK(variable->GetDataType(type));
         EXPECT_EQ(type, DataType{read});
     }
+    ASSERT_OK(feature->SetInteger(key, 7));
+    DataType type{};
+    EXPECT_OK(variable->GetDataType(type));
+    EXPECT_EQ(type, DataType::Unknown);
 }
 
 TEST_F(DataEntities, PositionsAndDelegationNeedTheSwitchAndTimersStayDouble) {
@@ -109,12 +121,29 @@ TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
         EXPECT_EQ(read, text);
     }
 
+    // Its own name is known there, and refused as any other name would be.
+    EXPECT_OK(variable->SetDefaultValue("v + 1"));
+    EXPECT_THAT(ProblemOf(variable), HasSubstr("A default value cannot refer to v, nor to any other data."));
+
     Session().Transact([&] { EXPECT_OK(variable->UnsetDefaultValue()); });
     ZUVUnicodeString read;
     EXPECT_EQ(variable->GetDefaultValue(read), S_FALSE);
     EXPECT_EQ(ProblemOf(variable), "");
     ASSERT_OK(Session().Undo());
     EXPECT_NE(ProblemOf(variable), "");
+}
+
+TEST_F(DataEntities, TheirProblemsAreErrorsAndATimersOnlyItsDefinition) {
+    const QORIBmConst_var empty = AddConstant(DataType::Integer, "");
+    const QORIBmTimer_var timer = AddTimer();
+    for (const QORIBmeCoreErrors_var check : {CoreOf(empty), CoreOf(timer)}) {
+        auto level = Severity::None;
+        EXPECT_EQ(check->CheckErrors(Severity::Warning, &level, nullptr), S_FALSE);
+    }
+    auto level = Severity::None;
+    EXPECT_OK(QORIBmeCoreErrors_var(CoreOf(empty))->CheckErrors(Severity::Error, &level, nullptr));
+    EXPECT_EQ(level, Severity::Error);
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(timer))->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
 }
 
 TEST_F(DataEntities, AFaultyArrayDefinitionIsReportedBeforeAMissingValue) {
@@ -152,6 +181,7 @@ TEST_F(DataEntities, TheArrayShapeFollowsTheDefinitionThroughUndoAndRedo) {
 
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
     EXPECT_EQ(variable->SetDataDefinition("[2]"), E_INVALIDARG);
+    EXPECT_EQ(AddTimer()->SetDataDefinition("[2]"), E_INVALIDARG);
 }
 
 TEST_F(DataEntities, TheNarrowArrayScopeLeavesOutWhatTheOutsideSees) {
@@ -172,13 +202,15 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     AddVariable("all set", DataType::Boolean);
     const QORIBmWait_var user = AddWait("ready");
     const QORIBmWait_var unparsable = AddWait("ready and");
+    QORIBmAssignement_var toggle;
+    ASSERT_OK(Body()->CreateAssignementFromText("ready", "not ready", toggle));
     const QORIBmProcedure_var hiding = AddProcedure("Hiding");
     AddVariable("ready", DataType::Boolean, hiding);
     const QORIBmWait_var localUser = AddWait("ready", BodyOf(hiding));
 
     ZUVListValZUVBaseUnknown_var users;
     EXPECT_OK(variable->ListReferencingEntities(users));
-    EXPECT_THAT(users, ElementsAre(user));
+    EXPECT_THAT(users, ElementsAre(user, toggle));
 
     Session().Transact([&] { EXPECT_OK(variable->SetName("all set")); });
     ZUVUnicodeString written;
@@ -188,6 +220,11 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     EXPECT_EQ(ProblemOf(user), "");
     EXPECT_EQ(ConditionOf(unparsable), "ready and");
     EXPECT_EQ(ConditionOf(localUser), "ready");
+    ZUVUnicodeString variablePart, valuePart;
+    EXPECT_OK(toggle->GetVariableText(variablePart));
+    EXPECT_OK(toggle->GetValue(valuePart));
+    EXPECT_EQ(variablePart, written);
+    EXPECT_EQ(valuePart, "not " + written.Bytes());
 
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ConditionOf(user), "ready");
@@ -267,6 +304,50 @@ TEST_F(DataEntities, LinkedUntypedVariablesShareOneTypeUntilAUseClashes) {
     EXPECT_EQ(state(), clashing);
 }
 
+TEST_F(DataEntities, TheWorkspaceTypesItsUntypedEntitiesOncePerChange) {
+    using namespace ExpressionType;
+    const QORIBmLocalVar_var typed = AddVariable("typed", DataType::Integer);
+    const QORIBmLocalVar_var unused = AddVariable("unused", DataType::Unknown);
+    const QORIBmLocalVar_var hidden = AddVariable("hidden", DataType::Unknown);
+    const QORIBmLocalVar_var below = AddVariable("below", DataType::Unknown);
+    const QORIBmLocalVar_var clash = AddVariable("clash", DataType::Unknown);
+    const QORIBmLocalVar_var text = AddVariable("text", DataType::Unknown);
+    const QORIBmLocalVar_var partial = AddVariable("partial", DataType::Unknown);
+    const QORIBmeCoreWorkspace_var workspace = QORIBmeCoreEntity_var(CoreOf(typed))->GetWorkspace();
+    EXPECT_OK(workspace->ComputeTyping());
+    EXPECT_EQ(workspace->ComputeTyping(), S_FALSE);
+
+    ASSERT_OK(QORIBmInstruction_var(AddWait("hidden = 1"))->SetCommentStatus(true));
+    const QORIBmSequence_var commented = AddSequence();
+    AddWait("below = 1", commented);
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
+    AddWait("clash = 1");
+    AddWait("clash");
+    AddWait("text = \"a\"");
+    AddWait("typed = 1");
+    AddWait("partial = missing + 1");
+    EXPECT_OK(workspace->ComputeTyping());
+    EXPECT_EQ(workspace->ComputeTyping(), S_FALSE);
+
+    const std::tuple<QORIBmLocalVar_var, HRESULT, DataType, unsigned> cases[] = {
+        {typed, S_OK, DataType::Unknown, kNone},     {unused, S_OK, DataType::Unknown, kNone},
+        {hidden, S_OK, DataType::Unknown, kNone},    {below, S_OK, DataType::Unknown, kNone},
+        {clash, S_FALSE, DataType::Unknown, kClash}, {text, S_OK, DataType::String, kString},
+        {partial, S_OK, DataType::Unknown, kNone},
+    };
+    for (const auto& [entity, result, type, mask] : cases) {
+        auto inferred = DataType::Boolean;
+        unsigned inferredMask = 1U << 30;
+        EXPECT_EQ(workspace->GetDataEntityType(CoreOf(entity), inferred), result);
+        EXPECT_EQ(inferred, type);
+        EXPECT_OK(workspace->GetExpressionType(CoreOf(entity), inferredMask));
+        EXPECT_EQ(inferredMask & mask, mask);
+        if (mask == kNone) {
+            EXPECT_EQ(inferredMask, kNone);
+        }
+    }
+}
+
 TEST_F(DataEntities, ThePublicEntityIsTheOwner) {
     const QORIBmProcedure_var procedure = AddProcedure("Owner");
     QORIBmEntity_var owner;
@@ -296,6 +377,35 @@ public:
         return iconKind == Failing ? E_PENDING : S_OK;
     }
 };
+
+TEST_F(DataEntities, EachKindPassesTheFilterByItsOwnBitsAndItsDirection) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateForDefault(loop));
+    QORIBmDataEntity_var index;
+    ASSERT_OK(loop->GetIndex(index));
+    QORIBmProcedure_var procedure;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(procedure));
+
+    const std::pair<QORIBmDataEntity_var, std::set<int>> kinds[] = {
+        {AddIO("in", DataType::Boolean, QORBmIODirection::In), {1, 3}},
+        {AddIO("out", DataType::Boolean, QORBmIODirection::Out), {2, 3}},
+        {group, {4, 12}},
+        {AddParameter(procedure, "p", DataType::Boolean, QORBmIODirection::Out), {32, 48}},
+        {AddVariable("v", DataType::Boolean), {64}},
+        {AddConstant(DataType::Integer, "1"), {128}},
+        {AddTimer(), {256}},
+        {index, {512}},
+    };
+    for (const auto& [entity, passing] : kinds) {
+        for (const int code : {1, 2, 3, 4, 8, 12, 16, 32, 48, 64, 128, 256, 512}) {
+            EXPECT_EQ(QORIBmDataEntityFilter_var(entity)->MatchesFilter(QORBmDataEntityFilter(code)),
+                      passing.contains(code))
+                << entity->IsA() << " " << code;
+        }
+    }
+}
 
 TEST_F(DataEntities, ACustomizedIconGoesBeforeTheDefaultOne) {
     const QORIBmTimer_var timer = AddTimer();

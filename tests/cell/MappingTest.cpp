@@ -102,6 +102,16 @@ TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
     EXPECT_EQ(ProblemOf(gripped), Message("BMError_IO_InputWithMultipleAssignmentGA"));
     EXPECT_EQ(RefusalOf(IO("Start"), gripped), Text("MultiAssignmentNotPossible"));
     EXPECT_EQ(RefusalOf(IO("Left.Closed"), IO("Done")), "") << "a source may feed any number of sinks";
+
+    QORBmSwitches::Reset();
+    Map(IO("Start"), IO("Left.Close"));
+    Map(IO("Start"), IO("Right.Close"));
+    Map(IO("Arm.Grip"), IO("Done"));
+    Map(IO("Right.Closed"), IO("Done"));
+    QORBmSwitches::Set(QORBmSwitch::IOInterlocks, 0);
+    EXPECT_EQ(ProblemOf(IO("Done")), Message("BMError_IO_OutputWithMultipleAssignmentGA"));
+    EXPECT_EQ(ProblemOf(IO("Start")), "") << "an input of the definition is never checked";
+    EXPECT_EQ(ProblemOf(IO("Right.Closed")), "") << "nor an output of an instance";
     QORBmSwitches::Reset();
 }
 

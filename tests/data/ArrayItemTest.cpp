@@ -62,6 +62,9 @@ TEST_F(ArrayItems, AreFoundByIndexesAndByPosition) {
         EXPECT_EQ(array->GetItemByIndexes(wrong.data(), std::ssize(wrong), item), E_INVALIDARG);
     }
     for (const int position : {0, 7}) EXPECT_EQ(array->GetItemByPosition(position, item), E_INVALIDARG);
+    Objects ios;
+    ASSERT_OK(QORIBmBehaviorInterface_var(Behavior())->ListIOs(ios, /*expandArrays=*/true));
+    EXPECT_EQ(ios, ItemsOf(array));
 }
 
 TEST_F(ArrayItems, AScalarAndAnArrayWithoutSoundSizeHaveNone) {

@@ -65,6 +65,12 @@ TEST_F(GroupIOs, EachMemberMustBeOneBooleanOfAnExternalIOOfTheGroupsDirection) {
     for (const auto& [text, problem] : faulty) EXPECT_THAT(ProblemOfDefinition(text), HasSubstr(problem));
     EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_GroupIOChildInError", {"g"}));
 
+    ASSERT_OK(_group->SetDirection(GroupDirection::Out));
+    EXPECT_THAT(ProblemOfDefinition("(out, in)"),
+                HasSubstr("The direction of 'in' is In, but that of the group is Out."));
+    const Stored direction(_group, "Direction");
+    ASSERT_OK(direction.feature->Unset(direction.key));
+    EXPECT_EQ(ProblemOfDefinition("(out, in)"), "");
     ASSERT_OK(_group->SetDirection(GroupDirection::DirUnknown));
     ASSERT_OK(_group->SetDataDefinition("[2]"));
     EXPECT_EQ(ProblemOfDefinition("{(in),(out)}"), "");
@@ -111,9 +117,20 @@ TEST_F(GroupIOs, ListsEachKnownMemberOnceAndFollowsItsRenaming) {
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(Definition(), text);
     EXPECT_THAT(MemberNames(), ElementsAre("b", "a"));
+    QORIBmeCoreExpression_var expression;
+    ASSERT_OK(QORIBmeCoreExpressions_var(CoreOf(_group))->GetExpression(1, expression));
+    QORBmeRenameMap unrelated;
+    unrelated.Insert("c", "d");
+    const std::string before = Dump();
+    EXPECT_EQ(expression->RenameIdentifiers(unrelated), S_FALSE);
+    EXPECT_EQ(Dump(), before);
 
-    ASSERT_OK(_group->SetGroupDefinition("(b"));
-    EXPECT_THAT(MemberNames(), IsEmpty());
+    EXPECT_TRUE(QORIBmeCoreGroupIO_var(CoreOf(_group))->GetGroupExpression());
+    for (const char* faulty : {"(b", ""}) {
+        ASSERT_OK(_group->SetGroupDefinition(faulty));
+        EXPECT_THAT(MemberNames(), IsEmpty());
+        EXPECT_FALSE(QORIBmeCoreGroupIO_var(CoreOf(_group))->GetGroupExpression());
+    }
 }
 
 TEST_F(GroupIOs, TheOlderListOfMembersStandsInUntilADefinitionIsWritten) {

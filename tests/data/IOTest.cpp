@@ -46,6 +46,12 @@ TEST_F(IOs, AWholeIOAnswersNothingThatOnlyAnItemHasAndHasOneConstraint) {
     const QORIBmExternalIO_var io = AddIO("io", DataType::Integer, Direction::In);
     const QORIBmeCoreIO_var core = CoreOf(io);
     EXPECT_EQ(core->BuildItemReferences(), S_FALSE);
+    QORBmIOShape shape{};
+    EXPECT_OK(io->GetShape(shape));
+    EXPECT_EQ(shape, QORBmIOShape::Scalar);
+    ZUVListValZUVBaseUnknown_var items{io};
+    EXPECT_OK(io->VisitGroupItems(items));
+    EXPECT_EQ(items, ZUVListValZUVBaseUnknown_var{io});
     ASSERT_OK(io->SetDataDefinition("[2]"));
     int position = 0;
     EXPECT_EQ(core->GetItemPosition(position), E_UNEXPECTED);

@@ -43,6 +43,7 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_EQ(ErrorOf(*Assign("left", "right")), "Variable_ScopeError <right> 2; right");
     EXPECT_EQ(ErrorOf(*Assign("1", "1")), "Assignment_LeftOperandIsNotAVariable <1> 0");
     EXPECT_EQ(ErrorOf(*Assign("p.abs()", "1")), "Assignment_LeftOperandIsNotAVariable <p.abs()> 3");
+    EXPECT_EQ(ErrorOf(*Assign("sqrt(x)", "1")), "Assignment_LeftOperandIsNotAVariable <sqrt(x)> 3");
     EXPECT_EQ(ErrorOf(*Assign("dv", "dv", kDouble)),
               "Assignment_LeftOperandTypeIsNotCompatible <dv> 1; ArrayOfDoubles[3]; Double");
     EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
@@ -66,6 +67,20 @@ TEST_F(FlowBinding, ErrorsAreUnderlinedInTheRootOfTheParameters) {
     ASSERT_EQ(inversion->ValidateSemantic(params, _type, nullptr, _error), E_FAIL);
     EXPECT_EQ(_error->GetErrorId(), "SemanticError_Variable_TypeInferenceErrorWithInvertMode");
     EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::EndsWith("\nclash := <Invert>\n^^^^^"));
+}
+
+TEST_F(FlowBinding, MarkersStandForTheirValue) {
+    const QORBmeTransientTree inversion = Parse("a").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error);
+    const QORBmeTransientTree control = Parse("x").BindControlTransientNodeOrSemanticError(kDouble, _error);
+    const std::tuple<const QORBmeAstNode*, const char*, unsigned, const char*> cases[] = {
+        {inversion->Children().back(), "<Invert>", kBoolean, "false"},
+        {control->Children().back(), "<Control>", kDouble, "false"},
+    };
+    for (const auto& [marker, text, type, modelica] : cases) {
+        EXPECT_EQ(marker->RegenerateExpression(), text);
+        EXPECT_EQ(Modelica(*marker), modelica) << text;
+        EXPECT_EQ(_type, type) << text;
+    }
 }
 
 TEST_F(FlowBinding, PulsesPassTheirParametersAfterTheValue) {
@@ -95,6 +110,10 @@ TEST_F(FlowBinding, TimerControlsPassTheirOperationInPlaceOfAValue) {
         _params.DeclareControlTimerModelicaGenerationParameters(operation);
         EXPECT_EQ(Modelica(*Parse(timer).BindControlTransientNodeOrSemanticError(kDouble, _error)), modelica);
     }
+    const QORBmeTransientTree control = Parse("i").BindControlTransientNodeOrSemanticError(kAny, _error);
+    EXPECT_EQ(control->RegenerateExpression(), "i := <Control>");
+    EXPECT_THAT(ErrorOf(*control),
+                testing::Eq("Assignment_UnexpectedExpressionType <> 5; Integer; Double; Integer|Number"));
 }
 
 TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclaration) {
@@ -112,6 +131,8 @@ TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclar
     EXPECT_EQ(Validate(*output), E_FAIL);
     _params.DeclareTypeForOutOfScopeNode(parameter, kString, nullptr);
     EXPECT_OK(Validate(*output));
+    _params.DeclareTypeForOutOfScopeNode(Parse("y").GetUniqRecordItem(), kString, nullptr);
+    EXPECT_THAT(ErrorOf(*output), testing::Eq("Assignment_UnexpectedExpressionType <> 5; String; Double; String"));
 }
 
 TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
@@ -125,6 +146,10 @@ TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
     for (const auto& [text, modelica] : cases) {
         EXPECT_EQ(Modelica(*Parse(text).BindBooleanConditionTransientNodesOrSemanticError(_error)), modelica);
     }
+
+    EXPECT_EQ(Parse("ab, c").BindBooleanConditionTransientNodesOrSemanticError(_error), nullptr);
+    EXPECT_EQ(ErrorSummary(), "UnexpectedCommaUsage <,> 4");
+    EXPECT_EQ(_error->GetExpression(), "ab,c");
 
     using enum EBinaryExpressionType;
     const QORBmeTransientTree bound = Parse("5").BindBooleanComparisonTransientNodesOrSemanticError("i", Lower, _error);
@@ -171,6 +196,12 @@ TEST_F(FlowBinding, CaseValuesMustFitTheTestedExpression) {
         _params.DeclareTargetType(tested);
         EXPECT_EQ(ErrorOf(*ParseCase(text)->GetAst()), summary);
     }
+    _params.DeclareTargetType(kInteger);
+    EXPECT_THAT(ErrorOf(*ParseCase("1, 2.5")->GetAst()),
+                testing::Eq("IncompatibleCaseConditionType <> 3; Double; Integer|Number"));
+    _params.DeclareTargetType(kDouble);
+    EXPECT_OK(Validate(*ParseCase("1, < i, 2.5")->GetAst()));
+    EXPECT_EQ(_type, kBoolean);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "expression/FlowFixture.h"
+#include "support/ModelFixture.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"p.config", "Integer", "read_i_ac(p,@)", "read_i_ac"},
         {"p.j", "ArrayOfDoubles[32]", "read_d1_ac(p,@,32)", "read_d1_ac"},
         {"pv[1].j[2]", "Double", "read_at_d_ac_at(pv,{1},@,{2})", "read_at_d_ac_at"},
+        {"p.x", "Double", "read_d_ac(p,@)", "read_d_ac"},
+        {"p.j[2]", "Double", "read_d_ac_at(p,@,{2})", "read_d_ac_at"},
+        {"pv[1].x", "Double", "read_at_d_ac(pv,{1},@)", "read_at_d_ac"},
         {"p.abs()", "Double", "abs_p(@,read_p(p))", "read_p abs_p"},
         {"p + p", "Position", "add_pp(@,read_p(p),read_p(p))", "add_pp read_p"},
         {"p <> p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),1)", "cmp_pp read_p"},
@@ -57,10 +61,18 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"IntegerToDouble(1 + 2)", "Double", "(1+2)", ""},
         {"dot(p, p)", "Double", "dot_pp(@,read_p(p),read_p(p))", "dot_pp read_p"},
         {"fill({true}, 2, 0x10)", "ArrayOfBooleans[2,16,1]", "fill({true},2,16)", ""},
+        {"fill(a, 2, 3)", "ArrayOfBooleans[2,3]", "fill(read_b(a),2,3)", "read_b"},
         {"dim(iv, 1)", "Number", "hdl_size(iv, 1)", "hdl_size"},
         {"dim(m[2], 1)", "Number", "hdl_size_at(m,{2}, 1)", "hdl_size_at"},
         {"dim({1.5}, 1)", "Number", "dim_d1({1.5},1)", "dim_d1"},
         {"dim(p.j, 1)", "Number", "dim_d1(read_d1_ac(p,@,32),1)", "dim_d1 read_d1_ac"},
+        {".5 + x", "Double", ".5+read_d(x)", "read_d"},
+        {"false", "Boolean", "false", ""},
+        {"7 % 2", "Number", "mod(7,2)", ""},
+        {"~i", "Number", "bitwise_not(read_i(i))", "bitwise_not read_i"},
+        {"dv <> dv", "Boolean", "cmp_dd1(MON,read_d1(dv,3),read_d1(dv,3),1)", "cmp_dd1 read_d1"},
+        {"if c then 1 else 2", "Number", "if read_b(c) then 1 else 2", "read_b"},
+        {"(x)", "Double", "(read_d(x))", "read_d"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -117,6 +129,7 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"p.j[1,2]", "Accessor_UnexpectedNumberOfDegreesError <j> 2; .j[1,2]; 32"},
         {"p.quaternion[1]", "Accessor_IncompatibleIndexesCount <quaternion> 5; .quaternion[1]; 1; 0"},
         {"sqrt(1, 2)", "Function_UnexpectedArgNumber <sqrt> 2; 2; 1"},
+        {"sqrt(true)", "Function_UnexpectedTypeForArgument <sqrt> 2; 1; Boolean; Integer|Double|Number"},
         {"x.x", "Accessor_IncompatibleBaseType <x> 2; .x; Double; Position"},
         {"{\"u\", 1}", "Array_ItemsWithIncompatibleType <> 3; Number|String"},
         {"fill(nobody)", "Function_UnexpectedArgNumber <fill> 2; 1; 2,3,4 or 5"},
@@ -175,6 +188,7 @@ TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
     QORBmSwitches::Set(QORBmSwitch::PositionVariables, 0);
     EXPECT_EQ(ErrorOf(Parse("no[1]")), "Variable_ArraysNotSupportedError <no> 2; no");
     EXPECT_EQ(ErrorOf(Parse("{1}")), "Array_DefinitionNotSupportedError <> 1");
+    EXPECT_EQ(ErrorOf(Parse("x = 1 + dim({1, 2}, 1)")), "Array_DefinitionNotSupportedError <> 2");
     EXPECT_EQ(ErrorOf(Parse("p.x")), "Variable_AccessorUsageNotSupported <p> 2; p.x");
     EXPECT_THAT(ErrorOf(Parse("p + p")), StartsWith("BinaryExpression_UnexpectedTypeForOperands"));
 
@@ -188,6 +202,7 @@ TEST_F(FlowSemantics, TheTargetTypeConstrainsTheWholeExpression) {
     EXPECT_OK(Validate(Parse("i")));
     _params.DeclareTargetType(kInteger);
     EXPECT_EQ(ErrorOf(Parse("x + 1")), "UnexpectedExpressionType <> 2; Double; Integer|Number");
+    EXPECT_EQ(ErrorOf(Parse("\"t\"")), "UnexpectedExpressionType <> 1; String; Integer|Number");
     _params.DeclareTargetType(kDoubleArray, Shape("-1"));
     EXPECT_OK(Validate(Parse("iv")));
     EXPECT_EQ(Validate(Parse("m")), E_FAIL);
@@ -209,7 +224,11 @@ TEST_F(FlowSemantics, MessagesUnderlineTheNodeByCharacters) {
     _params.DeclareTargetType(kBoolean);
     Validate(Parse("1"));
     EXPECT_EQ(_error->GetColumn(), 0U);
-    EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::HasSubstr(":\n1\n^\n"));
+    EXPECT_THAT(
+        _error->BuildNLSMessage().Bytes(),
+        EndsWith(":\n1\n^\n" +
+                 BuildExpressionErrorMessage("SemanticError_UnexpectedExpressionType", "Number", "Boolean").Bytes() +
+                 "\n1\n^"));
 }
 
 TEST_F(FlowSemantics, GenerationFailsRatherThanLeaveAHole) {
@@ -239,9 +258,57 @@ TEST_F(FlowSemantics, NamesUsedAsKeysCannotBreakOutOfModelica) {
     EXPECT_EQ(Modelica(Parse("given + $\"x); evil(\" + end")), "read_d(model.k[1])+read_d('x); evil(')+read_d('end')");
 }
 
+TEST_F(FlowSemantics, IndexesFormAnIntegerVector) {
+    QORBmeAstNode& indexes = *Parse("m[1, i, 0x2]").GetUniqRecordItem()->Children().front();
+    ASSERT_OK(Validate(indexes));
+    EXPECT_EQ(_type, kIntegerArray);
+    EXPECT_EQ(_extra, Shape("3"));
+    EXPECT_EQ(indexes.RegenerateExpression(), "[1,i,0x2]");
+    EXPECT_EQ(ErrorOf(*Parse("m[1, 2.5]").GetUniqRecordItem()),
+              "UnexpectedExpressionType <> 4; Double; Integer|Number");
+    EXPECT_EQ(_error->GetExpression(), "[1,2.5]");
+}
+
 TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
     ASSERT_OK(Validate(Parse("{open, open}")));
     EXPECT_EQ(_extra, Shape("2,-1,4"));
+}
+
+using SolvedNames = ModelFixture;
+
+TEST_F(SolvedNames, DataEntitiesLendTheirItemTypeAndShapeButNoModelicaKey) {
+    const QORIBmLocalVar_var table = AddVariable("table", DataType::Integer);
+    ASSERT_OK(table->SetDataDefinition("[2,3]"));
+    const QORIBmLocalVar_var flag = AddVariable("flag", DataType::Boolean);
+    QORBmeIdentifierMap entities;
+    entities.Insert("table", table.GetImpl());
+    entities.Insert("flag", flag.GetImpl());
+
+    QORBmeExpressionSemanticParameters params;
+    EXPECT_OK(params.DeclareSolvedIdentifiers({}));
+    ASSERT_OK(params.DeclareSolvedIdentifiers(entities));
+    const std::pair<const char*, const char*> cases[] = {{"table", "ArrayOfIntegers[2,3]"},
+                                                         {"table[2]", "ArrayOfIntegers[3]"},
+                                                         {"table[2,1]", "Integer"},
+                                                         {"flag", "Boolean"}};
+    for (const auto& [text, type] : cases) {
+        SCOPED_TRACE(text);
+        QORBmeExpressionParsingLauncher launcher;
+        launcher.Init(text);
+        const auto result = ZUVMake<QORBmeExpressionParsingResult>();
+        QORBmeExpressionParsingError_var error;
+        ASSERT_OK(launcher.Parse(result, error));
+        unsigned found = kNone;
+        QORBmeExpressionTypeExtra* extra = nullptr;
+        ASSERT_OK(result->GetAst()->ValidateSemantic(params, found, &extra, error));
+        EXPECT_EQ(ConvertExpressionTypesToString(found, extra), type);
+
+        QORBmeMcaLocalContext context;
+        ZUVUnicodeString modelica = "old";
+        EXPECT_EQ(result->GenerateModelicaExpression(params, context, modelica), E_UNEXPECTED);
+        EXPECT_EQ(modelica, "");
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST_F(FlowSyntax, TextsRegenerateInNormalForm) {
         {"$\"a\\\"=IF+Self", "$\"a\\\" = IF + Self"},
         {"1, < 2, <> - 4, 3->5", "1,<2,<>-4,3 -> 5"},
         {"if(a)then~1 else(2)", "if (a) then ~1 else (2)"},
+        {"self+self.self+x=1,y=2", "self + self.self + x = 1,y = 2"},
     };
     for (const auto& [text, normal] : cases) EXPECT_EQ(Parse(text).RegenerateExpression(), normal);
 }
@@ -83,6 +84,7 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         {"if a then b else", "SyntaxError_IfExpression_InvalidElseExpression <> 17"},
         {"f(1", "SyntaxError_Function <> 4"},
         {"p.f(", "SyntaxError_Function <> 5"},
+        {"p.f(1", "SyntaxError_Function <> 6"},
         {"a[]", "SyntaxError_Array_MissingIndexes <]> 4"},
         {"p.j[]", "SyntaxError_Array_MissingIndexes <]> 6"},
         {"a[1", "SyntaxError_Array_MissingCloseBracket <> 4"},
@@ -117,8 +119,9 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     const auto parsed = ZUVMake<QORBmeExpressionParsingResult>();
     const auto failed = ZUVMake<QORBmeExpressionParsingResult>();
     EXPECT_EQ(second.Parse(failed, _error), E_FAIL);
+    const QORBmeExpressionParsingError_var untouched = _error;
     EXPECT_EQ(second.Parse(nullptr, _error), E_UNEXPECTED);
-    EXPECT_TRUE(_error);
+    EXPECT_TRUE(_error == untouched);
     EXPECT_OK(first.Parse(parsed, _error));
     EXPECT_FALSE(_error);
 
@@ -153,6 +156,46 @@ TEST_F(FlowSyntax, DebugSwitchesTraceTokensAndDumpTheTree) {
               "##LEXER## lexeme '$' BMEcolumn(5) \n");
 }
 
+TEST_F(FlowSyntax, DumpsPutEachNodeOneLevelBelowItsParent) {
+    struct Lines : QORBmeAstDumpOutput {
+        void PrintLine(unsigned indent, const ZUVUnicodeString& text) override {
+            lines += std::to_string(indent) + " " + text.Bytes() + "\n";
+        }
+        std::string lines;
+    } out;
+    Parse("if a then true else if b then 0b1 else 2.5").GetUniqRecordItem()->Dump(out);
+    QORBmeAstNode::BindTransientGroupIONodes({"a", "b"})->Dump(out);
+    Parse("x").BindControlTransientNodeOrSemanticError(kDouble, _error)->Dump(out);
+    Parse("a").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)->Dump(out);
+    EXPECT_EQ(out.lines,
+              "1 IF EXPR\n"
+              "2 VARIABLE : Identifier = a\n"
+              "2 BOOLEAN = true\n"
+              "2 IF EXPR\n"
+              "3 VARIABLE : Identifier = b\n"
+              "3 LITERAL {INTEGER BIN} = 1\n"
+              "3 DOUBLE = 2.5\n"
+              "1 GROUP IO (Transient)\n"
+              "2 VARIABLE (Transient) - Identifier = a\n"
+              "2 VARIABLE (Transient) - Identifier = b\n"
+              "1 ASSIGNMENT\n"
+              "2 VARIABLE : Identifier = x\n"
+              "2 <Control>\n"
+              "1 ASSIGNMENT\n"
+              "2 VARIABLE : Identifier = a\n"
+              "2 <Invert>\n");
+}
+
+TEST_F(FlowSyntax, VisitsShowParentsBeforeTheirChildrenInSourceOrder) {
+    struct Texts : QORBmeNodeVisitor<QORBmeAstNode> {
+        void Visit(QORBmeAstNode* node) override { texts.push_back(node->RegenerateExpression().Bytes()); }
+        std::vector<std::string> texts;
+    } visitor;
+    Parse("a * b + c * f(d)").GetUniqRecordItem()->VisitNodes(visitor);
+    EXPECT_THAT(visitor.texts,
+                testing::ElementsAre("a * b + c * f(d)", "a * b", "a", "b", "c * f(d)", "c", "f(d)", "d", "d"));
+}
+
 TEST_F(FlowSyntax, IdentifiersAreBareNamesListedOnce) {
     ZUVListValZUVUnicodeString names{"k"};
     Parse("self.v[i].j[k] + f($\"a b\", v) + p.abs(ignored)").GetIdentifiers(names);
@@ -176,6 +219,12 @@ TEST_F(FlowSyntax, ValueTestsUseTheValueOfALiteral) {
         {"-0.0e5", 0, {}, true},
         {"0x10000000000000002", 2, 2, false},
         {"1e-300", 1e-300, {}, false},
+        {"0", 0, 0, false},
+        {"0b0", 0, 0, false},
+        {"0x10", 16, 16, false},
+        {"0.000", 0, {}, false},
+        {".0", 0, {}, false},
+        {"0.", 0, {}, false},
         {"-x", {}, {}, false},
         {"(0)", {}, {}, false},
         {"-true", {}, {}, false},
@@ -195,6 +244,11 @@ TEST_F(FlowSyntax, ValueTestsUseTheValueOfALiteral) {
     Parse("-5");
     EXPECT_TRUE(_result->IsALiteralValue(_type));
     EXPECT_EQ(_type, kNumber);
+    for (const auto& [text, zero, type] : {std::tuple{"0.000", true, kDouble}, {"1e-300", false, kNone}}) {
+        _type = 7;
+        EXPECT_EQ(Parse(text).GetUniqRecordItem()->IsAZeroValue(_type), zero) << text;
+        EXPECT_EQ(_type, type) << text;
+    }
 }
 
 TEST_F(FlowSyntax, NamesAreQuotedUnlessTheyReadAsThemselves) {

@@ -50,9 +50,11 @@ TEST_F(TypeInference, UsesDecideTheType) {
     const std::pair<const char*, const char*> cases[] = {
         {"u", "Boolean"},
         {"u = 1", "Number"},
+        {"u = true", "Boolean"},
         {"u = 1, u = i", "Integer"},
         {"u = i + 2.0", "Double"},
         {"u < v", "Double"},
+        {"v < u", "Double"},
         {"u & v", "Integer"},
         {"u = v / 2 + 1", "Double"},
         {"u = ~1", "Integer"},
@@ -86,6 +88,8 @@ TEST_F(TypeInference, GroupMembersAreBoolean) {
     ZUVListValZUVUnicodeString names;
     group->GetIdentifiers(names);
     EXPECT_THAT(names, testing::ElementsAre("u", "unresolved", "v"));
+    EXPECT_EQ(QORBmeAstNode::BindTransientGroupIONodes({"a"})->RegenerateExpression(), "(a)");
+    EXPECT_EQ(QORBmeAstNode::BindTransientGroupIONodes({})->RegenerateExpression(), "()");
 
     EXPECT_EQ(Infer({group.get(), Parse("u = s").GetUniqRecordItem()}), "CLASH->Boolean|String");
     EXPECT_GT(TakeSoftAssertions(), 0);

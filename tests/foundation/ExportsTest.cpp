@@ -3,16 +3,14 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "catalog/QORBmeCatalog.h"
 #include "schema/BmeKeys.h"
 #include "schema/QORBmConstants.h"
 #include "service/QORBm2Activation.h"
+#include "support/EngineSources.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -55,17 +53,12 @@ struct DeclaredExports {
     std::set<std::string> factories;
 };
 
-DeclaredExports ReadEngineSources() {
+DeclaredExports ReadDeclaredExports() {
     const std::regex interface(R"(ZUV_DECLARE_INTERFACE\(\s*(\w+))");
     const std::regex extension(R"(^ZUV_EXTENSION\((\w+),([^;]*)\);)", std::regex::ECMAScript | std::regex::multiline);
     const std::regex binding(R"(\b(BOA|TIE)(?:_IF)?\(\s*(\w+))");
     DeclaredExports declared;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(QORBM2_SOURCES)) {
-        const std::string suffix = file.path().extension().string();
-        if (suffix != ".h" && suffix != ".cpp") continue;
-        std::stringstream text;
-        text << std::ifstream(file.path()).rdbuf();
-        const std::string source = text.str();
+    for (const std::string& source : ReadEngineSources({".h", ".cpp"})) {
         for (std::sregex_iterator found(source.begin(), source.end(), interface), end; found != end; ++found) {
             declared.identifiers.insert("IID_" + (*found)[1].str());
         }
@@ -84,7 +77,7 @@ TEST_F(Exports, EveryInterfaceIdentifierAndFactoryOfTheEngineIsExportedByTheLibr
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&QORBmeCatalogInitOnce), &library), 0);
     void* const handle = dlopen(library.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_TRUE(handle);
-    const DeclaredExports declared = ReadEngineSources();
+    const DeclaredExports declared = ReadDeclaredExports();
     EXPECT_GT(declared.identifiers.size(), 80u);
     EXPECT_GT(declared.factories.size(), 300u);
     for (const auto* names : {&declared.identifiers, &declared.factories}) {

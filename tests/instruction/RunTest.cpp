@@ -1,6 +1,7 @@
 // Runs of activities and parallel runs: their targets, their arguments and their descriptions.
 
 #include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "core/instruction/QORIBmeCoreRun.h"
@@ -76,6 +77,11 @@ TEST_F(Runs, AnActivityRunTakesOnlyWhatItCanReach) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUndefinedActivity"));
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ProblemOf(run), "");
+
+    // As a file from elsewhere might hold it.
+    const ZUVISpecObject_var feature = CoreOf(run);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(foreign))));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUnreachableActivity", {"Foreign"}));
 }
 
 TEST_F(Runs, ARunAcceptsExactlyTheProceduresThatItsSequenceOffers) {
@@ -115,9 +121,17 @@ TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) 
     EXPECT_OK(other->SetName("Pick"));
     EXPECT_OK(other->GetName(text));
     EXPECT_EQ(text, "Pick1");
+    QORIBmActivity_var third;
+    ASSERT_OK(_load->CreateLocalActivity("Place", third));
+    for (const auto& [asked, given] : {std::pair{"Pick", "Pick2"}, {"Free", "Free"}}) {
+        EXPECT_OK(third->SetName(asked));
+        EXPECT_OK(third->GetName(text));
+        EXPECT_EQ(text, given);
+    }
 
     const QORIBmInstruction_var run = AddRun(pick);
     EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_EQ(QORIBmeCoreInstructionQuery_var(CoreOf(run))->GetReferencedProcedure(), nullptr);
     EXPECT_EQ(run->GetDescription(text), S_FALSE);
     EXPECT_EQ(text, "") << "without any proxy there is nothing to show";
 }
@@ -165,6 +179,7 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_OK(core->GetRunReference(target));
     EXPECT_EQ(target, _load);
     EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
+    EXPECT_EQ(target, _load);
 }
 
 TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
@@ -251,6 +266,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
     AddIO("gauge", DataType::Integer, Direction::Out);
     AddParameter(_load, "count", DataType::Integer, Direction::In);
     AddParameter(_load, "result", DataType::Integer, Direction::Out);
+    QORIBmGroupIO_var lamps;
+    ASSERT_OK(Behavior()->CreateGroupIO("lamps", QORBmGroupIODirection::Out, lamps));
 
     const struct {
         ZUVListValZUVUnicodeString arguments;
@@ -266,6 +283,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         {{"nowhere", "n"}, AllOf(StartsWith(InError("count")), HasSubstr("nowhere"))},
         {{"1", "flag"}, StartsWith(InError("result"))},
         {{"1", "n + 1"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "2"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
+        {{"1", "lamps"}, ""},
         {{"1", "nowhere"}, InError("result", Message("BMError_OutputArgumentNotFound"))},
         {{"1", "sensor"},
          InError("result", Message("BMError_OutputArgumentIsAssigningIOWithInvalidDirection", {"sensor"}))},
@@ -276,6 +295,11 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         EXPECT_EQ(ArgumentsOf(run), arguments);
         EXPECT_THAT(ProblemOf(run), problem) << testing::PrintToString(arguments);
     }
+
+    // Arguments that do not match the parameters are parsed, but type nothing.
+    EXPECT_OK(run->SetArguments({"1", "n", "n"}));
+    EXPECT_EQ(QORIBmeCoreExpressions_var(CoreOf(run))->GetExpressionCount(), 3);
+    EXPECT_EQ(QORIBmeCoreTypingConstraints_var(CoreOf(run))->GetTypingConstraintCount(), 0);
 }
 
 TEST_F(Runs, AnArgumentFollowsTheChangesOfItsParameter) {
@@ -331,6 +355,28 @@ TEST_F(Runs, UndoReachesTheExpressionsBuiltAfterARename) {
     EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
+TEST_F(Runs, AnArgumentsExpressionReadsAndWritesItsOwnEntryOfTheCurrentList) {
+    for (const char* name : {"a", "b", "c"}) AddParameter(_load, name, DataType::Integer, Direction::In);
+    AddVariable("n", DataType::Integer);
+    const QORIBmRun_var run = AddRun(_load, {"n", "n", "n"});
+    const QORIBmeCoreRun_var core = CoreOf(run);
+    QORIBmeCoreExpression_var second;
+    ASSERT_OK(core->GetArgumentExpression(2, second));
+    QORBmeRenameMap newNames;
+    newNames.Insert("n", "m");
+    EXPECT_OK(second->RenameIdentifiers(newNames));
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("n", "m", "n"));
+
+    ASSERT_OK(run->SetArguments({"1", "n + 2", "3"}));
+    EXPECT_OK(second->RenameIdentifiers(newNames));
+    EXPECT_THAT(ArgumentsOf(run), ElementsAre("1", "m + 2", "3"));
+    QORIBmeCoreExpression_var renewed;
+    ASSERT_OK(core->GetArgumentExpression(2, renewed));
+    EXPECT_NE(renewed, second);
+    for (const int index : {0, 4}) EXPECT_EQ(core->GetArgumentExpression(index, renewed), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
 TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     AddParameter(_load, "count", DataType::Integer, Direction::In);
     QORIBmParallelRun_var run;
@@ -351,6 +397,13 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_NotAllArguments"));
     EXPECT_OK(QORIBmRun_var(run)->SetArguments({"3"}));
     EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(run->SetJobID(" "));
+    EXPECT_EQ(ProblemOf(run), "") << "a blank is an identifier";
+    EXPECT_OK(run->SetJobID(""));
+    EXPECT_OK(run->SetSustain(false));
+    EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(run->SetJobID("J1"));
+    EXPECT_OK(run->SetSustain(true));
 
     SaveAndReopen();
     const QORIBmParallelRun_var loaded = InstructionsOf(Body())[1];

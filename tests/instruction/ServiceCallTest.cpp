@@ -78,7 +78,9 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     const QORIBmServiceCall_var call = AddCall(_cycle, nullptr);
     bool other = true;
     EXPECT_EQ(call->IsCallToOtherInstantiator(other), E_ACCESSDENIED);
-    EXPECT_EQ(DescriptionOf(call), "call ?");
+    ZUVUnicodeString description;
+    EXPECT_EQ(QORIBmInstruction_var(call)->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, "call ?");
     EXPECT_EQ(ProblemOf(call), "");
     QORIBmService_var kept = ServiceOf("Left");
     EXPECT_OK(call->GetService(kept));
@@ -89,12 +91,16 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     ASSERT_OK(ServiceOf("Right")->GetPublicService(definition));
     EXPECT_EQ(call->SetServiceReference(definition), E_INVALIDARG);
     EXPECT_FALSE(CalledBy(call));
+    for (const auto& [service, offered] : {std::pair{definition, false}, {ServiceOf("Right"), true}}) {
+        bool callable = !offered;
+        EXPECT_OK(BodyOf(_cycle)->CanCallService(service, callable));
+        EXPECT_EQ(callable, offered);
+    }
 
     EXPECT_OK(call->SetServiceReference(ServiceOf("Right")));
     EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
     EXPECT_OK(call->IsCallToOtherInstantiator(other));
     EXPECT_FALSE(other);
-    ZUVUnicodeString description;
     EXPECT_OK(QORIBmInstruction_var(call)->GetDescription(description));
     EXPECT_EQ(description, "call Grip");
 }
@@ -174,6 +180,9 @@ TEST_F(ServiceCalls, AScenarioReachesOnlyItsOwnInstancesAndProcedures) {
         QORIBmParallelRun_var start;
         ASSERT_OK(BodyOf(caller)->CreateActivityRunDefault(run));
         ASSERT_OK(BodyOf(caller)->CreateParallelRun(start));
+        QORIBmProcedure_var owner;
+        EXPECT_OK(QORIBmInstruction_var(run)->GetProcedure(owner));
+        EXPECT_EQ(ZUVBaseUnknown_var(owner), ZUVBaseUnknown_var(caller));
         EXPECT_EQ(run->SetActivity(step), caller == day ? S_OK : E_INVALIDARG);
         EXPECT_EQ(start->SetProcedure(step), caller == day ? S_OK : E_INVALIDARG);
     }
@@ -195,6 +204,20 @@ TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {
     const QORIBmServiceCall_var call = AddCall(_cycle, ServiceOf("Arm"));
     EXPECT_THAT(walk(Mode::EnterActivityRuns | Mode::EnterParallelRuns), ElementsAre(call));
     EXPECT_THAT(walk(Mode::EnterServiceCalls), ElementsAre(call, wait));
+
+    // What the body calls: the services of its active calls, and only when they are asked for.
+    const QORIBmSequence_var commented = AddSequence(BodyOf(_cycle));
+    AddCall(_cycle, ServiceOf("Left"));
+    QORIBmServiceCall_var hidden;
+    ASSERT_OK(commented->CreateServiceCall(ServiceOf("Right"), hidden));
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
+    const auto collected = [&](QORBmCallKinds kinds) {
+        QORBmObjectSet called;
+        EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_cycle)))->CollectCalledProcedures(called, true, kinds));
+        return called;
+    };
+    EXPECT_THAT(collected(QORBmCallKinds::None), ElementsAre());
+    EXPECT_THAT(collected(QORBmCallKinds::ServiceCalls), ElementsAre(ServiceOf("Arm"), ServiceOf("Left")));
 }
 
 }  // namespace

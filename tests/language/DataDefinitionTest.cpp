@@ -104,7 +104,10 @@ TEST_F(DataDefinitionTest, ATextThatFailsAfterItsRootWasMadeHasNoShape) {
     EXPECT_EQ(definition.GetAst(), nullptr);
     EXPECT_EQ(definition.GetExpressionTypeExtra(), nullptr);
     EXPECT_EQ(definition.GetArrayItemNumber(), 0);
+    EXPECT_THAT(definition.GetDegrees(), ElementsAre());
+    EXPECT_EQ(definition.GetDegreesKey(), "");
     EXPECT_OK(definition.CheckErrors(kNoDataEntity, nullptr, nullptr));
+    EXPECT_THAT(MessageOf("[2]x"), HasSubstr("[2]x"));
 }
 
 TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
@@ -131,6 +134,9 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
         {"[2](indexing={0,2})", "SemanticError_Indexing_UnexpectedValue", 0, "2"},
         {"[2](indexing={4294967296})", "SemanticError_Indexing_UnexpectedValue", 0, "4294967296"},
         {"[2](indexing={0,1})", "SemanticError_Indexing_UnexpectedIndexing", 0, "(indexing={0,1})"},
+        {"[1,2,3,4,5]", "SemanticError_Degree_NotSupportedDegreesNumber", 0, "[1,2,3,4,5]"},
+        {"[0]", "SemanticError_Degree_UnexpectedValue", 0, "0"},
+        {"[2](indexing={2})", "SemanticError_Indexing_UnexpectedValue", 0, "2"},
     };
     for (const auto& [text, key, column, lexeme] : cases) {
         SCOPED_TRACE(text);
@@ -141,6 +147,8 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
         EXPECT_EQ(error->GetLexeme(), lexeme);
         EXPECT_THAT(error->BuildNLSMessage().Bytes(), Not(HasSubstr(key))) << "the key has no text";
     }
+    EXPECT_THAT(ArrayError("[2](indexing={0,1})")->GetArguments(), ElementsAre("{0} or {1}"));
+    EXPECT_THAT(ArrayError("[2,3,4](indexing={0})")->GetArguments(), ElementsAre("{0,0,0} or {1,1,1}"));
 }
 
 TEST_F(DataDefinitionTest, MessagesPointAtTheFault) {
@@ -157,6 +165,13 @@ TEST_F(DataDefinitionTest, PositionsAndIndexesAreInRowOrder) {
     EXPECT_THAT(Tuples(text, false), ElementsAre("0,1", "0,2", "0,3", "1,1", "1,2", "1,3"));
     EXPECT_THAT(Tuples(text, true), ElementsAre("1,1", "1,2", "1,3", "2,1", "2,2", "2,3"));
     EXPECT_THAT(Tuples("[2,*]", false), ElementsAre());
+    EXPECT_THAT(Tuples("[*]", false), ElementsAre());
+    EXPECT_EQ(PositionIn("[2,3]", {2, 3}), 6);
+    EXPECT_EQ(PositionIn("[2,3]", {3, 1}), -1);
+    EXPECT_EQ(Definition("[4](indexing={0})").GetIndexesInfoFromPosition(1)->GetIndexesAsString(), "[0]");
+    EXPECT_EQ(Definition("[4](indexing={0})").GetIndexesInfoFromPosition(1)->GetOneBasedIndexesAsString(), "[1]");
+    EXPECT_EQ(PositionIn("[4](indexing={0})", {3}), 4);
+    EXPECT_EQ(PositionIn("[4](indexing={0})", {4}), -1);
 
     for (int position = 1; position <= 6; ++position) {
         const QORBmArrayItemIndexes& item = *Definition(text).GetIndexesInfoFromPosition(position);

@@ -57,10 +57,24 @@ TEST_F(ExpressionTypeTest, ShapesAreSharedByKeyAsWritten) {
 
     EXPECT_EQ(Shape("3,-1")->GetArrayItemNumber(), -1);
     EXPECT_EQ(Shape("3,-1")->FillConformantArrayWithDefaultDegrees(), Shape("3,2"));
+    EXPECT_TRUE(Shape("2,-1")->IsArrayDefinitionConformant());
+    EXPECT_EQ(Shape("2,-1")->GetArrayDegreesAsString(), "2,*");
+    EXPECT_EQ(Shape("2,-1")->GetArrayItemNumber(), -1);
+    EXPECT_EQ(Shape("2,-1")->FillConformantArrayWithDefaultDegrees(), Shape("2,2"));
+    EXPECT_EQ(Shape("2,2")->GetArrayItemNumber(), 4);
+    EXPECT_THAT(Shape("2,2")->GetWeights(), ElementsAre(2, 1));
 
     EXPECT_FALSE(Shape("2,x")->IsArray());
     EXPECT_THAT(Shape("2,x")->GetDegrees(), ElementsAre(2));
     EXPECT_EQ(Shape("65536,65537")->GetArrayItemNumber(), 0);
+}
+
+TEST_F(ExpressionTypeTest, AConformantDegreeOnEitherSideIncludesAnySize) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"2,-1", "2,5", true}, {"2,3", "2,5", false}, {"2,3", "2,-1", true}, {"2,3", "2,3", true}, {"2", "2,3", false}};
+    for (const auto& [left, right, including] : cases) {
+        EXPECT_EQ(Shape(left)->IsArrayDefinitionIncluding(*Shape(right)), including) << left << " " << right;
+    }
 }
 
 TEST_F(ExpressionTypeTest, AVariableTakesItsOwnShapeOrAConformantOne) {

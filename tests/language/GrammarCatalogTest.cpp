@@ -46,6 +46,36 @@ TEST_F(GrammarCatalogTest, ReadsTheSwitchesWhenItFillsAndKeepsItsEntries) {
     EXPECT_EQ(_catalog.GetGrammarDefinitions().Size(), 94);
     EXPECT_EQ(_catalog.GetFunctionDefinition("Cartesian"), nullptr);
     EXPECT_EQ(_catalog.GetFunctionDefinition("sin"), sine);
+
+    QORBmSwitches::Set(QORBmSwitch::CartesianFunction, 1);
+    _catalog.Flush();
+    EXPECT_EQ(_catalog.GetGrammarDefinitions().Size(), 95);
+    EXPECT_TRUE(_catalog.GetFunctionDefinition("Cartesian"));
+}
+
+TEST_F(GrammarCatalogTest, FunctionsKnowHowManyArgumentsTheyTake) {
+    const std::tuple<const char*, const char*, std::vector<int>> cases[] = {
+        {"sqrt", "1", {1}}, {"rand", "0", {0}}, {"fill", "2,3,4 or 5", {2, 3, 4, 5}}, {"max", "2", {2}}};
+    for (const auto& [name, expected, valid] : cases) {
+        SCOPED_TRACE(name);
+        const QORBmeFunctionDefinition& function = *_catalog.GetFunctionDefinition(name);
+        EXPECT_EQ(function.GetExpectedArgNumbers(), expected);
+        for (int count = 0; count <= 6; ++count) {
+            EXPECT_EQ(function.IsValidArgNumber(count), std::ranges::count(valid, count) == 1) << count;
+        }
+    }
+    const QORBmeFunctionDefinition& random = *_catalog.GetFunctionDefinition("rand");
+    EXPECT_EQ(random.GetPredefinedReturnType(), kNumber);
+    EXPECT_EQ(random.GetMcaIdentifier(), "random");
+    EXPECT_EQ(_catalog.GetFunctionDefinition("random"), nullptr);
+
+    std::vector<std::string> computed;
+    for (const QORBmeGrammarDefinition_var& entry : _catalog.GetGrammarDefinitions()) {
+        const QORBmeFunctionDefinition* const function = entry->IsFunction();
+        if (function && function->GetPredefinedReturnType() == 0) computed.push_back(function->GetSymbol().Bytes());
+    }
+    std::ranges::sort(computed);
+    EXPECT_THAT(computed, testing::ElementsAre("abs", "fill", "max", "min", "mod"));
 }
 
 TEST_F(GrammarCatalogTest, AccessorsKnowTheirTypeAndTheirText) {
@@ -58,6 +88,10 @@ TEST_F(GrammarCatalogTest, AccessorsKnowTheirTypeAndTheirText) {
     }
     EXPECT_EQ(_catalog.GetAccessorDefinition("abs")->IsFunctionAccessor()->GetMcaIdentifier(), "abs_p");
     EXPECT_EQ(_catalog.GetFunctionDefinition("abs")->GetMcaIdentifier(), "abs");
+    const ZUVList<QORBmeGrammarDefinition_var>& entries = _catalog.GetGrammarDefinitions();
+    EXPECT_EQ(entries[41]->IsFunction(), _catalog.GetFunctionDefinition("abs"));
+    EXPECT_EQ(entries[90]->IsAccessor(), _catalog.GetAccessorDefinition("abs"));
+    EXPECT_EQ(entries[90]->GetSymbol(), "abs");
 
     const QORBmeAccessorItemDefinition* const joints = _catalog.GetAccessorDefinition("j")->IsItemAccessor();
     unsigned type = kNone;
@@ -69,7 +103,8 @@ TEST_F(GrammarCatalogTest, AccessorsKnowTheirTypeAndTheirText) {
 
 TEST_F(GrammarCatalogTest, NumericFunctionsTakeTheirTypeFromTheirArguments) {
     const std::tuple<const char*, std::vector<unsigned>, unsigned> cases[] = {
-        {"abs", {kNumeric}, kDouble},          {"abs", {kIntegral}, kInteger},
+        {"abs", {kNumeric}, kDouble},          {"abs", {kInteger}, kInteger},
+        {"abs", {kIntegral}, kInteger},        {"abs", {kNumber}, kNumber},
         {"max", {kInteger, kDouble}, kDouble}, {"min", {kNumber, kInteger}, kInteger},
         {"min", {kNumber, kNumber}, kNumber},  {"mod", {kInteger, kDouble}, kInteger},
     };

@@ -21,13 +21,18 @@ TEST_F(ModelicaContextTest, StringNumbersLastAsLongAsSomeContext) {
     EXPECT_TRUE(!QORBmeStringRepository::GetSharedRepositoryHandle(false));
     auto context = std::make_optional<QORBmeMcaLocalContext>();
     for (const char* function : {"str_i", "bitwise_and", "str_i"}) context->AddCFunctionDeclaration(function);
+    context->SimulationMonitorMcaKEY("MON");
     EXPECT_EQ(context->GetStringSharedRepository()->GetLiteralIndex("\"abc\""), 1);
 
     auto copy = context;
     context.reset();
     EXPECT_THAT(copy->GetCFunctionDeclarations(), ElementsAre("str_i", "bitwise_and"));
+    EXPECT_EQ(copy->GetSimulationMonitorMcaKEY(), "MON");
     EXPECT_EQ(copy->GetStringSharedRepository()->GetQuotedTextIndex("xyz"), 2);
     EXPECT_EQ(copy->GetStringSharedRepository()->GetQuotedTextIndex("abc"), 1);
+    bool notFound = true;
+    EXPECT_EQ(copy->GetStringSharedRepository()->GetLiteralFromIndex(1, notFound), "\"abc\"");
+    EXPECT_FALSE(notFound);
 
     copy.reset();
     EXPECT_EQ(QORBmeStringRepository::GetSharedRepository(), nullptr);
@@ -43,6 +48,8 @@ TEST_F(ModelicaContextTest, ATextIsQuotedUnlessItIsExactlyOneLiteral) {
         EXPECT_FALSE(notFound);
         return answer;
     };
+    EXPECT_EQ(strings.GetTextIndex(R"("abc")"), strings.GetLiteralIndex(R"("abc")"));
+    EXPECT_EQ(strings.GetTextIndex("abc"), strings.GetLiteralIndex(R"("abc")"));
     EXPECT_EQ(stored(R"("abc")"), "abc");
     EXPECT_EQ(stored(R"("")"), "");
     for (const char* text : {"abc", "", "12", "\"", R"( "abc" )", R"(("abc"))", R"("a" ++ "b")"}) {
@@ -82,6 +89,10 @@ TEST_F(ModelicaContextTest, AnUnsafeAccuracyGivesWayToTheDefault) {
     setenv("BME_REAL_ACCURACY", "%s%n", 1);
     EXPECT_EQ(RealText(1.0 / 3), "0.33333333333333");
     EXPECT_EQ(RealText(1e20), "1e+20");
+    EXPECT_EQ(RealText(0.1), "0.1");
+    ZUVUnicodeString text;
+    QORBmeConvertHelper::ConvertModelicaIntegerAsString(-5, text);
+    EXPECT_EQ(text, "-5");
 }
 
 TEST_F(ModelicaContextTest, RealsAreReadWithEitherDecimalSymbol) {

@@ -79,6 +79,8 @@ TEST_F(PositionStructureTest, ValuesAreLaidOutAsTheRuntimeReadsThem) {
     EXPECT_EQ(runtime[1].redundancy, 0.1);
     EXPECT_EQ(runtime[1].size, 3);
     EXPECT_EQ(runtime[1].joints[2], 1e20);
+    EXPECT_EQ(Positions().GetRealItemValue(values.get(), 2, 24), 1e20);
+    for (int item = 25; item <= 53; ++item) EXPECT_EQ(Positions().GetRealItemValue(values.get(), 2, item), 0) << item;
 
     QORBmPosition read;
     Positions().GetPositionValue(read, values.get(), 2);

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "ProcedureFixture.h"
 #include "core/data/QORIBmeCoreIO.h"
+#include "core/entity/QORIBmeCoreEntity.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreGateSynchroContext.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
@@ -39,13 +42,17 @@ public:
     ~ProcedureListener() override { QORBmProcedureNotification::RemoveCallback(this); }
 
     std::vector<std::pair<Kind, bool>> heard;
+    /// Called at each notification, after it is recorded.
+    std::function<void()> then = [] {};
 
 private:
     void Hear(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
         const auto& news = dynamic_cast<const QORBmProcedureNotification&>(*notification);
         QORIBmProcedure_var procedure;
         news.GetProcedure(procedure);
-        if (procedure == _procedure) heard.emplace_back(news.GetKind(), !procedure->IsNull());
+        if (procedure != _procedure) return;
+        heard.emplace_back(news.GetKind(), !procedure->IsNull());
+        then();
     }
 
     QORIBmProcedure_var _procedure;
@@ -62,6 +69,10 @@ TEST_F(Procedures, SubProceduresGetAPlaceAUniqueNameAndABody) {
     EXPECT_EQ(Names(subProcedures), "SubProcedure Pick Pick1");
     EXPECT_TRUE(pick->IsAKindOf("QORBmeSubProcedure"));
     EXPECT_TRUE(BodyOf(pick)->IsAKindOf("QORBmeTopSequence"));
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(BodyOf(pick)))->GetID(), "TopSequence");
+    QORBmeProcedureType type{};
+    EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(first))->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
 }
 
 TEST_F(Procedures, OnlyASubProcedureHasAParent) {
@@ -73,6 +84,14 @@ TEST_F(Procedures, OnlyASubProcedureHasAParent) {
     EXPECT_EQ(parent, _main);
     EXPECT_EQ(father, _main);
 
+    QORIBmActivity_var weld;
+    ASSERT_OK(_main->CreateLocalActivity("Weld", weld));
+    for (const QORIBmeCoreActivity_var activity : {CoreOf(pick), CoreOf(weld)}) {
+        QORIBmProcedure_var owner;
+        EXPECT_OK(activity->GetProcedure(owner));
+        EXPECT_EQ(owner, _main);
+    }
+    EXPECT_EQ(QORIBmeCoreActivity_var(CoreOf(_main))->GetProcedure(parent), S_FALSE);
     EXPECT_EQ(_main->GetParentProcedure(parent), S_FALSE);
     EXPECT_EQ(_main->GetFather(father), S_FALSE);
     EXPECT_FALSE(parent || father);
@@ -122,17 +141,23 @@ TEST_F(Procedures, VariablesConstantsAndParametersShareOneSetOfNames) {
 
 TEST_F(Procedures, ParametersAreCountedFromOne) {
     const QORIBmeCoreActivity_var activity = CoreOf(_main);
+    const std::string before = Dump();
+    QORIBmIO_var found;
     EXPECT_EQ(activity->GetIOCount(), 0);
+    EXPECT_EQ(activity->GetIO(1, found), E_UNEXPECTED);
+    EXPECT_EQ(Dump(), before);
     QORIBmIO_var created;
     ASSERT_OK(_main->CreateIO("speed", DataType::Double, QORBmIODirection::In, created));
+    auto type = QORIBmeCoreIO::IOType::Behavior;
+    EXPECT_OK(QORIBmeCoreIO_var(CoreOf(created))->GetIOType(type));
+    EXPECT_EQ(type, QORIBmeCoreIO::IOType::Procedure);
 
-    QORIBmIO_var found;
     EXPECT_EQ(activity->GetIOCount(), 1);
     EXPECT_OK(activity->GetIO(1, found));
     EXPECT_EQ(found, created);
     EXPECT_EQ(activity->GetIO(0, found), E_UNEXPECTED);
     EXPECT_EQ(activity->GetIO(2, found), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(TakeSoftAssertions(), 3);
 }
 
 TEST_F(Procedures, ListingsAndFailedCreationsLeaveNothingBehind) {
@@ -183,9 +208,13 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     const ZUVISpecObject_var feature = CoreOf(second);
     const ZUVISpecAttrKey* const stored = feature->GetAttrKey("Type");
     EXPECT_EQ(feature->GetInteger(stored), 8);
+    ASSERT_OK(feature->SetInteger(stored, 16));
+    EXPECT_EQ(RoleOf(second), Type16);
     ASSERT_OK(feature->SetInteger(stored, 3));
     QORBmMainProcedureType role{};
     EXPECT_EQ(second->GetMainProcedureType(role), E_FAIL);
+    ZUVUnicodeString path;
+    EXPECT_EQ(first->GetModelDisplayPath(path), E_NOTIMPL);
 }
 
 TEST_F(Procedures, APastedMainProcedureBecomesASubProcedure) {
@@ -229,7 +258,7 @@ TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
 
     EXPECT_OK(QORIBmeCoreActivity_var(CoreOf(place))->SetName("Drop", /*notify=*/false));
     EXPECT_TRUE(listener.heard.empty());
-    EXPECT_OK(place->SetName("Pick"));
+    EXPECT_OK(place->SetName("Pick", /*notify=*/false));
     EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Pick Pick1");
     Remove(place);
 
@@ -238,6 +267,23 @@ TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
     List variables;
     EXPECT_EQ(place->ListVars(variables), E_ACCESSDENIED);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+TEST_F(Procedures, AServiceIsRenamedBeforeItsProcedureIsAnnounced) {
+    using Kind = ProcedureListener::Kind;
+    AddProcedure("Hold");
+    QORIBmService_var service;
+    ASSERT_OK(QORIBmMainProcedure_var(_main)->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+    ProcedureListener listener(_main);
+    std::vector<std::string> serviceNames;
+    listener.then = [&] {
+        ZUVUnicodeString name;
+        EXPECT_OK(service->GetName(name));
+        serviceNames.push_back(name.Bytes());
+    };
+    EXPECT_OK(_main->SetName("Hold"));
+    EXPECT_THAT(listener.heard, ElementsAre(std::pair(Kind::Renamed, true)));
+    EXPECT_THAT(serviceNames, ElementsAre("Hold1"));
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ TEST_F(ScenarioProcedure, TheScenarioShowsItsContentButIsNoActivity) {
     QORIBmScenario_var owner;
     EXPECT_OK(_main->GetScenario(owner));
     EXPECT_EQ(owner, _scenario);
+    ZUVUnicodeString alias;
+    EXPECT_EQ(_main->GetScenarioSimulationAlias(alias, false), S_FALSE);
+    EXPECT_OK(_main->GetScenarioSimulationAlias(alias, true));
+    EXPECT_EQ(alias, ZUVIAlias_var(_scenario)->GetAlias());
 
     ZUVUnicodeString name;
     QORIBmProcedure_var parent;

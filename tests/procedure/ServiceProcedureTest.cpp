@@ -1,4 +1,6 @@
 #include "ProcedureFixture.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
@@ -61,6 +63,21 @@ TEST_F(ServiceProcedure, LosesItsServiceWithItsRoleAndGetsBothBackOnUndo) {
     EXPECT_EQ(countShown(), 1);
 }
 
+TEST_F(ServiceProcedure, KeepsItsServiceUntilItTakesAnotherRoleOrBecomesASubProcedure) {
+    const QORIBmeCoreProcedure_var core = CoreOf(_grip);
+    QORIBmService_var found;
+    ASSERT_OK(core->SetProcedureType(QORBmeProcedureType::Service));
+    EXPECT_OK(_grip->GetService(found));
+    EXPECT_EQ(found, _service);
+
+    ASSERT_OK(QORIBmeCoreProcedure_var(CoreOf(AddProcedure("Holder")))->PasteProcedureAsSubProcedure(core));
+    QORBmeProcedureType type{};
+    EXPECT_OK(core->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
+    EXPECT_EQ(_grip->GetService(found), E_INVALIDARG);
+    EXPECT_TRUE(_service->IsNull());
+}
+
 TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
     List services;
     ASSERT_OK(InstantiateInCell()->ListServices(services));
@@ -74,6 +91,18 @@ TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
     EXPECT_TRUE(runs.empty());
     EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/false));
     EXPECT_EQ(runs, List{call});
+
+    // Calls come after the parallel runs, and those after the runs, whatever the order in the model.
+    ASSERT_OK(grip->SetSpawnable(true));
+    const QORIBmSequence_var body = BodyOf(AddProcedure("Use"));
+    QORIBmParallelRun_var start;
+    ASSERT_OK(body->CreateParallelRun(start));
+    ASSERT_OK(start->SetProcedure(grip));
+    QORIBmActivityRun_var run;
+    ASSERT_OK(body->CreateActivityRun(grip, run));
+    runs.RemoveAll();
+    EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/false));
+    EXPECT_EQ(runs, (List{run, start, call}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ProcedureFixture.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "interfaces/procedure/QORIBmLibraryProcedure.h"
+#include "interfaces/workspace/QORIBmLibrary.h"
+#include "interfaces/workspace/QORIBmLibraryWorkspace.h"
 #include "shared/QORBmeFrontAndCore.h"
 
 namespace {
@@ -111,6 +114,19 @@ TEST_F(Visibility, AParallelRunMayStartTheOtherSpawnableMainProcedures) {
     QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);
     EXPECT_EQ(Spawnable(_inner), "C");
     EXPECT_EQ(Spawnable(_a), "B C");
+    List procedures{_x};
+    ASSERT_OK(_a->ListSpawnableProcedures(procedures, false));
+    EXPECT_EQ(procedures, (List{_x, _b, _c}));
+}
+
+TEST_F(Visibility, ALibraryProcedureHasNoBehaviourToStartFrom) {
+    QORIBmLibraryWorkspace_var library;
+    ASSERT_OK(QORIBmLibrary_var(Session().CreateLibrary("Moves"))->GetLibraryWorkspace(library, true));
+    QORIBmLibraryProcedure_var procedure;
+    ASSERT_OK(library->CreateLibProcedure("Weld", procedure));
+    List procedures;
+    EXPECT_EQ(QORIBmProcedure_var(procedure)->ListSpawnableProcedures(procedures, false), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(Visibility, DeepNestingIsListedAndChecked) {

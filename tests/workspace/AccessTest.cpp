@@ -2,6 +2,7 @@
 #include "host/base/ZUVError.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
@@ -12,6 +13,7 @@
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "workspace/QORIBmeRootSet.h"
 
 namespace {
@@ -177,6 +179,10 @@ TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrows
     const QORIBmeWorkspace_var existing = CreateWorkspace();
     QORIBmWorkspace_var workspace;
 
+    ZUVBaseUnknown_var older = existing;
+    EXPECT_EQ(RepresentationOf()->QueryWorkspaceRep(older), S_FALSE) << "the engine is not asked";
+    EXPECT_FALSE(older);
+
     QORBm2MigrationTransaction::StartTransaction();
     EXPECT_EQ(FindWorkspace(), existing);
     QORBm2MigrationTransaction::SetBm2DataModelBrowsingStatus(true);
@@ -210,6 +216,11 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_THAT(logic->ListMembers("QORIBmWait"), ElementsAre(wait));
     EXPECT_THAT(logic->ListMembers("QORIBmBehavior"), ElementsAre(Behavior()));
     EXPECT_THAT(logic->ListMembers("NoSuchInterface"), IsEmpty());
+    ZUVListValZUVBaseUnknown_var members;
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("NoSuchType", members));
+    EXPECT_THAT(members, IsEmpty());
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("QORBmeCoreWait", members));
+    EXPECT_THAT(members, ElementsAre(CoreOf(wait)));
 
     std::string stream;
     bool isModified = true;
@@ -306,6 +317,22 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
     EXPECT_EQ(library->ListSharedActivities(untouched), E_ACCESSDENIED);
     EXPECT_EQ(library->ListEntitiesImplementing("QORIBmEntity", untouched), S_FALSE);
     EXPECT_THAT(untouched, SizeIs(1));
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceWhoseInitClassCannotBeBoundStaysActive) {
+    for (const char* product : {"Robot", "Shelf"}) {
+        const ZUVISpecObject_var feature = CreateWorkspace(
+            product == std::string_view("Robot") ? kResourceDefault : "WUNPLMBmWorkspaceLibrary", product);
+        ASSERT_OK(feature->SetString(feature->GetAttrKey("InitClass"), "WUNPLMBmWorkspaceSpec"));
+    }
+    SaveAndReopen();
+    // A behaviour workspace takes the default init class in its place; a library's initialisation stops.
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    const QORIBmeWorkspace_var robot = FindWorkspace(), shelf = FindWorkspace("Shelf");
+    EXPECT_FALSE(robot->IsInactive() || shelf->IsInactive());
+    EXPECT_EQ(InitClassOf(robot), "WUNPLMBmWorkspaceSpec");
+    EXPECT_EQ(LateTypeFor(robot, "QORBmeBehavior"), "QORBmeBehavior");
 }
 
 TEST_F(WorkspaceLoad, ADefaultWorkspaceTakesTheInitClassThatItsRepresentationHasNow) {

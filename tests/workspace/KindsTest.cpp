@@ -1,5 +1,6 @@
 #include "WorkspaceFixture.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/lcm/QORILcmProxy.h"
@@ -107,6 +108,10 @@ TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
 
 TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone) {
     const QORIBmeWorkspace_var simulation = Simulation();
+    const ZUVIContainer_var features = simulation->GetFeatureContainer();
+    EXPECT_EQ(features->IsA(), "SimulationFeatureContainer");
+    ZUVICbiRootSet_var rootSet;
+    EXPECT_EQ(ZUVICbiNavContainer_var(features)->GetRootSet(rootSet), E_FAIL);
     const ZUVBaseUnknown_var manager = Session().FindSimulation("Run");
     ZUVIContainer_var container;
     EXPECT_OK(simulation->RetrieveStorageContainer(container));
@@ -116,8 +121,17 @@ TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone)
         EXPECT_OK(simulation->RetrieveStorageContainer(container));
     });
     ASSERT_OK(Session().Undo());
+    const QORIBmWorkspaceAccess_var representation = WUNIPLMAssociatedRep_var(manager)->GetRepresentation();
     Remove(manager);
     EXPECT_EQ(simulation->RetrieveStorageContainer(container), E_FAIL);
+
+    QORIBmWorkspace_var workspace;
+    ZUVString initClass;
+    ZUVBaseUnknown_var older;
+    EXPECT_EQ(representation->FindWorkspace(workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->GetWorkspaceInitClass(initClass), E_ACCESSDENIED);
+    EXPECT_EQ(representation->QueryWorkspaceRep(older), E_ACCESSDENIED);
 }
 
 TEST_F(WorkspaceKinds, AScenarioIsHandedOutOnlyWhenItsInitializerTookIt) {
@@ -155,6 +169,14 @@ TEST_F(WorkspaceKinds, AProxyThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_OK(workspace->ListSharedActivities(activities));
     EXPECT_THAT(activities, IsEmpty());
     EXPECT_EQ(Dump(workspace), before);
+    EXPECT_FALSE(proxy);
+
+    ASSERT_OK(workspace->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", proxy));
+    const QORIBmProxy_var made = proxy;
+    const std::string withOne = Dump(workspace);
+    EXPECT_EQ(workspace->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", proxy), E_INVALIDARG);
+    EXPECT_EQ(proxy, made);
+    EXPECT_EQ(Dump(workspace), withOne);
 }
 
 TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNamesUnique) {
