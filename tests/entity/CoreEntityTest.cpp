@@ -78,9 +78,14 @@ TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
 TEST_F(CoreEntity, WithoutStoredIdentifierHasNoLinkIdentifier) {
     Store(AddWait("true"), "Roid", "");
     SaveAndReopen();
-    const QORIBmeCoreEntity_var wait = Core(InstructionsOf(Body())[1]);
-    EXPECT_TRUE(TookBanner("Expecting successfull HResult")) << "when its front entity was made";
+    TakeBanners();
     TakeSoftAssertions();
+    // Reached through the feature tree, so that its front entity is made here.
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    EXPECT_TRUE(wait->GetLateTypedEntity());
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult")) << "when its front entity was made";
+    EXPECT_EQ(TakeSoftAssertions(), 2);
     std::vector<std::uint8_t> identifier{7};
     EXPECT_EQ(wait->GetRoidIdentifier(identifier), E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
@@ -184,6 +189,30 @@ TEST_F(CoreEntity, WalksItsTreeInPreOrderAndPassesDataSetsBy) {
     EXPECT_THAT(activities, ElementsAre(main, second));
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(entities, IID_QORIBmEntity));
     EXPECT_THAT(entities, ElementsAre(Behavior(), main, Body(), inner, deep, last, second, BodyOf(second)));
+}
+
+TEST_F(CoreEntity, AWalkStopsAtAnEntityWithoutFrontAndEachLevelAboveReportsIt) {
+    const QORIBmWait_var lost = AddWait("true");
+    AddWait("true");
+    Store(lost, "CustoType", "Unknown");
+    Store(lost, "BaseType", "Unknown");
+    SaveAndReopen();
+
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    const QORIBmeCoreEntity_var procedure = body->GetFather();
+    // The failed look-up of a late type and the walk's own check, then one report a level above.
+    const struct {
+        QORIBmeCoreEntity_var root;
+        int softAssertions;
+        int found;
+    } cases[] = {{wait, 2, 0}, {QORIBmeCoreEntity_var(body), 3, 1}, {procedure, 4, 1}};
+    for (const auto& [root, softAssertions, found] : cases) {
+        ZUVListValZUVBaseUnknown_var instructions;
+        EXPECT_EQ(root->ListTreeObjectsImplementing(instructions, IID_QORIBmInstruction), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), softAssertions);
+        EXPECT_EQ(instructions.Size(), found) << "the body, and no wait after the one without front";
+    }
 }
 
 TEST_F(CoreEntity, AnnouncesAChangeThatNoAttributeRecords) {

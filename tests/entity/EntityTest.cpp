@@ -30,6 +30,7 @@ class ClientErrors final : public QORIBmEntityExternalErrors {
     HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override {
         ZUVUnicodeString problem;
         QORIBmEntity_var(this)->GetApplicativeValue("Problem", problem);
+        if (failing) return E_FAIL;
         const Severity found = problem == "warning" ? Severity::Warning : Severity::Error;
         if (problem.empty() || !Includes(mask, found)) return S_FALSE;
         if (severity) *severity = found;
@@ -38,6 +39,9 @@ class ClientErrors final : public QORIBmEntityExternalErrors {
     }
 
     ErrorCacheScope GetErrorCacheScope() override { return ErrorCacheScope::Workspace; }
+
+public:
+    static inline bool failing = false;
 };
 
 class ThrowingEntity final : public QORExtIBmEntity {
@@ -209,6 +213,38 @@ TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMove
         EXPECT_EQ(checksFor(), afterOwnWorkspace);
     }
     QORBmSwitches::Reset();
+}
+
+TEST_F(Entity, AFailedCheckForgetsTheProblemButKeepsTheStampOfTheLastCheck) {
+    const QORIBmSequence_var guarded = AddGuardedSequence("error", Body());
+    EXPECT_EQ(ProblemOf(guarded), "client error");
+
+    ClientErrors::failing = true;
+    QORBmSwitches::Set(QORBmSwitch::NoErrorCache, true);
+    auto level = QORBmErrorLevel::Error;
+    ZUVUnicodeString message;
+    EXPECT_EQ(QORIBmCommon_var(guarded)->GetErrorStatus(level, message), E_FAIL);
+    EXPECT_EQ(level, QORBmErrorLevel::None);
+    EXPECT_GT(TakeSoftAssertions(), 0);
+
+    // Nothing has changed since the check that succeeded, so its stamp holds what the failed one left: nothing.
+    QORBmSwitches::Set(QORBmSwitch::NoErrorCache, false);
+    EXPECT_EQ(ProblemOf(guarded), "");
+    ClientErrors::failing = false;
+    AddWait("true");
+    EXPECT_EQ(ProblemOf(guarded), "client error");
+    QORBmSwitches::Reset();
+}
+
+TEST_F(Entity, AChildWhoseCheckFailsIsPassedOverWithWhatLiesBelowIt) {
+    const QORIBmSequence_var failing = AddGuardedSequence("error", Body());
+    AddWait("", failing);
+    AddWait("");
+    ClientErrors::failing = true;
+    EXPECT_EQ(ProblemOf(Body()), Message("BMError_ChildInError", {"wait ? (inf)"}));
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_TaskChildInError", {"Main"}));
+    TakeSoftAssertions();
+    ClientErrors::failing = false;
 }
 
 TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
