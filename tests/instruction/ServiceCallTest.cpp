@@ -1,6 +1,7 @@
 // Calls of the services of behaviour instances, across documents.
 
 #include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/instruction/QORIBmeCoreRun.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -80,6 +81,10 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     EXPECT_EQ(call->IsCallToOtherInstantiator(other), E_ACCESSDENIED);
     EXPECT_EQ(DescriptionOf(call), "call ?");
     EXPECT_EQ(ProblemOf(call), "");
+    const QORIBmRun_var run = call;
+    ASSERT_OK(run->SetArguments({"1"}));
+    EXPECT_EQ(ProblemOf(call), Message("BMError_NotAllArguments"));
+    ASSERT_OK(run->SetArguments({}));
     QORIBmService_var kept = ServiceOf("Left");
     EXPECT_OK(call->GetService(kept));
     EXPECT_EQ(kept, ServiceOf("Left")) << "it gives nothing";
@@ -116,6 +121,17 @@ TEST_F(ServiceCalls, AChangeOfTheServiceInItsOwnDocumentPutsTheCallInErrorWithou
     ASSERT_OK(QORIBmIO_var(parameters[1])->SetDataType(DataType::Boolean));
     EXPECT_THAT(ProblemOf(call), testing::StartsWith(Message("BMError_ArgumentInError", {"speed"})));
     EXPECT_EQ(Dump(call), cell);
+}
+
+TEST_F(ServiceCalls, ACallHasTheParametersOfTheProcedureBehindItsServiceWhateverTheInstance) {
+    QORIBmMainProcedure_var grip;
+    ASSERT_OK(ServiceOf("Left")->GetMainProcedure(grip));
+    AddParameter(grip, "force", DataType::Integer, Direction::In);
+    AddParameter(grip, "angle", DataType::Double, Direction::In);
+    AddParameter(grip, "held", DataType::Boolean, Direction::Out);
+    for (const std::string_view instance : {"Left", "Right"}) {
+        EXPECT_EQ(QORIBmeCoreRun_var(CoreOf(AddCall(_cycle, ServiceOf(instance))))->GetParameterCount(), 3) << instance;
+    }
 }
 
 TEST_F(ServiceCalls, ACallSurvivesTheUnloadingOfItsServiceAndAReload) {
