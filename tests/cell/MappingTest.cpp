@@ -197,6 +197,33 @@ TEST_F(Mapping, SettingOneEndKeepsTheOtherAndEndsMayTradePlaces) {
     EXPECT_EQ(EndsOf(Mappings()[1]), (Objects{IO("Left.Close"), IO("Start")}));
 }
 
+TEST_F(Mapping, ReSettingTheEndsItHasChangesNothing) {
+    const QORIBmExternalIOMapping_var mapping = Map(IO("Arm.Grip"), IO("Left.Close"));
+    Session().Transact([&] { EXPECT_OK(Core(mapping)->SetEnds(IO("Arm.Grip"), IO("Left.Close"))); });
+    EXPECT_EQ(MappedTo(IO("Arm.Grip")), Objects{IO("Left.Close")});
+    EXPECT_EQ(MappedTo(IO("Left.Close")), Objects{IO("Arm.Grip")});
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(MappedTo(IO("Left.Close")), Objects{IO("Arm.Grip")});
+    EXPECT_EQ(EndsOf(mapping), (Objects{IO("Arm.Grip"), IO("Left.Close")}));
+}
+
+TEST_F(Mapping, EndsSetBeforeTheyWereEverResolvedAreUndoneAndRedone) {
+    Map(IO("Arm.Grip"), IO("Left.Close"));
+    SaveAndReopen();
+    const QORIBmExternalIO_var grip = IO("Arm.Grip"), left = IO("Left.Close"), right = IO("Right.Close");
+    const QORIBmeCoreIOMapping_var mapping = Core(Mappings()[1]);
+    Session().Transact([&] { EXPECT_OK(mapping->SetEnds(nullptr, right)); });
+    EXPECT_EQ(MappedTo(right), Objects{grip});
+    EXPECT_THAT(MappedTo(left), IsEmpty());
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_THAT(MappedTo(right), IsEmpty());
+    EXPECT_EQ(MappedTo(left), Objects{grip});
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(MappedTo(right), Objects{grip});
+    EXPECT_THAT(MappedTo(left), IsEmpty());
+}
+
 TEST_F(Mapping, IsTheSameWhicheverDocumentIsLoadedFirst) {
     Wire();
     ExpectWired();
