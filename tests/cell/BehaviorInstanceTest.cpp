@@ -135,6 +135,25 @@ TEST_F(BehaviorInstance, AtTheTopOfItsOwnProductLeadsToTheRootOccurrence) {
     ZUVIPLMNavOccurrence_var occurrence;
     EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
     EXPECT_EQ(occurrence, top);
+    ZUVList<ZUVIPLMComponent_var> components;
+    EXPECT_OK(Core(instance)->ListLinkedComponents(components));
+    EXPECT_THAT(components, IsEmpty());
+}
+
+TEST_F(BehaviorInstance, DeeperDownLeadsThroughEveryProductInstanceOnTheWay) {
+    const auto line = Session().CreateProduct("Line", WUNResourceType::Organizational);
+    Session().AddInstance(line, Session().FindProduct("Cell"), "Station");
+    const ZUVIPLMNavOccurrence_var left = Session().FindOccurrence("Line/Station/Left");
+    QORIBmBehaviorInstance_var instance;
+    ASSERT_OK(QORIBmInstantiator_var(BehaviorOf(line))->Instantiate(left, Gripper(), &instance));
+    ZUVList<ZUVIPLMComponent_var> components;
+    EXPECT_OK(Core(instance)->ListLinkedComponents(components));
+    EXPECT_THAT(components, ElementsAre(Session().FindOccurrence("Line/Station")->GetInstance(), left->GetInstance()));
+    EXPECT_EQ(Core(instance)->ListLinkedComponents(components), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
+    EXPECT_EQ(occurrence, left);
 }
 
 TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribes) {

@@ -64,6 +64,7 @@ TEST_F(Mapping, EachRefusalHasItsMessageInBothDirectionsAndMakesNothing) {
         {IOOf(Behavior(), "Gripped"), IO("Left.Close"), "OutOfContext"},
         {IO("Left.Both"), IO("Arm.Gripped"), "UnknownDirection"},
         {IO("Left.Close"), IO("Right.Close"), "IncompatibleDirection"},
+        {IO("Left.Closed"), IO("Right.Closed"), "IncompatibleDirection"},
         {IO("Start"), IO("Arm.Grip"), "IncompatibleDirection"},
         {IO("Done"), IO("Left.Close"), "IncompatibleDirection"},
         {IO("Arm.Speed"), IO("Left.Force"), "IncompatibleType"},
@@ -301,6 +302,23 @@ TEST_F(Mapping, GoesWithItsIOUnlessThatIsSwitchedOff) {
     QORBmSwitches::Set(QORBmSwitch::MappingDeletion, 0);
     Session().Transact([&] { Remove(IOOf(Gripper(), "Close")); });
     EXPECT_EQ(ProblemOf(Mappings()[1]), Text("DiconnectedBroken"));
+    EXPECT_OK(Session().Undo());
+    ExpectWired();
+    QORBmSwitches::Reset();
+}
+
+TEST_F(Mapping, GoesWithItsInstanceUnlessThatIsSwitchedOff) {
+    Wire();
+    Session().Transact([&] { EXPECT_OK(QORIBmInstantiator_var(Cell())->RemoveBehaviorInstance(Instance("Left"))); });
+    EXPECT_THAT(Mappings(), SizeIs(2));
+    EXPECT_OK(Session().Undo());
+    ExpectWired();
+
+    QORBmSwitches::Set(QORBmSwitch::MappingDeletion, 0);
+    Session().Transact([&] { EXPECT_OK(QORIBmInstantiator_var(Cell())->RemoveBehaviorInstance(Instance("Left"))); });
+    ASSERT_THAT(Mappings(), SizeIs(3));
+    EXPECT_EQ(ProblemOf(Mappings()[1]), Text("DiconnectedBroken"));
+    EXPECT_EQ(ProblemOf(Mappings()[2]), "");
     EXPECT_OK(Session().Undo());
     ExpectWired();
     QORBmSwitches::Reset();
