@@ -198,6 +198,7 @@ TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
     const QORIBmInstantiator_var instantiator = scenario;
     EXPECT_FALSE(instantiator->IsBehaviorInstantiator());
     EXPECT_TRUE(OfCell()->IsBehaviorInstantiator());
+    EXPECT_TRUE(instantiator->IsActive() && OfCell()->IsActive());
 
     QORIBmBehaviorInstance_var left, right;
     EXPECT_EQ(instantiator->FindBehaviorInstance(Occurrence("Left"), Gripper(), left), S_FALSE);
@@ -309,8 +310,16 @@ TEST_F(Instantiator, ADeletedProductInstanceTakesItsInstanceAndMappingsAlongUnti
 }
 
 TEST_F(Instantiator, ADeletedRepresentationTakesEveryInstanceOfItsBehavior) {
+    const QORIBmBehavior_var gripper = Gripper();
     Session().Transact([&] { EXPECT_OK(Session().Remove(Product("Gripper")->ListRepInstances()[1]->GetReference())); });
     EXPECT_EQ(Instances(), Objects{Instance("Arm")});
+    EXPECT_EQ(gripper->RunLinkageCheck(), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("QORAccessDenied"));
+    QORIBmBehaviorInstance_var instance;
+    EXPECT_EQ(QORIBmInstantiator_var(gripper)->FindBehaviorInstance(Occurrence("Left"), gripper, instance),
+              E_ACCESSDENIED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("QORAccessDenied"));
     EXPECT_OK(Session().Undo());
     EXPECT_THAT(Instances(), SizeIs(3));
     EXPECT_EQ(ProblemOf(Cell()), "");
