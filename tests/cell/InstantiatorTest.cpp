@@ -260,6 +260,14 @@ TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPla
     EXPECT_TRUE(former->IsNull());
 }
 
+TEST_F(Instantiator, TheDefaultDataTransferCopiesNothing) {
+    const std::string before = Dump(Cell());
+    QORExtIBmContextualBehaviorDataTransfer transfer;
+    EXPECT_EQ(transfer.FillFromUninstantiatedAbsoluteBehavior(Gripper()), S_FALSE);
+    EXPECT_EQ(transfer.FillFromInstantiatedAbsoluteBehavior(Instance("Right"), Gripper(), Instance("Left")), S_FALSE);
+    EXPECT_EQ(Dump(Cell()), before);
+}
+
 TEST_F(Instantiator, WithoutCleanUpTheFormerInstanceStays) {
     const QORIBmBehavior_var special = Specialize("Left");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));

@@ -155,6 +155,39 @@ TEST_F(WorkspaceAccess, AHiddenWorkspaceBecomesVisibleInPlace) {
     EXPECT_EQ(BehaviorIn(FindWorkspace("Part"))->IsA(), "QORBmeStationBehavior");
 }
 
+TEST_F(WorkspaceAccess, ABehaviorIsMadeAndAHiddenWorkspaceConvertedOnlyOnRequest) {
+    const QORIBmBehavioral_var bare = Session().CreateProduct("Bare", WUNResourceType::Organizational);
+    QORIBmBehavior_var behavior = Behavior();
+    EXPECT_EQ(bare->GetBehavior(behavior, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(behavior);
+    EXPECT_OK(bare->GetBehavior(behavior, /*create=*/true));
+    ASSERT_TRUE(behavior);
+    QORIBmBehavior_var existing;
+    EXPECT_OK(bare->GetExistingBehavior(existing));
+    EXPECT_EQ(existing, behavior);
+
+    const auto part = Session().CreateProduct("Part", WUNResourceType::ManufacturedProduct);
+    QORIBmWorkspace_var hidden;
+    ASSERT_OK(QORIBmBehavioralRestricted_var(part)->GetBehaviorWithBindingParams(hidden, true));
+    ASSERT_OK(WUNIPLMRMResourceAttributes_var(part)->SetResourceType(WUNResourceType::Organizational));
+    EXPECT_EQ(QORIBmBehavioral_var(part)->GetBehavior(behavior, /*create=*/false), S_FALSE);
+    EXPECT_EQ(QORIBmBehavioral_var(part)->GetExistingBehavior(behavior), S_FALSE);
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Hidden);
+    EXPECT_OK(QORIBmBehavioral_var(part)->GetBehavior(behavior, /*create=*/true));
+    EXPECT_TRUE(behavior);
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Behavior);
+}
+
+TEST_F(WorkspaceAccess, TheExistingBehaviorIsCustomisedOnlyWithoutInstanceCleanUp) {
+    const QORIBmBehavioral_var raising = ZUVInstantiateComponent("RaisingProduct");
+    ASSERT_TRUE(raising);
+    QORIBmBehavior_var behavior;
+    EXPECT_NO_THROW(raising->GetExistingBehavior(behavior));
+    QORBmSwitches::Set(QORBmSwitch::BehaviorInstanceCleanup, 0);
+    EXPECT_THROW(raising->GetExistingBehavior(behavior), ZUVError);
+    QORBmSwitches::Reset();
+}
+
 TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {
     std::uint32_t& word = QORBmWorkspaceBindingParams::gGlobalParams;
     const std::uint32_t saved = std::exchange(word, 0x4);
