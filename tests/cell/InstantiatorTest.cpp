@@ -281,6 +281,33 @@ TEST_F(Instantiator, WithoutCleanUpTheFormerInstanceStays) {
     EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), former, instance}));
 }
 
+TEST_F(Instantiator, EachListenerHearsOnlyItsOwnKindOfEvent) {
+    EXPECT_OK(QORBmPLMModelerEventListener::InitListener());
+    EXPECT_OK(QORBmPLMModelerEventListenerAsync::InitListener()) << "subscribed once only";
+
+    using enum ZUVPLMActionType;
+    using Entity = ZUVPLMEntityType;
+    const Objects left{Occurrence("Left")->GetInstance()};
+    QORBmPLMModelerEventListener deletions;
+    QORBmPLMModelerEventListenerAsync creations;
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()));
+    const Objects without = Instances();
+
+    for (const ZUVPLMModelerEvent& ignored :
+         {ZUVPLMModelerEvent{Delete, Entity::Instance, left}, ZUVPLMModelerEvent{Create, Entity::RepInstance, left}}) {
+        creations.ProcessEvent({ignored});
+    }
+    EXPECT_EQ(Instances(), without);
+    creations.ProcessEvent({{Create, Entity::Instance, left}});
+    EXPECT_THAT(Instances(), SizeIs(3));
+    const Objects with = Instances();
+
+    deletions.ProcessEvent({{Create, Entity::Instance, left}});
+    EXPECT_EQ(Instances(), with);
+    deletions.ProcessEvent({{Delete, Entity::Instance, left}});
+    EXPECT_EQ(Instances(), without);
+}
+
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
     const Objects before = Instances();
     Session().Transact([&] {
