@@ -1,5 +1,8 @@
+#include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "core/data/QORIBmeCoreDataSet.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/procedure/QORIBmeCoreScenario.h"
+#include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/plm/ZUVIPLMComponent.h"
@@ -121,6 +124,13 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
 
     QORIBmScenarioProcedure_var procedure;
     ASSERT_OK(scenario->GetMainProcedure(procedure));
+    QORIBmeCoreScenarioProcedure_var core;
+    ASSERT_OK(QORIBmeCoreScenario_var(CoreOf(scenario))->GetCoreMainProcedure(core));
+    EXPECT_EQ(core, QORIBmeCoreScenarioProcedure_var(CoreOf(procedure)));
+    auto type = QORBmeProcedureType::None;
+    EXPECT_OK(QORIBmeCoreProcedure_var(core)->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::ScenarioProcedure);
+    EXPECT_TRUE(BodyOf(procedure));
     QORIBmScenario_var owner;
     EXPECT_OK(procedure->GetScenario(owner));
     EXPECT_EQ(owner, scenario);
@@ -147,6 +157,9 @@ TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     EXPECT_OK(scenario->ListBehaviorInstances(instances));
     EXPECT_EQ(scenario->RemoveBehaviorInstance(Robot()), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmeCoreInstantiator_var instantiator;
+    EXPECT_EQ(QORIBmeCoreScenario_var(CoreOf(scenario))->GetInstantiator(instantiator, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(instantiator);
     EXPECT_EQ(Dump(scenario), before);
 
     ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), instance));
