@@ -5,10 +5,13 @@
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/plm/ZUVKnowledge.h"
 #include "host/plm/ZUVPLMComponents.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
@@ -312,6 +315,24 @@ TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsN
     EXPECT_EQ(LateTypeFor(workspace, "QORBmeBehavior"), "QORBmeBehavior");
     EXPECT_EQ(InitClassOf(workspace), "QORPspWorkspace");
     EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceLoad, AnInactiveSimulationListsNoScenarios) {
+    const auto representationOf = [&] {
+        return QORIBmWorkspaceAccess_var(
+            WUNIPLMAssociatedRep_var(Session().FindSimulation("Run"))->GetRepresentation());
+    };
+    Session().CreateSimulation("Run");
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(representationOf()->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace));
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceKYV");
+    SaveAndReopen();
+
+    ASSERT_OK(representationOf()->FindWorkspace(workspace));
+    EXPECT_TRUE(QORIBmeWorkspace_var(workspace)->IsInactive());
+    ZUVListValZUVBaseUnknown_var scenarios;
+    EXPECT_EQ(QORIBmSimulationWorkspace_var(workspace)->ListScenarios(scenarios), E_ACCESSDENIED);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
