@@ -86,7 +86,7 @@ TEST_F(Transactions, TheShippedLegacyFileLeadsToConcreteTypes) {
 TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
     _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n");
     _folder.WriteCatalog("2.BMLegacy", "(*)A Second");
-    _folder.WriteCatalog("3.BMLegacy", "");
+    _folder.WriteCatalog("3.BMLegacy", "(* what is taken back:\nA Third\n*)\n");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_EQ(MigratedTypeOf("A"), "Second");
     EXPECT_EQ(MigratedTypeOf("B"), "Kept");
@@ -141,6 +141,30 @@ TEST_F(Transactions, AReuseScopeKeepsEarlierDeclarationsAndDropsThemAtItsEnd) {
     }
     EXPECT_FALSE(Reuse::IsRunning());
     EXPECT_EQ(Ask(Reuse::QueryFinalType, "key"), "none");
+}
+
+TEST_F(Transactions, AnEndedMigrationKeepsOnlyItsRoids) {
+    Migration::StartTransaction();
+    EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
+    EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
+    Migration::EndTransaction();
+    EXPECT_FALSE(Migration::IsRunning());
+    EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
+    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
+}
+
+TEST_F(Transactions, BindingScopesWithTheSameFlagNest) {
+    QORBmWorkspaceBindingParams outer;
+    outer.StartTransaction(1);
+    {
+        QORBmWorkspaceBindingParams inner;
+        inner.StartTransaction(1);
+        inner.EndTransaction();
+    }
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
+    outer.EndTransaction();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
 }
 
 TEST_F(Transactions, BindingScopesNest) {
