@@ -11,6 +11,7 @@
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
 #include "service/QORBmSessionServices.h"
+#include "service/QORBmSimulationWorkspaceServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -120,6 +121,10 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
     EXPECT_EQ(scenario->GetSimulationScenarioAlias(alias, false), S_FALSE);
     EXPECT_OK(scenario->GetSimulationScenarioAlias(alias, true));
     EXPECT_EQ(alias, ZUVIAlias_var(scenario)->GetAlias());
+    const ZUVISimScenario_var other = DrivenBy(Scenarios()[1]);
+    EXPECT_OK(QORBmSimulationWorkspaceServices::RemoveQuandroScenarioFromLogicalScenario(scenario));
+    EXPECT_FALSE(other->IsNull());
+    EXPECT_EQ(Scenarios().Size(), 2);
     EXPECT_THAT(alias.Bytes(), testing::AllOf(testing::StartsWith("Day"), testing::Ne("Day")));
 
     QORIBmScenarioProcedure_var procedure;
@@ -239,7 +244,8 @@ TEST_F(Simulation, TheSessionListsEachWorkspaceOnceWithItsRepresentation) {
     ASSERT_OK(QORIBmEntity_var(AddScenario("Day"))->GetOwningWorkspace(ofSimulation));
     ASSERT_OK(Behavior()->GetEntityWorkspace(ofRobot));
 
-    for (const auto& [filter, count] : {std::pair{Filter::OlderModel, 0}, {Filter::Engine, 2}, {Filter{7}, 2}}) {
+    for (const auto& [filter, count] :
+         {std::pair{Filter::OlderModel, 0}, {Filter::Engine, 2}, {Filter::All, 2}, {Filter{7}, 2}}) {
         ZUVOmxOrderedOSet<ZUVBaseUnknown_var> workspaces;
         EXPECT_OK(QORBmSessionServices::FindLoadedWorkspaces(workspaces, filter));
         EXPECT_EQ(workspaces.Size(), count);
