@@ -8,6 +8,7 @@
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
+#include "interfaces/support/QORBmSwitches.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -391,6 +392,17 @@ TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
     EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
     EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "worn");
     EXPECT_TRUE(oldView->IsNull());
+}
+
+TEST_F(BehaviorInstance, TellsWhenItsBehaviorHasNoRuntime) {
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceResourceDefault");
+    SaveAndReopen();
+    ZUVUnicodeString status;
+    EXPECT_EQ(Left()->GetDisplayStatus(status), S_FALSE);
+    EXPECT_EQ(status, "RUNTIME NOT AVAILABLE");
+    EXPECT_EQ(Core(Left())->GetBehaviorLinkStatus(), LinkStatus::NoRuntime);
+    EXPECT_TRUE(Core(Left())->IsBehaviorLinkValid());
 }
 
 TEST_F(BehaviorInstance, IsBrokenOnceItsOccurrenceIsDeletedUntilTheLinkageCheckRemovesIt) {

@@ -32,16 +32,6 @@ bool HasAnyContainer(const WUNIPLMBmWorkspaceStorageAbstraction_var& storage) {
            storage->FindContainer("WUNPLMBmLogicCont", container) == S_OK;
 }
 
-/// Plays an installation that lacks one init class.
-class WithoutInitClass final : public WUNPLMBmUxrRuntimeController {
-public:
-    explicit WithoutInitClass(std::string_view lateType) : _missing(lateType) {}
-    bool IsInitClassAvailable(std::string_view lateType) const override { return lateType != _missing; }
-
-private:
-    std::string_view _missing;
-};
-
 /// Remembers the behaviour that it was asked to copy from.
 class RecordingTransfer final : public QORExtIBmContextualBehaviorDataTransfer {
 public:
