@@ -6,6 +6,9 @@
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
+#include "interfaces/procedure/QORIBmLibraryProcedure.h"
+#include "interfaces/workspace/QORIBmLibrary.h"
+#include "library/QORBmLibraryServices.h"
 #include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
@@ -193,6 +196,14 @@ TEST_F(ServiceCalls, AScenarioReachesOnlyItsOwnInstancesAndProcedures) {
         EXPECT_EQ(run->SetActivity(step), caller == day ? S_OK : E_INVALIDARG);
         EXPECT_EQ(start->SetProcedure(step), caller == day ? S_OK : E_INVALIDARG);
     }
+}
+
+TEST_F(ServiceCalls, ACallOutsideAnyBehaviourOrScenarioHasNothingToChooseFrom) {
+    QORIBmLibrary_var library;
+    ASSERT_OK(QORBmLibraryServices::CreatePrdLibrary(library, nullptr));
+    QORIBmLibraryProcedure_var procedure;
+    ASSERT_OK(library->CreateLibraryProcedure("Drill", procedure));
+    EXPECT_THAT(CandidatesOf(AddCall(procedure, nullptr)), testing::IsEmpty());
 }
 
 TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {
