@@ -99,11 +99,13 @@ TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
 }
 
 TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
+    _folder.WriteCatalog("Base.BMLegacy", "Earlier Type");
     const std::string path = _folder.WriteCatalog("Client.BMLegacy", "Before Type\nOne Two Three\nAfter Type");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_THROW(MigratedTypeOf("Before"), QORBmInternalError);
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr(path), HasSubstr("One Two Three"), HasSubstr("could not be loaded")));
 
+    EXPECT_EQ(MigratedTypeOf("Earlier"), "Type");
     EXPECT_EQ(MigratedTypeOf("Before"), "Type");
     EXPECT_THROW(MigratedTypeOf("After"), QORBmInternalError);
     EXPECT_TRUE(TookBanner("older class After"));
