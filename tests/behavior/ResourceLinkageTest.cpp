@@ -53,6 +53,9 @@ TEST_F(ResourceLinkage, ACellHoldsWhatLiesInItsGroupsAndToolHolders) {
     EXPECT_THAT(HeldBy(At("Cell/Holder")->GetInstance()), ElementsAre(At("Cell/Holder/Gripper")));
     EXPECT_THAT(HeldBy(At("Cell/Holder")), IsEmpty());
     EXPECT_THAT(HeldBy(Session().FindProduct("Arm")), IsEmpty());
+    const auto camera = Session().CreateProduct("Camera", WUNResourceType::Inspect);
+    Session().AddInstance(camera, Session().FindProduct("Gripper"), "Gripper");
+    EXPECT_THAT(HeldBy(camera), IsEmpty());
 }
 
 TEST_F(ResourceLinkage, AResourceFindsItsUsersThroughTheSameHolders) {

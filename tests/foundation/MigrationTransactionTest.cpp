@@ -86,7 +86,7 @@ TEST_F(Transactions, TheShippedLegacyFileLeadsToConcreteTypes) {
 TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
     _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n");
     _folder.WriteCatalog("2.BMLegacy", "(*)A Second");
-    _folder.WriteCatalog("3.BMLegacy", "");
+    _folder.WriteCatalog("3.BMLegacy", "(* what is taken back:\nA Third\n*)\n");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_EQ(MigratedTypeOf("A"), "Second");
     EXPECT_EQ(MigratedTypeOf("B"), "Kept");
@@ -99,11 +99,13 @@ TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
 }
 
 TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
+    _folder.WriteCatalog("Base.BMLegacy", "Earlier Type");
     const std::string path = _folder.WriteCatalog("Client.BMLegacy", "Before Type\nOne Two Three\nAfter Type");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_THROW(MigratedTypeOf("Before"), QORBmInternalError);
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr(path), HasSubstr("One Two Three"), HasSubstr("could not be loaded")));
 
+    EXPECT_EQ(MigratedTypeOf("Earlier"), "Type");
     EXPECT_EQ(MigratedTypeOf("Before"), "Type");
     EXPECT_THROW(MigratedTypeOf("After"), QORBmInternalError);
     EXPECT_TRUE(TookBanner("older class After"));
@@ -141,6 +143,30 @@ TEST_F(Transactions, AReuseScopeKeepsEarlierDeclarationsAndDropsThemAtItsEnd) {
     }
     EXPECT_FALSE(Reuse::IsRunning());
     EXPECT_EQ(Ask(Reuse::QueryFinalType, "key"), "none");
+}
+
+TEST_F(Transactions, AnEndedMigrationKeepsOnlyItsRoids) {
+    Migration::StartTransaction();
+    EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
+    EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
+    Migration::EndTransaction();
+    EXPECT_FALSE(Migration::IsRunning());
+    EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
+    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
+}
+
+TEST_F(Transactions, BindingScopesWithTheSameFlagNest) {
+    QORBmWorkspaceBindingParams outer;
+    outer.StartTransaction(1);
+    {
+        QORBmWorkspaceBindingParams inner;
+        inner.StartTransaction(1);
+        inner.EndTransaction();
+    }
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
+    outer.EndTransaction();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
 }
 
 TEST_F(Transactions, BindingScopesNest) {

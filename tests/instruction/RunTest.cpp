@@ -256,7 +256,17 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(activity.GetImpl(), spawned),
               E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmActivity_var plain;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Plain", plain));
+    EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(AddRun(plain).GetImpl(), spawned));
     EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
+}
+
+TEST_F(Runs, OnlyAnEngineBehaviorMakesAnOccurrenceALinkageCandidate) {
+    const ZUVIPLMNavOccurrence_var top = Session().FindOccurrence("Robot");
+    EXPECT_TRUE(QORBmTriggerServices::IsLinkageCandidate(top, Behavior()));
+    EXPECT_FALSE(QORBmTriggerServices::IsLinkageCandidate(top, top));
+    EXPECT_FALSE(QORBmTriggerServices::IsLinkageCandidate(top, nullptr));
 }
 
 TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {

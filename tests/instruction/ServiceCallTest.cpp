@@ -1,10 +1,14 @@
 // Calls of the services of behaviour instances, across documents.
 
 #include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/instruction/QORIBmeCoreRun.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
+#include "interfaces/procedure/QORIBmLibraryProcedure.h"
+#include "interfaces/workspace/QORIBmLibrary.h"
+#include "library/QORBmLibraryServices.h"
 #include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
@@ -82,6 +86,10 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     EXPECT_EQ(QORIBmInstruction_var(call)->GetDescription(description), S_FALSE);
     EXPECT_EQ(description, "call ?");
     EXPECT_EQ(ProblemOf(call), "");
+    const QORIBmRun_var run = call;
+    ASSERT_OK(run->SetArguments({"1"}));
+    EXPECT_EQ(ProblemOf(call), Message("BMError_NotAllArguments"));
+    ASSERT_OK(run->SetArguments({}));
     QORIBmService_var kept = ServiceOf("Left");
     EXPECT_OK(call->GetService(kept));
     EXPECT_EQ(kept, ServiceOf("Left")) << "it gives nothing";
@@ -122,6 +130,17 @@ TEST_F(ServiceCalls, AChangeOfTheServiceInItsOwnDocumentPutsTheCallInErrorWithou
     ASSERT_OK(QORIBmIO_var(parameters[1])->SetDataType(DataType::Boolean));
     EXPECT_THAT(ProblemOf(call), testing::StartsWith(Message("BMError_ArgumentInError", {"speed"})));
     EXPECT_EQ(Dump(call), cell);
+}
+
+TEST_F(ServiceCalls, ACallHasTheParametersOfTheProcedureBehindItsServiceWhateverTheInstance) {
+    QORIBmMainProcedure_var grip;
+    ASSERT_OK(ServiceOf("Left")->GetMainProcedure(grip));
+    AddParameter(grip, "force", DataType::Integer, Direction::In);
+    AddParameter(grip, "angle", DataType::Double, Direction::In);
+    AddParameter(grip, "held", DataType::Boolean, Direction::Out);
+    for (const std::string_view instance : {"Left", "Right"}) {
+        EXPECT_EQ(QORIBmeCoreRun_var(CoreOf(AddCall(_cycle, ServiceOf(instance))))->GetParameterCount(), 3) << instance;
+    }
 }
 
 TEST_F(ServiceCalls, ACallSurvivesTheUnloadingOfItsServiceAndAReload) {
@@ -186,6 +205,14 @@ TEST_F(ServiceCalls, AScenarioReachesOnlyItsOwnInstancesAndProcedures) {
         EXPECT_EQ(run->SetActivity(step), caller == day ? S_OK : E_INVALIDARG);
         EXPECT_EQ(start->SetProcedure(step), caller == day ? S_OK : E_INVALIDARG);
     }
+}
+
+TEST_F(ServiceCalls, ACallOutsideAnyBehaviourOrScenarioHasNothingToChooseFrom) {
+    QORIBmLibrary_var library;
+    ASSERT_OK(QORBmLibraryServices::CreatePrdLibrary(library, nullptr));
+    QORIBmLibraryProcedure_var procedure;
+    ASSERT_OK(library->CreateLibraryProcedure("Drill", procedure));
+    EXPECT_THAT(CandidatesOf(AddCall(procedure, nullptr)), testing::IsEmpty());
 }
 
 TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {

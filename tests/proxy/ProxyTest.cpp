@@ -150,8 +150,11 @@ TEST_F(Proxy, ASensorsRemovalIsAnnouncedOnceUnlessItsContainerCloses) {
     ASSERT_TRUE(ZUVFeatureCatalog::Define("Watch.feat", "import QORLcmPLM.feat\ntype Watcher : QORLcmProxy\n", error));
     const QORIBmProxy_var sensor = Attach(AddProcedure("Sense"), "BMSimulationSensor");
     const QORIBmProxy_var watcher = Attach(AddProcedure("Watch"), "Watcher", "Watch.feat");
+    const QORIBmProxy_var second = Attach(AddProcedure("Guard"), "Watcher", "Watch.feat");
     ASSERT_OK(QORILcmProxy_var(watcher)->BindLogicEntity(sensor));
+    ASSERT_OK(QORILcmProxy_var(second)->BindLogicEntity(sensor));
     const auto& told = dynamic_cast<WatchingProxy&>(*watcher).removed;
+    const auto& alsoTold = dynamic_cast<WatchingProxy&>(*second).removed;
     TakeKinds();
 
     Session().Transact([&] { LifeCycleObject_var(sensor)->remove(1); });
@@ -163,6 +166,7 @@ TEST_F(Proxy, ASensorsRemovalIsAnnouncedOnceUnlessItsContainerCloses) {
     Remove(sensor);
     EXPECT_TRUE(sensor->IsNull());
     EXPECT_THAT(told, testing::ElementsAre(sensor.GetImpl()));
+    EXPECT_THAT(alsoTold, testing::ElementsAre(sensor.GetImpl()));
     EXPECT_EQ(TakeKinds(), (Kinds{Kind::BeforeRemove, Kind::AfterRemove}));
     EXPECT_EQ(LastNotified(), sensor);
     EXPECT_EQ(RedrawsOf(sensor), 1u);

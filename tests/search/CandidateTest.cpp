@@ -255,6 +255,44 @@ TEST_F(Candidates, TheFilterChoosesTheFields) {
     EXPECT_THAT(AllOf(SearchFor("x", Clause::kAllFields, Body())).front(), StartsWith("INSTRUCTION_DISPLAYNAME"));
 }
 
+TEST_F(Candidates, DisplayTextsLeaveDataProceduresAndGotoTargetsOut) {
+    AddIO("x", DataType::Boolean, Direction::In);
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(group->SetGroupDefinition("(x)"));
+    AddProcedure("x");
+    const QORIBmInstruction_var target = AddWait("true");
+    ASSERT_OK(target->RenameLabel("x", false));
+    QORIBmGoto_var jump;
+    ASSERT_OK(Body()->CreateGotoToLabel("x", jump));
+
+    EXPECT_THAT(Find("x", Clause::kDisplayTexts), IsEmpty());
+    EXPECT_THAT(Find("g", Clause::kDisplayTexts), IsEmpty());
+    EXPECT_THAT(
+        Find("x", Clause::kNames),
+        ElementsAre(R"(VAR_ID | x | {IO}\x)", R"(GROUP_DEFINITION | (x) | {GROUP}\g)", R"(PROC_ID | x | {TASK}\x)"));
+    EXPECT_THAT(Find("g", Clause::kNames), ElementsAre(R"(VAR_ID | g | {GROUP}\g)"));
+    EXPECT_THAT(Find("x", Clause::kLabels),
+                ElementsAre(StartsWith("INSTRUCTION_LABEL | x |"), StartsWith("GOTO_OBJ | x |")));
+}
+
+TEST_F(Candidates, ASynchroWithoutGateIsSearchedAsAnEmptyText) {
+    QORIBmParallelism_var fork;
+    QORIBmSequence_var branch;
+    QORIBmSynchro_var synchro;
+    ASSERT_OK(Body()->CreateParallelism(fork));
+    ASSERT_OK(fork->AddBranch(branch));
+    ASSERT_OK(branch->CreateSynchro(synchro));
+
+    EXPECT_THAT(AllOf(SearchFor("", Clause::kNames, Body())), ElementsAre(StartsWith("SYNCHRO_GATE |  |")));
+    Clause whole("s");
+    whole.SetFilter(Clause::kNames);
+    whole.MatchWholeWord(true);
+    QORBmTextSearch search(Body());
+    search.ChangeSelectClause(whole);
+    EXPECT_THAT(AllOf(search), IsEmpty());
+}
+
 TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {
     const QORIBmBehavior_var behavior = BehaviorOf(Session().CreateProduct("Press"));
     const QORIBmProcedure_var top = AddProcedure("M", behavior);

@@ -1,5 +1,6 @@
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/view/ZUVModelEvents.h"
@@ -71,9 +72,11 @@ ZUV_COMPONENT(ShowingInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
 ZUV_CREATABLE(ShowingInitClass);
 
 TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
-    Objects proxies;
+    Objects proxies{Robot()};
     QORIBmWorkspace_var workspace;
     EXPECT_OK(QORBmReviewServices::ListProxy(Robot(), "BMGrab", proxies));
+    EXPECT_EQ(proxies, Objects{Robot()});
+    proxies.RemoveAll();
     EXPECT_EQ(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false), S_FALSE);
     EXPECT_EQ(QORBmReviewServices::ListProxy(nullptr, "BMGrab", proxies), E_INVALIDARG);
     EXPECT_EQ(TakeSoftAssertions(), 1);
@@ -112,9 +115,21 @@ TEST_F(HostServices, AResourceProxyMakesTheBehaviourAndIsListedInEveryWay) {
 }
 
 TEST_F(HostServices, ProductionSystemsNeedTheHostsServices) {
+    using Services = QORBmProdSysServices;
+    const WUNIPLMRefReps_var system = Representation();
     QORIBmActivityProxy_var proxy;
-    EXPECT_EQ(QORBmProdSysServices::GetRootProxy(Representation(), proxy), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
+    Objects proxies{Robot()};
+    ZUVIContainer_var container;
+    WUNIPLMRefReps_var made;
+    QORIBmWorkspace_var workspace;
+    for (const HRESULT answer :
+         {Services::GetRootProxy(system, proxy), Services::CreateProxy(system, "BMGrab", "", kCatalog, proxy, true),
+          Services::ListProxy(system, proxies, true), Services::GetFeatureContainer(system, container, true),
+          Services::CreateProdSysRep(Robot(), made), Services::FindOrCreateDummyWorkspace(system, workspace, true)}) {
+        EXPECT_EQ(answer, E_UNEXPECTED);
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 6);
+    EXPECT_EQ(proxies, Objects{Robot()});
 }
 
 TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresentationInstance) {

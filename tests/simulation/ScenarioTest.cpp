@@ -1,5 +1,8 @@
+#include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "core/data/QORIBmeCoreDataSet.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/procedure/QORIBmeCoreScenario.h"
+#include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/plm/ZUVIPLMComponent.h"
@@ -8,6 +11,7 @@
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
 #include "service/QORBmSessionServices.h"
+#include "service/QORBmSimulationWorkspaceServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -117,10 +121,21 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
     EXPECT_EQ(scenario->GetSimulationScenarioAlias(alias, false), S_FALSE);
     EXPECT_OK(scenario->GetSimulationScenarioAlias(alias, true));
     EXPECT_EQ(alias, ZUVIAlias_var(scenario)->GetAlias());
+    const ZUVISimScenario_var other = DrivenBy(Scenarios()[1]);
+    EXPECT_OK(QORBmSimulationWorkspaceServices::RemoveQuandroScenarioFromLogicalScenario(scenario));
+    EXPECT_FALSE(other->IsNull());
+    EXPECT_EQ(Scenarios().Size(), 2);
     EXPECT_THAT(alias.Bytes(), testing::AllOf(testing::StartsWith("Day"), testing::Ne("Day")));
 
     QORIBmScenarioProcedure_var procedure;
     ASSERT_OK(scenario->GetMainProcedure(procedure));
+    QORIBmeCoreScenarioProcedure_var core;
+    ASSERT_OK(QORIBmeCoreScenario_var(CoreOf(scenario))->GetCoreMainProcedure(core));
+    EXPECT_EQ(core, QORIBmeCoreScenarioProcedure_var(CoreOf(procedure)));
+    auto type = QORBmeProcedureType::None;
+    EXPECT_OK(QORIBmeCoreProcedure_var(core)->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::ScenarioProcedure);
+    EXPECT_TRUE(BodyOf(procedure));
     QORIBmScenario_var owner;
     EXPECT_OK(procedure->GetScenario(owner));
     EXPECT_EQ(owner, scenario);
@@ -147,6 +162,9 @@ TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     EXPECT_OK(scenario->ListBehaviorInstances(instances));
     EXPECT_EQ(scenario->RemoveBehaviorInstance(Robot()), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmeCoreInstantiator_var instantiator;
+    EXPECT_EQ(QORIBmeCoreScenario_var(CoreOf(scenario))->GetInstantiator(instantiator, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(instantiator);
     EXPECT_EQ(Dump(scenario), before);
 
     ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), instance));
@@ -226,7 +244,8 @@ TEST_F(Simulation, TheSessionListsEachWorkspaceOnceWithItsRepresentation) {
     ASSERT_OK(QORIBmEntity_var(AddScenario("Day"))->GetOwningWorkspace(ofSimulation));
     ASSERT_OK(Behavior()->GetEntityWorkspace(ofRobot));
 
-    for (const auto& [filter, count] : {std::pair{Filter::OlderModel, 0}, {Filter::Engine, 2}, {Filter{7}, 2}}) {
+    for (const auto& [filter, count] :
+         {std::pair{Filter::OlderModel, 0}, {Filter::Engine, 2}, {Filter::All, 2}, {Filter{7}, 2}}) {
         ZUVOmxOrderedOSet<ZUVBaseUnknown_var> workspaces;
         EXPECT_OK(QORBmSessionServices::FindLoadedWorkspaces(workspaces, filter));
         EXPECT_EQ(workspaces.Size(), count);

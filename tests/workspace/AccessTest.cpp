@@ -6,10 +6,13 @@
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/plm/ZUVKnowledge.h"
 #include "host/plm/ZUVPLMComponents.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
@@ -30,16 +33,6 @@ bool HasAnyContainer(const WUNIPLMBmWorkspaceStorageAbstraction_var& storage) {
     return storage->FindContainer("WUNPLMBmActivityCont", container) == S_OK ||
            storage->FindContainer("WUNPLMBmLogicCont", container) == S_OK;
 }
-
-/// Plays an installation that lacks one init class.
-class WithoutInitClass final : public WUNPLMBmUxrRuntimeController {
-public:
-    explicit WithoutInitClass(std::string_view lateType) : _missing(lateType) {}
-    bool IsInitClassAvailable(std::string_view lateType) const override { return lateType != _missing; }
-
-private:
-    std::string_view _missing;
-};
 
 /// Remembers the behaviour that it was asked to copy from.
 class RecordingTransfer final : public QORExtIBmContextualBehaviorDataTransfer {
@@ -155,6 +148,39 @@ TEST_F(WorkspaceAccess, AHiddenWorkspaceBecomesVisibleInPlace) {
     SaveAndReopen();
     EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Behavior);
     EXPECT_EQ(BehaviorIn(FindWorkspace("Part"))->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceAccess, ABehaviorIsMadeAndAHiddenWorkspaceConvertedOnlyOnRequest) {
+    const QORIBmBehavioral_var bare = Session().CreateProduct("Bare", WUNResourceType::Organizational);
+    QORIBmBehavior_var behavior = Behavior();
+    EXPECT_EQ(bare->GetBehavior(behavior, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(behavior);
+    EXPECT_OK(bare->GetBehavior(behavior, /*create=*/true));
+    ASSERT_TRUE(behavior);
+    QORIBmBehavior_var existing;
+    EXPECT_OK(bare->GetExistingBehavior(existing));
+    EXPECT_EQ(existing, behavior);
+
+    const auto part = Session().CreateProduct("Part", WUNResourceType::ManufacturedProduct);
+    QORIBmWorkspace_var hidden;
+    ASSERT_OK(QORIBmBehavioralRestricted_var(part)->GetBehaviorWithBindingParams(hidden, true));
+    ASSERT_OK(WUNIPLMRMResourceAttributes_var(part)->SetResourceType(WUNResourceType::Organizational));
+    EXPECT_EQ(QORIBmBehavioral_var(part)->GetBehavior(behavior, /*create=*/false), S_FALSE);
+    EXPECT_EQ(QORIBmBehavioral_var(part)->GetExistingBehavior(behavior), S_FALSE);
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Hidden);
+    EXPECT_OK(QORIBmBehavioral_var(part)->GetBehavior(behavior, /*create=*/true));
+    EXPECT_TRUE(behavior);
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Behavior);
+}
+
+TEST_F(WorkspaceAccess, TheExistingBehaviorIsCustomisedOnlyWithoutInstanceCleanUp) {
+    const QORIBmBehavioral_var raising = ZUVInstantiateComponent("RaisingProduct");
+    ASSERT_TRUE(raising);
+    QORIBmBehavior_var behavior;
+    EXPECT_NO_THROW(raising->GetExistingBehavior(behavior));
+    QORBmSwitches::Set(QORBmSwitch::BehaviorInstanceCleanup, 0);
+    EXPECT_THROW(raising->GetExistingBehavior(behavior), ZUVError);
+    QORBmSwitches::Reset();
 }
 
 TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {
@@ -290,6 +316,24 @@ TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsN
     EXPECT_EQ(LateTypeFor(workspace, "QORBmeBehavior"), "QORBmeBehavior");
     EXPECT_EQ(InitClassOf(workspace), "QORPspWorkspace");
     EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceLoad, AnInactiveSimulationListsNoScenarios) {
+    const auto representationOf = [&] {
+        return QORIBmWorkspaceAccess_var(
+            WUNIPLMAssociatedRep_var(Session().FindSimulation("Run"))->GetRepresentation());
+    };
+    Session().CreateSimulation("Run");
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(representationOf()->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace));
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceKYV");
+    SaveAndReopen();
+
+    ASSERT_OK(representationOf()->FindWorkspace(workspace));
+    EXPECT_TRUE(QORIBmeWorkspace_var(workspace)->IsInactive());
+    ZUVListValZUVBaseUnknown_var scenarios;
+    EXPECT_EQ(QORIBmSimulationWorkspace_var(workspace)->ListScenarios(scenarios), E_ACCESSDENIED);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {

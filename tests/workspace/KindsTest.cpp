@@ -1,4 +1,5 @@
 #include "WorkspaceFixture.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
@@ -6,6 +7,7 @@
 #include "interfaces/lcm/QORILcmProxy.h"
 #include "interfaces/procedure/QORIBmLibraryProcedure.h"
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
     QORIBmLibraryProcedure_var procedure;
     for (const char* name : {"", "", "Weld"}) ASSERT_OK(library->CreateLibProcedure(name, procedure));
     EXPECT_EQ(procedure->IsA(), "QORBmeTvlTemplate");
+    auto type = QORBmeProcedureType::None;
+    EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(procedure))->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::Ordinary);
     AddWait("", BodyOf(procedure));
     EXPECT_EQ(ProblemOf(library), Message("BMError_ChildInError", {"Weld"}));
 
