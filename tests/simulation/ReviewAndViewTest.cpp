@@ -1,5 +1,6 @@
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/view/ZUVModelEvents.h"
@@ -96,25 +97,41 @@ TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
 TEST_F(HostServices, AResourceProxyMakesTheBehaviourAndIsListedInEveryWay) {
     Session().AddInstance(Session().CreateProduct("Cell"), Robot(), "Robot.1");
     const ZUVIPLMNavOccurrence_var occurrence = Session().FindOccurrence("Cell/Robot.1");
-    Objects proxies;
+    Objects proxies{Robot()};
     EXPECT_OK(QORBmResourceServices::ListProxy(occurrence, "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Representation(), "BMGrab", proxies));
+    EXPECT_EQ(proxies, Objects{Robot()});
+    QORIBmBehavior_var behavior;
+    EXPECT_EQ(QORIBmBehavioral_var(Robot())->GetExistingBehavior(behavior), S_FALSE);
 
     QORIBmActivityProxy_var proxy;
     ASSERT_OK(QORBmResourceServices::CreateProxy(occurrence, "BMGrab", "", kCatalog, proxy));
+    EXPECT_OK(QORIBmBehavioral_var(Robot())->GetExistingBehavior(behavior));
     QORIBmActivity_var activity;
     EXPECT_OK(proxy->GetAttachedActivity(activity));
     EXPECT_OK(QORBmResourceServices::ListProxy(occurrence, "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Representation(), "PhysicalActivity", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMRelease", proxies));
-    EXPECT_EQ(proxies, (Objects{proxy, proxy, proxy}));
+    EXPECT_EQ(proxies, (Objects{Robot(), proxy, proxy, proxy}));
 }
 
 TEST_F(HostServices, ProductionSystemsNeedTheHostsServices) {
+    const WUNIPLMRefReps_var system = Representation();
     QORIBmActivityProxy_var proxy;
-    EXPECT_EQ(QORBmProdSysServices::GetRootProxy(Representation(), proxy), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
+    Objects proxies;
+    ZUVIContainer_var container;
+    WUNIPLMRefReps_var made;
+    QORIBmWorkspace_var workspace;
+    for (const HRESULT answer : {QORBmProdSysServices::GetRootProxy(system, proxy),
+                                 QORBmProdSysServices::CreateProxy(system, "BMGrab", "", kCatalog, proxy, true),
+                                 QORBmProdSysServices::ListProxy(system, proxies, true),
+                                 QORBmProdSysServices::GetFeatureContainer(system, container, true),
+                                 QORBmProdSysServices::CreateProdSysRep(Robot(), made),
+                                 QORBmProdSysServices::FindOrCreateDummyWorkspace(system, workspace, true)}) {
+        EXPECT_EQ(answer, E_UNEXPECTED);
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 6);
 }
 
 TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresentationInstance) {

@@ -8,6 +8,7 @@
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
 #include "service/QORBmSessionServices.h"
+#include "service/QORBmSimulationWorkspaceServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -62,6 +63,15 @@ TEST_F(Simulation, ListingsCreateNoWorkspace) {
     EXPECT_OK(Services::GetFeatureContainer(Manager(), container));
     EXPECT_TRUE(container);
     EXPECT_OK(Services::FindOrCreateSimulationWorkspace(Manager(), workspace, false));
+
+    const ZUVISimRepManager_var other = Session().CreateSimulation("Second", Session().FindProduct("Cell"));
+    EXPECT_OK(Services::ListScenario(other, list));
+    EXPECT_EQ(Services::FindOrCreateSimulationWorkspace(other, workspace, false), S_FALSE);
+    QORIBmScenario_var scenario;
+    EXPECT_OK(Services::CreateScenario(other, "Day", scenario));
+    EXPECT_OK(Services::FindOrCreateSimulationWorkspace(other, workspace, false));
+    EXPECT_OK(Services::ListScenario(other, list));
+    EXPECT_EQ(list, Objects{scenario});
 }
 
 TEST_F(Simulation, WhatIsMissingIsRefused) {
@@ -129,6 +139,8 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
         EXPECT_OK(entity->GetOwningScenario(owner));
         EXPECT_EQ(owner, scenario);
     }
+    EXPECT_OK(QORBmSimulationWorkspaceServices::RemoveQuandroScenarioFromLogicalScenario(scenario));
+    EXPECT_FALSE(DrivenBy(Scenarios()[1])->IsNull());
     Remove(scenario);
     EXPECT_EQ(Scenarios().Size(), 1);
 }
