@@ -32,6 +32,16 @@ private:
     ZUV3DRep_var _look;
 };
 
+/// A representation as a viewer places it under an occurrence.
+class Viewed final : public ZUVIPLMNavRepOccurrence {
+public:
+    explicit Viewed(ZUVIPLMNavRepReference_var representation) : _representation(std::move(representation)) {}
+    ZUVIPLMNavRepReference_var GetReference() const override { return _representation; }
+
+private:
+    ZUVIPLMNavRepReference_var _representation;
+};
+
 const Objects* gShownElements = nullptr;
 
 class ShowingInitClass final : public QORExtIBmWorkspaceInitClass {
@@ -68,19 +78,23 @@ protected:
 }  // namespace
 
 ZUV_COMPONENT(Shape, "ZUVBaseUnknown", ZUVI3DGeoVisu, ZUVIModelEvents);
+ZUV_COMPONENT(Viewed, "ZUVBaseUnknown", ZUVIPLMNavRepOccurrence);
 ZUV_COMPONENT(ShowingInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
 ZUV_CREATABLE(ShowingInitClass);
 
 TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
-    Objects proxies;
+    Objects proxies{Robot()};
     QORIBmWorkspace_var workspace;
     EXPECT_OK(QORBmReviewServices::ListProxy(Robot(), "BMGrab", proxies));
+    EXPECT_EQ(proxies, Objects{Robot()});
     EXPECT_EQ(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false), S_FALSE);
+    proxies = {};
     EXPECT_EQ(QORBmReviewServices::ListProxy(nullptr, "BMGrab", proxies), E_INVALIDARG);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 
     QORIBmActivityProxy_var proxy;
     ASSERT_OK(QORBmReviewServices::CreateProxy(Robot(), "BMGrab", "", kCatalog, proxy));
+    EXPECT_OK(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false));
     EXPECT_OK(proxy->SetDescription("too close"));
     ASSERT_OK(QORBmReviewServices::CreateProxy(Robot(), "BMRelease", "", kCatalog, proxy));
     QORIBmBehavior_var behavior;
@@ -142,13 +156,18 @@ TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresent
     ASSERT_OK(QORBmResourceServices::CreateProxy(Representation(), "JRFTrajectoryOp", "", "Paths.feat", path));
     ASSERT_OK(QORBmResourceServices::CreateProxy(Representation(), "BMGrab", "", kCatalog, grab));
     EXPECT_EQ(Provided("QORPspVisuProvider", Robot()->ListRepInstances()[1]), Objects{path});
-    EXPECT_EQ(Provided("QORPspVisuProvider", Representation(), E_INVALIDARG), Objects{});
+    for (const ZUVBaseUnknown_var& notAnInstance :
+         {ZUVBaseUnknown_var(Representation()), ZUVBaseUnknown_var(Robot()), ZUVBaseUnknown_var()}) {
+        EXPECT_EQ(Provided("QORPspVisuProvider", notAnInstance, E_INVALIDARG), Objects{});
+    }
 }
 
 TEST_F(HostServices, TheAnchorDrawsTheElementsOfItsWorkspaceUntilThatIsClosed) {
     constexpr std::string_view kProvider = "QORBmWorkspace3DVisuProvider";
     EXPECT_EQ(Provided(kProvider, nullptr, E_INVALIDARG), Objects{});
+    const auto viewed = ZUVMake<Viewed>(Representation());
     EXPECT_EQ(Provided(kProvider, Representation()), Objects{});
+    EXPECT_EQ(Provided(kProvider, viewed), Objects{});
 
     const ZUV3DRep_var look = ZUVMake<ZUV3DRep>();
     const auto visible = ZUVMake<Shape>(look);
@@ -160,7 +179,12 @@ TEST_F(HostServices, TheAnchorDrawsTheElementsOfItsWorkspaceUntilThatIsClosed) {
     const ZUVI3DGeoVisu_var anchor = workspace->Get3DVisuAnchor();
     EXPECT_EQ(Provided(kProvider, Representation()), Objects{anchor});
     EXPECT_EQ(Provided(kProvider, Robot()->ListRepInstances()[1]), Objects{anchor});
+    EXPECT_EQ(Provided(kProvider, viewed), Objects{anchor});
     EXPECT_EQ(Drawn(anchor), ZUVList<ZUV3DRep_var>{look});
+    const Objects none;
+    gShownElements = &none;
+    EXPECT_TRUE(Drawn(anchor).empty());
+    gShownElements = &elements;
 
     const auto viewer = ZUVMake<Shape>();
     viewer->ConnectTo(anchor);
