@@ -84,29 +84,41 @@ TEST_F(Transactions, TheShippedLegacyFileLeadsToConcreteTypes) {
 }
 
 TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
-    _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n");
+    _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n(* Lost Line\nOne Two Three *)\nA Again\n");
     _folder.WriteCatalog("2.BMLegacy", "(*)A Second");
     _folder.WriteCatalog("3.BMLegacy", "");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_EQ(MigratedTypeOf("A"), "Second");
     EXPECT_EQ(MigratedTypeOf("B"), "Kept");
 
-    EXPECT_THROW(MigratedTypeOf("Stranger"), QORBmInternalError);
-    EXPECT_TRUE(TookBanner("older class Stranger"));
+    for (const char* stranger : {"Stranger", "Lost"}) {
+        EXPECT_THROW(MigratedTypeOf(stranger), QORBmInternalError);
+        EXPECT_TRUE(TookBanner("older class " + std::string(stranger)));
+    }
     EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
     EXPECT_EQ(Migration::DeclareFinalTypeBasedOnLegacyCatalog("key", nullptr, false), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
-    const std::string path = _folder.WriteCatalog("Client.BMLegacy", "Before Type\nOne Two Three\nAfter Type");
+    _folder.WriteCatalog("1.BMLegacy", "Earlier Type\n");
+    const std::string path = _folder.WriteCatalog("2.BMLegacy", "Before Type\nOne Two Three\nAfter Type");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_THROW(MigratedTypeOf("Before"), QORBmInternalError);
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr(path), HasSubstr("One Two Three"), HasSubstr("could not be loaded")));
 
+    EXPECT_EQ(MigratedTypeOf("Earlier"), "Type");
     EXPECT_EQ(MigratedTypeOf("Before"), "Type");
     EXPECT_THROW(MigratedTypeOf("After"), QORBmInternalError);
     EXPECT_TRUE(TookBanner("older class After"));
+}
+
+TEST_F(Transactions, WithoutLegacyFilesEveryClassIsUnknown) {
+    ZUVRuntimeView::SetFolders({_folder.Path()});
+    for (const ZUVUnicodeString& legacyClass : {ZUVUnicodeString("A"), sQORBmWait}) {
+        EXPECT_THROW(MigratedTypeOf(legacyClass), QORBmInternalError);
+        EXPECT_TRUE(TookBanner("BMLegacy_UnknownEntry_ERR_002"));
+    }
 }
 
 TEST_F(Transactions, EveryMalformedLegacyLineFailsTheLoad) {
