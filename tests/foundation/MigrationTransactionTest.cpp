@@ -41,19 +41,23 @@ TEST_F(Transactions, TheEndOfAMigrationDropsAllButRoidsAndComponents) {
     ZUVOmxOrderedOSet<ZUVPLMID> components;
     components.Insert({.physicalId = "robot"});
     EXPECT_OK(Migration::RegisterComponentsToBeMigratedForDrivingOpen(components));
-    EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
-    EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
-    Migration::SetBm2DataModelBrowsingStatus(true);
-    Migration::StartTransaction();
-    EXPECT_TRUE(Migration::IsRunning() && Migration::IsBrowingBm2DataModel());
-    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "Type");
-    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "Id");
+    const auto endIt = [] { Migration::EndTransaction(); };
+    const auto failIt = [] { Migration::OnExceptionRaised(); };
+    for (void (*end)() : {+endIt, +failIt}) {
+        EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
+        EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
+        Migration::SetBm2DataModelBrowsingStatus(true);
+        Migration::StartTransaction();
+        EXPECT_TRUE(Migration::IsRunning() && Migration::IsBrowingBm2DataModel());
+        EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "Type");
+        EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "Id");
 
-    Migration::OnExceptionRaised();
-    EXPECT_FALSE(Migration::IsRunning() || Migration::IsBrowingBm2DataModel());
-    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
-    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
-    EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+        end();
+        EXPECT_FALSE(Migration::IsRunning() || Migration::IsBrowingBm2DataModel());
+        EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
+        EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
+        EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+    }
     EXPECT_TRUE(Migration::IsComponentToBeMigrated({.physicalId = "robot"}));
     EXPECT_OK(Migration::RegisterComponentsToBeMigratedForDrivingOpen({}));
     EXPECT_FALSE(Migration::IsComponentToBeMigrated({.physicalId = "robot"}));
@@ -162,6 +166,13 @@ TEST_F(Transactions, BindingScopesNest) {
     inner.StartTransaction(2);
     EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 3u);
     inner.OnExceptionRaised();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
+    outer.EndTransaction();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
+
+    outer.StartTransaction(1);
+    inner.StartTransaction(1);
+    inner.EndTransaction();
     EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
     outer.EndTransaction();
     EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
