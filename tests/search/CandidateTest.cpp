@@ -253,6 +253,58 @@ TEST_F(Candidates, TheFilterChoosesTheFields) {
     EXPECT_THAT(Find("x", Clause::kLabels),
                 ElementsAre(R"(INSTRUCTION_LABEL | x | {TASK}\Main\x)", R"(GOTO_OBJ | x | {TASK}\Main\goto x)"));
     EXPECT_THAT(AllOf(SearchFor("x", Clause::kAllFields, Body())).front(), StartsWith("INSTRUCTION_DISPLAYNAME"));
+    EXPECT_THAT(Find("Main", Clause::kDisplayTexts), IsEmpty());
+    EXPECT_THAT(Find("Main", Clause::kNames), ElementsAre(R"(PROC_ID | Main | {TASK}\Main)"));
+}
+
+TEST_F(Candidates, ASynchroWithoutGateHasAnEmptyName) {
+    QORIBmParallelism_var fork;
+    QORIBmSequence_var branch;
+    QORIBmSynchro_var synchro;
+    ASSERT_OK(Body()->CreateParallelism(fork));
+    ASSERT_OK(fork->AddBranch(branch));
+    ASSERT_OK(branch->CreateSynchro(synchro));
+    const auto search = [&](const ZUVUnicodeString* text) {
+        Clause clause = text ? Clause(*text) : Clause();
+        clause.MatchWholeWord(true);
+        clause.SetFilter(Clause::kNames);
+        QORBmTextSearch found(Body());
+        found.ChangeSelectClause(clause);
+        return AllOf(found);
+    };
+    const std::string onGate = R"(SYNCHRO_GATE |  | {TASK}\Main\parallelism\synchro)";
+    const ZUVUnicodeString empty, x = "x";
+    EXPECT_THAT(search(&empty), ElementsAre(onGate));
+    EXPECT_THAT(search(nullptr), ElementsAre(onGate));
+    EXPECT_THAT(search(&x), IsEmpty());
+}
+
+TEST_F(Candidates, PlainInstructionsShowTheirTextsAndLabelsButBranchesNothing) {
+    QORIBmCondition_var condition;
+    ASSERT_OK(Body()->CreateCondition("true", condition));
+    QORIBmLoop_var loop;
+    ASSERT_OK(Body()->CreateLoop("true", QORBmLoopType::WhileDo, loop));
+    QORIBmBreak_var stop;
+    ASSERT_OK(QORIBmSequence_var(loop)->CreateBreak(stop));
+    QORIBmReturn_var back;
+    ASSERT_OK(Body()->CreateReturn(back));
+    const QORIBmSequence_var inner = AddSequence(Body());
+    for (const auto& [instruction, name] : {std::pair{QORIBmInstruction_var(stop), "Stop"},
+                                            {QORIBmInstruction_var(back), "Back"},
+                                            {QORIBmInstruction_var(inner), "Inner"}}) {
+        Name(instruction, name);
+        ASSERT_OK(instruction->RenameLabel(ZUVUnicodeString(name) + "Here", false));
+    }
+
+    EXPECT_THAT(Find("Stop", Clause::kDisplayTexts),
+                ElementsAre(R"(INSTRUCTION_DISPLAYNAME | Stop | {TASK}\Main\while( true ) do\Stop)"));
+    EXPECT_THAT(Find("BackHere", Clause::kLabels), ElementsAre(R"(INSTRUCTION_LABEL | BackHere | {TASK}\Main\Back)"));
+    EXPECT_THAT(Find("Inner", Clause::kAllFields),
+                ElementsAre(R"(INSTRUCTION_DISPLAYNAME | Inner | {TASK}\Main\Inner)"));
+    EXPECT_THAT(Find("Stop", Clause::kNames), IsEmpty());
+    for (const Lines& found : {Find("", Clause::kDisplayTexts), Find("", Clause::kLabels)}) {
+        for (const std::string& line : found) EXPECT_THAT(line, testing::Not(testing::HasSubstr("if( true )\\")));
+    }
 }
 
 TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {
