@@ -307,6 +307,23 @@ TEST_F(Candidates, PlainInstructionsShowTheirTextsAndLabelsButBranchesNothing) {
     }
 }
 
+TEST_F(Candidates, ASequenceThatIsNoCandidateEndsItsPathWithASeparator) {
+    QORIBmCondition_var condition;
+    QORIBmSequence_var branch;
+    ASSERT_OK(Body()->CreateCondition("true", condition));
+    ASSERT_OK(condition->GetElseSequence(branch));
+    const std::pair<QORIBmSequence_var, const char*> cases[] = {{Body(), R"(so far: {TASK}\Main\)"},
+                                                                {branch, R"(so far: {TASK}\Main\if( true )\)"}};
+    for (const auto& [sequence, display] : cases) {
+        const QORIBmTextSearchCandidate_var candidate = sequence;
+        EXPECT_FALSE(candidate->IsMatchingSelectClause(Clause(""), nullptr));
+        ZUVOmxList<ZUVBaseUnknown> path;
+        ZUVUnicodeString text = "so far: ";
+        candidate->GetModelAndDisplayPaths(path, text);
+        EXPECT_EQ(text, display);
+    }
+}
+
 TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {
     const QORIBmBehavior_var behavior = BehaviorOf(Session().CreateProduct("Press"));
     const QORIBmProcedure_var top = AddProcedure("M", behavior);
