@@ -114,6 +114,11 @@ TEST_F(Candidates, OneNameIsFoundInEveryKindForwardAndBack) {
     };
     QORBmTextSearch search = SearchFor("k", Clause::kAllFields, Product("Cell"));
     EXPECT_EQ(AllOf(search), expected);
+    EXPECT_THAT(AllOf(SearchFor("Bits", Clause::kNames, Product("Cell"))),
+                ElementsAre(R"(VAR_ID | Bits | {GROUP}\Bits)"));
+    const Lines displayed = AllOf(SearchFor("", Clause::kDisplayTexts, Product("Cell")));
+    EXPECT_EQ(displayed.size(), expected.size() - 2) << "the IO and the group IO have no display text";
+    for (const std::string& line : displayed) EXPECT_THAT(line, StartsWith("INSTRUCTION_DISPLAYNAME"));
 
     Highlighter view;
     const ZUVBaseUnknown command;
@@ -182,6 +187,11 @@ TEST_F(Candidates, TheFirstFieldThatMatchesGivesTheTag) {
     ASSERT_OK(Body()->CreateParallelRun(job));
     ASSERT_OK(job->SetProcedure(target));
     ASSERT_OK(QORIBmRun_var(job)->SetArguments({"r1+r2"}));
+    const QORIBmProcedure_var named = AddProcedure("r4");
+    ASSERT_OK(named->SetSpawnable(true));
+    ASSERT_OK(Body()->CreateParallelRun(job));
+    ASSERT_OK(job->SetProcedure(named));
+    ASSERT_OK(job->SetJobID("r4"));
     QORIBmActivityRun_var run;
     ASSERT_OK(Body()->CreateActivityRun(AddProcedure("r3"), run));
     ASSERT_OK(QORIBmRun_var(run)->SetArguments({"r3"}));
@@ -194,7 +204,7 @@ TEST_F(Candidates, TheFirstFieldThatMatchesGivesTheTag) {
         {"p1", "PULSE_VARIABLE | p1 |"},      {"p2", "PULSE_VALUE | p1 + p2 |"},
         {"p3", "PULSE_DELAY | p2 + p3 |"},    {"p4", "PULSE_DURATION | p3 + p4 |"},
         {"r1", "PARALLELRUN_OBJ | r1 |"},     {"r2", "PARALLELRUN_ARG_EXPR | r1 + r2 |"},
-        {"r3", "ACTIVITYRUN_OBJ | r3 |"}};
+        {"r3", "ACTIVITYRUN_OBJ | r3 |"},     {"r4", "PARALLELRUN_JOBID | r4 |"}};
     for (const auto& [name, start] : cases) {
         QORBmTextSearch search = SearchFor(name, Clause::kNames, Body());
         EXPECT_THAT(AllOf(search), ElementsAre(StartsWith(start)));
@@ -220,6 +230,8 @@ TEST_F(Candidates, OnlyTheVariablesOfAnExpressionCount) {
     AddWait("3+4>0");
     AddWait("x >");
     AddWait("abs(y)>0");
+    QORIBmCondition_var broken;
+    ASSERT_OK(Body()->CreateCondition("z >", broken));
     EXPECT_THAT(AllOf(SearchFor("", Clause::kNames, Body())), ElementsAre(StartsWith("WAIT_COND | abs(y) > 0")));
     EXPECT_THAT(Find("abs"), IsEmpty());
 
