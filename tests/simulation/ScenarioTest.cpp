@@ -1,6 +1,10 @@
+#include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "core/data/QORIBmeCoreDataSet.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/procedure/QORIBmeCoreScenario.h"
+#include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -147,6 +151,12 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
 
 TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     const QORIBmScenario_var scenario = AddScenario("Day");
+    const QORIBmeCoreScenario_var core = CoreOf(scenario);
+    QORIBmeCoreScenarioProcedure_var main;
+    ASSERT_OK(core->GetCoreMainProcedure(main));
+    QORBmeProcedureType type{};
+    EXPECT_OK(QORIBmeCoreProcedure_var(main)->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::ScenarioProcedure);
     const std::string before = Dump(scenario);
     QORIBmBehaviorInstance_var instance;
     EXPECT_EQ(scenario->InstantiateBehaviorOfOccurrence(Manager(), instance), E_INVALIDARG);
@@ -155,13 +165,21 @@ TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), instance), S_FALSE);
     Behavior();
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), instance), S_FALSE);
-    Objects instances;
+    Objects instances{Robot()};
     EXPECT_OK(scenario->ListBehaviorInstances(instances));
+    EXPECT_EQ(instances, Objects{Robot()});
     EXPECT_EQ(scenario->RemoveBehaviorInstance(Robot()), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmeCoreInstantiator_var instantiator;
+    EXPECT_EQ(core->GetInstantiator(instantiator, false), S_FALSE);
+    QORIBmeCoreDataSet_var dataSet;
+    EXPECT_EQ(core->GetDataSet(dataSet, false), S_FALSE);
     EXPECT_EQ(Dump(scenario), before);
 
     ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), instance));
+    ASSERT_OK(core->GetDataSet(dataSet, false));
+    EXPECT_EQ(ZUVISpecObject_var(dataSet)->GetName(), "DataSet");
+    instances = {};
     QORIBmBehaviorInstance_var again;
     EXPECT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), again));
     EXPECT_EQ(again, instance);
