@@ -5,10 +5,13 @@
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/plm/ZUVKnowledge.h"
 #include "host/plm/ZUVPLMComponents.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
@@ -279,6 +282,28 @@ TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsN
     EXPECT_EQ(LateTypeFor(workspace, "QORBmeBehavior"), "QORBmeBehavior");
     EXPECT_EQ(InitClassOf(workspace), "QORPspWorkspace");
     EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
+}
+
+TEST_F(WorkspaceLoad, AnInactiveSimulationListsNoScenarios) {
+    const auto simulation = [this] {
+        const QORIBmWorkspaceAccess_var representation =
+            WUNIPLMAssociatedRep_var(Session().FindSimulation("Run"))->GetRepresentation();
+        QORIBmWorkspace_var workspace;
+        EXPECT_TRUE(SUCCEEDED(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace)));
+        return QORIBmSimulationWorkspace_var(workspace);
+    };
+    Session().CreateSimulation("Run");
+    QORIBmScenario_var scenario;
+    ASSERT_OK(simulation()->CreateScenario("Day", scenario));
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceKYV");
+    SaveAndReopen();
+
+    EXPECT_TRUE(QORIBmeWorkspace_var(simulation())->IsInactive());
+    ZUVListValZUVBaseUnknown_var untouched{Session().FindSimulation("Run")};
+    EXPECT_EQ(simulation()->ListScenarios(untouched), E_ACCESSDENIED);
+    EXPECT_THAT(untouched, SizeIs(1));
+    QORBmSwitches::Reset();
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
