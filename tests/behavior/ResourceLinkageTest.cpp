@@ -6,6 +6,8 @@
 #include "linkage/QORBmBehaviorLinkageUtility.h"
 #include "linkage/QORBmLcmConversions.h"
 #include "linkage/QORIBmResourceLinkage.h"
+#include "service/QORBmTriggerServices.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -77,6 +79,13 @@ TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
     }
     EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(Session().FindProduct("Arm")));
     EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    // A trigger asks the same, but only on behalf of a behaviour of the engine.
+    EXPECT_TRUE(QORBmTriggerServices::IsLinkageCandidate(At("Cell/Arm"), Behavior()));
+    for (const ZUVBaseUnknown_var& notOfTheEngine : {ZUVBaseUnknown_var(Session().FindProduct("Cell")),
+                                                     ZUVBaseUnknown_var(CoreOf(Behavior())), ZUVBaseUnknown_var()}) {
+        EXPECT_FALSE(QORBmTriggerServices::IsLinkageCandidate(At("Cell/Arm"), notOfTheEngine));
+    }
 }
 
 TEST_F(ResourceLinkage, TheEnvironmentCanMakeToolHoldersOrdinaryResources) {

@@ -253,6 +253,14 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     QORIBmActivityRun_var untargeted;
     ASSERT_OK(Body()->CreateActivityRunDefault(untargeted));
     EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(untargeted.GetImpl(), spawned));
+    QORIBmActivity_var plain, idle;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Plain", plain));
+    ASSERT_OK(Behavior()->CreateLocalActivity("Idle", idle));
+    ASSERT_OK(QORIBmEntity_var(idle)->FindOrAttachProxy("JRFTvlTrigger", "", "JRFTvlTriggers.feat", proxy));
+    for (const QORIBmActivity_var& withoutSpawns : {QORIBmActivity_var(_load), plain, idle}) {
+        EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(AddRun(withoutSpawns).GetImpl(),
+                                                                                      spawned));
+    }
     EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(activity.GetImpl(), spawned),
               E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);

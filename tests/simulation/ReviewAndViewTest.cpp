@@ -32,6 +32,16 @@ private:
     ZUV3DRep_var _look;
 };
 
+/// A representation as a viewer places it under an occurrence.
+class Viewed final : public ZUVIPLMNavRepOccurrence {
+public:
+    explicit Viewed(ZUVIPLMNavRepReference_var representation) : _representation(std::move(representation)) {}
+    ZUVIPLMNavRepReference_var GetReference() const override { return _representation; }
+
+private:
+    ZUVIPLMNavRepReference_var _representation;
+};
+
 const Objects* gShownElements = nullptr;
 
 class ShowingInitClass final : public QORExtIBmWorkspaceInitClass {
@@ -68,6 +78,7 @@ protected:
 }  // namespace
 
 ZUV_COMPONENT(Shape, "ZUVBaseUnknown", ZUVI3DGeoVisu, ZUVIModelEvents);
+ZUV_COMPONENT(Viewed, "ZUVBaseUnknown", ZUVIPLMNavRepOccurrence);
 ZUV_COMPONENT(ShowingInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
 ZUV_CREATABLE(ShowingInitClass);
 
@@ -78,11 +89,13 @@ TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
     EXPECT_EQ(proxies, Objects{Robot()});
     proxies.RemoveAll();
     EXPECT_EQ(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false), S_FALSE);
+    proxies = {};
     EXPECT_EQ(QORBmReviewServices::ListProxy(nullptr, "BMGrab", proxies), E_INVALIDARG);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 
     QORIBmActivityProxy_var proxy;
     ASSERT_OK(QORBmReviewServices::CreateProxy(Robot(), "BMGrab", "", kCatalog, proxy));
+    EXPECT_OK(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false));
     EXPECT_OK(proxy->SetDescription("too close"));
     ASSERT_OK(QORBmReviewServices::CreateProxy(Robot(), "BMRelease", "", kCatalog, proxy));
     QORIBmBehavior_var behavior;
@@ -99,19 +112,23 @@ TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
 TEST_F(HostServices, AResourceProxyMakesTheBehaviourAndIsListedInEveryWay) {
     Session().AddInstance(Session().CreateProduct("Cell"), Robot(), "Robot.1");
     const ZUVIPLMNavOccurrence_var occurrence = Session().FindOccurrence("Cell/Robot.1");
-    Objects proxies;
+    Objects proxies{Robot()};
     EXPECT_OK(QORBmResourceServices::ListProxy(occurrence, "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Representation(), "BMGrab", proxies));
+    EXPECT_EQ(proxies, Objects{Robot()});
+    QORIBmBehavior_var behavior;
+    EXPECT_EQ(QORIBmBehavioral_var(Robot())->GetExistingBehavior(behavior), S_FALSE);
 
     QORIBmActivityProxy_var proxy;
     ASSERT_OK(QORBmResourceServices::CreateProxy(occurrence, "BMGrab", "", kCatalog, proxy));
+    EXPECT_OK(QORIBmBehavioral_var(Robot())->GetExistingBehavior(behavior));
     QORIBmActivity_var activity;
     EXPECT_OK(proxy->GetAttachedActivity(activity));
     EXPECT_OK(QORBmResourceServices::ListProxy(occurrence, "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Representation(), "PhysicalActivity", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMRelease", proxies));
-    EXPECT_EQ(proxies, (Objects{proxy, proxy, proxy}));
+    EXPECT_EQ(proxies, (Objects{Robot(), proxy, proxy, proxy}));
 }
 
 TEST_F(HostServices, ProductionSystemsNeedTheHostsServices) {
@@ -140,13 +157,18 @@ TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresent
     ASSERT_OK(QORBmResourceServices::CreateProxy(Representation(), "JRFTrajectoryOp", "", "Paths.feat", path));
     ASSERT_OK(QORBmResourceServices::CreateProxy(Representation(), "BMGrab", "", kCatalog, grab));
     EXPECT_EQ(Provided("QORPspVisuProvider", Robot()->ListRepInstances()[1]), Objects{path});
-    EXPECT_EQ(Provided("QORPspVisuProvider", Representation(), E_INVALIDARG), Objects{});
+    for (const ZUVBaseUnknown_var& notAnInstance :
+         {ZUVBaseUnknown_var(Representation()), ZUVBaseUnknown_var(Robot()), ZUVBaseUnknown_var()}) {
+        EXPECT_EQ(Provided("QORPspVisuProvider", notAnInstance, E_INVALIDARG), Objects{});
+    }
 }
 
 TEST_F(HostServices, TheAnchorDrawsTheElementsOfItsWorkspaceUntilThatIsClosed) {
     constexpr std::string_view kProvider = "QORBmWorkspace3DVisuProvider";
     EXPECT_EQ(Provided(kProvider, nullptr, E_INVALIDARG), Objects{});
+    const auto viewed = ZUVMake<Viewed>(Representation());
     EXPECT_EQ(Provided(kProvider, Representation()), Objects{});
+    EXPECT_EQ(Provided(kProvider, viewed), Objects{});
 
     const ZUV3DRep_var look = ZUVMake<ZUV3DRep>();
     const auto visible = ZUVMake<Shape>(look);
@@ -158,7 +180,12 @@ TEST_F(HostServices, TheAnchorDrawsTheElementsOfItsWorkspaceUntilThatIsClosed) {
     const ZUVI3DGeoVisu_var anchor = workspace->Get3DVisuAnchor();
     EXPECT_EQ(Provided(kProvider, Representation()), Objects{anchor});
     EXPECT_EQ(Provided(kProvider, Robot()->ListRepInstances()[1]), Objects{anchor});
+    EXPECT_EQ(Provided(kProvider, viewed), Objects{anchor});
     EXPECT_EQ(Drawn(anchor), ZUVList<ZUV3DRep_var>{look});
+    const Objects none;
+    gShownElements = &none;
+    EXPECT_TRUE(Drawn(anchor).empty());
+    gShownElements = &elements;
 
     const auto viewer = ZUVMake<Shape>();
     viewer->ConnectTo(anchor);

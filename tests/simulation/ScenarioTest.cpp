@@ -4,6 +4,7 @@
 #include "core/procedure/QORIBmeCoreScenario.h"
 #include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -66,6 +67,15 @@ TEST_F(Simulation, ListingsCreateNoWorkspace) {
     EXPECT_OK(Services::GetFeatureContainer(Manager(), container));
     EXPECT_TRUE(container);
     EXPECT_OK(Services::FindOrCreateSimulationWorkspace(Manager(), workspace, false));
+
+    const ZUVISimRepManager_var other = Session().CreateSimulation("Second", Session().FindProduct("Cell"));
+    EXPECT_OK(Services::ListScenario(other, list));
+    EXPECT_EQ(Services::FindOrCreateSimulationWorkspace(other, workspace, false), S_FALSE);
+    QORIBmScenario_var scenario;
+    EXPECT_OK(Services::CreateScenario(other, "Day", scenario));
+    EXPECT_OK(Services::FindOrCreateSimulationWorkspace(other, workspace, false));
+    EXPECT_OK(Services::ListScenario(other, list));
+    EXPECT_EQ(list, Objects{scenario});
 }
 
 TEST_F(Simulation, WhatIsMissingIsRefused) {
@@ -144,12 +154,20 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
         EXPECT_OK(entity->GetOwningScenario(owner));
         EXPECT_EQ(owner, scenario);
     }
+    EXPECT_OK(QORBmSimulationWorkspaceServices::RemoveQuandroScenarioFromLogicalScenario(scenario));
+    EXPECT_FALSE(DrivenBy(Scenarios()[1])->IsNull());
     Remove(scenario);
     EXPECT_EQ(Scenarios().Size(), 1);
 }
 
 TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     const QORIBmScenario_var scenario = AddScenario("Day");
+    const QORIBmeCoreScenario_var core = CoreOf(scenario);
+    QORIBmeCoreScenarioProcedure_var main;
+    ASSERT_OK(core->GetCoreMainProcedure(main));
+    QORBmeProcedureType type{};
+    EXPECT_OK(QORIBmeCoreProcedure_var(main)->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::ScenarioProcedure);
     const std::string before = Dump(scenario);
     QORIBmBehaviorInstance_var instance;
     EXPECT_EQ(scenario->InstantiateBehaviorOfOccurrence(Manager(), instance), E_INVALIDARG);
@@ -158,16 +176,22 @@ TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), instance), S_FALSE);
     Behavior();
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), instance), S_FALSE);
-    Objects instances;
+    Objects instances{Robot()};
     EXPECT_OK(scenario->ListBehaviorInstances(instances));
+    EXPECT_EQ(instances, Objects{Robot()});
     EXPECT_EQ(scenario->RemoveBehaviorInstance(Robot()), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
     QORIBmeCoreInstantiator_var instantiator;
     EXPECT_EQ(QORIBmeCoreScenario_var(CoreOf(scenario))->GetInstantiator(instantiator, /*create=*/false), S_FALSE);
     EXPECT_FALSE(instantiator);
+    QORIBmeCoreDataSet_var dataSet;
+    EXPECT_EQ(core->GetDataSet(dataSet, false), S_FALSE);
     EXPECT_EQ(Dump(scenario), before);
 
     ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), instance));
+    ASSERT_OK(core->GetDataSet(dataSet, false));
+    EXPECT_EQ(ZUVISpecObject_var(dataSet)->GetName(), "DataSet");
+    instances = {};
     QORIBmBehaviorInstance_var again;
     EXPECT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), again));
     EXPECT_EQ(again, instance);

@@ -1,6 +1,8 @@
 #include "WorkspaceFixture.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -75,6 +77,12 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
     ZUVListValZUVBaseUnknown_var procedures{library};
     EXPECT_OK(library->ListLibProcedures(procedures));
     EXPECT_THAT(NamesOf(procedures), ElementsAre("LibraryProcedure", "LibraryProcedure1", "Weld"));
+    for (const QORIBmLibraryProcedure_var each : procedures) {
+        QORBmeProcedureType type{};
+        EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(each))->GetProcedureType(type));
+        EXPECT_EQ(type, QORBmeProcedureType::Ordinary);
+        EXPECT_TRUE(BodyOf(each));
+    }
 }
 
 TEST_F(WorkspaceKinds, ASimulationTellsItsInitClassOnlyOnceItHasAWorkspace) {
@@ -223,19 +231,30 @@ TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     EXPECT_THAT(NamesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
 }
 
-TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutExcitationSetIsTakenBack) {
+TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutOneExcitationSetIsTakenBack) {
     const QORIBmeWorkspace_var simulation = Simulation();
-    const ZUVListValZUVBaseUnknown_var sets =
-        ZUVISamAnalysisScan_var(Session().FindSimulation("Run"))->ListMembers("ZUVSimulationExcitationSet");
-    ASSERT_EQ(sets.Size(), 1);
-    Remove(sets[1]);
-    const std::string before = Dump(simulation);
+    const ZUVISpecObject_var manager = Session().FindSimulation("Run");
+    const auto sets = [&] { return ZUVISamAnalysisScan_var(manager)->ListMembers("ZUVSimulationExcitationSet"); };
+    ASSERT_EQ(sets().Size(), 1);
+    Remove(sets()[1]);
+    for (const int count : {0, 2}) {
+        if (count == 2) {
+            ZUVStartup_var startup;
+            ASSERT_OK(ZUVOsmSUHandler("ZUVSimulationExcitationSet", "", "ZUVSimRepModeler.feat").RetrieveSU(startup));
+            for (const char* attribute : {"ExcitationSet", "Scenarios"}) {
+                const ZUVISpecObject_var set = startup->Instantiate(attribute, manager->GetFeatContainer());
+                ASSERT_OK(manager->SetSpecObject(manager->GetAttrKey(attribute), set));
+            }
+        }
+        ASSERT_EQ(sets().Size(), count);
+        const std::string before = Dump(simulation);
 
-    QORIBmProxy_var proxy;
-    EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
-    EXPECT_FALSE(proxy);
-    EXPECT_EQ(Dump(simulation), before);
+        QORIBmProxy_var proxy;
+        EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_FALSE(proxy);
+        EXPECT_EQ(Dump(simulation), before);
+    }
 }
 
 TEST_F(WorkspaceKinds, ADummyWorkspaceHasNothingToMakeOrInitialise) {
