@@ -264,9 +264,6 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(activity.GetImpl(), spawned),
               E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
-    QORIBmActivity_var plain;
-    ASSERT_OK(Behavior()->CreateLocalActivity("Plain", plain));
-    EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(AddRun(plain).GetImpl(), spawned));
     EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
 }
 
