@@ -1,4 +1,7 @@
+#include "core/instruction/QORIBmeCoreSequence.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
 using testing::ElementsAre;
@@ -111,6 +114,36 @@ TEST_F(Sequence, CreatesAtTheGivenPlace) {
     ASSERT_OK(Body()->CreateWait("l", wait, 4));
     ASSERT_OK(Body()->CreateWait("m", wait, kAppend));
     EXPECT_EQ(Order(), "fabclm");
+}
+
+TEST_F(Sequence, PastesAtThePlaceThatTheModeNamesAndKeepsTheCommentStatus) {
+    const QORIBmInstruction_var a = AddWait("a");
+    const QORIBmInstruction_var b = AddWait("b");
+    const QORIBmSequence_var spare = AddSequence();
+    const QORIBmInstruction_var pasted = AddWait("p", spare);
+    ASSERT_OK(pasted->SetCommentStatus(true));
+    const QORIBmeCoreSequence_var body = CoreOf(Body());
+
+    struct Row {
+        PasteMode mode;
+        QORIBmInstruction_var reference;
+        const char* order;
+    };
+    for (const auto& [mode, reference, order] :
+         {Row{PasteMode::First, nullptr, "pab"}, Row{PasteMode::After, a, "apb"}, Row{PasteMode::Before, b, "apb"},
+          Row{PasteMode::Append, a, "abp"}, Row{static_cast<PasteMode>(3), a, "abp"}}) {
+        const ZUVISpecObject_var copy =
+            ZUVSpecObjServices::DeepCopy(CoreOf(pasted), ZUVISpecObject_var(CoreOf(spare))->GetFeatContainer());
+        EXPECT_OK(body->PasteInstruction(copy, mode, reference));
+        EXPECT_EQ(Order(), std::string(order) + "p") << static_cast<unsigned>(mode);
+        EXPECT_TRUE(IsCommented(FrontOf(copy)));
+        Remove(FrontOf(copy));
+    }
+    const ZUVISpecObject_var copy =
+        ZUVSpecObjServices::DeepCopy(CoreOf(pasted), ZUVISpecObject_var(CoreOf(spare))->GetFeatContainer());
+    EXPECT_EQ(body->PasteInstruction(copy, PasteMode::After, nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(Order(), "abp");
 }
 
 TEST_F(Sequence, ARefusedMoveChangesNothing) {

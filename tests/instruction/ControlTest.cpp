@@ -728,6 +728,14 @@ TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {
     EXPECT_EQ(Listing(Body()).size(), kListed);
     EXPECT_EQ(Walk(Mode::Recurse | Mode::VisitEntries).size(), kListed);
     EXPECT_NE(ProblemOf(Behavior()), "");
+    const QORIBmInstruction_var outer = InstructionsOf(Body())[1];
+    ASSERT_OK(outer->SetCommentStatus(true));
+    ZUVBaseUnknown_var outermost;
+    EXPECT_OK(QORIBmInstruction_var(wait)->GetOutermostCommentedInstruction(outermost));
+    EXPECT_EQ(outermost, outer);
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+    ASSERT_OK(outer->SetCommentStatus(false));
+    EXPECT_NE(ProblemOf(Behavior()), "");
     wait->SetCondition("i = count");
 
     SaveAndReopen();

@@ -98,6 +98,19 @@ TEST_F(Goto, ARenameRetargetsTheGotosBelowTheFatherSequenceOnly) {
         EXPECT_OK(jump->GetTargetLabel(target));
         EXPECT_EQ(target, expected);
     }
+
+    // A branch has no sequence for its father: no Goto is listed, and a rename that retargets them writes nothing.
+    const QORIBmInstruction_var branch = ThenOf(AddCondition("true"));
+    gotos.RemoveAll();
+    EXPECT_EQ(branch->ListGotosTo(gotos), E_FAIL);
+    EXPECT_EQ(TakeBanners(), "");
+    EXPECT_EQ(branch->RenameLabel("other", /*retargetGotos=*/true), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    ZUVUnicodeString label;
+    EXPECT_EQ(branch->GetLabel(label), S_FALSE);
+    EXPECT_OK(branch->RenameLabel("other", /*retargetGotos=*/false));
+    EXPECT_OK(branch->GetLabel(label));
+    EXPECT_EQ(label, "other");
 }
 
 TEST_F(Goto, ALabelDeclaredTwiceInAProcedureIsAnErrorOfBothInstructions) {
