@@ -1,6 +1,7 @@
 // IO mappings: the connection rules, the checks afterwards, and how they bear undo, loading and broken links.
 
 #include "core/behavior/QORIBmeCoreIOMapping.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmMappingService.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -272,6 +273,20 @@ TEST_F(Mapping, ToADeletedOccurrenceIsBrokenAloneUntilTheLinkageCheckRemovesIt) 
     EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm")}));
     EXPECT_EQ(Mappings(), (Objects{mappings[2], mappings[3]}));
     EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Mapping, ToAnInstanceThatLostItsBehaviorLinkIsBroken) {
+    Wire();
+    const ZUVISpecObject_var left = CoreOf(Instance("Left"));
+    ASSERT_OK(left->Unset(left->GetAttrKey("Behavior")));
+    const Objects mappings = Mappings();
+    EXPECT_EQ(Core(mappings[1])->GetToLinkStatus(), EndStatus::Broken);
+    EXPECT_FALSE(Core(mappings[1])->IsConnected());
+
+    SaveAndReopen();
+    EXPECT_EQ(EndsOf(Mappings()[1]), (Objects{IO("Start"), nullptr}));
+    EXPECT_EQ(ProblemOf(Mappings()[1]), Text("DiconnectedBroken"));
+    EXPECT_EQ(ProblemOf(Mappings()[3]), "");
 }
 
 TEST_F(Mapping, GoesWithItsIOUnlessThatIsSwitchedOff) {
