@@ -83,6 +83,22 @@ TEST_F(Mapping, EachRefusalHasItsMessageInBothDirectionsAndMakesNothing) {
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
+TEST_F(Mapping, ARemovedIOIsDeniedAccessToTheRules) {
+    const QORIBmExternalIO_var start = IO("Start"), done = IO("Done"), close = IO("Left.Close");
+    Session().Transact([&] {
+        Remove(start);
+        Remove(done);
+        Remove(IOOf(Gripper(), "Close"));
+    });
+    bool allowed = true;
+    EXPECT_EQ(start->CanBeMappedTo(close, allowed, nullptr), E_ACCESSDENIED);
+    EXPECT_FALSE(allowed);
+    EXPECT_EQ(TakeSoftAssertions(), 2) << "the instance IO's rules fail on its shape";
+    EXPECT_EQ(start->CanBeMappedTo(done, allowed, nullptr), E_ACCESSDENIED) << "each would ask the other for ever";
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
 TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
     const QORIBmExternalIO_var gripped = IO("Arm.Gripped");
     Map(IO("Left.Closed"), gripped);
