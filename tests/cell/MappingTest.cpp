@@ -1,5 +1,6 @@
 // IO mappings: the connection rules, the checks afterwards, and how they bear undo, loading and broken links.
 
+#include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/behavior/QORIBmeCoreIOMapping.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -295,6 +296,7 @@ TEST_F(Mapping, ToAnInstanceThatLostItsBehaviorLinkIsBroken) {
     Wire();
     const ZUVISpecObject_var left = CoreOf(Instance("Left"));
     ASSERT_OK(left->Unset(left->GetAttrKey("Behavior")));
+    EXPECT_EQ(QORIBmeCoreBehaviorInstance_var(left)->GetBehaviorLinkStatus(), QORBmeLinkStatus::Unreadable);
     const Objects mappings = Mappings();
     EXPECT_EQ(Core(mappings[1])->GetToLinkStatus(), EndStatus::Broken);
     EXPECT_FALSE(Core(mappings[1])->IsConnected());
