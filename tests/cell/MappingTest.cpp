@@ -1,6 +1,8 @@
 // IO mappings: the connection rules, the checks afterwards, and how they bear undo, loading and broken links.
 
+#include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/behavior/QORIBmeCoreIOMapping.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmMappingService.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -81,6 +83,22 @@ TEST_F(Mapping, EachRefusalHasItsMessageInBothDirectionsAndMakesNothing) {
 
     EXPECT_EQ(IO("Start")->CreateMappingTo(nullptr), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(Mapping, ARemovedIOIsDeniedAccessToTheRules) {
+    const QORIBmExternalIO_var start = IO("Start"), done = IO("Done"), close = IO("Left.Close");
+    Session().Transact([&] {
+        Remove(start);
+        Remove(done);
+        Remove(IOOf(Gripper(), "Close"));
+    });
+    bool allowed = true;
+    EXPECT_EQ(start->CanBeMappedTo(close, allowed, nullptr), E_ACCESSDENIED);
+    EXPECT_FALSE(allowed);
+    EXPECT_EQ(TakeSoftAssertions(), 2) << "the instance IO's rules fail on its shape";
+    EXPECT_EQ(start->CanBeMappedTo(done, allowed, nullptr), E_ACCESSDENIED) << "each would ask the other for ever";
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
 }
 
 TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
@@ -300,6 +318,21 @@ TEST_F(Mapping, ToADeletedOccurrenceIsBrokenAloneUntilTheLinkageCheckRemovesIt) 
     EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm")}));
     EXPECT_EQ(Mappings(), (Objects{mappings[2], mappings[3]}));
     EXPECT_EQ(ProblemOf(Cell()), "");
+}
+
+TEST_F(Mapping, ToAnInstanceThatLostItsBehaviorLinkIsBroken) {
+    Wire();
+    const ZUVISpecObject_var left = CoreOf(Instance("Left"));
+    ASSERT_OK(left->Unset(left->GetAttrKey("Behavior")));
+    EXPECT_EQ(QORIBmeCoreBehaviorInstance_var(left)->GetBehaviorLinkStatus(), QORBmeLinkStatus::Unreadable);
+    const Objects mappings = Mappings();
+    EXPECT_EQ(Core(mappings[1])->GetToLinkStatus(), EndStatus::Broken);
+    EXPECT_FALSE(Core(mappings[1])->IsConnected());
+
+    SaveAndReopen();
+    EXPECT_EQ(EndsOf(Mappings()[1]), (Objects{IO("Start"), nullptr}));
+    EXPECT_EQ(ProblemOf(Mappings()[1]), Text("DiconnectedBroken"));
+    EXPECT_EQ(ProblemOf(Mappings()[3]), "");
 }
 
 TEST_F(Mapping, GoesWithItsIOUnlessThatIsSwitchedOff) {

@@ -2,6 +2,7 @@
 
 #include "core/data/QORIBmeCoreDataSet.h"
 #include "core/data/QORIBmeCoreIO.h"
+#include "host/base/ZUVScopeGuard.h"
 #include "interfaces/data/QORIBmExternalIO.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "service/QORBmMappingService.h"
@@ -56,8 +57,10 @@ HRESULT GetMappingDataSet(const ZUVBaseUnknown_var& io, QORIBmeCoreDataSet_var& 
 HRESULT QORBmeMappingRules::JudgeDefinitionIO(const QORIBmExternalIO_var& io, const QORIBmExternalIO_var& target) {
     QOR_CHECK(CheckDistinct(io, target));
     QOR_CHECK(RefuseIf(target->IsDefinitionSide(), "BMError_Mapping_CannotBelongsToTheSameResource"));
-    // A removed IO denies being on the definition side: asked in turn, it would ask back for ever.
-    if (io->IsNull() && target->IsNull()) return AnswerWithoutCore();
+    // A removed IO denies being on the definition side, so two removed ones would hand the question back and forth.
+    static bool isAskingTheTarget = false;
+    if (isAskingTheTarget) return AnswerWithoutCore();
+    const auto asking = ZUVScopedValue(isAskingTheTarget, true);
     QOR_TRY(target->CanBeMappedTo(io, _canBeMapped, _message));
     return S_OK;
 }
