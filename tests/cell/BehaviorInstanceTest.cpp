@@ -4,7 +4,6 @@
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
-#include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -75,12 +74,6 @@ protected:
         return item;
     }
 
-    static std::vector<std::string> Names(const ZUVListValZUVBaseUnknown_var& entities) {
-        std::vector<std::string> names;
-        for (const ZUVIAlias_var entity : entities) names.push_back(entity->GetAlias().Bytes());
-        return names;
-    }
-
     static ZUVListValZUVBaseUnknown_var MappedTo(const QORIBmExternalIO_var& io) {
         ZUVListValZUVBaseUnknown_var ios;
         EXPECT_OK(io->ListMappedIOs(ios));
@@ -149,8 +142,8 @@ TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribe
 }
 
 TEST_F(BehaviorInstance, ShowsEachIOAndItemThroughAViewOfItsOwn) {
-    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
-    EXPECT_THAT(Names(IOsOf(Left(), /*expandArrays=*/true)),
+    EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left(), /*expandArrays=*/true)),
                 ElementsAre("Open", "Pads[1,1]", "Pads[1,2]", "Pads[1,3]", "Pads[2,1]", "Pads[2,2]", "Pads[2,3]"));
 
     for (const auto& [definition, view] :
@@ -179,7 +172,7 @@ TEST_F(BehaviorInstance, ShowsEachIOAndItemThroughAViewOfItsOwn) {
 
 TEST_F(BehaviorInstance, WritesThroughAViewChangeTheDefinition) {
     EXPECT_OK(Open(Left())->SetName("Release"));
-    EXPECT_THAT(Names(IOsOf(Right())), ElementsAre("Release", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Right())), ElementsAre("Release", "Pads"));
 
     auto type = QORBmServiceType::Type0;
     EXPECT_OK(Grip(Left())->SetServiceType(QORBmServiceType::Type1));
@@ -223,15 +216,15 @@ TEST_F(BehaviorInstance, FollowsTheIOsAndServicesOfItsBehaviorThroughUndoAndRedo
         AddService("Drop");
     });
     const auto expectChanged = [&] {
-        EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Force"));
-        EXPECT_THAT(Names(ServicesOf(Right())), ElementsAre("Drop"));
+        EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Force"));
+        EXPECT_THAT(AliasesOf(ServicesOf(Right())), ElementsAre("Drop"));
         EXPECT_THAT(StoredPositions(Left()), IsEmpty());
         EXPECT_TRUE(open->IsNull());
     };
     expectChanged();
 
     ASSERT_OK(Session().Undo());
-    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
     EXPECT_EQ(NoteOf(open), "io");
     EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "item");
     EXPECT_EQ(NoteOf(Grip(Left())), "service");
@@ -273,8 +266,8 @@ TEST_F(BehaviorInstance, KeepsItsValuesApartWhicheverDocumentIsLoadedFirst) {
         SaveAndReopen(order.empty() ? ZUVSession::LoadScope::Everything : ZUVSession::LoadScope::StructureOnly);
         for (const std::string_view product : order) ASSERT_OK(Session().Load(Product(product)));
 
-        EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
-        EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+        EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
+        EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
         EXPECT_EQ(NoteOf(Open(Left())), "left");
         EXPECT_EQ(NoteOf(Open(Right())), "right");
         EXPECT_EQ(NoteOf(Open(Gripper())), "");
@@ -295,7 +288,7 @@ TEST_F(BehaviorInstance, AValueOnOneItemSurvivesShrinkingUndoSaveAndLoad) {
 
     Session().Transact([&] { EXPECT_OK(Pads(Gripper())->SetDataDefinition("[1,1]")); });
     EXPECT_TRUE(item->IsNull());
-    EXPECT_THAT(Names(IOsOf(Left(), /*expandArrays=*/true)), ElementsAre("Open", "Pads[1,1]"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left(), /*expandArrays=*/true)), ElementsAre("Open", "Pads[1,1]"));
 
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(Pad(Left(), 1, 2), item);
@@ -326,7 +319,7 @@ TEST_F(BehaviorInstance, ItemDataOfAnIOThatIsNoArrayAnyMoreDoesNotStopTheLoad) {
     SetNote(Pad(Left(), 1, 2), "worn");
     EXPECT_OK(Pads(Gripper())->UnsetDataDefinition());
     SaveAndReopen();
-    EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
 
     AddVariable("any", DataType::Integer, Cell());
     EXPECT_THAT(StoredPositions(Left()), IsEmpty());
@@ -352,7 +345,7 @@ TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
 
     ASSERT_OK(Session().Load(Product("Gripper")));
     EXPECT_EQ(ProblemOf(Cell()), "");
-    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
     EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "worn");
     EXPECT_TRUE(oldView->IsNull());
 }
