@@ -64,7 +64,7 @@ function(qor_module name)
   endif()
 
   add_library(${name} OBJECT ${sources})
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET ${QORBM2_ENGINE_VISIBILITY})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} include PrivateInterfaces ${source_dir} ${generated_dir})
   qor_precompile(${name} library)
   target_sources(QORBm2 PRIVATE $<TARGET_OBJECTS:${name}>)

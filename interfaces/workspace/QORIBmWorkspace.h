@@ -3,7 +3,7 @@
 #include "host/component/ZUVBaseUnknown.h"
 #include "interfaces/workspace/QORBmWorkspaceType.h"
 
-class ZUVPLMID;
+struct ZUVPLMID;
 ZUV_FORWARD(ZUVIContainer);
 
 ZUV_DECLARE_INTERFACE(QORIBmWorkspace);

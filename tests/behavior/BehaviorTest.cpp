@@ -89,19 +89,31 @@ TEST_F(BehaviorContent, DataEntitiesShareOneNameSpaceAndHaveDefaultNames) {
 TEST_F(BehaviorContent, TheScopeListsByKindOrByInterface) {
     QORIBmConst_var constant;
     QORIBmTimer_var timer;
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
     ASSERT_OK(Behavior()->CreateTimer("t", timer));
     ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "3", constant));
     const QORIBmLocalVar_var variable = AddVariable("v", DataType::Double);
+    const QORIBmExternalIO_var io = AddIO("io", DataType::Boolean, QORBmIODirection::In);
 
     const auto passing = [&](const QORBmDataEntityFilter& filter) {
         Objects listed;
         EXPECT_OK(QORIBmeCoreScoping_var(Core())->ListFilteredDataEntities(listed, &filter));
         return listed;
     };
-    EXPECT_THAT(passing(QORBmDataEntityFilter(0xFFFF)), ElementsAre(variable, constant, timer));
+    EXPECT_THAT(passing(QORBmDataEntityFilter(0xFFFF)), ElementsAre(io, variable, constant, timer, group));
     EXPECT_THAT(passing(QORBmDataEntityFilter(64)), ElementsAre(variable));
     EXPECT_THAT(passing(QORBmDataEntityFilter(128 + 256)), ElementsAre(constant, timer));
     EXPECT_THAT(passing(QORBmDataEntityFilter(IID_QORIBmConst)), ElementsAre(constant));
+}
+
+TEST_F(BehaviorContent, ItsDataSetResolvesItsMappingsAgainOnlyAfterAnInvalidation) {
+    QORIBmeCoreDataSet_var dataSet;
+    ASSERT_OK(Core()->GetDataSet(dataSet, /*create=*/true));
+    EXPECT_EQ(dataSet->ComputeMappings(), S_FALSE);
+    dataSet->InvalidateMappings();
+    EXPECT_OK(dataSet->ComputeMappings());
+    EXPECT_EQ(dataSet->ComputeMappings(), S_FALSE);
 }
 
 TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {

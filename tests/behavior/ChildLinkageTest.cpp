@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVOmbRelationalBrowseServices.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -106,6 +107,12 @@ TEST_F(ChildLinkage, TheSwitchSilencesTheErrorCheckButNotTheRepair) {
     Unlink();
     QORBmSwitches::Set(QORBmSwitch::BehaviorLinkageCheck, 0);
     EXPECT_EQ(ProblemOf(Cell()), "");
+    Severity severity = Severity::Warning;
+    ZUVUnicodeString message = "untouched";
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(Cell()))->CheckErrors(Severity::ErrorOrWarning, &severity, &message),
+              S_FALSE);
+    EXPECT_EQ(severity, Severity::Warning);
+    EXPECT_EQ(message, "untouched");
     EXPECT_OK(Cell()->RunLinkageCheck());
     EXPECT_THAT(Instances(), SizeIs(2));
 }
@@ -165,7 +172,9 @@ TEST_F(ChildLinkage, AContextualBehaviorFindsItsInstanceInTheOwningProduct) {
     EXPECT_TRUE(core->HasAssociatedResource());
     ZUVOmbRelation_var relation;
     EXPECT_OK(core->GetResourceInstance(relation));
+    const ZUVOmbRelation_var first = relation;
     EXPECT_EQ(core->GetResourceInstance(relation), E_INVALIDARG);
+    EXPECT_EQ(relation, first);
 }
 
 TEST_F(ChildLinkage, OnlyAProductionSystemLinksTheBehaviorsOfItsChildren) {

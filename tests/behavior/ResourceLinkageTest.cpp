@@ -6,6 +6,8 @@
 #include "linkage/QORBmBehaviorLinkageUtility.h"
 #include "linkage/QORBmLcmConversions.h"
 #include "linkage/QORIBmResourceLinkage.h"
+#include "service/QORBmTriggerServices.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -53,6 +55,9 @@ TEST_F(ResourceLinkage, ACellHoldsWhatLiesInItsGroupsAndToolHolders) {
     EXPECT_THAT(HeldBy(At("Cell/Holder")->GetInstance()), ElementsAre(At("Cell/Holder/Gripper")));
     EXPECT_THAT(HeldBy(At("Cell/Holder")), IsEmpty());
     EXPECT_THAT(HeldBy(Session().FindProduct("Arm")), IsEmpty());
+    const auto camera = Session().CreateProduct("Camera", WUNResourceType::Inspect);
+    Session().AddInstance(camera, Session().FindProduct("Gripper"), "Gripper");
+    EXPECT_THAT(HeldBy(camera), IsEmpty());
 }
 
 TEST_F(ResourceLinkage, AResourceFindsItsUsersThroughTheSameHolders) {
@@ -74,6 +79,13 @@ TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
     }
     EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(Session().FindProduct("Arm")));
     EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    // A trigger asks the same, but only on behalf of a behaviour of the engine.
+    EXPECT_TRUE(QORBmTriggerServices::IsLinkageCandidate(At("Cell/Arm"), Behavior()));
+    for (const ZUVBaseUnknown_var& notOfTheEngine : {ZUVBaseUnknown_var(Session().FindProduct("Cell")),
+                                                     ZUVBaseUnknown_var(CoreOf(Behavior())), ZUVBaseUnknown_var()}) {
+        EXPECT_FALSE(QORBmTriggerServices::IsLinkageCandidate(At("Cell/Arm"), notOfTheEngine));
+    }
 }
 
 TEST_F(ResourceLinkage, TheEnvironmentCanMakeToolHoldersOrdinaryResources) {

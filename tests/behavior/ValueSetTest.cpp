@@ -65,15 +65,19 @@ TEST_F(ValueSet, AValueChangesItsTypeOnlyWhenReplacingIsAsked) {
 }
 
 TEST_F(ValueSet, RemovalTakesTheKeysThatContainTheFilter) {
+    ZUVListValZUVUnicodeString keys{"stale"};
+    EXPECT_EQ(Values()->ListDataKeys(keys, nullptr), S_FALSE);
+    EXPECT_THAT(keys, ElementsAre());
     for (const char* key : {"EditorX", "kept", "myEditor"}) EXPECT_OK(Values()->SetIntegerValue(key, 1, false));
     const ZUVUnicodeString filter = "Editor";
+    EXPECT_OK(Values()->ListDataKeys(keys, &filter));
+    EXPECT_THAT(keys, ElementsAre("EditorX", "myEditor"));
     EXPECT_OK(Values()->RemoveAllValues(&filter));
     EXPECT_EQ(Values()->RemoveAllValues(&filter), S_FALSE);
     EXPECT_OK(Values()->RemoveValue("absent"));
     EXPECT_EQ(Values()->RemoveValue(""), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 
-    ZUVListValZUVUnicodeString keys;
     EXPECT_OK(Values()->ListDataKeys(keys, nullptr));
     EXPECT_THAT(keys, ElementsAre("kept"));
 }

@@ -1,11 +1,13 @@
 // Behaviour instances: their link, their views of IOs and services, and the values that each keeps for itself.
 
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
+#include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
+#include "interfaces/support/QORBmSwitches.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -127,6 +129,25 @@ TEST_F(BehaviorInstance, AtTheTopOfItsOwnProductLeadsToTheRootOccurrence) {
     ZUVIPLMNavOccurrence_var occurrence;
     EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
     EXPECT_EQ(occurrence, top);
+    ZUVList<ZUVIPLMComponent_var> components;
+    EXPECT_OK(Core(instance)->ListLinkedComponents(components));
+    EXPECT_THAT(components, IsEmpty());
+}
+
+TEST_F(BehaviorInstance, DeeperDownLeadsThroughEveryProductInstanceOnTheWay) {
+    const auto line = Session().CreateProduct("Line", WUNResourceType::Organizational);
+    Session().AddInstance(line, Session().FindProduct("Cell"), "Station");
+    const ZUVIPLMNavOccurrence_var left = Session().FindOccurrence("Line/Station/Left");
+    QORIBmBehaviorInstance_var instance;
+    ASSERT_OK(QORIBmInstantiator_var(BehaviorOf(line))->Instantiate(left, Gripper(), &instance));
+    ZUVList<ZUVIPLMComponent_var> components;
+    EXPECT_OK(Core(instance)->ListLinkedComponents(components));
+    EXPECT_THAT(components, ElementsAre(Session().FindOccurrence("Line/Station")->GetInstance(), left->GetInstance()));
+    EXPECT_EQ(Core(instance)->ListLinkedComponents(components), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    ZUVIPLMNavOccurrence_var occurrence;
+    EXPECT_OK(instance->ResolveBehaviorLink(occurrence));
+    EXPECT_EQ(occurrence, left);
 }
 
 TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribes) {
@@ -179,7 +200,23 @@ TEST_F(BehaviorInstance, WritesThroughAViewChangeTheDefinition) {
     EXPECT_EQ(Grip(Left())->SetServiceType(static_cast<QORBmServiceType>(2)), E_INVALIDARG);
     EXPECT_OK(Grip(Gripper())->GetServiceType(type));
     EXPECT_EQ(type, QORBmServiceType::Type1);
+    EXPECT_OK(Grip(Right())->SetServiceType(QORBmServiceType::Type0));
+    EXPECT_OK(Grip(Gripper())->GetServiceType(type));
+    EXPECT_EQ(type, QORBmServiceType::Type0);
     EXPECT_EQ(QORIBmeCoreService_var(CoreOf(Grip(Left())))->SetName("Other"), E_NOTIMPL);
+    EXPECT_THAT(AliasesOf(ServicesOf(Gripper())), ElementsAre("Grip"));
+}
+
+TEST_F(BehaviorInstance, ServicesAreHandedOnlyToTheInstancesOfTheirBehavior) {
+    EXPECT_EQ(QORIBmeCoreService_var(CoreOf(Grip(Left())))->ListServiceInstances(), S_FALSE);
+    EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
+
+    const QORIBmMainProcedure_var procedure = AddProcedure("Cycle", Cell());
+    QORIBmService_var cycle;
+    ASSERT_OK(procedure->CreateService("Cycle", QORBmServiceType::Type0, cycle));
+    EXPECT_OK(QORIBmeCoreService_var(CoreOf(cycle))->ListServiceInstances());
+    EXPECT_THAT(AliasesOf(ServicesOf(Cell())), ElementsAre("Cycle"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
 }
 
 TEST_F(BehaviorInstance, OffersTheServicesOfItsBehavior) {
@@ -350,6 +387,17 @@ TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
     EXPECT_TRUE(oldView->IsNull());
 }
 
+TEST_F(BehaviorInstance, TellsWhenItsBehaviorHasNoRuntime) {
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceResourceDefault");
+    SaveAndReopen();
+    ZUVUnicodeString status;
+    EXPECT_EQ(Left()->GetDisplayStatus(status), S_FALSE);
+    EXPECT_EQ(status, "RUNTIME NOT AVAILABLE");
+    EXPECT_EQ(Core(Left())->GetBehaviorLinkStatus(), LinkStatus::NoRuntime);
+    EXPECT_TRUE(Core(Left())->IsBehaviorLinkValid());
+}
+
 TEST_F(BehaviorInstance, IsBrokenOnceItsOccurrenceIsDeletedUntilTheLinkageCheckRemovesIt) {
     const QORIBmExternalIO_var start = AddIO("Start", DataType::Boolean, QORBmIODirection::In, Cell());
     ASSERT_OK(start->CreateMappingTo(Open(Left())));
@@ -417,6 +465,87 @@ TEST_F(BehaviorInstance, LeavesNothingBehindWhenEitherSideIsUnloaded) {
         const std::size_t settled = useAndReload(product);
         EXPECT_EQ(useAndReload(product), settled) << product;
     }
+}
+
+TEST_F(BehaviorInstance, AnArrayViewMakesItsItemsOnRequestWithinTheSizeOfItsDefinition) {
+    const QORIBmExternalIO_var definition = AddIO("Fingers", DataType::Integer, QORBmIODirection::In, Gripper());
+    ASSERT_OK(definition->SetDataDefinition("[3]"));
+    const QORIBmExternalIO_var array = IOsOf(Left())[3];
+    const QORIBmeCoreIO_var core = CoreOf(array);
+    const std::size_t before = ZUVBaseUnknown::CountInstances();
+    EXPECT_OK(core->ResetArrayItems());
+    EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before) << "no item before one is asked for";
+    for (const auto& [io, expected] :
+         {std::pair(array, QORBmIOShape::Array), std::pair(Open(Left()), QORBmIOShape::Scalar)}) {
+        auto shape = QORBmIOShape::ArrayItem;
+        EXPECT_OK(io->GetShape(shape));
+        EXPECT_EQ(shape, expected);
+        auto type = QORIBmeCoreIO::IOType::Procedure;
+        EXPECT_OK(QORIBmeCoreIO_var(CoreOf(io))->GetIOType(type));
+        EXPECT_EQ(type, QORIBmeCoreIO::IOType::Behavior);
+    }
+    EXPECT_EQ(QORIBmeCoreErrors_var(core)->CheckErrors(Severity::Warning, nullptr, nullptr), S_FALSE);
+
+    QORIBmExternalIO_var item;
+    for (const int outside : {0, 4}) EXPECT_EQ(core->GetItemByPosition(outside, item), E_INVALIDARG) << outside;
+    ZUVListValZUVBaseUnknown_var items;
+    for (int position = 1; position <= 3; ++position) {
+        ASSERT_OK(core->GetItemByPosition(position, item));
+        items.Append(item);
+    }
+    EXPECT_THAT(AliasesOf(items), ElementsAre("Fingers[1]", "Fingers[2]", "Fingers[3]"));
+    const QORIBmExternalIO_var third = items[3];
+    auto shape = QORBmIOShape::Scalar;
+    EXPECT_OK(third->GetShape(shape));
+    EXPECT_EQ(shape, QORBmIOShape::ArrayItem);
+    EXPECT_TRUE(third->IsArrayItem());
+    EXPECT_FALSE(third->IsArray());
+    const QORIBmeCoreIO_var thirdCore = CoreOf(third);
+    thirdCore->SetConcreteData(nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_FALSE(QORIBmeCoreTransientEntity_var(thirdCore)->IsConcretized());
+
+    ASSERT_OK(definition->SetDataDefinition("[2]"));
+    EXPECT_EQ(core->GetItemByPosition(3, item), E_INVALIDARG);
+    EXPECT_TRUE(third->IsNull());
+    ZUVListValZUVBaseUnknown_var visited;
+    EXPECT_OK(array->VisitGroupItems(visited));
+    EXPECT_EQ(visited.Size(), 2);
+    int position = 0;
+    EXPECT_OK(QORIBmeCoreIO_var(CoreOf(third))->GetItemPosition(position));
+    EXPECT_EQ(position, 3);
+
+    ASSERT_OK(definition->SetDataDefinition("[4]"));
+    ASSERT_OK(core->GetItemByPosition(3, item));
+    EXPECT_EQ(item, third);
+    EXPECT_FALSE(third->IsNull());
+    ASSERT_OK(core->GetItemByPosition(4, item));
+    EXPECT_THAT(AliasesOf({item}), ElementsAre("Fingers[4]"));
+    visited.RemoveAll();
+    EXPECT_OK(array->VisitGroupItems(visited));
+    EXPECT_EQ(visited.Size(), 4);
+}
+
+TEST_F(BehaviorInstance, NumbersItsViewsAndItemsInTheOrderThatTheProcessMadeThem) {
+    const auto tagOf = [](const ZUVBaseUnknown_var& view) { return QORIBmeCoreEntity_var(CoreOf(view))->GetTag(); };
+    std::vector<std::uint32_t> tags;
+    for (const auto& instance : {Left(), Right()}) {
+        for (const ZUVBaseUnknown_var& view : IOsOf(instance)) tags.push_back(tagOf(view));
+        tags.push_back(tagOf(Grip(instance)));
+    }
+    // Items are made one at a time, as they are asked for.
+    tags.push_back(tagOf(Pad(Left(), 2, 3)));
+    tags.push_back(tagOf(Pad(Left(), 1, 1)));
+    EXPECT_THAT(tags, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(BehaviorInstance, AViewReadsNothingIntoBeingAndWantsAPlaceForItsAnswer) {
+    const QORIBmeCoreEntity_var view = CoreOf(Open(Left()));
+    ZUVUnicodeString note = "kept";
+    EXPECT_EQ(view->GetApplicativeValue("Note", note), S_FALSE);
+    EXPECT_FALSE(QORIBmeCoreTransientEntity_var(view)->IsConcretized());
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+    EXPECT_EQ(view->QueryInterfaceOnSelfOrParents(IID_QORIBmEntity, nullptr), E_INVALIDARG);
 }
 
 }  // namespace

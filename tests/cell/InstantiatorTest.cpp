@@ -198,6 +198,7 @@ TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
     const QORIBmInstantiator_var instantiator = scenario;
     EXPECT_FALSE(instantiator->IsBehaviorInstantiator());
     EXPECT_TRUE(OfCell()->IsBehaviorInstantiator());
+    EXPECT_TRUE(instantiator->IsActive() && OfCell()->IsActive());
 
     QORIBmBehaviorInstance_var left, right;
     EXPECT_EQ(instantiator->FindBehaviorInstance(Occurrence("Left"), Gripper(), left), S_FALSE);
@@ -259,6 +260,14 @@ TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPla
     EXPECT_TRUE(former->IsNull());
 }
 
+TEST_F(Instantiator, TheDefaultDataTransferCopiesNothing) {
+    const std::string before = Dump(Cell());
+    QORExtIBmContextualBehaviorDataTransfer transfer;
+    EXPECT_EQ(transfer.FillFromUninstantiatedAbsoluteBehavior(Gripper()), S_FALSE);
+    EXPECT_EQ(transfer.FillFromInstantiatedAbsoluteBehavior(Instance("Right"), Gripper(), Instance("Left")), S_FALSE);
+    EXPECT_EQ(Dump(Cell()), before);
+}
+
 TEST_F(Instantiator, WithoutCleanUpTheFormerInstanceStays) {
     const QORIBmBehavior_var special = Specialize("Left");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
@@ -270,6 +279,33 @@ TEST_F(Instantiator, WithoutCleanUpTheFormerInstanceStays) {
     EXPECT_OK(core->InstantiateWithoutCleanup(nullptr, special, instance));
     EXPECT_FALSE(former->IsNull());
     EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm"), former, instance}));
+}
+
+TEST_F(Instantiator, EachListenerHearsOnlyItsOwnKindOfEvent) {
+    EXPECT_OK(QORBmPLMModelerEventListener::InitListener());
+    EXPECT_OK(QORBmPLMModelerEventListenerAsync::InitListener()) << "subscribed once only";
+
+    using enum ZUVPLMActionType;
+    using Entity = ZUVPLMEntityType;
+    const Objects left{Occurrence("Left")->GetInstance()};
+    QORBmPLMModelerEventListener deletions;
+    QORBmPLMModelerEventListenerAsync creations;
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()));
+    const Objects without = Instances();
+
+    for (const ZUVPLMModelerEvent& ignored :
+         {ZUVPLMModelerEvent{Delete, Entity::Instance, left}, ZUVPLMModelerEvent{Create, Entity::RepInstance, left}}) {
+        creations.ProcessEvent({ignored});
+    }
+    EXPECT_EQ(Instances(), without);
+    creations.ProcessEvent({{Create, Entity::Instance, left}});
+    EXPECT_THAT(Instances(), SizeIs(3));
+    const Objects with = Instances();
+
+    deletions.ProcessEvent({{Create, Entity::Instance, left}});
+    EXPECT_EQ(Instances(), with);
+    deletions.ProcessEvent({{Delete, Entity::Instance, left}});
+    EXPECT_EQ(Instances(), without);
 }
 
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
@@ -309,8 +345,16 @@ TEST_F(Instantiator, ADeletedProductInstanceTakesItsInstanceAndMappingsAlongUnti
 }
 
 TEST_F(Instantiator, ADeletedRepresentationTakesEveryInstanceOfItsBehavior) {
+    const QORIBmBehavior_var gripper = Gripper();
     Session().Transact([&] { EXPECT_OK(Session().Remove(Product("Gripper")->ListRepInstances()[1]->GetReference())); });
     EXPECT_EQ(Instances(), Objects{Instance("Arm")});
+    EXPECT_EQ(gripper->RunLinkageCheck(), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("QORAccessDenied"));
+    QORIBmBehaviorInstance_var instance;
+    EXPECT_EQ(QORIBmInstantiator_var(gripper)->FindBehaviorInstance(Occurrence("Left"), gripper, instance),
+              E_ACCESSDENIED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("QORAccessDenied"));
     EXPECT_OK(Session().Undo());
     EXPECT_THAT(Instances(), SizeIs(3));
     EXPECT_EQ(ProblemOf(Cell()), "");

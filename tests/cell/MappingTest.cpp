@@ -64,6 +64,7 @@ TEST_F(Mapping, EachRefusalHasItsMessageInBothDirectionsAndMakesNothing) {
         {IOOf(Behavior(), "Gripped"), IO("Left.Close"), "OutOfContext"},
         {IO("Left.Both"), IO("Arm.Gripped"), "UnknownDirection"},
         {IO("Left.Close"), IO("Right.Close"), "IncompatibleDirection"},
+        {IO("Left.Closed"), IO("Right.Closed"), "IncompatibleDirection"},
         {IO("Start"), IO("Arm.Grip"), "IncompatibleDirection"},
         {IO("Done"), IO("Left.Close"), "IncompatibleDirection"},
         {IO("Arm.Speed"), IO("Left.Force"), "IncompatibleType"},
@@ -102,6 +103,16 @@ TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
     EXPECT_EQ(ProblemOf(gripped), Message("BMError_IO_InputWithMultipleAssignmentGA"));
     EXPECT_EQ(RefusalOf(IO("Start"), gripped), Text("MultiAssignmentNotPossible"));
     EXPECT_EQ(RefusalOf(IO("Left.Closed"), IO("Done")), "") << "a source may feed any number of sinks";
+
+    QORBmSwitches::Reset();
+    Map(IO("Start"), IO("Left.Close"));
+    Map(IO("Start"), IO("Right.Close"));
+    Map(IO("Arm.Grip"), IO("Done"));
+    Map(IO("Right.Closed"), IO("Done"));
+    QORBmSwitches::Set(QORBmSwitch::IOInterlocks, 0);
+    EXPECT_EQ(ProblemOf(IO("Done")), Message("BMError_IO_OutputWithMultipleAssignmentGA"));
+    EXPECT_EQ(ProblemOf(IO("Start")), "") << "an input of the definition is never checked";
+    EXPECT_EQ(ProblemOf(IO("Right.Closed")), "") << "nor an output of an instance";
     QORBmSwitches::Reset();
 }
 
@@ -197,6 +208,33 @@ TEST_F(Mapping, SettingOneEndKeepsTheOtherAndEndsMayTradePlaces) {
     EXPECT_EQ(EndsOf(Mappings()[1]), (Objects{IO("Left.Close"), IO("Start")}));
 }
 
+TEST_F(Mapping, ReSettingTheEndsItHasChangesNothing) {
+    const QORIBmExternalIOMapping_var mapping = Map(IO("Arm.Grip"), IO("Left.Close"));
+    Session().Transact([&] { EXPECT_OK(Core(mapping)->SetEnds(IO("Arm.Grip"), IO("Left.Close"))); });
+    EXPECT_EQ(MappedTo(IO("Arm.Grip")), Objects{IO("Left.Close")});
+    EXPECT_EQ(MappedTo(IO("Left.Close")), Objects{IO("Arm.Grip")});
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(MappedTo(IO("Left.Close")), Objects{IO("Arm.Grip")});
+    EXPECT_EQ(EndsOf(mapping), (Objects{IO("Arm.Grip"), IO("Left.Close")}));
+}
+
+TEST_F(Mapping, EndsSetBeforeTheyWereEverResolvedAreUndoneAndRedone) {
+    Map(IO("Arm.Grip"), IO("Left.Close"));
+    SaveAndReopen();
+    const QORIBmExternalIO_var grip = IO("Arm.Grip"), left = IO("Left.Close"), right = IO("Right.Close");
+    const QORIBmeCoreIOMapping_var mapping = Core(Mappings()[1]);
+    Session().Transact([&] { EXPECT_OK(mapping->SetEnds(nullptr, right)); });
+    EXPECT_EQ(MappedTo(right), Objects{grip});
+    EXPECT_THAT(MappedTo(left), IsEmpty());
+
+    ASSERT_OK(Session().Undo());
+    EXPECT_THAT(MappedTo(right), IsEmpty());
+    EXPECT_EQ(MappedTo(left), Objects{grip});
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(MappedTo(right), Objects{grip});
+    EXPECT_THAT(MappedTo(left), IsEmpty());
+}
+
 TEST_F(Mapping, IsTheSameWhicheverDocumentIsLoadedFirst) {
     Wire();
     ExpectWired();
@@ -274,6 +312,23 @@ TEST_F(Mapping, GoesWithItsIOUnlessThatIsSwitchedOff) {
     QORBmSwitches::Set(QORBmSwitch::MappingDeletion, 0);
     Session().Transact([&] { Remove(IOOf(Gripper(), "Close")); });
     EXPECT_EQ(ProblemOf(Mappings()[1]), Text("DiconnectedBroken"));
+    EXPECT_OK(Session().Undo());
+    ExpectWired();
+    QORBmSwitches::Reset();
+}
+
+TEST_F(Mapping, GoesWithItsInstanceUnlessThatIsSwitchedOff) {
+    Wire();
+    Session().Transact([&] { EXPECT_OK(QORIBmInstantiator_var(Cell())->RemoveBehaviorInstance(Instance("Left"))); });
+    EXPECT_THAT(Mappings(), SizeIs(2));
+    EXPECT_OK(Session().Undo());
+    ExpectWired();
+
+    QORBmSwitches::Set(QORBmSwitch::MappingDeletion, 0);
+    Session().Transact([&] { EXPECT_OK(QORIBmInstantiator_var(Cell())->RemoveBehaviorInstance(Instance("Left"))); });
+    ASSERT_THAT(Mappings(), SizeIs(3));
+    EXPECT_EQ(ProblemOf(Mappings()[1]), Text("DiconnectedBroken"));
+    EXPECT_EQ(ProblemOf(Mappings()[2]), "");
     EXPECT_OK(Session().Undo());
     ExpectWired();
     QORBmSwitches::Reset();

@@ -1,11 +1,18 @@
 // The exported entity and activity adapters, and the delegates through which front entities answer them.
 
+#include <ranges>
+
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVDocument.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "interfaces/entity/QORBmModelDisplayPathOptions.h"
 #include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/entity/QORIBmProxy.h"
+#include "interfaces/lcm/QORILcmProxy.h"
+#include "interfaces/workspace/QORIBmWorkspacePrivateAccess.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -25,9 +32,11 @@ protected:
 TEST_F(Adapter, FailsWithoutDelegateAndWritesNothing) {
     const QORIBmEntity_var entity = ZUVMake<EntityWithoutDelegate>();
     bool inError = true;
-    EXPECT_EQ(entity->IsInError(inError), E_FAIL);
+    for (int call = 0; call < 2; ++call) EXPECT_EQ(entity->IsInError(inError), E_FAIL);
     EXPECT_TRUE(inError);
-    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    const std::string banners = TakeBanners();
+    EXPECT_EQ(std::ranges::distance(banners | std::views::split(std::string_view("Expecting valid pointer"))), 3)
+        << "one banner a call";
 }
 
 TEST_F(Adapter, AttachesOneProxyOfAType) {
@@ -43,10 +52,38 @@ TEST_F(Adapter, AttachesOneProxyOfAType) {
     EXPECT_EQ(refused, proxy);
     EXPECT_EQ(wait->GetIcon(icon), E_INVALIDARG) << "it is no activity proxy";
     EXPECT_EQ(icon, "untouched");
+    QORIBmProxy_var second;
+    ASSERT_OK(wait->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", second));
+    EXPECT_EQ(wait->GetIcon(icon), E_FAIL);
+    EXPECT_EQ(icon, "untouched");
 
     ZUVListValZUVBaseUnknown_var inTree;
     EXPECT_OK(QORIBmeCoreEntity_var(CoreOf(Behavior()))->ListTreeItems(inTree));
-    EXPECT_THAT(inTree, testing::ElementsAre(proxy));
+    EXPECT_THAT(inTree, testing::ElementsAre(proxy, second));
+}
+
+TEST_F(Adapter, TwoProxiesOfOneDefinitionLeaveTheEntityWithoutOne) {
+    const QORIBmEntity_var wait = AddWait("true");
+    QORIBmProxy_var first, second, found;
+    ASSERT_OK(Attach(wait, first));
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(wait->GetOwningWorkspace(workspace));
+    ASSERT_OK(
+        QORIBmWorkspacePrivateAccess_var(workspace)->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", second));
+    const ZUVDocument_var clipboard = ZUVDocument::Create(ZUVString(ZUVDocument::kClipboardId), nullptr);
+    ZUVIContainer_var clipped;
+    ASSERT_OK(clipboard->CreateContainer("Features", "Clipped", "ZUVFeatCont", clipped));
+    const QORILcmProxy_var copy = ZUVSpecObjServices::DeepCopy(ZUVISpecObject_var(first), clipped);
+    ZUVBaseUnknown_var pointed;
+    ASSERT_OK(copy->GetLogicEntity(pointed));
+    ASSERT_EQ(pointed, wait);
+    EXPECT_OK(QORIBmeEntity_var(wait)->GetAttachedProxyByDefinition("QORLcmProxy", found)) << "the copy is ignored";
+    EXPECT_EQ(found, first);
+
+    ASSERT_OK(QORILcmProxy_var(second)->BindLogicEntity(wait));
+    EXPECT_EQ(QORIBmeEntity_var(wait)->GetAttachedProxyByDefinition("QORLcmProxy", found), E_FAIL);
+    EXPECT_EQ(Attach(wait, found), E_FAIL);
+    EXPECT_OK(clipboard->Unload());
 }
 
 TEST_F(Adapter, AnActivityAttachesOneActivityProxyAndHasNoDefaults) {
@@ -90,6 +127,7 @@ TEST_F(Adapter, WritesTheDisplayPathInEitherDirection) {
     };
     EXPECT_EQ(pathOf(true), R"(x\Main\Robot)");
     EXPECT_EQ(pathOf(false), R"(Robot\Main\x)");
+    EXPECT_EQ(pathOf(QORBmModelDisplayPathOptions{}), R"(x\Main\Robot)");
     EXPECT_EQ(pathOf(QORBmModelDisplayPathOptions{.includeRoot = false}), R"(x\Main)");
 }
 

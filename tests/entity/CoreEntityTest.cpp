@@ -1,15 +1,18 @@
 // What every stored entity does, whatever its kind: identity, owners, place in the tree, removal and paste.
 
+#include "core/data/QORIBmeCoreValueSet.h"
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "entity/QORBmePredicates.h"
 #include "feature/QORBmOsmSecured.h"
+#include "host/component/ZUVObject.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "interfaces/entity/QORIBmActivityProxy.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "service/QORBmFrameUtils.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -70,6 +73,35 @@ TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
     SaveAndReopen();
     EXPECT_OK(Core(InstructionsOf(Body())[1])->GetRoid(later));
     EXPECT_EQ(later, roid);
+}
+
+TEST_F(CoreEntity, WithoutStoredIdentifierHasNoLinkIdentifier) {
+    Store(AddWait("true"), "Roid", "");
+    SaveAndReopen();
+    TakeBanners();
+    TakeSoftAssertions();
+    // Reached through the feature tree, so that its front entity is made here.
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    EXPECT_TRUE(wait->GetLateTypedEntity());
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult")) << "when its front entity was made";
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    std::vector<std::uint8_t> identifier{7};
+    EXPECT_EQ(wait->GetRoidIdentifier(identifier), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(CoreEntity, WithoutCustomisationTypeHasNoFrontEntityYetCanBeRemoved) {
+    Store(AddWait("true"), "CustoType", "");
+    SaveAndReopen();
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->GetLateTypedEntity(), nullptr);
+    EXPECT_EQ(wait->GetLateTypedEntity(), nullptr);
+    Session().Transact([&] { LifeCycleObject_var(wait)->remove(); });
+    EXPECT_TRUE(body->ListChildren().empty());
 }
 
 TEST_F(CoreEntity, TellsOfEachFallbackToABaseTypeUntilTheUserDeclines) {
@@ -148,6 +180,39 @@ TEST_F(CoreEntity, WalksItsTreeInPreOrderAndPassesDataSetsBy) {
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmDataEntity));
     EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(found, IID_QORIBmInstruction));
     EXPECT_THAT(found, ElementsAre(Body(), inner, deep, last, BodyOf(second)));
+
+    // The behaviour itself first, when it answers.
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    ZUVListValZUVBaseUnknown_var activities, entities;
+    EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(activities, IID_QORIBmActivity));
+    EXPECT_THAT(activities, ElementsAre(main, second));
+    EXPECT_OK(Core(Behavior())->ListTreeObjectsImplementing(entities, IID_QORIBmEntity));
+    EXPECT_THAT(entities, ElementsAre(Behavior(), main, Body(), inner, deep, last, second, BodyOf(second)));
+}
+
+TEST_F(CoreEntity, AWalkStopsAtAnEntityWithoutFrontAndEachLevelAboveReportsIt) {
+    const QORIBmWait_var lost = AddWait("true");
+    AddWait("true");
+    Store(lost, "CustoType", "Unknown");
+    Store(lost, "BaseType", "Unknown");
+    SaveAndReopen();
+
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    const QORIBmeCoreEntity_var procedure = body->GetFather();
+    // The failed look-up of a late type and the walk's own check, then one report a level above.
+    const struct {
+        QORIBmeCoreEntity_var root;
+        int softAssertions;
+        int found;
+    } cases[] = {{wait, 2, 0}, {QORIBmeCoreEntity_var(body), 3, 1}, {procedure, 4, 1}};
+    for (const auto& [root, softAssertions, found] : cases) {
+        ZUVListValZUVBaseUnknown_var instructions;
+        EXPECT_EQ(root->ListTreeObjectsImplementing(instructions, IID_QORIBmInstruction), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), softAssertions);
+        EXPECT_EQ(instructions.Size(), found) << "the body, and no wait after the one without front";
+    }
 }
 
 TEST_F(CoreEntity, AnnouncesAChangeThatNoAttributeRecords) {
@@ -225,6 +290,11 @@ TEST_F(CoreEntity, APendingRemovalWaitsForTheNextCreation) {
     EXPECT_FALSE(doomed->IsNull());
     const ZUVBaseUnknown_var next = AddWait("true");
     EXPECT_THAT(InstructionsOf(Body()), ElementsAre(next));
+
+    QORIBmeCoreWorkspace_var(Core(next)->GetWorkspace())->AddPendingRemoval(next);
+    SaveAndReopen();
+    AddWait("true");
+    EXPECT_EQ(InstructionsOf(Body()).Size(), 2) << "an unload forgets what was pending";
 }
 
 TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {
@@ -236,10 +306,47 @@ TEST_F(CoreEntity, TheWalksExcuseTheDataOfAnInstance) {
     ASSERT_OK(QORIBmBehaviorInstance_var(instances[1])->ListIOs(ios, /*expandArrays=*/false));
     EXPECT_FALSE(ZUVILinkableObject_var(ios[1])) << "a view is transient";
     ASSERT_OK(QORIBmIO_var(ios[1])->SetDefaultValue("3"));
+    ASSERT_OK(QORIBmEntity_var(ios[1])->SetApplicativeValue("Note", "stored with the instance"));
 
     EXPECT_OK(Core(instances[1])->ListTreeObjectsImplementing(found, IID_QORIBmEntity));
     EXPECT_THAT(found, ElementsAre(instances[1]));
     EXPECT_EQ(Core(instances[1])->MoveRelativeTo(QORBmForward, ios[1]), E_INVALIDARG);
+
+    // Such data carry no late types.
+    const ZUVISpecObject_var instance = CoreOf(instances[1]);
+    const std::vector<ZUVISpecObject_var> data = instance->ListSpecObjects(instance->GetAttrKey("EntityInstanceData"));
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(QORIBmeCoreEntity_var(data[0])->SetCustoAndBaseTypes("", ""), S_FALSE);
+}
+
+TEST_F(CoreEntity, TakesOnlyAConcreteKindOfABaseTypeAsItsLateTypes) {
+    const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
+    const std::pair<const char*, const char*> refused[] = {
+        {"", ""}, {"QORBmeWait", ""}, {"", "QORBmeWait"}, {"QORBmeWait", "QORBmeLoop"}};
+    for (const auto& [base, custo] : refused) {
+        EXPECT_EQ(wait->SetCustoAndBaseTypes(base, custo), E_UNEXPECTED) << base << '/' << custo;
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
+    ZUVUnicodeString type;
+    EXPECT_OK(wait->GetCustoType(type));
+    EXPECT_EQ(type, "QORBmeWait");
+    EXPECT_OK(wait->SetCustoAndBaseTypes("QORBmeWait", "QORBmeWait"));
+}
+
+TEST_F(CoreEntity, MakesItsValueSetsOnlyWhenAsked) {
+    const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
+    QORIBmeCoreValueSet_var values;
+    EXPECT_EQ(wait->GetValueSet(ValueSetKind::Applicative, /*create=*/false, values), S_FALSE);
+    EXPECT_FALSE(values);
+    EXPECT_OK(wait->GetValueSet(ValueSetKind::Applicative, /*create=*/true, values));
+    EXPECT_EQ(ZUVISpecObject_var(values)->GetName(), "ApplicativeSet");
+    QORIBmeCoreValueSet_var again;
+    EXPECT_OK(wait->GetValueSet(ValueSetKind::Applicative, /*create=*/false, again));
+    EXPECT_EQ(again, values);
+
+    QORIBmBehavior_var behavior;
+    EXPECT_OK(Core(Behavior())->GetOwningBehavior(behavior));
+    EXPECT_EQ(behavior, Behavior());
 }
 
 TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {
@@ -251,23 +358,46 @@ TEST_F(CoreEntity, IsPastedAtThePlaceAskedForAndOnlyInItsOwnDocument) {
         return QORBmOsmSecured::InsertAtPastePosition(owner, owner->GetAttrKey("Instructions"), feature, mode,
                                                       CoreOf(b));
     };
-    const std::pair<PasteMode, int> places[] = {
-        {PasteMode::First, 1}, {PasteMode::After, 3}, {PasteMode::Before, 2}, {PasteMode::Append, 3}};
+    const std::pair<PasteMode, int> places[] = {{PasteMode::First, 1},  {PasteMode::After, 3},  {PasteMode::Before, 2},
+                                                {PasteMode::Append, 3}, {PasteMode::Before, 2}, {PasteMode{0}, 3}};
     for (const auto& [mode, position] : places) {
         EXPECT_OK(paste(pasted, mode));
         EXPECT_EQ(InstructionsOf(Body())[position], pasted);
     }
 
+    // A target in a longer list gives a place beyond the end of this one.
+    const QORIBmSequence_var longer = BodyOf(AddProcedure("Longer"));
+    for (int count = 0; count < 4; ++count) AddWait("true", longer);
+    const ZUVISpecObject_var lone = CoreOf(AddWait("lone", BodyOf(AddProcedure("Lone"))));
+    const ZUVISpecObject_var loneBody = lone->GetFather();
+    EXPECT_EQ(QORBmOsmSecured::InsertAtPastePosition(loneBody, loneBody->GetAttrKey("Instructions"), CoreOf(pasted),
+                                                     PasteMode::Before, CoreOf(InstructionsOf(longer)[3])),
+              E_FAIL);
+    EXPECT_TRUE(TookBanner("Out of range"));
+
     const QORIBmBehavior_var other = BehaviorOf(Session().CreateProduct("Other"));
-    EXPECT_EQ(paste(AddWait("foreign", BodyOf(AddProcedure("Main", other))), PasteMode::Append), E_FAIL);
+    const ZUVBaseUnknown_var foreign = AddWait("foreign", BodyOf(AddProcedure("Main", other)));
+    const ZUVISpecObject_var foreignFeature = CoreOf(foreign);
+    EXPECT_TRUE(QORBmOsmSecured::IsInterDocLink(owner, foreignFeature));
+    EXPECT_FALSE(QORBmOsmSecured::IsInterDocLink(owner, ZUVMake<ZUVObject>("Unstored")));
+    foreignFeature->GetFather()->RemoveChild(foreignFeature);
+    const ZUVISpecAttrKey* const instructions = owner->GetAttrKey("Instructions");
+    EXPECT_EQ(QORBmOsmSecured::InsertAtPosition(owner, instructions, foreignFeature, 1), E_ACCESSDENIED);
+    EXPECT_EQ(QORBmOsmSecured::SetSpecObject(owner, instructions, foreignFeature, 0), E_ACCESSDENIED);
+    EXPECT_EQ(QORBmOsmSecured::InsertAtPastePosition(owner, instructions, foreignFeature, PasteMode::Append, nullptr),
+              E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_THAT(InstructionsOf(Body()), ElementsAre(a, b, pasted));
+    EXPECT_FALSE(QORBmOsmSecured::RetrieveStartupUsingFormerAPI("QORBmeCoreWait", owner->GetFeatContainer()));
 }
 
 TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
     const QORIBmEntity_var io = AddIO("Start", DataType::Boolean, QORBmIODirection::In);
     EXPECT_EQ(ProblemOf(io), "");
     EXPECT_TRUE(ZUVILinkableObject_var(io));
+    QORIBmConst_var constant;
+    ASSERT_OK(Behavior()->CreateConst("Limit", DataType::Integer, "1", constant));
+    EXPECT_TRUE(ZUVILinkableObject_var(constant));
     LifeCycleObject_var(io)->remove(/*closeContext=*/1);
 
     EXPECT_FALSE(ZUVILinkableObject_var(io));
@@ -285,6 +415,28 @@ TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
     EXPECT_EQ(io->AttachProxy("QORLcmProxy", proxy), E_FAIL);
     EXPECT_EQ(io->GetOwningBehavior(behavior), E_ACCESSDENIED);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+// The front objects' own removal always removes with a context of 0.
+TEST_F(CoreEntity, ARemovalThatClosesTheDocumentTellsNeitherTheFrontEntityNorTheProxies) {
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Pick", activity));
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(activity->FindOrAttachProxy("BMTrajectory", "", "WUNPLMBehavior.feat", proxy));
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(activity, run));
+
+    LifeCycleObject_var(CoreOf(run))->remove(/*closeContext=*/1);
+    EXPECT_TRUE(run->IsNull());
+    EXPECT_FALSE(activity->IsNull()) << "the run did not take its local activity along";
+    LifeCycleObject_var(CoreOf(activity))->remove(/*closeContext=*/1);
+    EXPECT_TRUE(activity->IsNull());
+    EXPECT_FALSE(proxy->IsNull());
+
+    ASSERT_OK(Behavior()->CreateLocalActivity("Place", activity));
+    ASSERT_OK(Body()->CreateActivityRun(activity, run));
+    LifeCycleObject_var(run)->remove(/*closeContext=*/1);
+    EXPECT_TRUE(activity->IsNull());
 }
 
 TEST_F(CoreEntity, TwoInstructionsOfOneProcedureMayNotShareALabel) {

@@ -7,6 +7,7 @@
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVObject.h"
+#include "host/component/ZUVOmxMlkTracker.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -18,7 +19,9 @@
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -27,6 +30,7 @@ class ClientErrors final : public QORIBmEntityExternalErrors {
     HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override {
         ZUVUnicodeString problem;
         QORIBmEntity_var(this)->GetApplicativeValue("Problem", problem);
+        if (failing) return E_FAIL;
         const Severity found = problem == "warning" ? Severity::Warning : Severity::Error;
         if (problem.empty() || !Includes(mask, found)) return S_FALSE;
         if (severity) *severity = found;
@@ -35,6 +39,9 @@ class ClientErrors final : public QORIBmEntityExternalErrors {
     }
 
     ErrorCacheScope GetErrorCacheScope() override { return ErrorCacheScope::Workspace; }
+
+public:
+    static inline bool failing = false;
 };
 
 class ThrowingEntity final : public QORExtIBmEntity {
@@ -63,6 +70,26 @@ class UnattachableEntity final : public QORExtIBmEntity {
         catalog = "QORLcmPLM.feat";
         return S_OK;
     }
+};
+
+/// What a leak tracker's hook hears while it is installed on a record.
+class HeardObjects final : public ZUVOmxMlkHook {
+public:
+    explicit HeardObjects(ZUVOmxMlkRecord& record) : _record(record) { record.SetHook(this); }
+    ~HeardObjects() override { _record.SetHook(nullptr); }
+    HeardObjects(const HeardObjects&) = delete;
+    HeardObjects& operator=(const HeardObjects&) = delete;
+
+    void OnConstruction(const ZUVBaseUnknown* object, std::uint32_t counter) override {
+        built.emplace_back(object, counter);
+    }
+    void OnDestruction(const ZUVBaseUnknown* object) override { destroyed.push_back(object); }
+
+    std::vector<std::pair<const ZUVBaseUnknown*, std::uint32_t>> built;
+    std::vector<const ZUVBaseUnknown*> destroyed;
+
+private:
+    ZUVOmxMlkRecord& _record;
 };
 
 }  // namespace
@@ -130,6 +157,27 @@ TEST_F(Entity, AnErrorBelowOutranksAWarningButAnEarlierSiblingsWarningHidesIt) {
     EXPECT_OK(QORIBmInstruction_var(later)->MoveTo(warned, kAppend));
     EXPECT_EQ(LevelOf(Behavior()), QORBmErrorLevel::Error);
     EXPECT_EQ(ProblemOf(warned), Message("BMError_ChildInError", {"wait ? (inf)"}));
+    EXPECT_OK(QORIBmEntity_var(warned)->IsInError(inError, &message));
+    EXPECT_TRUE(inError);
+    EXPECT_EQ(message, Message("BMError_ChildInError", {"wait ? (inf)"}));
+}
+
+TEST_F(Entity, AnErrorOutranksAWarningOfTheSameEntityAndACommentedOneHasNeither) {
+    const QORIBmWait_var wait = AddWait("");
+    QORIBmEntity_var(wait)->SetApplicativeValue("Problem", "warning");
+    Tamper(wait, "CustoType", "GuardedWait");
+    SaveAndReopen();
+    const QORIBmInstruction_var guarded = InstructionsOf(Body())[1];
+    ASSERT_EQ(guarded->IsA(), "GuardedWait");
+    EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::Error);
+    EXPECT_EQ(ProblemOf(guarded), Message("BMError_UndefinedWaitConditionExpression"));
+
+    ASSERT_OK(guarded->SetCommentStatus(true));
+    bool inError = true, inErrorOrWarning = true;
+    EXPECT_OK(QORIBmEntity_var(guarded)->IsInError(inError));
+    EXPECT_OK(QORIBmEntity_var(guarded)->IsInErrorOrWarning(inErrorOrWarning));
+    EXPECT_FALSE(inError || inErrorOrWarning);
+    EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::None);
 }
 
 TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMoved) {
@@ -165,6 +213,38 @@ TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMove
         EXPECT_EQ(checksFor(), afterOwnWorkspace);
     }
     QORBmSwitches::Reset();
+}
+
+TEST_F(Entity, AFailedCheckForgetsTheProblemButKeepsTheStampOfTheLastCheck) {
+    const QORIBmSequence_var guarded = AddGuardedSequence("error", Body());
+    EXPECT_EQ(ProblemOf(guarded), "client error");
+
+    ClientErrors::failing = true;
+    QORBmSwitches::Set(QORBmSwitch::NoErrorCache, true);
+    auto level = QORBmErrorLevel::Error;
+    ZUVUnicodeString message;
+    EXPECT_EQ(QORIBmCommon_var(guarded)->GetErrorStatus(level, message), E_FAIL);
+    EXPECT_EQ(level, QORBmErrorLevel::None);
+    EXPECT_GT(TakeSoftAssertions(), 0);
+
+    // Nothing has changed since the check that succeeded, so its stamp holds what the failed one left: nothing.
+    QORBmSwitches::Set(QORBmSwitch::NoErrorCache, false);
+    EXPECT_EQ(ProblemOf(guarded), "");
+    ClientErrors::failing = false;
+    AddWait("true");
+    EXPECT_EQ(ProblemOf(guarded), "client error");
+    QORBmSwitches::Reset();
+}
+
+TEST_F(Entity, AChildWhoseCheckFailsIsPassedOverWithWhatLiesBelowIt) {
+    const QORIBmSequence_var failing = AddGuardedSequence("error", Body());
+    AddWait("", failing);
+    AddWait("");
+    ClientErrors::failing = true;
+    EXPECT_EQ(ProblemOf(Body()), Message("BMError_ChildInError", {"wait ? (inf)"}));
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_TaskChildInError", {"Main"}));
+    TakeSoftAssertions();
+    ClientErrors::failing = false;
 }
 
 TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
@@ -261,6 +341,10 @@ TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     for (const char* wanted : {"V", "V2", "V", "V", "V1"})
         AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
     EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
+    const QORIBmLocalVar_var kept = AddVariable("W", DataType::Integer);
+    EXPECT_OK(QORIBmDataEntity_var(kept)->SetName("W"));
+    EXPECT_OK(kept->GetName(names.emplace_back()));
+    EXPECT_EQ(names.back(), "W") << "no entity is its own sibling";
 }
 
 TEST_F(Entity, DataEntitiesShareOneNameSpaceAndEachListOfProceduresHasItsOwn) {
@@ -296,6 +380,9 @@ TEST_F(Entity, MovesRelativeToASiblingOnly) {
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, a), S_FALSE);
     EXPECT_EQ(core->MoveRelativeTo(QORBmFirst, b), E_INVALIDARG);
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, Body()), E_INVALIDARG);
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Other list", activity));
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(AddProcedure("P")))->MoveRelativeTo(QORBmForward, activity), E_INVALIDARG);
     Remove(c);
     EXPECT_EQ(core->MoveRelativeTo(QORBmForward, c), E_INVALIDARG);
     EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(Body()))->Move(QORBmLast), E_ACCESSDENIED);
@@ -320,6 +407,7 @@ TEST_F(Entity, KeepsSystemValuesApartFromApplicativeOnes) {
     float speed = 7;
     EXPECT_EQ(data->GetFloat("speed", speed), S_FALSE);
     EXPECT_EQ(data->GetValueAsString("speed"), "---null---");
+    EXPECT_EQ(data->GetValueType("speed"), QORIBmSystemAssocData::ValueType{3});
     EXPECT_OK(data->RemoveValue("speed"));
 
     EXPECT_OK(data->SetFloat("speed", 0.5f));
@@ -346,4 +434,34 @@ TEST_F(Entity, ClosingTheSessionFreesEveryOne) {
     EXPECT_EQ(ProblemOf(Behavior()), "");
     SaveAndReopen();
     EXPECT_EQ(ZUVBaseUnknown::CountInstances(), justLoaded);
+}
+
+TEST_F(Entity, EachFrontEntityTakesTheNextSerialOfTheLeakTrackersCounterAndItsDestructionKeepsIt) {
+    // Each test has a process of its own, so none has been built yet.
+    EXPECT_EQ(ZUVOmxMlkTracker::Find("QORBm2", "QORBmeEntity"), nullptr);
+    Body();
+    AddVariable("Before", DataType::Integer);
+    const std::vector<ZUVOmxMlkTracker::Registration> registrations = ZUVOmxMlkTracker::List("QORBm2");
+    ASSERT_EQ(registrations.size(), 1U);
+    EXPECT_EQ(registrations[0].type->IsA(), "QORBmeEntity");
+    EXPECT_EQ(registrations[0].functions.describe, nullptr);
+    ZUVOmxMlkRecord* const record = ZUVOmxMlkTracker::Find("QORBm2", "QORBmeEntity");
+    ASSERT_EQ(record, registrations[0].record);
+    EXPECT_EQ(ZUVOmxMlkTracker::Register(*record, *registrations[0].type, "QORBm2", {}), S_FALSE);
+
+    const std::uint32_t before = record->GetCounter();
+    EXPECT_GT(before, 0U);
+    const HeardObjects heard(*record);
+    QORIBmLocalVar_var variable = AddVariable("Speed", DataType::Integer);
+    const ZUVBaseUnknown* const front = variable.GetImpl();
+    EXPECT_THAT(heard.built, Contains(Pair(front, testing::_)));
+    for (std::size_t i = 0; i < heard.built.size(); ++i) EXPECT_EQ(heard.built[i].second, before + 1 + i);
+    const std::uint32_t built = record->GetCounter();
+    EXPECT_EQ(built, before + heard.built.size());
+
+    Remove(variable);
+    variable = nullptr;
+    EXPECT_THAT(heard.destroyed, Contains(front));
+    EXPECT_EQ(record->GetCounter(), built);
+    EXPECT_EQ(ZUVOmxMlkTracker::List("QORBm2").size(), 1U);
 }

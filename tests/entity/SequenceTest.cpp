@@ -55,6 +55,10 @@ TEST_F(Sequence, AFailedCreationLeavesNothingBehind) {
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_FALSE(pulse || run || assignment);
     EXPECT_EQ(Dump(), before);
+
+    ASSERT_OK(Body()->CreateWait("c", wait, 1));
+    ASSERT_OK(Body()->CreateWait("b", wait, 1));
+    EXPECT_EQ(Order(), "abc");
 }
 
 TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {
@@ -79,12 +83,34 @@ TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {
     EXPECT_EQ(position, 0);
     EXPECT_EQ(father, inner);
     EXPECT_EQ(QORIBmInstruction_var(Body())->GetPosition(position), E_ACCESSDENIED);
+    EXPECT_EQ(position, -1);
+    QORIBmCondition_var condition;
+    ASSERT_OK(inner->CreateConditionDefault(condition));
+    QORIBmSequence_var then;
+    ASSERT_OK(condition->GetThenSequence(then));
+    position = 0;
+    EXPECT_EQ(QORIBmInstruction_var(then)->GetPosition(position), E_ACCESSDENIED);
+    EXPECT_EQ(position, -1);
+    Remove(condition);
 
     // A position in its own sequence counts the others only.
     EXPECT_OK(a->MoveTo(Body(), 0));
     EXPECT_EQ(Order(), "abc");
     EXPECT_OK(a->MoveTo(Body(), 1));
     EXPECT_EQ(Order(), "bac");
+    EXPECT_OK(a->MoveTo(Body(), kAppend));
+    EXPECT_EQ(Order(), "bca");
+}
+
+TEST_F(Sequence, CreatesAtTheGivenPlace) {
+    AddWait("a");
+    AddWait("b");
+    AddWait("c");
+    QORIBmWait_var wait;
+    ASSERT_OK(Body()->CreateWait("f", wait, 0));
+    ASSERT_OK(Body()->CreateWait("l", wait, 4));
+    ASSERT_OK(Body()->CreateWait("m", wait, kAppend));
+    EXPECT_EQ(Order(), "fabclm");
 }
 
 TEST_F(Sequence, ARefusedMoveChangesNothing) {
@@ -98,8 +124,10 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
          ZUVListValZUVBaseUnknown_var{nullptr, outer, inner, wait, elsewhere, Behavior()}) {
         EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_INVALIDARG);
     }
-    EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(inner, 1), E_FAIL);
-    EXPECT_TRUE(TookBanner("Out of range"));
+    for (const auto& [target, position] : {std::pair{inner, 1}, {Body(), 3}, {Body(), -2}}) {
+        EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(target, position), E_FAIL);
+        EXPECT_TRUE(TookBanner("Out of range"));
+    }
     EXPECT_EQ(QORIBmInstruction_var(wait)->MoveInSequence(static_cast<QORBmMoveDirection>(4)), E_INVALIDARG);
     EXPECT_EQ(Dump(), before);
 }
@@ -133,6 +161,27 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     EXPECT_OK(QORIBmInstruction_var(outer)->SetCommentStatus(false));
     EXPECT_FALSE(IsCommented(broken));
     EXPECT_NE(ProblemOf(Behavior()), "");
+}
+
+TEST_F(Sequence, ACommentedConditionCoversBothBranchesAndUncommentingItFreesThemAll) {
+    QORIBmCondition_var condition;
+    ASSERT_OK(Body()->CreateConditionDefault(condition));
+    QORIBmSequence_var then, otherwise;
+    ASSERT_OK(condition->GetThenSequence(then));
+    ASSERT_OK(condition->GetElseSequence(otherwise));
+    const QORIBmInstruction_var early = AddWait("a", then);
+    const QORIBmInstruction_var late = AddWait("b", otherwise);
+    const std::vector<QORIBmInstruction_var> below{then, otherwise, early, late};
+    EXPECT_EQ(late->SetCommentStatus(false), S_FALSE);
+    ASSERT_OK(early->SetCommentStatus(true));
+    EXPECT_EQ(early->SetCommentStatus(true), S_FALSE);
+
+    ASSERT_OK(QORIBmInstruction_var(condition)->SetCommentStatus(true));
+    for (const QORIBmInstruction_var& each : below) EXPECT_TRUE(IsCommented(each));
+    EXPECT_EQ(early->SetCommentStatus(false), S_FALSE);
+    EXPECT_TRUE(IsCommented(early));
+    ASSERT_OK(QORIBmInstruction_var(condition)->SetCommentStatus(false));
+    for (const QORIBmInstruction_var& each : below) EXPECT_FALSE(IsCommented(each));
 }
 
 TEST_F(Sequence, ALabelledEmptyBodyHasNoProblem) {

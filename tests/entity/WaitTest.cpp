@@ -3,6 +3,7 @@
 
 #include "core/instruction/QORIBmeCoreWait.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "notification/QORBmTransactionNotifications.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -150,6 +151,8 @@ TEST_F(Wait, ReportsItsConditionThenItsTimeOutThenItsLabel) {
     wait->ResetTimeOut();
     EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"again"}));
     QORIBmInstruction_var(wait)->UnsetLabel();
+    ZUVUnicodeString label;
+    EXPECT_EQ(QORIBmInstruction_var(wait)->GetLabel(label), S_FALSE);
     EXPECT_EQ(ProblemOf(Behavior()), "");
 }
 
@@ -171,4 +174,38 @@ TEST_F(Wait, DeniesAccessWhileRemovedAndOnceDeleted) {
     EXPECT_TRUE(TookBanner("QORAccessDenied"));
     EXPECT_EQ(ZUVIAlias_var(wait)->GetAlias(), "Dead");
     EXPECT_FALSE(QORIBmCommon_var(wait)->IsAlive());
+}
+
+TEST_F(Wait, KeepsOneTimeOutAtATimeInTheFormItWasGiven) {
+    QORIBmWait_var wait;
+    ASSERT_OK(Body()->CreateWaitDefault(wait));
+    const ZUVISpecObject_var feature = CoreOf(wait);
+    const auto holds = [&](const char* attribute) { return feature->IsSet(feature->GetAttrKey(attribute)); };
+    const auto read = [&](HRESULT asNumber, double seconds, HRESULT asText, const char* text) {
+        double number = 7;
+        ZUVUnicodeString written = "stale";
+        EXPECT_EQ(wait->GetTimeOut(number), asNumber);
+        EXPECT_EQ(number, seconds);
+        EXPECT_EQ(wait->GetTimeOutText(written), asText);
+        EXPECT_EQ(written, text);
+    };
+    ZUVUnicodeString condition;
+    EXPECT_OK(wait->GetCondition(condition));
+    EXPECT_EQ(condition, "true");
+    read(S_FALSE, -1, S_FALSE, "");
+    EXPECT_EQ(wait->ResetTimeOut(), S_FALSE);
+    EXPECT_OK(wait->SetTimeOutText(""));
+
+    ASSERT_OK(wait->SetTimeOut(2.5));
+    read(S_OK, 2.5, S_OK, "2.5");
+    EXPECT_FALSE(holds("TimeOut2"));
+    EXPECT_OK(wait->SetTimeOut(0));
+    read(S_OK, 0, S_OK, "0");
+
+    ASSERT_OK(wait->SetTimeOutText("3"));
+    EXPECT_EQ(wait->SetTimeOut(-0.5), E_INVALIDARG);
+    read(S_OK, 3, S_OK, "3");
+    EXPECT_FALSE(holds("TimeOut"));
+    ASSERT_OK(wait->SetTimeOutText("(2"));
+    read(E_ACCESSDENIED, -1, S_OK, "(2");
 }

@@ -114,6 +114,18 @@ TEST_F(LateTypeCatalog, OnlyTheFirstFileWithTheMastersNameIsTheMaster) {
     EXPECT_EQ(_catalog.GetCatalogEntry("Third")->GetBaseType()->GetName(), "Second");
 }
 
+TEST_F(LateTypeCatalog, ASecondMasterDeclaringTheRootAndAnExtendedLocalTypeFailTheLoad) {
+    _folder.WriteCatalog("QORBm2.BMCatalog", "QORBmeEntity QORBmeWait");
+    EXPECT_THAT(FailureWith(""), HasSubstr("QORBmeEntity is declared twice"));
+
+    // Alone in the runtime view, without the message texts.
+    ZUVRuntimeView::SetFolders({_folder.Path()});
+    _folder.WriteCatalog("QORBm2.BMCatalog", "Private QORBmeEntity #base #local");
+    EXPECT_THROW(LoadWith("Leaf Private"), QORBmInternalError);
+    EXPECT_THAT(TakeBanners(), AllOf(HasSubstr("BMCatalog_LocalLateTypeCannotBeExtendedOutside_ERR_002"),
+                                     HasSubstr("Diagnostic : BMCatalog_InitializationIssue_ERR_000")));
+}
+
 TEST_F(LateTypeCatalog, AnUndeclaredSuperTypeIsolatesAllBelowIt) {
     ASSERT_OK(LoadWith("A Ghost\nB Ghost\nA1 A\nB1 B\nB2 B\nSound QORBmeWait"));
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr("Type B of " + _client + " has the super type Ghost"),

@@ -41,19 +41,23 @@ TEST_F(Transactions, TheEndOfAMigrationDropsAllButRoidsAndComponents) {
     ZUVOmxOrderedOSet<ZUVPLMID> components;
     components.Insert({.physicalId = "robot"});
     EXPECT_OK(Migration::RegisterComponentsToBeMigratedForDrivingOpen(components));
-    EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
-    EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
-    Migration::SetBm2DataModelBrowsingStatus(true);
-    Migration::StartTransaction();
-    EXPECT_TRUE(Migration::IsRunning() && Migration::IsBrowingBm2DataModel());
-    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "Type");
-    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "Id");
+    const auto endIt = [] { Migration::EndTransaction(); };
+    const auto failIt = [] { Migration::OnExceptionRaised(); };
+    for (void (*end)() : {+endIt, +failIt}) {
+        EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
+        EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
+        Migration::SetBm2DataModelBrowsingStatus(true);
+        Migration::StartTransaction();
+        EXPECT_TRUE(Migration::IsRunning() && Migration::IsBrowingBm2DataModel());
+        EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "Type");
+        EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "Id");
 
-    Migration::OnExceptionRaised();
-    EXPECT_FALSE(Migration::IsRunning() || Migration::IsBrowingBm2DataModel());
-    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
-    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
-    EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+        end();
+        EXPECT_FALSE(Migration::IsRunning() || Migration::IsBrowingBm2DataModel());
+        EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
+        EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
+        EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+    }
     EXPECT_TRUE(Migration::IsComponentToBeMigrated({.physicalId = "robot"}));
     EXPECT_OK(Migration::RegisterComponentsToBeMigratedForDrivingOpen({}));
     EXPECT_FALSE(Migration::IsComponentToBeMigrated({.physicalId = "robot"}));
@@ -84,29 +88,41 @@ TEST_F(Transactions, TheShippedLegacyFileLeadsToConcreteTypes) {
 }
 
 TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
-    _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n");
+    _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n(* Lost Line\nOne Two Three *)\nA Again\n");
     _folder.WriteCatalog("2.BMLegacy", "(*)A Second");
-    _folder.WriteCatalog("3.BMLegacy", "");
+    _folder.WriteCatalog("3.BMLegacy", "(* what is taken back:\nA Third\n*)\n");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_EQ(MigratedTypeOf("A"), "Second");
     EXPECT_EQ(MigratedTypeOf("B"), "Kept");
 
-    EXPECT_THROW(MigratedTypeOf("Stranger"), QORBmInternalError);
-    EXPECT_TRUE(TookBanner("older class Stranger"));
+    for (const char* stranger : {"Stranger", "Lost"}) {
+        EXPECT_THROW(MigratedTypeOf(stranger), QORBmInternalError);
+        EXPECT_TRUE(TookBanner("older class " + std::string(stranger)));
+    }
     EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
     EXPECT_EQ(Migration::DeclareFinalTypeBasedOnLegacyCatalog("key", nullptr, false), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
+    _folder.WriteCatalog("Base.BMLegacy", "Earlier Type");
     const std::string path = _folder.WriteCatalog("Client.BMLegacy", "Before Type\nOne Two Three\nAfter Type");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_THROW(MigratedTypeOf("Before"), QORBmInternalError);
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr(path), HasSubstr("One Two Three"), HasSubstr("could not be loaded")));
 
+    EXPECT_EQ(MigratedTypeOf("Earlier"), "Type");
     EXPECT_EQ(MigratedTypeOf("Before"), "Type");
     EXPECT_THROW(MigratedTypeOf("After"), QORBmInternalError);
     EXPECT_TRUE(TookBanner("older class After"));
+}
+
+TEST_F(Transactions, WithoutLegacyFilesEveryClassIsUnknown) {
+    ZUVRuntimeView::SetFolders({_folder.Path()});
+    for (const ZUVUnicodeString& legacyClass : {ZUVUnicodeString("A"), sQORBmWait}) {
+        EXPECT_THROW(MigratedTypeOf(legacyClass), QORBmInternalError);
+        EXPECT_TRUE(TookBanner("BMLegacy_UnknownEntry_ERR_002"));
+    }
 }
 
 TEST_F(Transactions, EveryMalformedLegacyLineFailsTheLoad) {
@@ -143,6 +159,30 @@ TEST_F(Transactions, AReuseScopeKeepsEarlierDeclarationsAndDropsThemAtItsEnd) {
     EXPECT_EQ(Ask(Reuse::QueryFinalType, "key"), "none");
 }
 
+TEST_F(Transactions, AnEndedMigrationKeepsOnlyItsRoids) {
+    Migration::StartTransaction();
+    EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
+    EXPECT_OK(Migration::DeclareFinalIDs("key", "Id", "Roid", false));
+    Migration::EndTransaction();
+    EXPECT_FALSE(Migration::IsRunning());
+    EXPECT_EQ(Ask(Migration::QueryFinalRID, "key"), "Roid");
+    EXPECT_EQ(Ask(Migration::QueryFinalID, "key"), "none");
+    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
+}
+
+TEST_F(Transactions, BindingScopesWithTheSameFlagNest) {
+    QORBmWorkspaceBindingParams outer;
+    outer.StartTransaction(1);
+    {
+        QORBmWorkspaceBindingParams inner;
+        inner.StartTransaction(1);
+        inner.EndTransaction();
+    }
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
+    outer.EndTransaction();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
+}
+
 TEST_F(Transactions, BindingScopesNest) {
     QORBmWorkspaceBindingParams outer;
     outer.StartTransaction(1);
@@ -150,6 +190,13 @@ TEST_F(Transactions, BindingScopesNest) {
     inner.StartTransaction(2);
     EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 3u);
     inner.OnExceptionRaised();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
+    outer.EndTransaction();
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
+
+    outer.StartTransaction(1);
+    inner.StartTransaction(1);
+    inner.EndTransaction();
     EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 1u);
     outer.EndTransaction();
     EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);

@@ -1,4 +1,7 @@
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "core/instruction/QORIBmeCoreCase.h"
 #include "instruction/ControlFixture.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -21,6 +24,12 @@ protected:
 
 TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     const QORIBmTest_var test = AddTest("count");
+    int count = -1;
+    bool hasDefault = true;
+    EXPECT_OK(test->CountCases(count, hasDefault));
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(hasDefault);
+    EXPECT_EQ(Order(test), "");
     QORIBmCase_var added = AddCase(test, "1");
     EXPECT_OK(test->InsertDefaultCase(added, /*create=*/false));
     EXPECT_FALSE(added);
@@ -33,14 +42,15 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     const std::string before = Dump();
     EXPECT_EQ(AddDefaultCase(test), defaultCase);
     EXPECT_EQ(defaultCase->SetCaseCondition("4"), S_FALSE);
+    ZUVUnicodeString condition = "stale";
+    EXPECT_EQ(defaultCase->GetCondition(condition), S_FALSE);
+    EXPECT_EQ(condition, "");
     for (const int position : {5, -2}) {
         EXPECT_EQ(test->InsertCase(added, "4", position), E_FAIL);
         EXPECT_TRUE(TookBanner("Out of range"));
     }
     EXPECT_EQ(Dump(), before);
 
-    int count = 0;
-    bool hasDefault = false;
     EXPECT_OK(test->CountCases(count, hasDefault));
     EXPECT_EQ(count, 4);
     EXPECT_TRUE(hasDefault);
@@ -77,6 +87,9 @@ TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
     EXPECT_EQ(Order(test), "321d");
     EXPECT_OK(first->MoveTo(other, kAppend));
     EXPECT_EQ(Order(test) + Order(other), "32d41d");
+    EXPECT_OK(last->MoveTo(other, 2));
+    EXPECT_EQ(Order(test) + Order(other), "2d413d");
+    EXPECT_EQ(first->MoveTo(test, 2), E_INVALIDARG);
 }
 
 TEST_F(Cases, AreCheckedAgainstTheTestedValue) {
@@ -120,6 +133,26 @@ TEST_F(Cases, AMovedCaseIsCheckedAgainstItsNewTest) {
     EXPECT_THAT(ProblemOf(indexed), HasSubstr("j"));
     Session().Undo();
     EXPECT_EQ(ProblemOf(indexed), "");
+}
+
+TEST_F(Cases, ACaseShowsTheMembersOfItsBodyAndTheDefaultCaseIsNeverInError) {
+    const QORIBmTest_var test = AddTest("count");
+    const QORIBmCase_var values = AddCase(test, "1");
+    const QORIBmWait_var wait = AddWait("true", SequenceOf(values));
+    ZUVListValZUVBaseUnknown_var members;
+    EXPECT_OK(QORIBmeCoreCase_var(CoreOf(values))->GetSubInstructions(members, IID_QORIBmInstruction, false));
+    EXPECT_THAT(members, ElementsAre(wait));
+
+    // What is written into the default case's condition is kept, but never read as an expression.
+    const QORIBmeCoreCase_var defaultCase = CoreOf(AddDefaultCase(test));
+    EXPECT_OK(defaultCase->SetCondition("1 +"));
+    ZUVUnicodeString condition;
+    EXPECT_OK(defaultCase->GetCondition(condition));
+    EXPECT_EQ(condition, "1 +");
+    QORIBmeCoreExpression_var expression;
+    EXPECT_EQ(defaultCase->GetCompositeExpression(expression), S_FALSE);
+    EXPECT_FALSE(expression);
+    EXPECT_EQ(QORIBmeCoreErrors_var(defaultCase)->CheckErrors(Severity::ErrorOrWarning, nullptr, nullptr), S_FALSE);
 }
 
 TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {

@@ -4,9 +4,12 @@
 #include <set>
 
 #include "core/data/QORIBmeCoreDataEntity.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
+#include "core/instruction/QORIBmeCoreAssignement.h"
 #include "core/instruction/QORIBmeCoreCase.h"
+#include "core/instruction/QORIBmeCoreCondition.h"
 #include "core/instruction/QORIBmeCoreControlTimer.h"
 #include "core/instruction/QORIBmeCoreFor.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
@@ -56,6 +59,8 @@ TEST_F(Control, EveryKindDescribesItsDefaultsBeforeAndAfterALoad) {
     QORIBmReturn_var leave;
     QORIBmCustom_var custom;
     QORIBmSynchro_var synchro;
+    QORIBmWait_var wait;
+    ASSERT_OK(Body()->CreateWaitDefault(wait));
     ASSERT_OK(Body()->CreateConditionDefault(condition));
     ASSERT_OK(Body()->CreateLoopDefault(loop));
     AddBreak(AddLoop("count > 3"));
@@ -66,9 +71,10 @@ TEST_F(Control, EveryKindDescribesItsDefaultsBeforeAndAfterALoad) {
     ASSERT_OK(AddBranch(AddParallelism())->CreateSynchro(synchro));
     ASSERT_OK(Body()->CreateCustom(custom));
 
-    const auto expected = ElementsAre("if( ? )", "then", "else", "do while( true )", "while( count > 3 ) do", "break",
-                                      "for( i from 0 to 0 )", "Test( true )", "Case(  )", "goto ", "Default Case",
-                                      "return", "parallelism", "sequence", "synchro", "custom");
+    const auto expected =
+        ElementsAre("wait true (inf)", "if( ? )", "then", "else", "do while( true )", "while( count > 3 ) do", "break",
+                    "for( i from 0 to 0 )", "Test( true )", "Case(  )", "goto ", "Default Case", "return",
+                    "parallelism", "sequence", "synchro", "custom");
     EXPECT_THAT(Listing(Body()), expected);
     SaveAndReopen();
     EXPECT_THAT(Listing(Body()), expected);
@@ -94,14 +100,18 @@ TEST_F(Control, ADescriptionPutsAQuestionMarkWhereADatumIsMissing) {
     EXPECT_EQ(DescriptionOf(assignment), "Error assign");
     QORBmSwitches::Reset();
 
-    const QORIBmInstruction_var named = forLoop;
-    ZUVUnicodeString description;
-    Session().Transact([&] { EXPECT_OK(named->SetDisplayName("Pick part")); });
-    EXPECT_EQ(named->GetDescription(description), S_OK);
-    EXPECT_EQ(description, "Pick part");
-    ASSERT_OK(Session().Undo());
-    EXPECT_EQ(named->GetDescription(description), S_FALSE);
-    EXPECT_EQ(description, "for( i from 0 to ? )");
+    for (const auto& [named, own] : {std::pair<QORIBmInstruction_var, const char*>{forLoop, "for( i from 0 to ? )"},
+                                     {byNumber, "wait ready (2.5 s)"},
+                                     {assignment, "? := ?"},
+                                     {Body(), "sequence"}}) {
+        ZUVUnicodeString description;
+        Session().Transact([&] { EXPECT_OK(named->SetDisplayName("Pick part")); });
+        EXPECT_EQ(named->GetDescription(description), S_OK);
+        EXPECT_EQ(description, "Pick part");
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(named->GetDescription(description), S_FALSE);
+        EXPECT_EQ(description, own);
+    }
 }
 
 TEST_F(Control, AVisitorIsShownBranchesAlwaysAndTheBodyOfACaseOnlyAsASequence) {
@@ -150,6 +160,25 @@ TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
     QORBmObjectSet visited;
     EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->VisitInstructions(recorder, visited, /*skipSelf=*/true));
     EXPECT_THAT(recorder.seen, ElementsAre("wait b (inf)", runThere, "sequence"));
+}
+
+TEST_F(Control, AWalkEntersEachKindOfRunOnlyOnItsOwnRequest) {
+    const QORIBmProcedure_var started = AddProcedure("Started");
+    const QORIBmProcedure_var called = AddProcedure("Called");
+    AddWait("s", BodyOf(started));
+    AddWait("c", BodyOf(called));
+    ASSERT_OK(started->SetSpawnable(true));
+    QORIBmParallelRun_var start;
+    ASSERT_OK(Body()->CreateParallelRun(start));
+    ASSERT_OK(start->SetProcedure(started));
+    QORIBmActivityRun_var call;
+    ASSERT_OK(Body()->CreateActivityRun(called, call));
+    const std::string starting = DescriptionOf(start);
+    const std::string calling = DescriptionOf(call);
+
+    const Mode entries = Mode::Recurse | Mode::VisitEntries;
+    EXPECT_THAT(Walk(entries | Mode::EnterActivityRuns), ElementsAre(starting, calling, "wait c (inf)"));
+    EXPECT_THAT(Walk(entries | Mode::EnterParallelRuns), ElementsAre(starting, "wait s (inf)", calling));
 }
 
 TEST_F(Control, AConditionMustBeGivenAndBeBoolean) {
@@ -350,6 +379,11 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     EXPECT_EQ(Body()->CreateLoop("true", static_cast<QORBmLoopType>(-1), loop), E_INVALIDARG);
     EXPECT_EQ(Body()->CreateFor(static_cast<QORBmForType>(2), "i", "0", "1", forLoop), E_INVALIDARG);
     EXPECT_EQ(QORIBmSequence_var(test)->CreateLoopDefault(loop), E_NOTIMPL);
+    QORIBmWait_var wait;
+    EXPECT_EQ(QORIBmSequence_var(test)->CreateWaitDefault(wait), E_NOTIMPL);
+    ZUVListValZUVBaseUnknown_var none;
+    EXPECT_OK(QORIBmSequence_var(test)->ListSpawnableProcedures(none, /*sort=*/false));
+    EXPECT_TRUE(none.empty());
     QORIBmSequence_var branch;
     EXPECT_EQ(parallelism->AddBranch(branch, 1), E_FAIL);
     EXPECT_TRUE(TookBanner("Out of range"));
@@ -363,6 +397,13 @@ TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRe
     const ZUVISpecObject_var forFeature = CoreOf(forLoop);
     const ZUVISpecAttrKey* const loopType = loopFeature->GetAttrKey("LoopType");
     const ZUVISpecAttrKey* const forType = forFeature->GetAttrKey("ForType");
+
+    QORIBmLoop_var byDefault;
+    ASSERT_OK(Body()->CreateLoopDefault(byDefault));
+    auto readDefault = QORBmLoopType::WhileDo;
+    EXPECT_OK(byDefault->GetLoopType(readDefault));
+    EXPECT_EQ(readDefault, QORBmLoopType::DoWhile);
+    EXPECT_EQ(ZUVISpecObject_var(CoreOf(byDefault))->GetInteger(loopType), 0);
 
     // Every saved model holds a loop's two types the other way round.
     for (const auto& [type, stored] : {std::pair(QORBmLoopType::WhileDo, 1), {QORBmLoopType::DoWhile, 0}}) {
@@ -431,12 +472,23 @@ TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
 
 TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
     const QORIBmFor_var outer = AddFor("i");
-    AddWait("i > 1", outer);
+    const QORIBmInstruction_var user = AddWait("i > 1", outer);
     AddWait("i > 2", AddFor("i", outer));
     const std::vector<std::string> before = Listing(Body());
     ASSERT_EQ(ProblemOf(outer), "");
+    QORIBmDataEntity_var index;
+    ASSERT_OK(outer->GetIndex(index));
+    const auto found = [&](const char* name) {
+        QORIBmDataEntity_var entity;
+        user->FindDataEntity(name, entity);
+        return entity;
+    };
+    EXPECT_EQ(found("i"), index);
+    EXPECT_TRUE(found("count"));
 
     Session().Transact([&] { EXPECT_OK(outer->SetIndexName("j")); });
+    EXPECT_EQ(found("j"), index);
+    EXPECT_FALSE(found("i"));
     EXPECT_THAT(Listing(Body()),
                 ElementsAre("for( j from 1 to 3 )", "wait j > 1 (inf)", "for( i from 1 to 3 )", "wait i > 2 (inf)"));
     EXPECT_EQ(ProblemOf(outer), "");
@@ -444,10 +496,10 @@ TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
     EXPECT_EQ(Listing(Body()), before);
     EXPECT_EQ(ProblemOf(outer), "");
 
-    QORIBmDataEntity_var index;
-    ASSERT_OK(outer->GetIndex(index));
     ASSERT_OK(index->SetName("k"));
     EXPECT_EQ(ProblemOf(outer), "");
+    EXPECT_EQ(found("k"), index);
+    EXPECT_FALSE(found("i"));
 }
 
 TEST_F(Control, BoundsAreCheckedInOrderAgainstTheIndex) {
@@ -467,6 +519,10 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
     QORIBmControlTimer_var control;
     ASSERT_OK(Body()->CreatePulse(pulse));
     ASSERT_OK(Body()->CreateControlTimer(control));
+    QORIBmAssignement_var publicAssignment;
+    ASSERT_OK(Body()->CreateAssignementFromText("count", "1", publicAssignment));
+    const ZUVBaseUnknown_var assignment = CoreOf(publicAssignment);
+    const ZUVBaseUnknown_var branching = CoreOf(AddCondition("true"));
     const ZUVBaseUnknown_var loop = CoreOf(AddLoop("true"));
     const ZUVBaseUnknown_var forLoop = CoreOf(AddFor("i"));
     const QORIBmTest_var publicTest = AddTest("count");
@@ -474,7 +530,10 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
     const ZUVBaseUnknown_var ordinary = CoreOf(AddCase(publicTest, "1"));
     const ZUVBaseUnknown_var otherwise = CoreOf(AddDefaultCase(publicTest));
 
-    QORIBmeCoreExpression_var condition, from, to, tested, values, composite, delay, duration, pulsed, timer;
+    QORIBmeCoreExpression_var assigned, tried, condition, from, to, tested, values, composite, delay, duration, pulsed,
+        timer;
+    ASSERT_OK(QORIBmeCoreAssignement_var(assignment)->GetExpression(assigned));
+    ASSERT_OK(QORIBmeCoreCondition_var(branching)->GetExpression(tried));
     ASSERT_OK(QORIBmeCoreLoop_var(loop)->GetExpression(condition));
     ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetFromExpression(from));
     ASSERT_OK(QORIBmeCoreFor_var(forLoop)->GetToExpression(to));
@@ -508,6 +567,8 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
         std::array<Cell, 5> expressions;
         std::array<Cell, 5> constraints;
     } kinds[] = {
+        {"assignment", assignment, 1, all(assigned), all(assigned)},
+        {"condition", branching, 1, all(tried), all(tried)},
         {"loop", loop, 1, all(condition), all(condition)},
         {"for", forLoop, 2, forBounds, forBounds},
         {"case", ordinary, 1, all(values), all(composite)},
@@ -532,8 +593,16 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
         }
     }
 
-    // A test is typed through its cases only, and a default case has nothing to type.
+    // Whatever the index, for the kinds with one expression.
     QORIBmeCoreExpression_var expression;
+    for (const auto& [object, only] : {std::pair{assignment, assigned}, {branching, tried}, {loop, condition}}) {
+        EXPECT_OK(QORIBmeCoreExpressions_var(object)->GetExpression(7, expression));
+        EXPECT_EQ(expression, only);
+        EXPECT_OK(QORIBmeCoreTypingConstraints_var(object)->GetTypingConstraint(7, expression));
+        EXPECT_EQ(expression, only);
+    }
+
+    // A test is typed through its cases only, and a default case has nothing to type.
     EXPECT_EQ(QORIBmeCoreExpressions_var(test)->GetExpressionCount(), 1);
     EXPECT_OK(QORIBmeCoreExpressions_var(test)->GetExpression(5, expression));
     EXPECT_EQ(expression, tested);
@@ -573,9 +642,77 @@ TEST_F(Control, ACustomInstructionWarnsOfALongDescriptionAfterItsLabel) {
     QORIBmCommon_var(custom)->IsInError(inError);
     EXPECT_FALSE(inError);
 
+    // Without a limit no length warns; with the limit 0 any does.
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, -1);
+    ASSERT_OK(custom->SetDisplayName("Pick the part and place it"));
+    EXPECT_EQ(ProblemOf(custom), "");
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 0);
+    ASSERT_OK(custom->SetDisplayName("P"));
+    EXPECT_EQ(ProblemOf(custom), Message("BMError_InstructionWithSignificantName", {"1", "0"}));
+
     QORIBmInstruction_var(custom)->RenameLabel("twice", false);
     QORIBmInstruction_var(AddWait("true"))->RenameLabel("twice", false);
     EXPECT_EQ(ProblemOf(custom), Message("BMError_RedeclarationLabel", {"twice"}));
+}
+
+TEST_F(Control, EachKindReportsItsProblemAtItsOwnSeverityOnly) {
+    QORIBmAssignement_var assignment;
+    QORIBmCondition_var condition;
+    QORIBmControlTimer_var control;
+    QORIBmCustom_var custom;
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    ASSERT_OK(Body()->CreateConditionDefault(condition));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    ASSERT_OK(Body()->CreateCustom(custom));
+    ASSERT_OK(custom->SetDisplayName("Weld"));
+    QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 0);
+    const struct {
+        ZUVBaseUnknown_var instruction;
+        Severity level;
+    } kinds[] = {
+        {assignment, Severity::Error},       {condition, Severity::Error}, {AddLoop(""), Severity::Error},
+        {AddBreak(Body()), Severity::Error}, {control, Severity::Error},   {custom, Severity::Warning},
+    };
+    for (const auto& [instruction, level] : kinds) {
+        SCOPED_TRACE(DescriptionOf(instruction));
+        const QORIBmeCoreErrors_var errors = CoreOf(instruction);
+        for (const Severity mask : {Severity::Error, Severity::Warning}) {
+            auto found = Severity::None;
+            EXPECT_EQ(errors->CheckErrors(mask, &found, nullptr), OkIf(mask == level));
+            EXPECT_EQ(found, mask == level ? level : Severity::None);
+        }
+    }
+}
+
+TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
+    QORIBmCondition_var condition;
+    ASSERT_OK(Body()->CreateConditionDefault(condition));
+    ZUVUnicodeString text = "stale";
+    EXPECT_EQ(condition->GetCondition(text), S_FALSE);
+    EXPECT_EQ(text, "");
+    QORIBmSequence_var otherwise;
+    ASSERT_OK(condition->GetElseSequence(otherwise));
+    const QORIBmSequence_var then = ThenOf(condition);
+    const QORIBmeCoreCondition_var core = CoreOf(condition);
+    const auto navigated = [&](const IID& iid, bool recursive) {
+        ZUVListValZUVBaseUnknown_var instructions;
+        EXPECT_OK(core->GetSubInstructions(instructions, iid, recursive));
+        return instructions;
+    };
+    EXPECT_THAT(navigated(IID_QORIBmInstruction, false), ElementsAre(then, otherwise));
+    const QORIBmWait_var wait = AddWait("true", then);
+    EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait, otherwise));
+    EXPECT_THAT(navigated(IID_QORIBmWait, false), ElementsAre());
+
+    // A visitor that does not recurse is shown the branches only.
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction& instruction) override { seen.Append(FrontOf(&instruction)); }
+        ZUVListValZUVBaseUnknown_var seen;
+    } recorder(Mode::VisitEntries | Mode::VisitSequences);
+    QORBmObjectSet visited;
+    EXPECT_OK(core->AcceptVisitor(recorder, visited));
+    EXPECT_THAT(recorder.seen, ElementsAre(then, otherwise));
 }
 
 TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {

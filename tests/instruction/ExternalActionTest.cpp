@@ -121,6 +121,14 @@ protected:
     QORIBmProcedure_var _load;
 };
 
+TEST_F(ExternalActions, NoDeclarationMakesAnEmptySetWithoutProblem) {
+    Declare({});
+    const QORIBmeCoreErrors_var errors = Actions();
+    EXPECT_EQ(Actions()->GetSize(), 0);
+    EXPECT_EQ(errors->CheckErrors(Severity::Error, nullptr, nullptr), S_FALSE);
+    EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+}
+
 TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
     Declare({{"A"}, {.name = "P", .kind = Kind::ParallelRun, .argumentCount = -1, .detailsResult = E_FAIL}});
     const QORIBmeCoreErrors_var errors = Actions();
@@ -212,6 +220,7 @@ TEST_F(ExternalActions, AParallelRunActionIsCheckedLikeAParallelRun) {
         {{.name = "P", .procedure = plain}, Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Plain"})},
         {{.name = "P", .procedure = _load, .sustained = true}, Message("BMError_ParallelRunWithSustainWithoutJobID")},
         {{.name = "P", .procedure = _load, .argumentCount = 2}, Message("BMError_NotAllArguments")},
+        {{.name = "P", .procedure = _load, .argumentCount = 0}, Message("BMError_NotAllArguments")},
         {{.name = "P", .procedure = _load, .job = "J1", .sustained = true, .argumentCount = 1}, ""},
         {{.name = "Empty", .procedure = _load, .argumentCount = 1},
          Message("BMError_ArgumentInError", {"count"}) + "\n" + Message("BMError_UndefinedArgumentExpression")},
@@ -221,6 +230,10 @@ TEST_F(ExternalActions, AParallelRunActionIsCheckedLikeAParallelRun) {
         Declare({action});
         EXPECT_EQ(ProblemOf(_run), problem);
     }
+
+    // Arguments that do not match the parameters type nothing.
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load, .argumentCount = 2}});
+    EXPECT_EQ(QORIBmeCoreTypingConstraints_var(Actions()->GetAction(1))->GetTypingConstraintCount(), 0);
 }
 
 TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {

@@ -1,6 +1,8 @@
 #include <ctime>
 
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "instruction/ControlFixture.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 using testing::ElementsAre;
 
@@ -96,6 +98,19 @@ TEST_F(Goto, ARenameRetargetsTheGotosBelowTheFatherSequenceOnly) {
         EXPECT_OK(jump->GetTargetLabel(target));
         EXPECT_EQ(target, expected);
     }
+}
+
+TEST_F(Goto, ALabelDeclaredTwiceInAProcedureIsAnErrorOfBothInstructions) {
+    const QORIBmInstruction_var first = Labelled("L1", AddWait("true"));
+    const QORIBmInstruction_var second = Labelled("L1", AddWait("true", AddSequence()));
+    for (const QORIBmInstruction_var& twice : {first, second}) {
+        auto level = Severity::None;
+        ZUVUnicodeString message;
+        EXPECT_OK(QORIBmeCoreErrors_var(CoreOf(twice))->CheckErrors(Severity::ErrorOrWarning, &level, &message));
+        EXPECT_EQ(level, Severity::Error);
+        EXPECT_EQ(message, Message("BMError_RedeclarationLabel", {"L1"}));
+    }
+    EXPECT_EQ(ProblemOf(AddWait("true")), "");
 }
 
 TEST_F(Goto, ValidationStaysLinearWithALabelAndAGotoForEachInstruction) {

@@ -1,6 +1,7 @@
 // Runs of activities and parallel runs: their targets, their arguments and their descriptions.
 
 #include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "core/instruction/QORIBmeCoreRun.h"
@@ -76,6 +77,11 @@ TEST_F(Runs, AnActivityRunTakesOnlyWhatItCanReach) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUndefinedActivity"));
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ProblemOf(run), "");
+
+    // As a file from elsewhere might hold it.
+    const ZUVISpecObject_var feature = CoreOf(run);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(foreign))));
+    EXPECT_EQ(ProblemOf(run), Message("BMError_RunWithUnreachableActivity", {"Foreign"}));
 }
 
 TEST_F(Runs, ARunAcceptsExactlyTheProceduresThatItsSequenceOffers) {
@@ -115,9 +121,17 @@ TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) 
     EXPECT_OK(other->SetName("Pick"));
     EXPECT_OK(other->GetName(text));
     EXPECT_EQ(text, "Pick1");
+    QORIBmActivity_var third;
+    ASSERT_OK(_load->CreateLocalActivity("Place", third));
+    for (const auto& [asked, given] : {std::pair{"Pick", "Pick2"}, {"Free", "Free"}}) {
+        EXPECT_OK(third->SetName(asked));
+        EXPECT_OK(third->GetName(text));
+        EXPECT_EQ(text, given);
+    }
 
     const QORIBmInstruction_var run = AddRun(pick);
     EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_EQ(QORIBmeCoreInstructionQuery_var(CoreOf(run))->GetReferencedProcedure(), nullptr);
     EXPECT_EQ(run->GetDescription(text), S_FALSE);
     EXPECT_EQ(text, "") << "without any proxy there is nothing to show";
 }
@@ -165,6 +179,7 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_OK(core->GetRunReference(target));
     EXPECT_EQ(target, _load);
     EXPECT_EQ(core->GetRunReference(target), E_INVALIDARG);
+    EXPECT_EQ(target, _load);
 }
 
 TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
@@ -238,10 +253,25 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     QORIBmActivityRun_var untargeted;
     ASSERT_OK(Body()->CreateActivityRunDefault(untargeted));
     EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(untargeted.GetImpl(), spawned));
+    QORIBmActivity_var plain, idle;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Plain", plain));
+    ASSERT_OK(Behavior()->CreateLocalActivity("Idle", idle));
+    ASSERT_OK(QORIBmEntity_var(idle)->FindOrAttachProxy("JRFTvlTrigger", "", "JRFTvlTriggers.feat", proxy));
+    for (const QORIBmActivity_var& withoutSpawns : {QORIBmActivity_var(_load), plain, idle}) {
+        EXPECT_OK(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(AddRun(withoutSpawns).GetImpl(),
+                                                                                      spawned));
+    }
     EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(activity.GetImpl(), spawned),
               E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
     EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
+}
+
+TEST_F(Runs, OnlyAnEngineBehaviorMakesAnOccurrenceALinkageCandidate) {
+    const ZUVIPLMNavOccurrence_var top = Session().FindOccurrence("Robot");
+    EXPECT_TRUE(QORBmTriggerServices::IsLinkageCandidate(top, Behavior()));
+    EXPECT_FALSE(QORBmTriggerServices::IsLinkageCandidate(top, top));
+    EXPECT_FALSE(QORBmTriggerServices::IsLinkageCandidate(top, nullptr));
 }
 
 TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
@@ -280,6 +310,11 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         EXPECT_EQ(ArgumentsOf(run), arguments);
         EXPECT_THAT(ProblemOf(run), problem) << testing::PrintToString(arguments);
     }
+
+    // Arguments that do not match the parameters are parsed, but type nothing.
+    EXPECT_OK(run->SetArguments({"1", "n", "n"}));
+    EXPECT_EQ(QORIBmeCoreExpressions_var(CoreOf(run))->GetExpressionCount(), 3);
+    EXPECT_EQ(QORIBmeCoreTypingConstraints_var(CoreOf(run))->GetTypingConstraintCount(), 0);
 }
 
 TEST_F(Runs, AnArgumentFollowsTheChangesOfItsParameter) {
@@ -377,6 +412,13 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_NotAllArguments"));
     EXPECT_OK(QORIBmRun_var(run)->SetArguments({"3"}));
     EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(run->SetJobID(" "));
+    EXPECT_EQ(ProblemOf(run), "") << "a blank is an identifier";
+    EXPECT_OK(run->SetJobID(""));
+    EXPECT_OK(run->SetSustain(false));
+    EXPECT_EQ(ProblemOf(run), "");
+    EXPECT_OK(run->SetJobID("J1"));
+    EXPECT_OK(run->SetSustain(true));
 
     SaveAndReopen();
     const QORIBmParallelRun_var loaded = InstructionsOf(Body())[1];

@@ -1,10 +1,14 @@
 // Calls of the services of behaviour instances, across documents.
 
 #include "core/instruction/QORIBmeCoreInstruction.h"
+#include "core/instruction/QORIBmeCoreRun.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
+#include "interfaces/procedure/QORIBmLibraryProcedure.h"
+#include "interfaces/workspace/QORIBmLibrary.h"
+#include "library/QORBmLibraryServices.h"
 #include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
@@ -78,8 +82,14 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     const QORIBmServiceCall_var call = AddCall(_cycle, nullptr);
     bool other = true;
     EXPECT_EQ(call->IsCallToOtherInstantiator(other), E_ACCESSDENIED);
-    EXPECT_EQ(DescriptionOf(call), "call ?");
+    ZUVUnicodeString description;
+    EXPECT_EQ(QORIBmInstruction_var(call)->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, "call ?");
     EXPECT_EQ(ProblemOf(call), "");
+    const QORIBmRun_var run = call;
+    ASSERT_OK(run->SetArguments({"1"}));
+    EXPECT_EQ(ProblemOf(call), Message("BMError_NotAllArguments"));
+    ASSERT_OK(run->SetArguments({}));
     QORIBmService_var kept = ServiceOf("Left");
     EXPECT_OK(call->GetService(kept));
     EXPECT_EQ(kept, ServiceOf("Left")) << "it gives nothing";
@@ -89,12 +99,16 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     ASSERT_OK(ServiceOf("Right")->GetPublicService(definition));
     EXPECT_EQ(call->SetServiceReference(definition), E_INVALIDARG);
     EXPECT_FALSE(CalledBy(call));
+    for (const auto& [service, offered] : {std::pair{definition, false}, {ServiceOf("Right"), true}}) {
+        bool callable = !offered;
+        EXPECT_OK(BodyOf(_cycle)->CanCallService(service, callable));
+        EXPECT_EQ(callable, offered);
+    }
 
     EXPECT_OK(call->SetServiceReference(ServiceOf("Right")));
     EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
     EXPECT_OK(call->IsCallToOtherInstantiator(other));
     EXPECT_FALSE(other);
-    ZUVUnicodeString description;
     EXPECT_OK(QORIBmInstruction_var(call)->GetDescription(description));
     EXPECT_EQ(description, "call Grip");
 }
@@ -116,6 +130,17 @@ TEST_F(ServiceCalls, AChangeOfTheServiceInItsOwnDocumentPutsTheCallInErrorWithou
     ASSERT_OK(QORIBmIO_var(parameters[1])->SetDataType(DataType::Boolean));
     EXPECT_THAT(ProblemOf(call), testing::StartsWith(Message("BMError_ArgumentInError", {"speed"})));
     EXPECT_EQ(Dump(call), cell);
+}
+
+TEST_F(ServiceCalls, ACallHasTheParametersOfTheProcedureBehindItsServiceWhateverTheInstance) {
+    QORIBmMainProcedure_var grip;
+    ASSERT_OK(ServiceOf("Left")->GetMainProcedure(grip));
+    AddParameter(grip, "force", DataType::Integer, Direction::In);
+    AddParameter(grip, "angle", DataType::Double, Direction::In);
+    AddParameter(grip, "held", DataType::Boolean, Direction::Out);
+    for (const std::string_view instance : {"Left", "Right"}) {
+        EXPECT_EQ(QORIBmeCoreRun_var(CoreOf(AddCall(_cycle, ServiceOf(instance))))->GetParameterCount(), 3) << instance;
+    }
 }
 
 TEST_F(ServiceCalls, ACallSurvivesTheUnloadingOfItsServiceAndAReload) {
@@ -174,9 +199,20 @@ TEST_F(ServiceCalls, AScenarioReachesOnlyItsOwnInstancesAndProcedures) {
         QORIBmParallelRun_var start;
         ASSERT_OK(BodyOf(caller)->CreateActivityRunDefault(run));
         ASSERT_OK(BodyOf(caller)->CreateParallelRun(start));
+        QORIBmProcedure_var owner;
+        EXPECT_OK(QORIBmInstruction_var(run)->GetProcedure(owner));
+        EXPECT_EQ(ZUVBaseUnknown_var(owner), ZUVBaseUnknown_var(caller));
         EXPECT_EQ(run->SetActivity(step), caller == day ? S_OK : E_INVALIDARG);
         EXPECT_EQ(start->SetProcedure(step), caller == day ? S_OK : E_INVALIDARG);
     }
+}
+
+TEST_F(ServiceCalls, ACallOutsideAnyBehaviourOrScenarioHasNothingToChooseFrom) {
+    QORIBmLibrary_var library;
+    ASSERT_OK(QORBmLibraryServices::CreatePrdLibrary(library, nullptr));
+    QORIBmLibraryProcedure_var procedure;
+    ASSERT_OK(library->CreateLibraryProcedure("Drill", procedure));
+    EXPECT_THAT(CandidatesOf(AddCall(procedure, nullptr)), testing::IsEmpty());
 }
 
 TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {
@@ -195,6 +231,20 @@ TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {
     const QORIBmServiceCall_var call = AddCall(_cycle, ServiceOf("Arm"));
     EXPECT_THAT(walk(Mode::EnterActivityRuns | Mode::EnterParallelRuns), ElementsAre(call));
     EXPECT_THAT(walk(Mode::EnterServiceCalls), ElementsAre(call, wait));
+
+    // What the body calls: the services of its active calls, and only when they are asked for.
+    const QORIBmSequence_var commented = AddSequence(BodyOf(_cycle));
+    AddCall(_cycle, ServiceOf("Left"));
+    QORIBmServiceCall_var hidden;
+    ASSERT_OK(commented->CreateServiceCall(ServiceOf("Right"), hidden));
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
+    const auto collected = [&](QORBmCallKinds kinds) {
+        QORBmObjectSet called;
+        EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_cycle)))->CollectCalledProcedures(called, true, kinds));
+        return called;
+    };
+    EXPECT_THAT(collected(QORBmCallKinds::None), ElementsAre());
+    EXPECT_THAT(collected(QORBmCallKinds::ServiceCalls), ElementsAre(ServiceOf("Arm"), ServiceOf("Left")));
 }
 
 }  // namespace

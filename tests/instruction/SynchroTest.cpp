@@ -49,9 +49,10 @@ TEST_F(Synchro, TheGateAppearsSurvivesGoesAndReturns) {
 
     Session().Transact([&] { EXPECT_OK(c->ConnectTo(b)); });
     EXPECT_EQ(GateIdOf(c), "G1");
-    EXPECT_EQ(a->GetPartner(partner), E_INVALIDARG);
+    for (const QORIBmSynchro_var& each : {a, b, c}) EXPECT_EQ(each->GetPartner(partner), E_INVALIDARG);
 
     Session().Transact([&] { Remove(a); });
+    EXPECT_THAT(Gates(), ElementsAre(gate));
     EXPECT_OK(b->GetPartner(partner));
     EXPECT_EQ(partner, c);
     Session().Transact([&] { Remove(thirdBranch); });

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "core/instruction/QORIBmeCoreAssignement.h"
+#include "core/instruction/QORIBmeCorePulse.h"
 #include "expression/FakeDataEntity.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -121,6 +124,13 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     EXPECT_OK(pulse->SetDuration(2.5));
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= 2.5 s)");
     EXPECT_EQ(ProblemOf(pulse), "");
+    EXPECT_OK(pulse->SetInvert());
+    value = "stale";
+    EXPECT_EQ(pulse->GetValue(value), E_ACCESSDENIED);
+    EXPECT_EQ(value, "");
+    EXPECT_OK(pulse->ResetInvert());
+    EXPECT_OK(pulse->GetValue(value));
+    EXPECT_EQ(value, "true");
 
     // A pulse always has a delay: an empty text stores the number 0.
     EXPECT_OK(pulse->SetDelayText(""));
@@ -142,6 +152,17 @@ TEST_F(Writing, APulseReadsATimeTextAsANumberOnlyWhenItIsANumericLiteral) {
     ZUVUnicodeString text = "kept";
     EXPECT_EQ(pulse->GetDurationText(text), S_FALSE);
     EXPECT_EQ(text, "");
+    EXPECT_OK(pulse->GetDelayText(text));
+    EXPECT_EQ(text, "0");
+    EXPECT_TRUE(pulse->IsDurationInfinite());
+    const QORIBmeCorePulse_var core = CoreOf(pulse);
+    EXPECT_EQ(core->SetDurationValue(-1), E_INVALIDARG);
+    EXPECT_OK(core->SetDurationValue(2.5));
+    EXPECT_OK(core->GetDisplayText(text));
+    EXPECT_TRUE(text.Bytes().ends_with(", Duration= 2.5 s)")) << text;
+    EXPECT_OK(core->ResetDuration());
+    EXPECT_OK(core->GetDisplayText(text));
+    EXPECT_TRUE(text.Bytes().ends_with(", Duration= Inf)")) << text;
 
     const struct {
         const char* text;
@@ -173,6 +194,9 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     ASSERT_OK(Body()->CreateControlTimer(control));
     EXPECT_EQ(DescriptionOf(control), "Start : ?");
     EXPECT_EQ(ProblemOf(control), Message("BMError_UndefinedTimerExpression"));
+    EXPECT_OK(control->SetControlType(QORBmControlTimerType::Stop));
+    EXPECT_EQ(DescriptionOf(control), "Stop : ?");
+    EXPECT_OK(control->SetControlType(QORBmControlTimerType::Start));
 
     control->SetTimer("speed");
     QORIBmTimer_var found;
@@ -186,6 +210,20 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(ProblemOf(control), "");
     EXPECT_OK(control->GetTimerEntity(found));
     EXPECT_EQ(control->GetTimerEntity(found), E_INVALIDARG);
+    EXPECT_EQ(found, _timer);
+
+    // A text replaces the link.
+    QORIBmTimer_var other;
+    ASSERT_OK(Behavior()->CreateTimer("T1", other));
+    ASSERT_OK(control->SetTimer("T1"));
+    ZUVUnicodeString timer;
+    EXPECT_OK(control->GetTimer(timer));
+    EXPECT_EQ(timer, "T1");
+    EXPECT_FALSE(ZUVISpecObject_var(CoreOf(control))->IsSet(ZUVISpecObject_var(CoreOf(control))->GetAttrKey("Timer")));
+    found = nullptr;
+    EXPECT_OK(control->GetTimerEntity(found));
+    EXPECT_EQ(found, other);
+    ASSERT_OK(control->SetTimerEntity(_timer));
 
     // A type that no caller can write, as a file of another version might hold it, shows no word.
     const ZUVISpecObject_var feature = CoreOf(control);
@@ -245,6 +283,16 @@ TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
         EXPECT_EQ(variable, "lamp");
         EXPECT_EQ(DescriptionOf(each), "lamp := true (Delay= 0 s, Duration= Inf)");
     }
+    const ZUVISpecObject_var feature = CoreOf(pulse);
+    EXPECT_EQ(feature->GetString(feature->GetAttrKey("DataEntityName")), "lamp");
+    QORIBmDataEntity_var held = _timer;
+    EXPECT_EQ(pulse->GetVariableEntity(held), E_INVALIDARG);
+    EXPECT_EQ(held, _timer);
+    EXPECT_OK(pulse->SetVariable("$\"cycle time\""));
+    EXPECT_EQ(feature->GetString(feature->GetAttrKey("DataEntityName")), "cycle time");
+    EXPECT_OK(pulse->GetVariableText(variable));
+    EXPECT_EQ(variable, "$\"cycle time\"");
+    EXPECT_EQ(control->SetTimer("T[1]"), E_INVALIDARG);
 }
 
 TEST_F(Writing, AForeignEntityOrAStoredTimerOfTheWrongKindIsRefused) {
@@ -283,6 +331,65 @@ TEST_F(Writing, AnAssignmentTypesItsUntypedSideAndFollowsARename) {
     Session().Undo();
     EXPECT_EQ(DescriptionOf(assignment), "copy := copy and flag");
     EXPECT_EQ(ProblemOf(assignment), "");
+}
+
+TEST_F(Writing, AnAssignmentKeepsItsVariableTextInTheFormOfTheSwitch) {
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    const QORIBmeCoreAssignement_var core = CoreOf(assignment);
+    ZUVUnicodeString text = "stale";
+    EXPECT_EQ(core->GetVariableText(text), S_FALSE);
+    EXPECT_EQ(text, "");
+    text = "stale";
+    EXPECT_EQ(core->GetValue(text), S_FALSE);
+    EXPECT_EQ(text, "");
+    QORIBmDataEntity_var entity;
+    EXPECT_EQ(core->GetVariableEntity(entity), S_FALSE);
+    EXPECT_EQ(ProblemOf(assignment), Message("BMError_UndefinedVariableExpression"));
+
+    const ZUVISpecObject_var feature = CoreOf(assignment);
+    const ZUVISpecAttrKey* const variable = feature->GetAttrKey("Variable");
+    const ZUVISpecAttrKey* const name = feature->GetAttrKey("DataEntityName");
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
+    EXPECT_OK(core->SetVariable("x"));
+    EXPECT_EQ(feature->GetString(name), "x");
+    EXPECT_FALSE(feature->IsSet(variable));
+    EXPECT_OK(core->SetVariable("$\"the count\""));
+    EXPECT_EQ(feature->GetString(name), "the count");
+    EXPECT_EQ(core->SetVariable("a+b"), E_INVALIDARG);
+    EXPECT_EQ(feature->GetString(name), "the count");
+    EXPECT_FALSE(feature->IsSet(variable));
+
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, true);
+    EXPECT_OK(core->SetVariable("t[2]"));
+    EXPECT_EQ(feature->GetString(variable), "t[2]");
+    EXPECT_FALSE(feature->IsSet(name));
+    EXPECT_OK(core->GetVariableName(text));
+    EXPECT_EQ(text, "t");
+
+    // As a file from elsewhere might hold both.
+    ASSERT_OK(feature->SetString(name, "x"));
+    EXPECT_OK(core->GetVariableText(text));
+    EXPECT_EQ(text, "t[2]");
+}
+
+TEST_F(Writing, ACopiedAssignmentKeepsItsOlderLinkOnlyWithinItsDocument) {
+    const QORIBmProcedure_var source = AddProcedure("Source");
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(BodyOf(source)->CreateAssignementFromText("total", "1", assignment));
+    const ZUVISpecObject_var feature = CoreOf(assignment);
+    const ZUVISpecObject_var total = CoreOf(AddVariable("total", DataType::Integer));
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("DataEntity"), total));
+
+    for (const QORIBmBehavior_var& target : {Behavior(), BehaviorOf(Session().CreateProduct("Twin"))}) {
+        SCOPED_TRACE(target == Behavior() ? "same document" : "other document");
+        QORIBmMainProcedure_var copy;
+        ASSERT_OK(target->CopyMainProcedure(source, copy));
+        const ZUVISpecObject_var copied = CoreOf(InstructionsOf(BodyOf(copy))[1]);
+        EXPECT_EQ(copied->GetSpecObject(copied->GetAttrKey("DataEntity")),
+                  target == Behavior() ? total : ZUVISpecObject_var());
+        EXPECT_EQ(DescriptionOf(FrontOf(copied)), "total := 1");
+    }
 }
 
 TEST_F(Writing, AVariableGivenAsAnEntityIsStoredInOneFormOnly) {

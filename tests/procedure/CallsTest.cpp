@@ -2,6 +2,7 @@
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/entity/QORBmEntityVisitor.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -56,6 +57,23 @@ TEST_F(Calls, ACycleIsReportedWithItsPathUntilOneRunIsCommentedOut) {
     EXPECT_EQ(ProblemOf(_p), "");
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(ProblemOf(_p), Cycle("P -> Q -> P", "start Q -> call P"));
+}
+
+TEST_F(Calls, AProcedureThatRunsItselfIsItsOwnCycle) {
+    // No caller can set it, as a procedure is not visible from itself; a file from elsewhere might hold it.
+    const ZUVISpecObject_var run = CoreOf(AddRun(BodyOf(_p), _q, "again"));
+    ASSERT_OK(run->SetSpecObject(run->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(_p))));
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> P", "again"));
+
+    // A walk into the run arrives at the body that it started from, and goes on.
+    struct Counter final : QORBmeCoreInstructionVisitor {
+        Counter() : QORBmeCoreInstructionVisitor(Mode::Recurse | Mode::VisitSequences | Mode::EnterActivityRuns) {}
+        void Visit(QORIBmeCoreInstruction&) override { ++sequences; }
+        int sequences = 0;
+    } counter;
+    AddSequence(BodyOf(_p));
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_p)))->AcceptWithFreshVisitedSet(counter));
+    EXPECT_EQ(counter.sequences, 2);
 }
 
 TEST_F(Calls, ACycleFurtherOnIsNotTheCallersButShowsInItsPath) {

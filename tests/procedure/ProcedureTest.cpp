@@ -208,6 +208,8 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     const ZUVISpecObject_var feature = CoreOf(second);
     const ZUVISpecAttrKey* const stored = feature->GetAttrKey("Type");
     EXPECT_EQ(feature->GetInteger(stored), 8);
+    ASSERT_OK(feature->SetInteger(stored, 16));
+    EXPECT_EQ(RoleOf(second), Type16);
     ASSERT_OK(feature->SetInteger(stored, 3));
     QORBmMainProcedureType role{};
     EXPECT_EQ(second->GetMainProcedureType(role), E_FAIL);
@@ -256,7 +258,7 @@ TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
 
     EXPECT_OK(QORIBmeCoreActivity_var(CoreOf(place))->SetName("Drop", /*notify=*/false));
     EXPECT_TRUE(listener.heard.empty());
-    EXPECT_OK(place->SetName("Pick"));
+    EXPECT_OK(place->SetName("Pick", /*notify=*/false));
     EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Pick Pick1");
     Remove(place);
 

@@ -57,7 +57,9 @@ TEST_F(Library, WhatIsNoLibraryIsRefused) {
     ASSERT_OK(QORIBmLibrary_var(Session().CreateLibrary("Moves"))->GetLibraryWorkspace(workspace, true));
     const ZUVBaseUnknown_var representation = WUNIPLMAssociatedRep_var(workspace)->GetRepresentation();
     EXPECT_OK(lookUp(representation));
-    EXPECT_EQ(lookUp(representation, workspace), E_INVALIDARG);
+    const QORIBmLibraryWorkspace_var held = workspace;
+    EXPECT_EQ(QORBmLibraryWorkspaceServices::GetLibraryWorkspace(representation, workspace, false, ""), E_INVALIDARG);
+    EXPECT_EQ(workspace, held);
 
     ZUVBaseUnknown_var simulation;
     ASSERT_OK(WUNIPLMAssociatedRep_var(Session().CreateSimulation("Run"))->GetAssociatedObject(simulation));

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <tuple>
 
 #include "host/component/ZUVObject.h"
 #include "interfaces/workspace/QORIBmWorkspacePrivateAccess.h"
@@ -30,12 +31,19 @@ TEST_F(Manipulation, EachActivityGetsItsProxyRunTypeAndIcon) {
         QORIBmActivity_var attached;
         EXPECT_OK(proxy->GetAttachedActivity(attached));
         EXPECT_EQ(attached, activity);
+        ZUVUnicodeString proxyType, clientId = "kept", catalog;
+        EXPECT_OK(QORIBmEntity_var(activity)->GetDefaultProxyDefinition(proxyType, clientId, catalog));
+        EXPECT_EQ(std::tie(proxyType, clientId, catalog),
+                  std::make_tuple(ZUVUnicodeString("BM" + name), ZUVUnicodeString("kept"),
+                                  ZUVUnicodeString("WUNPLMBehavior.feat")));
 
         const QORIBmEntity_var run = AddRun(activity);
         EXPECT_EQ(run->IsA(), "QORBme" + name + "Run");
         ZUVUnicodeString text;
         EXPECT_OK(run->GetIcon(text));
         EXPECT_EQ(text, expectedIcon);
+        EXPECT_OK(activity->GetDefaultRunLateType(text));
+        EXPECT_EQ(text, "QORBme" + name + "Run");
 
         const QORIBmActivity_var older = ZUVMake<ZUVObject>("QORBm" + name);
         EXPECT_OK(older->GetDefaultRunLateType(text));

@@ -80,6 +80,7 @@ TEST_F(PlanningData, ADurationIsOneTimeParameterThatFollowsUndo) {
     EXPECT_EQ(ZUVIVbrParm_var(parameter)->Type()->Name(), "TIME");
     Session().Transact([&] { EXPECT_OK(proxy->SetSpecifiedDuration(2)); });
     EXPECT_EQ(feature->GetSpecObject(key), parameter);
+    EXPECT_EQ(TakeKinds(), (Kinds{Kind::TimeChanged, Kind::TimeChanged}));
 
     double time = 0;
     EXPECT_EQ(proxy->GetComputedDuration(time), S_FALSE);

@@ -13,14 +13,25 @@ namespace {
 using Objects = ZUVListValZUVBaseUnknown_var;
 using Answer = std::pair<HRESULT, std::string>;
 
+/// What the watchers were told and what was notified, in order.
+std::vector<std::string> gHeard;
+
 /// A client's proxy, which notes the proxies whose removal it is told of.
 struct WatchingProxy final : QORExtIBmProxy {
     void OnPointedRemove(const QORIBmProxy_var& proxy) override {
         EXPECT_FALSE(proxy->IsNull());
         removed.push_back(proxy.GetImpl());
+        gHeard.push_back("told");
     }
 
     std::vector<ZUVBaseUnknown*> removed;
+};
+
+struct NotificationLog : ZUVBaseUnknown {
+    void OnProxy(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
+        gHeard.push_back(
+            "kind " + std::to_string(static_cast<int>(dynamic_cast<QORBmProxyNotification&>(*notification).GetKind())));
+    }
 };
 
 /// A client's proxy that takes its entity and answers that it held it already.
@@ -150,9 +161,14 @@ TEST_F(Proxy, ASensorsRemovalIsAnnouncedOnceUnlessItsContainerCloses) {
     ASSERT_TRUE(ZUVFeatureCatalog::Define("Watch.feat", "import QORLcmPLM.feat\ntype Watcher : QORLcmProxy\n", error));
     const QORIBmProxy_var sensor = Attach(AddProcedure("Sense"), "BMSimulationSensor");
     const QORIBmProxy_var watcher = Attach(AddProcedure("Watch"), "Watcher", "Watch.feat");
+    const QORIBmProxy_var second = Attach(AddProcedure("Guard"), "Watcher", "Watch.feat");
     ASSERT_OK(QORILcmProxy_var(watcher)->BindLogicEntity(sensor));
+    ASSERT_OK(QORILcmProxy_var(second)->BindLogicEntity(sensor));
     const auto& told = dynamic_cast<WatchingProxy&>(*watcher).removed;
+    const auto& alsoTold = dynamic_cast<WatchingProxy&>(*second).removed;
     TakeKinds();
+    NotificationLog log;
+    QORBmProxyNotification::AddCallback(&log, &NotificationLog::OnProxy);
 
     Session().Transact([&] { LifeCycleObject_var(sensor)->remove(1); });
     EXPECT_TRUE(sensor->IsNull());
@@ -162,7 +178,10 @@ TEST_F(Proxy, ASensorsRemovalIsAnnouncedOnceUnlessItsContainerCloses) {
     Remove(sensor);
     Remove(sensor);
     EXPECT_TRUE(sensor->IsNull());
+    QORBmProxyNotification::RemoveCallback(&log);
     EXPECT_THAT(told, testing::ElementsAre(sensor.GetImpl()));
+    EXPECT_THAT(alsoTold, testing::ElementsAre(sensor.GetImpl()));
+    EXPECT_THAT(gHeard, testing::ElementsAre("told", "told", "kind 7", "kind 1"));
     EXPECT_EQ(TakeKinds(), (Kinds{Kind::BeforeRemove, Kind::AfterRemove}));
     EXPECT_EQ(LastNotified(), sensor);
     EXPECT_EQ(RedrawsOf(sensor), 1u);
@@ -176,11 +195,19 @@ TEST_F(Proxy, PastedSensorsShowTheirFeatureNames) {
     ASSERT_OK(QORIBmActivityProxy_var(named)->SetSpecifiedDuration(2));
     TakeKinds();
 
-    Objects objects{named, activity, sensor};
+    const QORIBmProxy_var third = MakeFeature("BMSimulationSensor", "Sensor.2", sensor);
+    ASSERT_OK(third->SetDisplayName("Window"));
+    TakeKinds();
+
+    Objects objects{named, activity, sensor, third};
     const Objects pasted = ZUVICutAndPastable_var(sensor)->Paste(objects);
-    ASSERT_EQ(pasted.Size(), 2);
-    EXPECT_EQ(TakeKinds(), (Kinds{Kind::DisplayNameChanged, Kind::DisplayNameChanged, Kind::Created}));
+    ASSERT_EQ(pasted.Size(), 3);
+    EXPECT_EQ(TakeKinds(),
+              (Kinds{Kind::DisplayNameChanged, Kind::DisplayNameChanged, Kind::DisplayNameChanged, Kind::Created}));
     EXPECT_EQ(LastNotified(), sensor);
+    for (const ZUVISpecObject_var copy : pasted) {
+        EXPECT_EQ(DisplayNameOf(copy), Answer(S_OK, copy->GetName().Bytes()));
+    }
     EXPECT_EQ(DisplayNameOf(pasted[1]), Answer(S_OK, "Sensor.1"));
     EXPECT_EQ(DisplayNameOf(named), Answer(S_OK, "Door"));
     double duration = 0;

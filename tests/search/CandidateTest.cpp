@@ -114,6 +114,11 @@ TEST_F(Candidates, OneNameIsFoundInEveryKindForwardAndBack) {
     };
     QORBmTextSearch search = SearchFor("k", Clause::kAllFields, Product("Cell"));
     EXPECT_EQ(AllOf(search), expected);
+    EXPECT_THAT(AllOf(SearchFor("Bits", Clause::kNames, Product("Cell"))),
+                ElementsAre(R"(VAR_ID | Bits | {GROUP}\Bits)"));
+    const Lines displayed = AllOf(SearchFor("", Clause::kDisplayTexts, Product("Cell")));
+    EXPECT_EQ(displayed.size(), expected.size() - 2) << "the IO and the group IO have no display text";
+    for (const std::string& line : displayed) EXPECT_THAT(line, StartsWith("INSTRUCTION_DISPLAYNAME"));
 
     Highlighter view;
     const ZUVBaseUnknown command;
@@ -182,6 +187,11 @@ TEST_F(Candidates, TheFirstFieldThatMatchesGivesTheTag) {
     ASSERT_OK(Body()->CreateParallelRun(job));
     ASSERT_OK(job->SetProcedure(target));
     ASSERT_OK(QORIBmRun_var(job)->SetArguments({"r1+r2"}));
+    const QORIBmProcedure_var named = AddProcedure("r4");
+    ASSERT_OK(named->SetSpawnable(true));
+    ASSERT_OK(Body()->CreateParallelRun(job));
+    ASSERT_OK(job->SetProcedure(named));
+    ASSERT_OK(job->SetJobID("r4"));
     QORIBmActivityRun_var run;
     ASSERT_OK(Body()->CreateActivityRun(AddProcedure("r3"), run));
     ASSERT_OK(QORIBmRun_var(run)->SetArguments({"r3"}));
@@ -194,7 +204,7 @@ TEST_F(Candidates, TheFirstFieldThatMatchesGivesTheTag) {
         {"p1", "PULSE_VARIABLE | p1 |"},      {"p2", "PULSE_VALUE | p1 + p2 |"},
         {"p3", "PULSE_DELAY | p2 + p3 |"},    {"p4", "PULSE_DURATION | p3 + p4 |"},
         {"r1", "PARALLELRUN_OBJ | r1 |"},     {"r2", "PARALLELRUN_ARG_EXPR | r1 + r2 |"},
-        {"r3", "ACTIVITYRUN_OBJ | r3 |"}};
+        {"r3", "ACTIVITYRUN_OBJ | r3 |"},     {"r4", "PARALLELRUN_JOBID | r4 |"}};
     for (const auto& [name, start] : cases) {
         QORBmTextSearch search = SearchFor(name, Clause::kNames, Body());
         EXPECT_THAT(AllOf(search), ElementsAre(StartsWith(start)));
@@ -220,6 +230,8 @@ TEST_F(Candidates, OnlyTheVariablesOfAnExpressionCount) {
     AddWait("3+4>0");
     AddWait("x >");
     AddWait("abs(y)>0");
+    QORIBmCondition_var broken;
+    ASSERT_OK(Body()->CreateCondition("z >", broken));
     EXPECT_THAT(AllOf(SearchFor("", Clause::kNames, Body())), ElementsAre(StartsWith("WAIT_COND | abs(y) > 0")));
     EXPECT_THAT(Find("abs"), IsEmpty());
 
@@ -253,6 +265,113 @@ TEST_F(Candidates, TheFilterChoosesTheFields) {
     EXPECT_THAT(Find("x", Clause::kLabels),
                 ElementsAre(R"(INSTRUCTION_LABEL | x | {TASK}\Main\x)", R"(GOTO_OBJ | x | {TASK}\Main\goto x)"));
     EXPECT_THAT(AllOf(SearchFor("x", Clause::kAllFields, Body())).front(), StartsWith("INSTRUCTION_DISPLAYNAME"));
+    EXPECT_THAT(Find("Main", Clause::kDisplayTexts), IsEmpty());
+    EXPECT_THAT(Find("Main", Clause::kNames), ElementsAre(R"(PROC_ID | Main | {TASK}\Main)"));
+}
+
+TEST_F(Candidates, ASynchroWithoutGateHasAnEmptyName) {
+    QORIBmParallelism_var fork;
+    QORIBmSequence_var branch;
+    QORIBmSynchro_var synchro;
+    ASSERT_OK(Body()->CreateParallelism(fork));
+    ASSERT_OK(fork->AddBranch(branch));
+    ASSERT_OK(branch->CreateSynchro(synchro));
+    const auto search = [&](const ZUVUnicodeString* text) {
+        Clause clause = text ? Clause(*text) : Clause();
+        clause.MatchWholeWord(true);
+        clause.SetFilter(Clause::kNames);
+        QORBmTextSearch found(Body());
+        found.ChangeSelectClause(clause);
+        return AllOf(found);
+    };
+    const std::string onGate = R"(SYNCHRO_GATE |  | {TASK}\Main\parallelism\synchro)";
+    const ZUVUnicodeString empty, x = "x";
+    EXPECT_THAT(search(&empty), ElementsAre(onGate));
+    EXPECT_THAT(search(nullptr), ElementsAre(onGate));
+    EXPECT_THAT(search(&x), IsEmpty());
+}
+
+TEST_F(Candidates, PlainInstructionsShowTheirTextsAndLabelsButBranchesNothing) {
+    QORIBmCondition_var condition;
+    ASSERT_OK(Body()->CreateCondition("true", condition));
+    QORIBmLoop_var loop;
+    ASSERT_OK(Body()->CreateLoop("true", QORBmLoopType::WhileDo, loop));
+    QORIBmBreak_var stop;
+    ASSERT_OK(QORIBmSequence_var(loop)->CreateBreak(stop));
+    QORIBmReturn_var back;
+    ASSERT_OK(Body()->CreateReturn(back));
+    const QORIBmSequence_var inner = AddSequence(Body());
+    for (const auto& [instruction, name] : {std::pair{QORIBmInstruction_var(stop), "Stop"},
+                                            {QORIBmInstruction_var(back), "Back"},
+                                            {QORIBmInstruction_var(inner), "Inner"}}) {
+        Name(instruction, name);
+        ASSERT_OK(instruction->RenameLabel(ZUVUnicodeString(name) + "Here", false));
+    }
+
+    EXPECT_THAT(Find("Stop", Clause::kDisplayTexts),
+                ElementsAre(R"(INSTRUCTION_DISPLAYNAME | Stop | {TASK}\Main\while( true ) do\Stop)"));
+    EXPECT_THAT(Find("BackHere", Clause::kLabels), ElementsAre(R"(INSTRUCTION_LABEL | BackHere | {TASK}\Main\Back)"));
+    EXPECT_THAT(Find("Inner", Clause::kAllFields),
+                ElementsAre(R"(INSTRUCTION_DISPLAYNAME | Inner | {TASK}\Main\Inner)"));
+    EXPECT_THAT(Find("Stop", Clause::kNames), IsEmpty());
+    for (const Lines& found : {Find("", Clause::kDisplayTexts), Find("", Clause::kLabels)}) {
+        for (const std::string& line : found) EXPECT_THAT(line, testing::Not(testing::HasSubstr("if( true )\\")));
+    }
+}
+
+TEST_F(Candidates, ASequenceThatIsNoCandidateEndsItsPathWithASeparator) {
+    QORIBmCondition_var condition;
+    QORIBmSequence_var branch;
+    ASSERT_OK(Body()->CreateCondition("true", condition));
+    ASSERT_OK(condition->GetElseSequence(branch));
+    const std::pair<QORIBmSequence_var, const char*> cases[] = {{Body(), R"(so far: {TASK}\Main\)"},
+                                                                {branch, R"(so far: {TASK}\Main\if( true )\)"}};
+    for (const auto& [sequence, display] : cases) {
+        const QORIBmTextSearchCandidate_var candidate = sequence;
+        EXPECT_FALSE(candidate->IsMatchingSelectClause(Clause(""), nullptr));
+        ZUVOmxList<ZUVBaseUnknown> path;
+        ZUVUnicodeString text = "so far: ";
+        candidate->GetModelAndDisplayPaths(path, text);
+        EXPECT_EQ(text, display);
+    }
+}
+
+TEST_F(Candidates, DisplayTextsLeaveDataProceduresAndGotoTargetsOut) {
+    AddIO("x", DataType::Boolean, Direction::In);
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(group->SetGroupDefinition("(x)"));
+    AddProcedure("x");
+    const QORIBmInstruction_var target = AddWait("true");
+    ASSERT_OK(target->RenameLabel("x", false));
+    QORIBmGoto_var jump;
+    ASSERT_OK(Body()->CreateGotoToLabel("x", jump));
+
+    EXPECT_THAT(Find("x", Clause::kDisplayTexts), IsEmpty());
+    EXPECT_THAT(Find("g", Clause::kDisplayTexts), IsEmpty());
+    EXPECT_THAT(
+        Find("x", Clause::kNames),
+        ElementsAre(R"(VAR_ID | x | {IO}\x)", R"(GROUP_DEFINITION | (x) | {GROUP}\g)", R"(PROC_ID | x | {TASK}\x)"));
+    EXPECT_THAT(Find("g", Clause::kNames), ElementsAre(R"(VAR_ID | g | {GROUP}\g)"));
+    EXPECT_THAT(Find("x", Clause::kLabels),
+                ElementsAre(StartsWith("INSTRUCTION_LABEL | x |"), StartsWith("GOTO_OBJ | x |")));
+}
+
+TEST_F(Candidates, ASynchroWithoutGateIsSearchedAsAnEmptyText) {
+    QORIBmParallelism_var fork;
+    QORIBmSequence_var branch;
+    QORIBmSynchro_var synchro;
+    ASSERT_OK(Body()->CreateParallelism(fork));
+    ASSERT_OK(fork->AddBranch(branch));
+    ASSERT_OK(branch->CreateSynchro(synchro));
+
+    EXPECT_THAT(AllOf(SearchFor("", Clause::kNames, Body())), ElementsAre(StartsWith("SYNCHRO_GATE |  |")));
+    Clause whole("s");
+    whole.SetFilter(Clause::kNames);
+    whole.MatchWholeWord(true);
+    QORBmTextSearch search(Body());
+    search.ChangeSelectClause(whole);
+    EXPECT_THAT(AllOf(search), IsEmpty());
 }
 
 TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {

@@ -60,6 +60,10 @@ TEST_F(Cursor, ItRestsBeyondEitherEnd) {
     EXPECT_EQ(Found(search.GetPreviousItem()), first);
     EXPECT_EQ(search.GetPreviousItem(), nullptr);
     EXPECT_EQ(Found(search.GetNextItem()), first);
+    EXPECT_EQ(Found(search.GetNextItem()), last);
+    search.Reset();
+    EXPECT_EQ(search.GetPreviousItem(), nullptr);
+    EXPECT_EQ(Found(search.GetNextItem()), first);
 
     EXPECT_EQ(Found(copy.GetCurrentItem()), first);
     EXPECT_NE(copy.GetCurrentItem(), copy.GetCurrentItem());

@@ -1,7 +1,10 @@
 // The names and type tags that entities give to a model display path.
 
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "interfaces/entity/QORIBmModelPathDisplayedItem.h"
+#include "interfaces/procedure/QORIBmScenarioProcedure.h"
+#include "service/QORBmScenarioServices.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -68,6 +71,21 @@ TEST_F(ModelPath, ATopSequenceIsPassedOverAndOnlyABehaviourEndsThePath) {
     EXPECT_EQ(tag, "{TASK}");
     EXPECT_FALSE(body->IsPathRoot() || wait->IsPathRoot() || procedure->IsPathRoot());
     EXPECT_TRUE(QORIBmModelPathDisplayedItem_var(Behavior())->IsPathRoot());
+
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(
+        Session().CreateSimulation("Trial", Session().CreateProduct("Cell", WUNResourceType::Organizational)), "Day",
+        scenario));
+    QORIBmScenarioProcedure_var main;
+    ASSERT_OK(scenario->GetMainProcedure(main));
+    const QORIBmModelPathDisplayedItem_var task = main;
+    name = "untouched";
+    EXPECT_EQ(task->GetDisplayedName(name), S_FALSE);
+    EXPECT_EQ(name, "untouched");
+    EXPECT_OK(task->GetTypeTag(tag));
+    EXPECT_EQ(tag, "{TASK}");
+    EXPECT_FALSE(task->IsPathRoot());
+    EXPECT_TRUE(QORIBmModelPathDisplayedItem_var(scenario)->IsPathRoot());
 }
 
 }  // namespace

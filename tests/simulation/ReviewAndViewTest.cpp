@@ -1,5 +1,6 @@
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/view/ZUVModelEvents.h"
@@ -29,6 +30,16 @@ public:
 
 private:
     ZUV3DRep_var _look;
+};
+
+/// A representation as a viewer places it under an occurrence.
+class Viewed final : public ZUVIPLMNavRepOccurrence {
+public:
+    explicit Viewed(ZUVIPLMNavRepReference_var representation) : _representation(std::move(representation)) {}
+    ZUVIPLMNavRepReference_var GetReference() const override { return _representation; }
+
+private:
+    ZUVIPLMNavRepReference_var _representation;
 };
 
 const Objects* gShownElements = nullptr;
@@ -67,19 +78,24 @@ protected:
 }  // namespace
 
 ZUV_COMPONENT(Shape, "ZUVBaseUnknown", ZUVI3DGeoVisu, ZUVIModelEvents);
+ZUV_COMPONENT(Viewed, "ZUVBaseUnknown", ZUVIPLMNavRepOccurrence);
 ZUV_COMPONENT(ShowingInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
 ZUV_CREATABLE(ShowingInitClass);
 
 TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
-    Objects proxies;
+    Objects proxies{Robot()};
     QORIBmWorkspace_var workspace;
     EXPECT_OK(QORBmReviewServices::ListProxy(Robot(), "BMGrab", proxies));
+    EXPECT_EQ(proxies, Objects{Robot()});
+    proxies.RemoveAll();
     EXPECT_EQ(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false), S_FALSE);
+    proxies = {};
     EXPECT_EQ(QORBmReviewServices::ListProxy(nullptr, "BMGrab", proxies), E_INVALIDARG);
     EXPECT_EQ(TakeSoftAssertions(), 1);
 
     QORIBmActivityProxy_var proxy;
     ASSERT_OK(QORBmReviewServices::CreateProxy(Robot(), "BMGrab", "", kCatalog, proxy));
+    EXPECT_OK(QORBmReviewServices::FindOrCreateReviewWorkspace(Robot(), workspace, false));
     EXPECT_OK(proxy->SetDescription("too close"));
     ASSERT_OK(QORBmReviewServices::CreateProxy(Robot(), "BMRelease", "", kCatalog, proxy));
     QORIBmBehavior_var behavior;
@@ -96,25 +112,41 @@ TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
 TEST_F(HostServices, AResourceProxyMakesTheBehaviourAndIsListedInEveryWay) {
     Session().AddInstance(Session().CreateProduct("Cell"), Robot(), "Robot.1");
     const ZUVIPLMNavOccurrence_var occurrence = Session().FindOccurrence("Cell/Robot.1");
-    Objects proxies;
+    Objects proxies{Robot()};
     EXPECT_OK(QORBmResourceServices::ListProxy(occurrence, "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Representation(), "BMGrab", proxies));
+    EXPECT_EQ(proxies, Objects{Robot()});
+    QORIBmBehavior_var behavior;
+    EXPECT_EQ(QORIBmBehavioral_var(Robot())->GetExistingBehavior(behavior), S_FALSE);
 
     QORIBmActivityProxy_var proxy;
     ASSERT_OK(QORBmResourceServices::CreateProxy(occurrence, "BMGrab", "", kCatalog, proxy));
+    EXPECT_OK(QORIBmBehavioral_var(Robot())->GetExistingBehavior(behavior));
     QORIBmActivity_var activity;
     EXPECT_OK(proxy->GetAttachedActivity(activity));
     EXPECT_OK(QORBmResourceServices::ListProxy(occurrence, "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Representation(), "PhysicalActivity", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMRelease", proxies));
-    EXPECT_EQ(proxies, (Objects{proxy, proxy, proxy}));
+    EXPECT_EQ(proxies, (Objects{Robot(), proxy, proxy, proxy}));
 }
 
 TEST_F(HostServices, ProductionSystemsNeedTheHostsServices) {
+    using Services = QORBmProdSysServices;
+    const WUNIPLMRefReps_var system = Representation();
     QORIBmActivityProxy_var proxy;
-    EXPECT_EQ(QORBmProdSysServices::GetRootProxy(Representation(), proxy), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
+    Objects proxies{Robot()};
+    ZUVIContainer_var container;
+    WUNIPLMRefReps_var made;
+    QORIBmWorkspace_var workspace;
+    for (const HRESULT answer :
+         {Services::GetRootProxy(system, proxy), Services::CreateProxy(system, "BMGrab", "", kCatalog, proxy, true),
+          Services::ListProxy(system, proxies, true), Services::GetFeatureContainer(system, container, true),
+          Services::CreateProdSysRep(Robot(), made), Services::FindOrCreateDummyWorkspace(system, workspace, true)}) {
+        EXPECT_EQ(answer, E_UNEXPECTED);
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 6);
+    EXPECT_EQ(proxies, Objects{Robot()});
 }
 
 TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresentationInstance) {
@@ -125,13 +157,18 @@ TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresent
     ASSERT_OK(QORBmResourceServices::CreateProxy(Representation(), "JRFTrajectoryOp", "", "Paths.feat", path));
     ASSERT_OK(QORBmResourceServices::CreateProxy(Representation(), "BMGrab", "", kCatalog, grab));
     EXPECT_EQ(Provided("QORPspVisuProvider", Robot()->ListRepInstances()[1]), Objects{path});
-    EXPECT_EQ(Provided("QORPspVisuProvider", Representation(), E_INVALIDARG), Objects{});
+    for (const ZUVBaseUnknown_var& notAnInstance :
+         {ZUVBaseUnknown_var(Representation()), ZUVBaseUnknown_var(Robot()), ZUVBaseUnknown_var()}) {
+        EXPECT_EQ(Provided("QORPspVisuProvider", notAnInstance, E_INVALIDARG), Objects{});
+    }
 }
 
 TEST_F(HostServices, TheAnchorDrawsTheElementsOfItsWorkspaceUntilThatIsClosed) {
     constexpr std::string_view kProvider = "QORBmWorkspace3DVisuProvider";
     EXPECT_EQ(Provided(kProvider, nullptr, E_INVALIDARG), Objects{});
+    const auto viewed = ZUVMake<Viewed>(Representation());
     EXPECT_EQ(Provided(kProvider, Representation()), Objects{});
+    EXPECT_EQ(Provided(kProvider, viewed), Objects{});
 
     const ZUV3DRep_var look = ZUVMake<ZUV3DRep>();
     const auto visible = ZUVMake<Shape>(look);
@@ -143,7 +180,12 @@ TEST_F(HostServices, TheAnchorDrawsTheElementsOfItsWorkspaceUntilThatIsClosed) {
     const ZUVI3DGeoVisu_var anchor = workspace->Get3DVisuAnchor();
     EXPECT_EQ(Provided(kProvider, Representation()), Objects{anchor});
     EXPECT_EQ(Provided(kProvider, Robot()->ListRepInstances()[1]), Objects{anchor});
+    EXPECT_EQ(Provided(kProvider, viewed), Objects{anchor});
     EXPECT_EQ(Drawn(anchor), ZUVList<ZUV3DRep_var>{look});
+    const Objects none;
+    gShownElements = &none;
+    EXPECT_TRUE(Drawn(anchor).empty());
+    gShownElements = &elements;
 
     const auto viewer = ZUVMake<Shape>();
     viewer->ConnectTo(anchor);

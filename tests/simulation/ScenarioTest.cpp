@@ -1,6 +1,10 @@
+#include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "core/data/QORIBmeCoreDataSet.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/procedure/QORIBmeCoreScenario.h"
+#include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -8,6 +12,7 @@
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
 #include "service/QORBmSessionServices.h"
+#include "service/QORBmSimulationWorkspaceServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -62,6 +67,15 @@ TEST_F(Simulation, ListingsCreateNoWorkspace) {
     EXPECT_OK(Services::GetFeatureContainer(Manager(), container));
     EXPECT_TRUE(container);
     EXPECT_OK(Services::FindOrCreateSimulationWorkspace(Manager(), workspace, false));
+
+    const ZUVISimRepManager_var other = Session().CreateSimulation("Second", Session().FindProduct("Cell"));
+    EXPECT_OK(Services::ListScenario(other, list));
+    EXPECT_EQ(Services::FindOrCreateSimulationWorkspace(other, workspace, false), S_FALSE);
+    QORIBmScenario_var scenario;
+    EXPECT_OK(Services::CreateScenario(other, "Day", scenario));
+    EXPECT_OK(Services::FindOrCreateSimulationWorkspace(other, workspace, false));
+    EXPECT_OK(Services::ListScenario(other, list));
+    EXPECT_EQ(list, Objects{scenario});
 }
 
 TEST_F(Simulation, WhatIsMissingIsRefused) {
@@ -117,10 +131,21 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
     EXPECT_EQ(scenario->GetSimulationScenarioAlias(alias, false), S_FALSE);
     EXPECT_OK(scenario->GetSimulationScenarioAlias(alias, true));
     EXPECT_EQ(alias, ZUVIAlias_var(scenario)->GetAlias());
+    const ZUVISimScenario_var other = DrivenBy(Scenarios()[1]);
+    EXPECT_OK(QORBmSimulationWorkspaceServices::RemoveQuandroScenarioFromLogicalScenario(scenario));
+    EXPECT_FALSE(other->IsNull());
+    EXPECT_EQ(Scenarios().Size(), 2);
     EXPECT_THAT(alias.Bytes(), testing::AllOf(testing::StartsWith("Day"), testing::Ne("Day")));
 
     QORIBmScenarioProcedure_var procedure;
     ASSERT_OK(scenario->GetMainProcedure(procedure));
+    QORIBmeCoreScenarioProcedure_var core;
+    ASSERT_OK(QORIBmeCoreScenario_var(CoreOf(scenario))->GetCoreMainProcedure(core));
+    EXPECT_EQ(core, QORIBmeCoreScenarioProcedure_var(CoreOf(procedure)));
+    auto type = QORBmeProcedureType::None;
+    EXPECT_OK(QORIBmeCoreProcedure_var(core)->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::ScenarioProcedure);
+    EXPECT_TRUE(BodyOf(procedure));
     QORIBmScenario_var owner;
     EXPECT_OK(procedure->GetScenario(owner));
     EXPECT_EQ(owner, scenario);
@@ -129,12 +154,20 @@ TEST_F(Simulation, AScenarioThatDrivesNothingStillHasItsProcedureAndANameOfItsOw
         EXPECT_OK(entity->GetOwningScenario(owner));
         EXPECT_EQ(owner, scenario);
     }
+    EXPECT_OK(QORBmSimulationWorkspaceServices::RemoveQuandroScenarioFromLogicalScenario(scenario));
+    EXPECT_FALSE(DrivenBy(Scenarios()[1])->IsNull());
     Remove(scenario);
     EXPECT_EQ(Scenarios().Size(), 1);
 }
 
 TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     const QORIBmScenario_var scenario = AddScenario("Day");
+    const QORIBmeCoreScenario_var core = CoreOf(scenario);
+    QORIBmeCoreScenarioProcedure_var main;
+    ASSERT_OK(core->GetCoreMainProcedure(main));
+    QORBmeProcedureType type{};
+    EXPECT_OK(QORIBmeCoreProcedure_var(main)->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::ScenarioProcedure);
     const std::string before = Dump(scenario);
     QORIBmBehaviorInstance_var instance;
     EXPECT_EQ(scenario->InstantiateBehaviorOfOccurrence(Manager(), instance), E_INVALIDARG);
@@ -143,13 +176,22 @@ TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), instance), S_FALSE);
     Behavior();
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), instance), S_FALSE);
-    Objects instances;
+    Objects instances{Robot()};
     EXPECT_OK(scenario->ListBehaviorInstances(instances));
+    EXPECT_EQ(instances, Objects{Robot()});
     EXPECT_EQ(scenario->RemoveBehaviorInstance(Robot()), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+    QORIBmeCoreInstantiator_var instantiator;
+    EXPECT_EQ(QORIBmeCoreScenario_var(CoreOf(scenario))->GetInstantiator(instantiator, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(instantiator);
+    QORIBmeCoreDataSet_var dataSet;
+    EXPECT_EQ(core->GetDataSet(dataSet, false), S_FALSE);
     EXPECT_EQ(Dump(scenario), before);
 
     ASSERT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), instance));
+    ASSERT_OK(core->GetDataSet(dataSet, false));
+    EXPECT_EQ(ZUVISpecObject_var(dataSet)->GetName(), "DataSet");
+    instances = {};
     QORIBmBehaviorInstance_var again;
     EXPECT_OK(scenario->InstantiateBehaviorOfOccurrence(Robot(), again));
     EXPECT_EQ(again, instance);
@@ -226,7 +268,8 @@ TEST_F(Simulation, TheSessionListsEachWorkspaceOnceWithItsRepresentation) {
     ASSERT_OK(QORIBmEntity_var(AddScenario("Day"))->GetOwningWorkspace(ofSimulation));
     ASSERT_OK(Behavior()->GetEntityWorkspace(ofRobot));
 
-    for (const auto& [filter, count] : {std::pair{Filter::OlderModel, 0}, {Filter::Engine, 2}, {Filter{7}, 2}}) {
+    for (const auto& [filter, count] :
+         {std::pair{Filter::OlderModel, 0}, {Filter::Engine, 2}, {Filter::All, 2}, {Filter{7}, 2}}) {
         ZUVOmxOrderedOSet<ZUVBaseUnknown_var> workspaces;
         EXPECT_OK(QORBmSessionServices::FindLoadedWorkspaces(workspaces, filter));
         EXPECT_EQ(workspaces.Size(), count);

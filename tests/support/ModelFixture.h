@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
 #include "host/session/ZUVSession.h"
 #include "interfaces/QORBm2Interfaces.h"
 #include "support/Fixture.h"
@@ -58,4 +59,14 @@ protected:
 private:
     std::unique_ptr<TemporaryFolder> _folder;
     std::optional<ZUVSession> _session;
+};
+
+/// Plays an installation that lacks one init class, while it lives.
+class WithoutInitClass final : public WUNPLMBmUxrRuntimeController {
+public:
+    explicit WithoutInitClass(std::string_view lateType) : _missing(lateType) {}
+    bool IsInitClassAvailable(std::string_view lateType) const override { return lateType != _missing; }
+
+private:
+    std::string_view _missing;
 };

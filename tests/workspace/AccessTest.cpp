@@ -2,16 +2,21 @@
 #include "host/base/ZUVError.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/plm/ZUVKnowledge.h"
 #include "host/plm/ZUVPLMComponents.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
+#include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "workspace/QORIBmeRootSet.h"
 
 namespace {
@@ -28,16 +33,6 @@ bool HasAnyContainer(const WUNIPLMBmWorkspaceStorageAbstraction_var& storage) {
     return storage->FindContainer("WUNPLMBmActivityCont", container) == S_OK ||
            storage->FindContainer("WUNPLMBmLogicCont", container) == S_OK;
 }
-
-/// Plays an installation that lacks one init class.
-class WithoutInitClass final : public WUNPLMBmUxrRuntimeController {
-public:
-    explicit WithoutInitClass(std::string_view lateType) : _missing(lateType) {}
-    bool IsInitClassAvailable(std::string_view lateType) const override { return lateType != _missing; }
-
-private:
-    std::string_view _missing;
-};
 
 /// Remembers the behaviour that it was asked to copy from.
 class RecordingTransfer final : public QORExtIBmContextualBehaviorDataTransfer {
@@ -155,6 +150,39 @@ TEST_F(WorkspaceAccess, AHiddenWorkspaceBecomesVisibleInPlace) {
     EXPECT_EQ(BehaviorIn(FindWorkspace("Part"))->IsA(), "QORBmeStationBehavior");
 }
 
+TEST_F(WorkspaceAccess, ABehaviorIsMadeAndAHiddenWorkspaceConvertedOnlyOnRequest) {
+    const QORIBmBehavioral_var bare = Session().CreateProduct("Bare", WUNResourceType::Organizational);
+    QORIBmBehavior_var behavior = Behavior();
+    EXPECT_EQ(bare->GetBehavior(behavior, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(behavior);
+    EXPECT_OK(bare->GetBehavior(behavior, /*create=*/true));
+    ASSERT_TRUE(behavior);
+    QORIBmBehavior_var existing;
+    EXPECT_OK(bare->GetExistingBehavior(existing));
+    EXPECT_EQ(existing, behavior);
+
+    const auto part = Session().CreateProduct("Part", WUNResourceType::ManufacturedProduct);
+    QORIBmWorkspace_var hidden;
+    ASSERT_OK(QORIBmBehavioralRestricted_var(part)->GetBehaviorWithBindingParams(hidden, true));
+    ASSERT_OK(WUNIPLMRMResourceAttributes_var(part)->SetResourceType(WUNResourceType::Organizational));
+    EXPECT_EQ(QORIBmBehavioral_var(part)->GetBehavior(behavior, /*create=*/false), S_FALSE);
+    EXPECT_EQ(QORIBmBehavioral_var(part)->GetExistingBehavior(behavior), S_FALSE);
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Hidden);
+    EXPECT_OK(QORIBmBehavioral_var(part)->GetBehavior(behavior, /*create=*/true));
+    EXPECT_TRUE(behavior);
+    EXPECT_EQ(TypeOf(FindWorkspace("Part")), QORBmWorkspaceType::Behavior);
+}
+
+TEST_F(WorkspaceAccess, TheExistingBehaviorIsCustomisedOnlyWithoutInstanceCleanUp) {
+    const QORIBmBehavioral_var raising = ZUVInstantiateComponent("RaisingProduct");
+    ASSERT_TRUE(raising);
+    QORIBmBehavior_var behavior;
+    EXPECT_NO_THROW(raising->GetExistingBehavior(behavior));
+    QORBmSwitches::Set(QORBmSwitch::BehaviorInstanceCleanup, 0);
+    EXPECT_THROW(raising->GetExistingBehavior(behavior), ZUVError);
+    QORBmSwitches::Reset();
+}
+
 TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {
     std::uint32_t& word = QORBmWorkspaceBindingParams::gGlobalParams;
     const std::uint32_t saved = std::exchange(word, 0x4);
@@ -176,6 +204,10 @@ TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {
 TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrowses) {
     const QORIBmeWorkspace_var existing = CreateWorkspace();
     QORIBmWorkspace_var workspace;
+
+    ZUVBaseUnknown_var older = existing;
+    EXPECT_EQ(RepresentationOf()->QueryWorkspaceRep(older), S_FALSE) << "the engine is not asked";
+    EXPECT_FALSE(older);
 
     QORBm2MigrationTransaction::StartTransaction();
     EXPECT_EQ(FindWorkspace(), existing);
@@ -210,6 +242,11 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_THAT(logic->ListMembers("QORIBmWait"), ElementsAre(wait));
     EXPECT_THAT(logic->ListMembers("QORIBmBehavior"), ElementsAre(Behavior()));
     EXPECT_THAT(logic->ListMembers("NoSuchInterface"), IsEmpty());
+    ZUVListValZUVBaseUnknown_var members;
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("NoSuchType", members));
+    EXPECT_THAT(members, IsEmpty());
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("QORBmeCoreWait", members));
+    EXPECT_THAT(members, ElementsAre(CoreOf(wait)));
 
     std::string stream;
     bool isModified = true;
@@ -281,6 +318,24 @@ TEST_F(WorkspaceLoad, ABehaviorWorkspaceFallsBackWithoutItsInitClassAndKeepsItsN
     EXPECT_EQ(BehaviorIn(workspace)->IsA(), "QORBmeStationBehavior");
 }
 
+TEST_F(WorkspaceLoad, AnInactiveSimulationListsNoScenarios) {
+    const auto representationOf = [&] {
+        return QORIBmWorkspaceAccess_var(
+            WUNIPLMAssociatedRep_var(Session().FindSimulation("Run"))->GetRepresentation());
+    };
+    Session().CreateSimulation("Run");
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(representationOf()->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace));
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceKYV");
+    SaveAndReopen();
+
+    ASSERT_OK(representationOf()->FindWorkspace(workspace));
+    EXPECT_TRUE(QORIBmeWorkspace_var(workspace)->IsInactive());
+    ZUVListValZUVBaseUnknown_var scenarios;
+    EXPECT_EQ(QORIBmSimulationWorkspace_var(workspace)->ListScenarios(scenarios), E_ACCESSDENIED);
+}
+
 TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
     CreateWorkspace("WUNPLMBmWorkspaceUserDefined");
     CreateWorkspace("WUNPLMBmWorkspaceLibrary", "Shelf");
@@ -306,6 +361,22 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
     EXPECT_EQ(library->ListSharedActivities(untouched), E_ACCESSDENIED);
     EXPECT_EQ(library->ListEntitiesImplementing("QORIBmEntity", untouched), S_FALSE);
     EXPECT_THAT(untouched, SizeIs(1));
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceWhoseInitClassCannotBeBoundStaysActive) {
+    for (const char* product : {"Robot", "Shelf"}) {
+        const ZUVISpecObject_var feature = CreateWorkspace(
+            product == std::string_view("Robot") ? kResourceDefault : "WUNPLMBmWorkspaceLibrary", product);
+        ASSERT_OK(feature->SetString(feature->GetAttrKey("InitClass"), "WUNPLMBmWorkspaceSpec"));
+    }
+    SaveAndReopen();
+    // A behaviour workspace takes the default init class in its place; a library's initialisation stops.
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_GT(TakeSoftAssertions(), 0);
+    const QORIBmeWorkspace_var robot = FindWorkspace(), shelf = FindWorkspace("Shelf");
+    EXPECT_FALSE(robot->IsInactive() || shelf->IsInactive());
+    EXPECT_EQ(InitClassOf(robot), "WUNPLMBmWorkspaceSpec");
+    EXPECT_EQ(LateTypeFor(robot, "QORBmeBehavior"), "QORBmeBehavior");
 }
 
 TEST_F(WorkspaceLoad, ADefaultWorkspaceTakesTheInitClassThatItsRepresentationHasNow) {

@@ -111,6 +111,20 @@ TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefresh
     _listener.TakeWorkspaceEvents();
     EXPECT_EQ(movesFor(2), none + 2 * (one - none));
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+
+    // A second initialisation of its container subscribes nothing more.
+    EXPECT_OK(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(robot));
+    EXPECT_EQ(movesFor(1), one);
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+}
+
+TEST_F(WorkspaceEvents, AWorkspaceThatOpensNoActivityCatalogIsFollowedAllTheSame) {
+    QORBmSwitches::Set(QORBmSwitch::NoActivityCatalogs, 1);
+    QORIBmeWorkspace_var robot;
+    Prepare([&] { robot = CreateWorkspace("QORPspWorkspace"); });
+    Session().Transact([&] { AddWait("true"); });
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+    QORBmSwitches::Reset();
 }
 
 TEST_F(WorkspaceEvents, TheCreationOfAWorkspaceCanBeUndoneAndRedone) {
@@ -141,6 +155,23 @@ TEST_F(WorkspaceEvents, AChangeThatNoFeatureRecordsMovesBothCountersAgainAtUndoA
     ASSERT_OK(Session().Redo());
     EXPECT_EQ(workspace->GetCounterVersion(), own + 3);
     EXPECT_EQ(workspace->GetGlobalCounterVersion(), global + 3);
+}
+
+TEST_F(WorkspaceEvents, EachWorkspaceCountsItsOwnChangesAndAllCountTogether) {
+    QORIBmeWorkspace_var robot, tool;
+    Prepare([&] {
+        robot = CreateWorkspace();
+        tool = CreateWorkspace(kResourceDefault, "Tool");
+    });
+    const std::uint32_t own = robot->GetCounterVersion(), other = tool->GetCounterVersion();
+    const std::uint32_t global = robot->GetGlobalCounterVersion();
+    EXPECT_EQ(robot->IncrementCounterVersion(), own + 1);
+    EXPECT_EQ(robot->IncrementCounterVersion(), own + 2);
+    EXPECT_EQ(tool->GetCounterVersion(), other);
+    EXPECT_EQ(tool->IncrementCounterVersion(), other + 1);
+    EXPECT_EQ(robot->GetCounterVersion(), own + 2);
+    EXPECT_EQ(robot->GetGlobalCounterVersion(), global + 3);
+    EXPECT_EQ(tool->GetGlobalCounterVersion(), global + 3);
 }
 
 TEST_F(WorkspaceEvents, OnlyOccurrencesOfResourcesMoveTheGlobalCounter) {

@@ -92,6 +92,8 @@ TEST_F(InitClass, EachGivesItsKindOfWorkspaceItsCatalogsAndItsLateTypes) {
         ZUVListValZUVUnicodeString catalogs{"kept.feat"};
         EXPECT_OK(initClass->GetPhysicalActivityCatalogs(catalogs));
         EXPECT_EQ(catalogs.Size(), 1 + catalogCount);
+        EXPECT_OK(initClass->GetPhysicalActivityCatalogs(catalogs));
+        EXPECT_EQ(catalogs.Size(), 1 + 2 * catalogCount) << "appended again";
         EXPECT_EQ(initClass->Answers(IID_WUNIPLMBmInitClass), servesOlderModel);
     }
 }
@@ -147,6 +149,10 @@ TEST_F(InitClass, AWorkspaceWhoseInitClassFailsIsReportedButStays) {
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(TypeOf(FindWorkspace()), Dummy);
     EXPECT_EQ(workspace, FindWorkspace());
+
+    const QORIBmWorkspaceInitClass_var productionSystem = ZUVInstantiateComponent("WUNPLMBmWorkspaceProdSystem");
+    EXPECT_EQ(productionSystem->Init(workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(InitClass, AFailedOrIncompatibleSubstitutionCreatesNothing) {

@@ -1,9 +1,14 @@
 #include "WorkspaceFixture.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/lcm/QORILcmProxy.h"
 #include "interfaces/procedure/QORIBmLibraryProcedure.h"
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 namespace {
 
@@ -51,6 +56,9 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
     QORIBmLibraryProcedure_var procedure;
     for (const char* name : {"", "", "Weld"}) ASSERT_OK(library->CreateLibProcedure(name, procedure));
     EXPECT_EQ(procedure->IsA(), "QORBmeTvlTemplate");
+    auto type = QORBmeProcedureType::None;
+    EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(procedure))->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::Ordinary);
     AddWait("", BodyOf(procedure));
     EXPECT_EQ(ProblemOf(library), Message("BMError_ChildInError", {"Weld"}));
 
@@ -62,6 +70,12 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
     ZUVListValZUVBaseUnknown_var procedures{library};
     EXPECT_OK(library->ListLibProcedures(procedures));
     EXPECT_THAT(AliasesOf(procedures), ElementsAre("LibraryProcedure", "LibraryProcedure1", "Weld"));
+    for (const QORIBmLibraryProcedure_var each : procedures) {
+        QORBmeProcedureType type{};
+        EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(each))->GetProcedureType(type));
+        EXPECT_EQ(type, QORBmeProcedureType::Ordinary);
+        EXPECT_TRUE(BodyOf(each));
+    }
 }
 
 TEST_F(WorkspaceKinds, ASimulationTellsItsInitClassOnlyOnceItHasAWorkspace) {
@@ -100,6 +114,10 @@ TEST_F(WorkspaceKinds, ASimulationKeepsItsScenariosOverALoad) {
 
 TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone) {
     const QORIBmeWorkspace_var simulation = Simulation();
+    const ZUVIContainer_var features = simulation->GetFeatureContainer();
+    EXPECT_EQ(features->IsA(), "SimulationFeatureContainer");
+    ZUVICbiRootSet_var rootSet;
+    EXPECT_EQ(ZUVICbiNavContainer_var(features)->GetRootSet(rootSet), E_FAIL);
     const ZUVBaseUnknown_var manager = Session().FindSimulation("Run");
     ZUVIContainer_var container;
     EXPECT_OK(simulation->RetrieveStorageContainer(container));
@@ -109,8 +127,17 @@ TEST_F(WorkspaceKinds, ASimulationFindsItsStorageThroughItsManagerUntilItIsGone)
         EXPECT_OK(simulation->RetrieveStorageContainer(container));
     });
     ASSERT_OK(Session().Undo());
+    const QORIBmWorkspaceAccess_var representation = WUNIPLMAssociatedRep_var(manager)->GetRepresentation();
     Remove(manager);
     EXPECT_EQ(simulation->RetrieveStorageContainer(container), E_FAIL);
+
+    QORIBmWorkspace_var workspace;
+    ZUVString initClass;
+    ZUVBaseUnknown_var older;
+    EXPECT_EQ(representation->FindWorkspace(workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_ACCESSDENIED);
+    EXPECT_EQ(representation->GetWorkspaceInitClass(initClass), E_ACCESSDENIED);
+    EXPECT_EQ(representation->QueryWorkspaceRep(older), E_ACCESSDENIED);
 }
 
 TEST_F(WorkspaceKinds, AScenarioIsHandedOutOnlyWhenItsInitializerTookIt) {
@@ -148,6 +175,14 @@ TEST_F(WorkspaceKinds, AProxyThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_OK(workspace->ListSharedActivities(activities));
     EXPECT_THAT(activities, IsEmpty());
     EXPECT_EQ(Dump(workspace), before);
+    EXPECT_FALSE(proxy);
+
+    ASSERT_OK(workspace->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", proxy));
+    const QORIBmProxy_var made = proxy;
+    const std::string withOne = Dump(workspace);
+    EXPECT_EQ(workspace->RetrieveProxyStartup("QORLcmProxy", "", "QORLcmPLM.feat", proxy), E_INVALIDARG);
+    EXPECT_EQ(proxy, made);
+    EXPECT_EQ(Dump(workspace), withOne);
 }
 
 TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNamesUnique) {
@@ -189,19 +224,30 @@ TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     EXPECT_THAT(AliasesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
 }
 
-TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutExcitationSetIsTakenBack) {
+TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutOneExcitationSetIsTakenBack) {
     const QORIBmeWorkspace_var simulation = Simulation();
-    const ZUVListValZUVBaseUnknown_var sets =
-        ZUVISamAnalysisScan_var(Session().FindSimulation("Run"))->ListMembers("ZUVSimulationExcitationSet");
-    ASSERT_EQ(sets.Size(), 1);
-    Remove(sets[1]);
-    const std::string before = Dump(simulation);
+    const ZUVISpecObject_var manager = Session().FindSimulation("Run");
+    const auto sets = [&] { return ZUVISamAnalysisScan_var(manager)->ListMembers("ZUVSimulationExcitationSet"); };
+    ASSERT_EQ(sets().Size(), 1);
+    Remove(sets()[1]);
+    for (const int count : {0, 2}) {
+        if (count == 2) {
+            ZUVStartup_var startup;
+            ASSERT_OK(ZUVOsmSUHandler("ZUVSimulationExcitationSet", "", "ZUVSimRepModeler.feat").RetrieveSU(startup));
+            for (const char* attribute : {"ExcitationSet", "Scenarios"}) {
+                const ZUVISpecObject_var set = startup->Instantiate(attribute, manager->GetFeatContainer());
+                ASSERT_OK(manager->SetSpecObject(manager->GetAttrKey(attribute), set));
+            }
+        }
+        ASSERT_EQ(sets().Size(), count);
+        const std::string before = Dump(simulation);
 
-    QORIBmProxy_var proxy;
-    EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
-    EXPECT_FALSE(proxy);
-    EXPECT_EQ(Dump(simulation), before);
+        QORIBmProxy_var proxy;
+        EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_FALSE(proxy);
+        EXPECT_EQ(Dump(simulation), before);
+    }
 }
 
 TEST_F(WorkspaceKinds, ADummyWorkspaceHasNothingToMakeOrInitialise) {

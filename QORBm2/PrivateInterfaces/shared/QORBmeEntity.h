@@ -26,7 +26,9 @@ public:
     /// The front entity of a core entity, of a late type of the catalog; empty when the catalog does not have the type.
     static QORBmeEntity_var Make(const ZUVString& lateType, const QORIBmeCoreEntity_var& core);
 
+    /// Each construction is counted for the host's leak tracker, under "QORBm2"; destruction does not uncount it.
     QORBmeEntity(std::string_view lateType, std::string_view superType, QORIBmeCoreEntity_var core);
+    ~QORBmeEntity() override;
 
     bool IsNull() const override;
     HRESULT ChangeComponentState(ComponentState from, ComponentState to) override;

@@ -4,7 +4,7 @@
 #include "host/base/ZUVOmxCollections.h"
 #include "host/component/ZUVBaseUnknown.h"
 
-class ZUVPLMID;
+struct ZUVPLMID;
 
 /// How a driver that migrates an older model tells the engine what the objects that it asks for must become.
 ///

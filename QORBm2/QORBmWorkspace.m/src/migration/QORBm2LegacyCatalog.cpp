@@ -12,8 +12,9 @@ QORBm2LegacyCatalog& QORBm2LegacyCatalog::GetLegacyCatalog() {
     return catalog;
 }
 
-HRESULT QORBm2LegacyCatalog::Init() {
-    if (std::exchange(_loadWasTried, true)) return S_FALSE;
+HRESULT QORBm2LegacyCatalog::Init(bool force) {
+    if (std::exchange(_loadWasTried, true) && !force) return S_FALSE;
+    if (force) _lateTypes.clear();
     for (const ZUVUnicodeString& path : ListCatalogFiles(".BMLegacy")) {
         if (FAILED(RegisterCatalogEntries(path))) {
             QORBmInternalError error("BMLegacy_InitializationIssue_ERR_000", kMessages);

@@ -11,9 +11,9 @@ public:
     /// The process's catalog, empty until `Init`.
     static QORBm2LegacyCatalog& GetLegacyCatalog();
 
-    /// Reads the files; S_FALSE when that was tried before. A failed load throws a `QORBmInternalError` and keeps the
-    /// entries read so far.
-    HRESULT Init();
+    /// Reads the files; S_FALSE when that was tried before, unless forced to drop the entries and read them again. A
+    /// failed load throws a `QORBmInternalError` and keeps the entries read so far.
+    HRESULT Init(bool force = false);
     /// The late type of an older class; null when no line names it.
     const ZUVUnicodeString* GetCatalogEntry(const ZUVUnicodeString& legacyClass) const;
 

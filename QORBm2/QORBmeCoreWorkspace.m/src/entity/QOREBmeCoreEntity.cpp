@@ -382,7 +382,8 @@ private:
             if (!_front) return ZUV_SOFT_ASSERTION();
             PromptPartialRuntimeView(custoType, baseType);
         }
-        if (FAILED(CheckRoid())) ZUV_SOFT_ASSERTION();
+        std::vector<std::uint8_t> identifier;
+        if (FAILED(GetRoidIdentifier(identifier))) ZUV_SOFT_ASSERTION();
     }
 
     HRESULT CheckRoid() const {
@@ -414,11 +415,19 @@ private:
     /// Ends with the first failure of `action(QORIBmeCoreEntity&)`.
     HRESULT ForEachEntityInTree(auto&& action) {
         HRESULT result = S_OK;
-        QORBmeCoreOsmServices::VisitTree(this, [&](const QORIBmeCoreEntity_var& entity) {
+        ZUVBaseUnknown_var failed;
+        QORBmeCoreOsmServices::VisitTree(this, [&](const ZUVBaseUnknown_var& feature) {
+            const QORIBmeCoreEntity_var entity = feature;
             if (!entity) return TreeWalk::SkipChildren;
             if (!IsDataFeature(*entity)) result = action(*entity);
-            return SUCCEEDED(result) ? TreeWalk::Continue : TreeWalk::Stop;
+            if (SUCCEEDED(result)) return TreeWalk::Continue;
+            failed = feature;
+            return TreeWalk::Stop;
         });
+        // Each entity on the way down reports the failure of the one below it.
+        for (ZUVBaseUnknown_var at = failed; at && !IsEqual(at.GetImpl()); at = QORBmeCoreOsmServices::GetParent(at)) {
+            ZUV_SOFT_ASSERTION();
+        }
         return result;
     }
 

@@ -4,6 +4,7 @@
 
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmFailure.h"
+#include "host/component/ZUVOmxMlkTracker.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/link/ZUVOmbLinkServices.h"
@@ -18,6 +19,13 @@
 
 ZUV_COMPONENT(QORBmeEntity, "ZUVNull", QORIBmCommon, QORIBmeEntity, QORIBmEntityExternalActionsRestricted, ZUVIAlias);
 
+namespace {
+
+/// Front entities built in the process. A host's leak tracker reads it as a serial number and may hook it.
+constinit ZUVOmxMlkRecord gTracked;
+
+}  // namespace
+
 QORBmeEntity_var QORBmeEntity::Make(const ZUVString& lateType, const QORIBmeCoreEntity_var& core) {
     const QORBmeCatalogEntry* const entry = QORBmeCatalog::GetBmeCatalog().GetCatalogEntry(lateType);
     if (!entry || !entry->GetSuperEntry()) return nullptr;
@@ -27,7 +35,13 @@ QORBmeEntity_var QORBmeEntity::Make(const ZUVString& lateType, const QORIBmeCore
 QORBmeEntity::QORBmeEntity(std::string_view lateType, std::string_view superType, QORIBmeCoreEntity_var core)
     : ZUVObject(lateType, superType), _hCoreEntity(std::move(core)) {
     ZUV_ASSERT(_hCoreEntity != NULL_var);
+    if (gTracked.GetCounter() == 0) {
+        ZUVOmxMlkTracker::Register(gTracked, ZUVDictionary::TypeOfClass(typeid(QORBmeEntity)), "QORBm2", {});
+    }
+    gTracked.CountConstruction(this);
 }
+
+QORBmeEntity::~QORBmeEntity() { gTracked.TellDestruction(this); }
 
 bool QORBmeEntity::IsNull() const { return !_hCoreEntity || _hCoreEntity.GetImpl()->IsNull() || ZUVObject::IsNull(); }
 

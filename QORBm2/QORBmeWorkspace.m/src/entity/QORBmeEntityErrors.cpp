@@ -182,8 +182,10 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
         if (entity->IsCommented()) continue;
         path.resize(depth);
         path.push_back(entity);
-        QOR_CHECK(entity->HasOwnProblem(mask));
-        RETURN_IF_FAILED(pushChildren(*entity));
+        // An entity whose check or listing fails is not in error, nor is what lies below it: the search goes on.
+        const HRESULT own = entity->HasOwnProblem(mask);
+        if (own == S_OK) return S_OK;
+        if (SUCCEEDED(own)) static_cast<void>(pushChildren(*entity));
     }
     path.resize(start);
     return S_FALSE;
@@ -238,13 +240,13 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
     if (scope == ErrorCacheScope::Global) counter = _hCoreEntity->GetGlobalCounterVersion();
     if (_errorStamp.Matches(counter) && !QORBmeActivation::IsErrorCacheDeactivated()) return S_OK;
 
-    _errorStamp.Reset();
-    RETURN_IF_FAILED(CheckOwnErrors(Severity::ErrorOrWarning, _errorSeverity, _errorMessage));
+    // A failed check leaves the stamp of the last one.
+    QOR_TRY(CheckOwnErrors(Severity::ErrorOrWarning, _errorSeverity, _errorMessage));
     if (Includes(_errorSeverity, Severity::Warning)) {
         // A check stops at its first finding, so a warning may hide an error.
         Severity severity = Severity::None;
         ZUVUnicodeString message;
-        RETURN_IF_FAILED(CheckOwnErrors(Severity::AnyError, severity, message));
+        QOR_TRY(CheckOwnErrors(Severity::AnyError, severity, message));
         if (severity != Severity::None) {
             _errorSeverity = severity;
             _errorMessage = std::move(message);
