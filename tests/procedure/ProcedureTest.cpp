@@ -210,9 +210,11 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     EXPECT_EQ(feature->GetInteger(stored), 8);
     ASSERT_OK(feature->SetInteger(stored, 16));
     EXPECT_EQ(RoleOf(second), Type16);
-    ASSERT_OK(feature->SetInteger(stored, 3));
     QORBmMainProcedureType role{};
-    EXPECT_EQ(second->GetMainProcedureType(role), E_FAIL);
+    for (const int other : {3, 0x1000, 0x2000}) {
+        ASSERT_OK(feature->SetInteger(stored, other));
+        EXPECT_EQ(second->GetMainProcedureType(role), E_INVALIDARG) << other;
+    }
     ZUVUnicodeString path;
     EXPECT_EQ(first->GetModelDisplayPath(path), E_NOTIMPL);
 }

@@ -52,7 +52,8 @@ HRESULT QORBmeMainProcedureServices::ToCoreProcedureType(QORBmMainProcedureType 
 }
 
 HRESULT QORBmeMainProcedureServices::ToPublicProcedureType(QORBmeProcedureType stored, QORBmMainProcedureType& type) {
-    return ToPublic(kStoredProcedureTypes, stored, type);
+    // A sub-procedure or a scenario procedure has no public role.
+    return FAILED(ToPublic(kStoredProcedureTypes, stored, type)) ? E_INVALIDARG : S_OK;
 }
 
 HRESULT QORBmeServiceServices::ToCoreServiceType(QORBmServiceType type, int& stored) {
