@@ -17,15 +17,12 @@ public:
     ZUVError(ZUVString messageId, ZUVString catalog);
 
     unsigned GetId() const { return _id; }
-    const ZUVString& GetMsgId() const { return _messageId; }
-    const ZUVString& GetMsgCatalog() const { return _catalog; }
     const ZUVString& GetSourceFileName() const { return _file; }
     int GetSourceLineNumber() const { return _line; }
 
     /// Records the place that raises the error. The file may be null.
     ZUVError& Setup(const char* file, int line);
     void SetNLSDiagnosticParams(std::vector<ZUVUnicodeString> parameters);
-    const std::vector<ZUVUnicodeString>& GetNLSDiagnosticParams() const { return _parameters; }
 
     ZUVUnicodeString GetNLSRequest() const;
     /// The message id itself when the catalog has no text for it.

@@ -5,7 +5,6 @@
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
-#include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -75,12 +74,6 @@ protected:
         QORIBmExternalIO_var item;
         EXPECT_OK(Pads(owner)->GetItemByIndexes(indexes, 2, item));
         return item;
-    }
-
-    static std::vector<std::string> Names(const ZUVListValZUVBaseUnknown_var& entities) {
-        std::vector<std::string> names;
-        for (const ZUVIAlias_var entity : entities) names.push_back(entity->GetAlias().Bytes());
-        return names;
     }
 
     static ZUVListValZUVBaseUnknown_var MappedTo(const QORIBmExternalIO_var& io) {
@@ -170,8 +163,8 @@ TEST_F(BehaviorInstance, OfAContextualBehaviorLeadsToTheOccurrenceThatItDescribe
 }
 
 TEST_F(BehaviorInstance, ShowsEachIOAndItemThroughAViewOfItsOwn) {
-    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
-    EXPECT_THAT(Names(IOsOf(Left(), /*expandArrays=*/true)),
+    EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left(), /*expandArrays=*/true)),
                 ElementsAre("Open", "Pads[1,1]", "Pads[1,2]", "Pads[1,3]", "Pads[2,1]", "Pads[2,2]", "Pads[2,3]"));
 
     for (const auto& [definition, view] :
@@ -200,7 +193,7 @@ TEST_F(BehaviorInstance, ShowsEachIOAndItemThroughAViewOfItsOwn) {
 
 TEST_F(BehaviorInstance, WritesThroughAViewChangeTheDefinition) {
     EXPECT_OK(Open(Left())->SetName("Release"));
-    EXPECT_THAT(Names(IOsOf(Right())), ElementsAre("Release", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Right())), ElementsAre("Release", "Pads"));
 
     auto type = QORBmServiceType::Type0;
     EXPECT_OK(Grip(Left())->SetServiceType(QORBmServiceType::Type1));
@@ -211,19 +204,19 @@ TEST_F(BehaviorInstance, WritesThroughAViewChangeTheDefinition) {
     EXPECT_OK(Grip(Gripper())->GetServiceType(type));
     EXPECT_EQ(type, QORBmServiceType::Type0);
     EXPECT_EQ(QORIBmeCoreService_var(CoreOf(Grip(Left())))->SetName("Other"), E_NOTIMPL);
-    EXPECT_THAT(Names(ServicesOf(Gripper())), ElementsAre("Grip"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Gripper())), ElementsAre("Grip"));
 }
 
 TEST_F(BehaviorInstance, ServicesAreHandedOnlyToTheInstancesOfTheirBehavior) {
     EXPECT_EQ(QORIBmeCoreService_var(CoreOf(Grip(Left())))->ListServiceInstances(), S_FALSE);
-    EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
 
     const QORIBmMainProcedure_var procedure = AddProcedure("Cycle", Cell());
     QORIBmService_var cycle;
     ASSERT_OK(procedure->CreateService("Cycle", QORBmServiceType::Type0, cycle));
     EXPECT_OK(QORIBmeCoreService_var(CoreOf(cycle))->ListServiceInstances());
-    EXPECT_THAT(Names(ServicesOf(Cell())), ElementsAre("Cycle"));
-    EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Cell())), ElementsAre("Cycle"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
 }
 
 TEST_F(BehaviorInstance, OffersTheServicesOfItsBehavior) {
@@ -260,15 +253,15 @@ TEST_F(BehaviorInstance, FollowsTheIOsAndServicesOfItsBehaviorThroughUndoAndRedo
         AddService("Drop");
     });
     const auto expectChanged = [&] {
-        EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Force"));
-        EXPECT_THAT(Names(ServicesOf(Right())), ElementsAre("Drop"));
+        EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Force"));
+        EXPECT_THAT(AliasesOf(ServicesOf(Right())), ElementsAre("Drop"));
         EXPECT_THAT(StoredPositions(Left()), IsEmpty());
         EXPECT_TRUE(open->IsNull());
     };
     expectChanged();
 
     ASSERT_OK(Session().Undo());
-    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
     EXPECT_EQ(NoteOf(open), "io");
     EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "item");
     EXPECT_EQ(NoteOf(Grip(Left())), "service");
@@ -310,8 +303,8 @@ TEST_F(BehaviorInstance, KeepsItsValuesApartWhicheverDocumentIsLoadedFirst) {
         SaveAndReopen(order.empty() ? ZUVSession::LoadScope::Everything : ZUVSession::LoadScope::StructureOnly);
         for (const std::string_view product : order) ASSERT_OK(Session().Load(Product(product)));
 
-        EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
-        EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+        EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
+        EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
         EXPECT_EQ(NoteOf(Open(Left())), "left");
         EXPECT_EQ(NoteOf(Open(Right())), "right");
         EXPECT_EQ(NoteOf(Open(Gripper())), "");
@@ -332,7 +325,7 @@ TEST_F(BehaviorInstance, AValueOnOneItemSurvivesShrinkingUndoSaveAndLoad) {
 
     Session().Transact([&] { EXPECT_OK(Pads(Gripper())->SetDataDefinition("[1,1]")); });
     EXPECT_TRUE(item->IsNull());
-    EXPECT_THAT(Names(IOsOf(Left(), /*expandArrays=*/true)), ElementsAre("Open", "Pads[1,1]"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left(), /*expandArrays=*/true)), ElementsAre("Open", "Pads[1,1]"));
 
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(Pad(Left(), 1, 2), item);
@@ -363,7 +356,7 @@ TEST_F(BehaviorInstance, ItemDataOfAnIOThatIsNoArrayAnyMoreDoesNotStopTheLoad) {
     SetNote(Pad(Left(), 1, 2), "worn");
     EXPECT_OK(Pads(Gripper())->UnsetDataDefinition());
     SaveAndReopen();
-    EXPECT_THAT(Names(ServicesOf(Left())), ElementsAre("Grip"));
+    EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
 
     AddVariable("any", DataType::Integer, Cell());
     EXPECT_THAT(StoredPositions(Left()), IsEmpty());
@@ -389,7 +382,7 @@ TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
 
     ASSERT_OK(Session().Load(Product("Gripper")));
     EXPECT_EQ(ProblemOf(Cell()), "");
-    EXPECT_THAT(Names(IOsOf(Left())), ElementsAre("Open", "Pads"));
+    EXPECT_THAT(AliasesOf(IOsOf(Left())), ElementsAre("Open", "Pads"));
     EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "worn");
     EXPECT_TRUE(oldView->IsNull());
 }
@@ -500,7 +493,7 @@ TEST_F(BehaviorInstance, AnArrayViewMakesItsItemsOnRequestWithinTheSizeOfItsDefi
         ASSERT_OK(core->GetItemByPosition(position, item));
         items.Append(item);
     }
-    EXPECT_THAT(Names(items), ElementsAre("Fingers[1]", "Fingers[2]", "Fingers[3]"));
+    EXPECT_THAT(AliasesOf(items), ElementsAre("Fingers[1]", "Fingers[2]", "Fingers[3]"));
     const QORIBmExternalIO_var third = items[3];
     auto shape = QORBmIOShape::Scalar;
     EXPECT_OK(third->GetShape(shape));
@@ -527,7 +520,7 @@ TEST_F(BehaviorInstance, AnArrayViewMakesItsItemsOnRequestWithinTheSizeOfItsDefi
     EXPECT_EQ(item, third);
     EXPECT_FALSE(third->IsNull());
     ASSERT_OK(core->GetItemByPosition(4, item));
-    EXPECT_THAT(Names({item}), ElementsAre("Fingers[4]"));
+    EXPECT_THAT(AliasesOf({item}), ElementsAre("Fingers[4]"));
     visited.RemoveAll();
     EXPECT_OK(array->VisitGroupItems(visited));
     EXPECT_EQ(visited.Size(), 4);

@@ -233,6 +233,18 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(description, " : $\"cycle time\"");
 }
 
+TEST_F(Writing, APulseAndATimerControlShowIconsOfTheirOwn) {
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    ZUVUnicodeString icon;
+    EXPECT_OK(QORIBmEntity_var(pulse)->GetIcon(icon));
+    EXPECT_EQ(icon, "I_QORSqePulse");
+    EXPECT_OK(QORIBmEntity_var(control)->GetIcon(icon));
+    EXPECT_EQ(icon, "I_QORSqeControlTimer");
+}
+
 TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
     QORIBmAssignement_var assignment;
     QORIBmControlTimer_var control;

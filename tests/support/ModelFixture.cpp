@@ -2,6 +2,7 @@
 
 #include "host/base/ZUVMsgCatalog.h"
 #include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/storage/ZUVDocument.h"
 
 ModelFixture::ModelFixture() : _session(std::in_place) { _session->CreateProduct("Robot"); }
@@ -101,6 +102,12 @@ ZUVListValZUVBaseUnknown_var ModelFixture::InstructionsOf(const QORIBmSequence_v
     ZUVListValZUVBaseUnknown_var instructions;
     EXPECT_OK(sequence->ListInstructions(instructions, IID_QORIBmInstruction, /*recursive=*/false));
     return instructions;
+}
+
+std::vector<std::string> ModelFixture::AliasesOf(const ZUVListValZUVBaseUnknown_var& objects) {
+    std::vector<std::string> aliases;
+    for (const ZUVIAlias_var object : objects) aliases.push_back(object->GetAlias().Bytes());
+    return aliases;
 }
 
 std::string ModelFixture::Dump(const ZUVBaseUnknown_var& entity) {

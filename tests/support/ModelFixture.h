@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
 #include "host/session/ZUVSession.h"
@@ -47,6 +48,8 @@ protected:
     static std::string DescriptionOf(const QORIBmInstruction_var& instruction);
     /// The instructions directly in a sequence.
     static ZUVListValZUVBaseUnknown_var InstructionsOf(const QORIBmSequence_var& sequence);
+    /// The aliases of listed objects, in order.
+    static std::vector<std::string> AliasesOf(const ZUVListValZUVBaseUnknown_var& objects);
     /// The stored form of the document that holds an entity, or else the robot's behaviour.
     std::string Dump(const ZUVBaseUnknown_var& entity = nullptr);
 

@@ -1,7 +1,6 @@
 #include "WorkspaceFixture.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
-#include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMRepServices.h"
@@ -43,16 +42,10 @@ protected:
         return workspace;
     }
 
-    static std::vector<std::string> NamesOf(const ZUVListValZUVBaseUnknown_var& entities) {
-        std::vector<std::string> names;
-        for (const ZUVIAlias_var entity : entities) names.push_back(entity->GetAlias().Bytes());
-        return names;
-    }
-
     std::vector<std::string> ScenarioNames() {
         ZUVListValZUVBaseUnknown_var scenarios;
         EXPECT_OK(Simulation()->ListScenarios(scenarios));
-        return NamesOf(scenarios);
+        return AliasesOf(scenarios);
     }
 };
 
@@ -76,7 +69,7 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
 
     ZUVListValZUVBaseUnknown_var procedures{library};
     EXPECT_OK(library->ListLibProcedures(procedures));
-    EXPECT_THAT(NamesOf(procedures), ElementsAre("LibraryProcedure", "LibraryProcedure1", "Weld"));
+    EXPECT_THAT(AliasesOf(procedures), ElementsAre("LibraryProcedure", "LibraryProcedure1", "Weld"));
     for (const QORIBmLibraryProcedure_var each : procedures) {
         QORBmeProcedureType type{};
         EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(each))->GetProcedureType(type));
@@ -208,7 +201,7 @@ TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNa
         EXPECT_EQ(activity->IsA(), "QORBmeSharedActivity");
         ZUVListValZUVBaseUnknown_var activities{workspace};
         EXPECT_OK(workspace->ListSharedActivities(activities));
-        EXPECT_EQ(NamesOf(activities), names);
+        EXPECT_EQ(AliasesOf(activities), names);
     }
 }
 
@@ -228,7 +221,7 @@ TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     EXPECT_OK(simulation->ListSharedActivities(proxies));
     EXPECT_EQ(proxies, (ZUVListValZUVBaseUnknown_var{aside, joined}));
     EXPECT_OK(QORIBmeWorkspace_var(simulation)->ListSharedActivities(activities));
-    EXPECT_THAT(NamesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
+    EXPECT_THAT(AliasesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
 }
 
 TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutOneExcitationSetIsTakenBack) {

@@ -67,3 +67,13 @@ public:
     HRESULT GetModelDisplayPath(ZUVUnicodeString& path, bool entityFirst) override;
     HRESULT AttachProxy(const ZUVUnicodeString& type, QORIBmProxy_var& proxy) override;
 };
+
+/// An entity whose icon never changes: `QORExtIBmFixedIcon<kIcon>`, with `kIcon` a character array.
+template <const char* Icon>
+class QORExtIBmFixedIcon final : public QORExtIBmEntity {
+public:
+    HRESULT GetIcon(ZUVUnicodeString& icon) override {
+        icon = Icon;
+        return S_OK;
+    }
+};

@@ -45,3 +45,15 @@ protected:
         return (self.*getter)(text) == S_OK ? text : ZUVUnicodeString(kUnknown);
     }
 };
+
+/// The description of a kind whose display text says it all; S_FALSE.
+template <class Interface>
+class QORBmeDisplayTextInstruction : public QORBmeExtIBmInstruction {
+protected:
+    HRESULT Describe(ZUVUnicodeString& description) override {
+        const ZUVHandle<Interface> self = this;
+        QOR_EXPECT(self);
+        self->GetDisplayText(description);
+        return S_FALSE;
+    }
+};

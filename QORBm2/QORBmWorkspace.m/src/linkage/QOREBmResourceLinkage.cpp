@@ -4,10 +4,12 @@
 #include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/manufacturing/WUNIPLMRMResourceAttributes.h"
+#include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/plm/ZUVOccurrenceServices.h"
 #include "linkage/QORBmBehaviorLinkageUtility.h"
 #include "linkage/QORIBmResourceLinkage.h"
 #include "service/QORBmOccurrenceServices.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -77,6 +79,11 @@ public:
     HRESULT ListUsedBehaviorsAndOccurrences(ZUVListValZUVBaseUnknown_var& users,
                                             ZUVListValZUVBaseUnknown_var& occurrences) override {
         if (const ZUVIPLMNavInstance_var instance = this) {
+            ZUVListValZUVBaseUnknown_var fathers;
+            ZUVListValZUVBaseUnknown_var used;
+            RETURN_IF_FAILED(WUNPLMRepRestrictedServices::GetUsingContextsFromInst(instance, fathers, used));
+            QOR_ASSERT_AS("1 == listDirectFathers.Size() && 1 == listUsedInsts.Size()",
+                          fathers.Size() == 1 && used.Size() == 1);
             SearchUpwards({instance}, users, occurrences);
         } else if (const ZUVIPLMNavReference_var reference = this) {
             for (const ZUVIPLMNavInstance_var& use : reference->ListInstances())

@@ -75,7 +75,8 @@ HRESULT QORBmOccurrenceServices::ComputeRootOccurrenceForFilter(const ZUVBaseUnk
                                                                 ZUVIPLMNavOccurrence_var& root, const ZUVBaseUnknown*,
                                                                 unsigned) {
     QOR_EXPECT(object);
-    root = ZUVRootOccurrenceMgr::CreateAndUnfold(object);
+    root = ZUVRootOccurrenceMgr::RetrieveRootOccurrence(object);
+    if (!root) root = ZUVRootOccurrenceMgr::CreateAndUnfold(object);
     return root ? S_OK : E_FAIL;
 }
 

@@ -16,21 +16,10 @@ class QOREBmeControlTimer final : public Forwarder<QORIBmControlTimer, QORIBmeCo
     HRESULT SetTimerEntity(const QORIBmDataEntity_var& timer) override { return Forward(&Core::SetTimerEntity, timer); }
 };
 
-class QOREBmeControlTimerInstruction final : public QORBmeExtIBmInstruction {
-    HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmControlTimer_var control = this;
-        QOR_EXPECT(control);
-        control->GetDisplayText(description);
-        return S_FALSE;
-    }
-};
+constexpr char kControlTimerIcon[] = "I_QORSqeControlTimer";
 
-class QOREBmeControlTimerEntity final : public QORExtIBmEntity {
-    HRESULT GetIcon(ZUVUnicodeString& icon) override {
-        icon = "I_QORSqeControlTimer";
-        return S_OK;
-    }
-};
+class QOREBmeControlTimerInstruction final : public QORBmeDisplayTextInstruction<QORIBmControlTimer> {};
+using QOREBmeControlTimerEntity = QORExtIBmFixedIcon<kControlTimerIcon>;
 
 }  // namespace
 

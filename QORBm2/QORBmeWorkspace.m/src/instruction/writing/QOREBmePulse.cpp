@@ -36,21 +36,10 @@ class QOREBmePulse final : public Forwarder<QORIBmPulse, QORIBmeCorePulse> {
     }
 };
 
-class QOREBmePulseInstruction final : public QORBmeExtIBmInstruction {
-    HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmPulse_var pulse = this;
-        QOR_EXPECT(pulse);
-        pulse->GetDisplayText(description);
-        return S_FALSE;
-    }
-};
+constexpr char kPulseIcon[] = "I_QORSqePulse";
 
-class QOREBmePulseEntity final : public QORExtIBmEntity {
-    HRESULT GetIcon(ZUVUnicodeString& icon) override {
-        icon = "I_QORSqePulse";
-        return S_OK;
-    }
-};
+class QOREBmePulseInstruction final : public QORBmeDisplayTextInstruction<QORIBmPulse> {};
+using QOREBmePulseEntity = QORExtIBmFixedIcon<kPulseIcon>;
 
 }  // namespace
 
