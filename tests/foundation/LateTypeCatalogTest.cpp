@@ -91,6 +91,12 @@ TEST_F(LateTypeCatalog, AMalformedLineStopsTheLoadAndIsShown) {
         EXPECT_TRUE(Knows("Before"));
         EXPECT_FALSE(Knows("After"));
     }
+    // A line break that ends the file stays in the last line; before it, a break only cuts.
+    for (const std::string ending : {"\n", "\r", "\r\n"}) {
+        const std::string shown = ending == "\r\n" ? "" : ending;
+        EXPECT_THAT(FailureWith("Before QORBmeWait\nA #base" + ending),
+                    HasSubstr(": A #base" + shown + " \n\"Catalog Inconsistency\""));
+    }
 }
 
 TEST_F(LateTypeCatalog, ConflictsBetweenFilesFailTheLoad) {

@@ -27,6 +27,18 @@ std::string WithoutCatalogComments(std::string_view text) {
     return kept;
 }
 
+/// Cuts at each CR or LF, except one that ends the text: that one stays at the end of the last line.
+std::vector<std::string_view> CutLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos || end + 1 == text.size()) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 bool QORBmCatalogLine::StartsWithTwoNames() const {
@@ -42,9 +54,10 @@ std::vector<ZUVUnicodeString> ListCatalogFiles(std::string_view extension) {
 HRESULT ReadCatalogLines(const ZUVUnicodeString& path, std::vector<QORBmCatalogLine>& lines) {
     std::string content;
     QOR_REPORT(ZUVReadFile(path, content));
-    for (ZUVUnicodeString& text : ZUVToken(WithoutCatalogComments(content)).GetRemainingTokens("\r\n")) {
-        std::vector<ZUVUnicodeString> words = ZUVToken(text).GetRemainingTokens(" ");
-        if (!words.empty()) lines.push_back({std::move(text), std::move(words)});
+    const std::string text = WithoutCatalogComments(content);
+    for (const std::string_view line : CutLines(text)) {
+        std::vector<ZUVUnicodeString> words = ZUVToken(ZUVUnicodeString(line)).GetRemainingTokens(" \r\n");
+        if (!words.empty()) lines.push_back({ZUVUnicodeString(line), std::move(words)});
     }
     return S_OK;
 }
