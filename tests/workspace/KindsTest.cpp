@@ -220,16 +220,23 @@ TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
 
 TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutExcitationSetIsTakenBack) {
     const QORIBmeWorkspace_var simulation = Simulation();
+    // A simulation makes its proxy aside, so the handle that it is given may already hold one.
+    QORIBmProxy_var first, proxy;
+    ASSERT_OK(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", first));
+    proxy = first;
+    ASSERT_OK(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy));
+    EXPECT_TRUE(proxy && proxy != first);
+
     const ZUVListValZUVBaseUnknown_var sets =
         ZUVISamAnalysisScan_var(Session().FindSimulation("Run"))->ListMembers("ZUVSimulationExcitationSet");
     ASSERT_EQ(sets.Size(), 1);
     Remove(sets[1]);
     const std::string before = Dump(simulation);
 
-    QORIBmProxy_var proxy;
+    proxy = first;
     EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
-    EXPECT_FALSE(proxy);
+    EXPECT_EQ(proxy, first);
     EXPECT_EQ(Dump(simulation), before);
 }
 
