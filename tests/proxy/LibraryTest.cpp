@@ -58,10 +58,12 @@ TEST_F(Library, WhatIsNoLibraryIsRefused) {
     const ZUVBaseUnknown_var representation = WUNIPLMAssociatedRep_var(workspace)->GetRepresentation();
     EXPECT_OK(lookUp(representation));
     EXPECT_EQ(lookUp(representation, workspace), E_INVALIDARG);
+    QORIBmLibrary_var library;
+    EXPECT_OK(workspace->GetLibrary(library));
+    EXPECT_EQ(library, Session().FindProduct("Moves"));
 
     ZUVBaseUnknown_var simulation;
     ASSERT_OK(WUNIPLMAssociatedRep_var(Session().CreateSimulation("Run"))->GetAssociatedObject(simulation));
-    QORIBmLibrary_var library;
     EXPECT_EQ(QORBmLibraryServices::CreatePrdLibrary(library, simulation), E_UNEXPECTED);
 }
 
