@@ -201,10 +201,12 @@ TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNa
 
 TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     const QORIBmSimulationWorkspace_var simulation = Simulation();
+    QORIBmActivityProxy_var early, aside, joined;
+    // Without current scenario, there is none to join.
+    ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", early, true));
     ZUVISimScenario_var current;
     ASSERT_OK(ZUVISimRepManager_var(Session().FindSimulation("Run"))->CreateScenario("Day", current));
 
-    QORIBmActivityProxy_var aside, joined;
     ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", aside, false));
     EXPECT_THAT(current->ListExcitations(), IsEmpty());
     ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", joined, true));
@@ -213,9 +215,10 @@ TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     // The public listing gives the proxies, the engine's the activities that they stand for, named by proxy type.
     ZUVListValZUVBaseUnknown_var proxies{simulation}, activities;
     EXPECT_OK(simulation->ListSharedActivities(proxies));
-    EXPECT_EQ(proxies, (ZUVListValZUVBaseUnknown_var{aside, joined}));
+    EXPECT_EQ(proxies, (ZUVListValZUVBaseUnknown_var{early, aside, joined}));
     EXPECT_OK(QORIBmeWorkspace_var(simulation)->ListSharedActivities(activities));
-    EXPECT_THAT(NamesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
+    EXPECT_THAT(NamesOf(activities),
+                ElementsAre("BMGrab", testing::StartsWith("BMGrab"), testing::StartsWith("BMGrab")));
 }
 
 TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutExcitationSetIsTakenBack) {
