@@ -60,10 +60,12 @@ TEST_F(Library, WhatIsNoLibraryIsRefused) {
     const QORIBmLibraryWorkspace_var held = workspace;
     EXPECT_EQ(QORBmLibraryWorkspaceServices::GetLibraryWorkspace(representation, workspace, false, ""), E_INVALIDARG);
     EXPECT_EQ(workspace, held);
+    QORIBmLibrary_var library;
+    EXPECT_OK(workspace->GetLibrary(library));
+    EXPECT_EQ(library, Session().FindProduct("Moves"));
 
     ZUVBaseUnknown_var simulation;
     ASSERT_OK(WUNIPLMAssociatedRep_var(Session().CreateSimulation("Run"))->GetAssociatedObject(simulation));
-    QORIBmLibrary_var library;
     EXPECT_EQ(QORBmLibraryServices::CreatePrdLibrary(library, simulation), E_UNEXPECTED);
 }
 

@@ -197,6 +197,11 @@ TEST_F(Simulation, OnlyInstantiatingABehaviourChangesTheScenario) {
     EXPECT_EQ(again, instance);
     EXPECT_OK(scenario->ListBehaviorInstances(instances));
     EXPECT_EQ(instances, Objects{instance});
+    // The product has the behaviour, but only an occurrence has a context to instantiate it in.
+    EXPECT_EQ(scenario->InstantiateBehaviorOfOccurrence(Session().FindProduct("Robot"), again), E_UNEXPECTED);
+    EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Session().FindProduct("Robot"), again), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_FALSE(again);
     EXPECT_OK(scenario->RemoveBehaviorInstance(instance));
     EXPECT_EQ(scenario->FindBehaviorInstanceOfOccurrence(Robot(), again), S_FALSE);
 }

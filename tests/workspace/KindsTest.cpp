@@ -207,10 +207,12 @@ TEST_F(WorkspaceKinds, SharedActivitiesKeepTheirOrderAndOnlyALibraryMakesTheirNa
 
 TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     const QORIBmSimulationWorkspace_var simulation = Simulation();
+    QORIBmActivityProxy_var early, aside, joined;
+    // Without current scenario, there is none to join.
+    ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", early, true));
     ZUVISimScenario_var current;
     ASSERT_OK(ZUVISimRepManager_var(Session().FindSimulation("Run"))->CreateScenario("Day", current));
 
-    QORIBmActivityProxy_var aside, joined;
     ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", aside, false));
     EXPECT_THAT(current->ListExcitations(), IsEmpty());
     ASSERT_OK(simulation->CreateActivityProxyExcitation("BMGrab", "", "WUNPLMBehavior.feat", joined, true));
@@ -219,13 +221,21 @@ TEST_F(WorkspaceKinds, AnExcitationJoinsTheCurrentScenarioOnlyWhenAsked) {
     // The public listing gives the proxies, the engine's the activities that they stand for, named by proxy type.
     ZUVListValZUVBaseUnknown_var proxies{simulation}, activities;
     EXPECT_OK(simulation->ListSharedActivities(proxies));
-    EXPECT_EQ(proxies, (ZUVListValZUVBaseUnknown_var{aside, joined}));
+    EXPECT_EQ(proxies, (ZUVListValZUVBaseUnknown_var{early, aside, joined}));
     EXPECT_OK(QORIBmeWorkspace_var(simulation)->ListSharedActivities(activities));
-    EXPECT_THAT(AliasesOf(activities), ElementsAre("BMGrab", testing::StartsWith("BMGrab")));
+    EXPECT_THAT(AliasesOf(activities),
+                ElementsAre("BMGrab", testing::StartsWith("BMGrab"), testing::StartsWith("BMGrab")));
 }
 
 TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutOneExcitationSetIsTakenBack) {
     const QORIBmeWorkspace_var simulation = Simulation();
+    // A simulation makes its proxy aside, so the handle that it is given may already hold one.
+    QORIBmProxy_var first, proxy;
+    ASSERT_OK(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", first));
+    proxy = first;
+    ASSERT_OK(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy));
+    EXPECT_TRUE(proxy && proxy != first);
+
     const ZUVISpecObject_var manager = Session().FindSimulation("Run");
     const auto sets = [&] { return ZUVISamAnalysisScan_var(manager)->ListMembers("ZUVSimulationExcitationSet"); };
     ASSERT_EQ(sets().Size(), 1);
@@ -242,10 +252,10 @@ TEST_F(WorkspaceKinds, AProxyOfASimulationWithoutOneExcitationSetIsTakenBack) {
         ASSERT_EQ(sets().Size(), count);
         const std::string before = Dump(simulation);
 
-        QORIBmProxy_var proxy;
+        proxy = first;
         EXPECT_EQ(simulation->RetrieveProxyStartup("BMGrab", "", "WUNPLMBehavior.feat", proxy), E_UNEXPECTED);
         EXPECT_EQ(TakeSoftAssertions(), 1);
-        EXPECT_FALSE(proxy);
+        EXPECT_EQ(proxy, first);
         EXPECT_EQ(Dump(simulation), before);
     }
 }

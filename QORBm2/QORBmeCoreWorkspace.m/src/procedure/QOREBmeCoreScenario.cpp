@@ -90,7 +90,10 @@ private:
 
         QORIBmeCoreInstantiator_var instantiator;
         QOR_TRY(GetInstantiator(instantiator, create));
-        if (!instantiator) return S_FALSE;
+        if (!instantiator) {
+            QOR_EXPECT(!create);
+            return S_FALSE;
+        }
 
         const ZUVIPLMNavOccurrence_var occurrence = resource;
         QOR_EXPECT(occurrence);

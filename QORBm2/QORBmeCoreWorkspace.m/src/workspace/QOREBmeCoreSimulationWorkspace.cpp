@@ -144,15 +144,21 @@ public:
         return S_OK;
     }
 
+    /// The proxy is made aside: the caller's handle may hold another, and keeps it when this fails.
     HRESULT RetrieveProxyStartup(const ZUVUnicodeString& startupType, const ZUVUnicodeString& clientId,
                                  const ZUVUnicodeString& catalogName, QORIBmProxy_var& proxy) override {
-        return InCreationScope(proxy, [&](QORBmeCreatedObjects& created) {
-            RETURN_IF_FAILED(QORExtIBmeCoreWorkspace::RetrieveProxyStartup(startupType, clientId, catalogName, proxy));
-            created.Add(proxy);
+        QORIBmProxy_var made;
+        HRESULT result = S_OK;
+        RETURN_IF_FAILED(InCreationScope([&](QORBmeCreatedObjects& created) {
+            result = QORExtIBmeCoreWorkspace::RetrieveProxyStartup(startupType, clientId, catalogName, made);
+            RETURN_IF_FAILED(result);
+            created.Add(made);
             ZUVISimRepManager_var manager;
             QOR_TRY(GetSimRepManager(manager));
-            return AddToExcitationSet(manager, proxy);
-        });
+            return AddToExcitationSet(manager, made);
+        }));
+        proxy = made;
+        return result;
     }
 
 private:
