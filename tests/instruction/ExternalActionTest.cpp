@@ -146,6 +146,15 @@ TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
     EXPECT_EQ(QORIBmeCoreExpressions_var(second)->GetExpressionCount(), 0) << "a negative count declares none";
     EXPECT_EQ(Actions()->GetAction(3), nullptr);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    // Computing again starts from nothing, and a failure keeps what was built before it.
+    EXPECT_OK(Actions()->Compute());
+    EXPECT_EQ(Actions()->GetSize(), 2);
+    declaredActions.back().detailsResult = E_PENDING;
+    EXPECT_EQ(Actions()->Compute(), E_PENDING);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    ASSERT_EQ(Actions()->GetSize(), 1);
+    EXPECT_EQ(QORIBmeCoreAction_var(Actions()->GetAction(1))->GetName(), "A");
 }
 
 TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {

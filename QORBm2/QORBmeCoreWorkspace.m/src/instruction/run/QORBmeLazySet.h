@@ -18,11 +18,10 @@ public:
         _members.RemoveAll();
     }
 
+    /// Starts again from nothing; a failure keeps the members built before it.
     HRESULT Compute() override {
-        ZUVListValZUVBaseUnknown_var members;
-        RETURN_IF_FAILED(BuildMembers(members));
-        _members = std::move(members);
-        return S_OK;
+        _members.RemoveAll();
+        return BuildMembers(_members);
     }
 
     HRESULT ComputeOnce() override {
