@@ -208,6 +208,12 @@ TEST_F(ChildLinkage, AContextualBehaviorLosesItsResourceWithItsOccurrence) {
 
     Session().Transact([&] { EXPECT_OK(Session().Remove(left)); });
     EXPECT_EQ(core->GetAssociatedResourceStatus(), QORBmeLinkStatus::Broken);
+    // The fresh read answers that nothing is described, and leaves the handle alone; the cached one is up to date.
+    ZUVBaseUnknown_var related = contextual;
+    EXPECT_EQ(core->GetAssociatedObject(related), S_FALSE);
+    EXPECT_EQ(related, contextual);
+    EXPECT_EQ(core->GetAssociatedObject(related), S_OK);
+    EXPECT_EQ(related, contextual);
     EXPECT_FALSE(core->HasAssociatedResource());
     ASSERT_OK(Session().Undo());
     EXPECT_TRUE(core->HasAssociatedResource());

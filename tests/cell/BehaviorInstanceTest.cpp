@@ -546,6 +546,12 @@ TEST_F(BehaviorInstance, AViewReadsNothingIntoBeingAndWantsAPlaceForItsAnswer) {
     EXPECT_FALSE(QORIBmeCoreTransientEntity_var(view)->IsConcretized());
     EXPECT_THAT(StoredPositions(Left()), IsEmpty());
     EXPECT_EQ(view->QueryInterfaceOnSelfOrParents(IID_QORIBmEntity, nullptr), E_INVALIDARG);
+
+    // Once deleted, it has no front object left to ask.
+    ASSERT_OK(ZUVBaseUnknown_var(view)->ChangeComponentState(ComponentState::Alive, ComponentState::Deleted));
+    void* found = view.Get();
+    EXPECT_EQ(view->QueryInterfaceOnSelfOrParents(IID_QORIBmEntity, &found), E_UNEXPECTED);
+    EXPECT_EQ(found, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "behavior/QORBmeChildLinkageCheck.h"
 
+#include <utility>
+
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/behavior/QORIBmeCoreInstantiator.h"
 #include "diagnostics/QORBmFailure.h"
@@ -80,12 +82,14 @@ HRESULT QORBmeChildLinkageCheck::CheckChildren(const QORIBmResourceLinkage_var& 
     QOR_TRY(resource->ListToolHolderResources(children));
 
     QORIBmeCoreInstantiator_var instantiator;
+    bool askedForInstantiator = false;
     for (const QORIBmBehavioral_var child : children) {
         QOR_EXPECT(child);
         QORIBmBehavior_var behavior;
         if (child->GetExistingBehavior(behavior) != S_OK) continue;
-        // Not before now: a resource whose children have no behaviour needs no data set.
-        if (!instantiator) QOR_TRY(_behavior.GetInstantiator(instantiator, /*create=*/_mode != Mode::Check));
+        // Not before now, and only once: a resource whose children have no behaviour needs no data set.
+        if (!std::exchange(askedForInstantiator, true))
+            QOR_TRY(_behavior.GetInstantiator(instantiator, /*create=*/_mode != Mode::Check));
 
         if (instantiator && instantiator->IsOccurrenceCandidateForLinkage(child, behavior)) {
             RETURN_IF_FAILED(LinkChild(*instantiator, child, behavior));

@@ -96,12 +96,15 @@ HRESULT QOREBmeCoreBehavior::GetAssociatedRep(ZUVBaseUnknown_var& owner) {
 HRESULT QOREBmeCoreBehavior::GetAssociatedObject(ZUVBaseUnknown_var& object) {
     const QORIBmeCoreEntity_var entity = this;
     QOR_EXPECT(entity);
-    QOR_REPORT(_associatedObject.Refresh(entity->GetGlobalCounterVersion(), [this](ZUVBaseUnknown_var& associated) {
+    // A fresh read answers what the services said: S_FALSE when the occurrence described is gone.
+    HRESULT read = S_OK;
+    QOR_REPORT(_associatedObject.Refresh(entity->GetGlobalCounterVersion(), [&](ZUVBaseUnknown_var& associated) {
         const WUNIPLMRepServices_var services = RepServices();
-        return services ? services->GetAssociatedObject(associated) : E_FAIL;
+        read = services ? services->GetAssociatedObject(associated) : E_FAIL;
+        return read;
     }));
     if (*_associatedObject) object = *_associatedObject;
-    return S_OK;
+    return read;
 }
 
 HRESULT QOREBmeCoreBehavior::GetBehavioralResource(QORIBmBehavior_var& behavior, bool create) {
@@ -114,8 +117,10 @@ HRESULT QOREBmeCoreBehavior::GetBehavioralResource(QORIBmBehavior_var& behavior,
         return S_OK;
     }
 
+    const WUNIPLMRepServices_var services = RepServices();
+    QOR_EXPECT(services);
     ZUVBaseUnknown_var product;
-    QOR_TRY(RepServices()->GetOwningProduct(product));
+    QOR_TRY(services->GetOwningProduct(product));
     const QORIBmBehavioral_var owner = product;
     QOR_EXPECT(owner);
     const HRESULT result = owner->GetBehavior(behavior, create, /*type=*/0);

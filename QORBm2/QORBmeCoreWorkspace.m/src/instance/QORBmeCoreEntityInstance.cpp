@@ -17,6 +17,7 @@ QORBmeCoreEntityInstance::QORBmeCoreEntityInstance(const ZUVBaseUnknown_var& beh
     : QORBmeCoreTransientEntity(behaviorInstance),
       _pEntityReference(ihEntity),
       _hCoreEntityReference(CoreOf(ihEntity)) {
+    QOR_ASSERT_AS("pCoreBehaviorInstance", behaviorInstance);
     QOR_ASSERT_AS("_hCoreBehaviorInstance != NULL_var", Owner());
     ZUV_ASSERT(ihEntity != NULL_var);
     ZUV_ASSERT(_pEntityReference);

@@ -39,7 +39,8 @@ ZUVBaseUnknown* QORBmeCoreTransientEntity::GetLateTypedEntity() {
 HRESULT QORBmeCoreTransientEntity::QueryInterfaceOnSelfOrParents(const IID& iid, void** answer) {
     if (!answer) return E_INVALIDARG;
     *answer = nullptr;
-    QOR_EXPECT(GetLateTypedEntity());
+    // A deleted entity has no front object to ask, which is no fault of the caller's.
+    if (!GetLateTypedEntity()) return E_UNEXPECTED;
     return SUCCEEDED(_front->QueryInterface(iid, answer)) ? S_OK : QueryInterfaceOnParents(iid, answer);
 }
 
