@@ -4,6 +4,7 @@
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
+#include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
@@ -261,6 +262,15 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
     QORBmObjectSet callers;
     EXPECT_OK(_load->VisitEntities(callers, /*skipCommented=*/true, QORBmCallKinds::IndirectRuns));
     EXPECT_THAT(callers, testing::ElementsAre(_main));
+
+    // Each action that starts a job counts, even for a procedure already listed; one without procedure does not.
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load},
+             {.name = "A"},
+             {.name = "Q", .kind = Kind::ParallelRun},
+             {.name = "R", .kind = Kind::ParallelRun, .procedure = _load}});
+    const QORIBmeCoreInstructionQuery_var query = CoreOf(_run);
+    EXPECT_THAT(query->ListReferencedProcedures(), testing::ElementsAre(_load, _load));
+    EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
 }
 
 TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuild) {

@@ -170,6 +170,9 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_EQ(ProblemOf(run), Message("BMError_NotAllArguments"));
 
     const QORIBmeCoreLocalActivityRun_var core = CoreOf(run);
+    QORIBmIO_var parameter;
+    EXPECT_EQ(QORIBmeCoreRun_var(core)->GetParameterCount(), 0);
+    EXPECT_EQ(QORIBmeCoreRun_var(core)->GetParameter(1, parameter), E_UNEXPECTED);
     ASSERT_OK(core->SetRunReference(_load));
     EXPECT_EQ(core->SetRunReference(AddProcedure("Far", BehaviorOf(Session().CreateProduct("Other")))), E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
@@ -199,6 +202,17 @@ TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
     QORIBmActivityProxy_var shown;
     EXPECT_EQ(run->GetLocalActivity(shown), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(Runs, APastedRunKeepsItsTargetOnlyWithinItsDocument) {
+    const QORIBmActivityRun_var run = AddRun(_load);
+    const QORIBmProcedure_var far = AddProcedure("Far", BehaviorOf(Session().CreateProduct("Other")));
+    for (const auto& [procedure, kept] : {std::pair{AddProcedure("Near"), true}, {far, false}}) {
+        const QORIBmActivityRun_var copy = Paste(run, procedure);
+        QORIBmActivity_var target;
+        EXPECT_EQ(copy->GetActivity(target), kept ? S_OK : E_PENDING);
+        EXPECT_EQ(target, kept ? QORIBmActivity_var(_load) : nullptr);
+    }
 }
 
 TEST_F(Runs, ARunOfALocalActivityIsShownAsItsProxy) {

@@ -16,7 +16,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAre;
 
 /// The robot offers "Move", with one parameter, and the gripper "Grip", with none.
 class ServiceCalls : public CellFixture {
@@ -54,16 +53,6 @@ protected:
         return services;
     }
 
-    /// Appends a copy of a call to the body of a procedure, as the host's paste does.
-    static QORIBmServiceCall_var Paste(const QORIBmServiceCall_var& call, const QORIBmProcedure_var& procedure) {
-        const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
-        const QORIBmeCoreEntity_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(call), body->GetFeatContainer());
-        EXPECT_OK(QORIBmeCoreSequence_var(body)->PasteInstruction(copy, PasteMode::Append, nullptr));
-        EXPECT_OK(copy->RegenerateRoidsInTree());
-        EXPECT_OK(copy->CheckCCPConsistencyInTree());
-        return FrontOf(copy);
-    }
-
     /// A procedure of the behaviour that the left gripper has only in this cell.
     QORIBmProcedure_var AddContextualProcedure() {
         QORIBmBehavior_var behavior;
@@ -93,7 +82,7 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
     QORIBmService_var kept = ServiceOf("Left");
     EXPECT_OK(call->GetService(kept));
     EXPECT_EQ(kept, ServiceOf("Left")) << "it gives nothing";
-    EXPECT_THAT(CandidatesOf(call), UnorderedElementsAre(ServiceOf("Left"), ServiceOf("Right"), ServiceOf("Arm")));
+    EXPECT_THAT(CandidatesOf(call), ElementsAre(ServiceOf("Left"), ServiceOf("Right"), ServiceOf("Arm")));
 
     QORIBmService_var definition;
     ASSERT_OK(ServiceOf("Right")->GetPublicService(definition));
@@ -162,7 +151,7 @@ TEST_F(ServiceCalls, ACallSurvivesTheUnloadingOfItsServiceAndAReload) {
 
 TEST_F(ServiceCalls, AContextualBehaviorCallsItsSiblingsButNotItself) {
     const QORIBmServiceCall_var call = AddCall(AddContextualProcedure(), nullptr);
-    EXPECT_THAT(CandidatesOf(call), UnorderedElementsAre(ServiceOf("Right"), ServiceOf("Arm")));
+    EXPECT_THAT(CandidatesOf(call), ElementsAre(ServiceOf("Right"), ServiceOf("Arm")));
     EXPECT_EQ(call->SetServiceReference(ServiceOf("Left")), E_INVALIDARG);
     EXPECT_OK(call->SetServiceReference(ServiceOf("Arm")));
     bool other = false;

@@ -1,9 +1,13 @@
 #include "support/ModelFixture.h"
 
+#include "core/entity/QORIBmeCoreEntity.h"
+#include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/base/ZUVMsgCatalog.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVDocument.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 ModelFixture::ModelFixture() : _session(std::in_place) { _session->CreateProduct("Robot"); }
 
@@ -77,6 +81,15 @@ QORIBmIO_var ModelFixture::AddParameter(const QORIBmActivity_var& activity, cons
 }
 
 void ModelFixture::Remove(const ZUVBaseUnknown_var& entity) { LifeCycleObject_var(entity)->remove(); }
+
+ZUVBaseUnknown_var ModelFixture::Paste(const QORIBmInstruction_var& instruction, const QORIBmProcedure_var& procedure) {
+    const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
+    const QORIBmeCoreEntity_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(instruction), body->GetFeatContainer());
+    EXPECT_OK(QORIBmeCoreSequence_var(body)->PasteInstruction(copy, PasteMode::Append, nullptr));
+    EXPECT_OK(copy->RegenerateRoidsInTree());
+    EXPECT_OK(copy->CheckCCPConsistencyInTree());
+    return FrontOf(copy);
+}
 
 std::string ModelFixture::ProblemOf(const QORIBmCommon_var& object) {
     auto level = QORBmErrorLevel::None;

@@ -40,6 +40,8 @@ protected:
     static QORIBmIO_var AddParameter(const QORIBmActivity_var& activity, const ZUVUnicodeString& name, DataType type,
                                      QORBmIODirection direction);
     static void Remove(const ZUVBaseUnknown_var& entity);
+    /// Appends a copy of an instruction to the body of a procedure, as the host's paste does; answers the copy.
+    static ZUVBaseUnknown_var Paste(const QORIBmInstruction_var& instruction, const QORIBmProcedure_var& procedure);
 
     /// The message of an entity's or a workspace's error status; empty when it has no problem.
     static std::string ProblemOf(const QORIBmCommon_var& object);
