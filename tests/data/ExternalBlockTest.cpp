@@ -78,7 +78,9 @@ TEST_F(ExternalBlocks, RefuseWhatCannotBeAMember) {
     EXPECT_EQ(root->AttachIO(AddIO("foreign", DataType::Boolean, Direction::In, other)), E_INVALIDARG);
     EXPECT_EQ(root->AttachIO(nullptr), E_INVALIDARG);
     EXPECT_EQ(root->AttachBlockIO(root), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(root->RemoveIO(nullptr), E_INVALIDARG);
+    EXPECT_EQ(root->RemoveIO(root), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 4);
 
     Node record;
     EXPECT_EQ(Node(io)->CreateIO("r", record), E_NOTIMPL);
