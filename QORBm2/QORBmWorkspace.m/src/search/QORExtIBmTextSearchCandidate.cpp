@@ -166,6 +166,7 @@ void QORExtIBmTextSearchCandidate::GetModelAndDisplayPaths(ZUVOmxList<ZUVBaseUnk
     GetModelPath(path);
     for (int position = path.Size(); position >= 1; --position) {
         const ZUVBaseUnknown_var& item = path[position];
+        if (!item) ZUV_SOFT_ASSERTION();  // and once more when asked whether to leave it out
         if (HasToBeFilteredDuringDisplayPathComputation(item)) continue;
         if (item) {
             display += DisplayPrefixOf(*item);
