@@ -315,7 +315,7 @@ TEST_F(ExternalActions, TheirUsesCountOnlyWhileTheyAreSupported) {
 
 TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
     SetTexts("set", {"a", "a + b"});
-    SetTexts("start", {"1", "c"});
+    SetTexts("start", {"1 +", "c"});
     Declare({{.name = "set"},
              {.name = "start", .kind = Kind::ParallelRun, .procedure = _load, .job = "Job", .argumentCount = 2}});
     const auto find = [&](const char* text) -> ZUVUnicodeString {
@@ -330,6 +330,7 @@ TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
     EXPECT_EQ(find("Job"), "PARALLELRUN_JOBID Job");
     EXPECT_EQ(find("Load"), "PARALLELRUN_OBJ Load");
     EXPECT_EQ(find("c"), "PARALLELRUN_ARG_EXPR c");
+    EXPECT_EQ(TakeSoftAssertions(), 1) << "an argument that does not parse";
 
     QORBmSwitches::Set(QORBmSwitch::ExternalActions, false);
     EXPECT_EQ(find("a"), "");

@@ -334,6 +334,14 @@ TEST_F(Candidates, ASequenceThatIsNoCandidateEndsItsPathWithASeparator) {
         candidate->GetModelAndDisplayPaths(path, text);
         EXPECT_EQ(text, display);
     }
+
+    // A null item adds nothing but its separator.
+    ZUVOmxList<ZUVBaseUnknown> path;
+    path.Append(nullptr);
+    ZUVUnicodeString text;
+    QORIBmTextSearchCandidate_var(AddWait("x"))->GetModelAndDisplayPaths(path, text);
+    EXPECT_EQ(text, R"({TASK}\Main\wait x (inf)\)");
+    EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
 TEST_F(Candidates, DisplayTextsLeaveDataProceduresAndGotoTargetsOut) {

@@ -7,6 +7,7 @@
 #include "host/feature/model/ZUVIAlias.h"
 #include "interfaces/QORBm2Interfaces.h"
 #include "interfaces/support/QORBmActivation.h"
+#include "language/QORBmeAstNode.h"
 #include "language/QORBmeExpressionParsing.h"
 #include "search/QORBmTextSearchFields.h"
 #include "search/QORBmTextSearchResult.h"
@@ -18,7 +19,8 @@ using Matcher = QORBmTextSearchMatcher;
 
 // External actions
 
-template <Matcher::Part part>
+/// The parts of an assignment are tested when present; an argument without tree is a fault.
+template <Matcher::Part part, bool needsTree = false>
 HRESULT ActionExpressions(const ZUVBaseUnknown_var& action, Matcher& matcher) {
     const QORIBmeCoreExpressions_var expressions = action;
     QOR_EXPECT(expressions);
@@ -26,7 +28,9 @@ HRESULT ActionExpressions(const ZUVBaseUnknown_var& action, Matcher& matcher) {
         QORIBmeCoreExpression_var expression;
         QOR_TRY(expressions->GetExpression(index, expression));
         QOR_EXPECT(expression);
-        QOR_CHECK(matcher.Expression(expression, part));
+        QORBmeAstNode* const tree = (expression.Get()->*part)();
+        if (needsTree && !tree) ZUV_SOFT_ASSERTION();
+        QOR_CHECK(matcher.Tree(tree));
     }
     return S_FALSE;
 }
@@ -44,7 +48,7 @@ constexpr QORBmTextSearchField kAssignActionFields[] = {
 constexpr QORBmTextSearchField kParallelRunActionFields[] = {
     {"PARALLELRUN_JOBID", SearchField::Text<&QORIBmeCoreParallelRunAction::GetLabel>},
     {"PARALLELRUN_OBJ", ActionProcedure},
-    {"PARALLELRUN_ARG_EXPR", ActionExpressions<&QORIBmeCoreExpression::GetParsingResult>}};
+    {"PARALLELRUN_ARG_EXPR", ActionExpressions<&QORIBmeCoreExpression::GetParsingResult, true>}};
 
 std::span<const QORBmTextSearchField> FieldsOfAction(QORIBmEntityExternalActions::Kind kind) {
     switch (kind) {
@@ -162,6 +166,7 @@ void QORExtIBmTextSearchCandidate::GetModelAndDisplayPaths(ZUVOmxList<ZUVBaseUnk
     GetModelPath(path);
     for (int position = path.Size(); position >= 1; --position) {
         const ZUVBaseUnknown_var& item = path[position];
+        if (!item) ZUV_SOFT_ASSERTION();  // and once more when asked whether to leave it out
         if (HasToBeFilteredDuringDisplayPathComputation(item)) continue;
         if (item) {
             display += DisplayPrefixOf(*item);
