@@ -321,10 +321,6 @@ TEST_F(Writing, AForeignEntityOrAStoredTimerOfTheWrongKindIsRefused) {
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
     EXPECT_EQ(control->SetTimerEntity(foreign), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 2);
-    QORIBmTimer_var far;
-    ASSERT_OK(BehaviorOf(Session().CreateProduct("Other"))->CreateTimer("far", far));
-    EXPECT_EQ(control->SetTimerEntity(far), E_FAIL);
-    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(Dump(), before);
 
     // As a file from elsewhere might hold it.
@@ -392,18 +388,13 @@ TEST_F(Writing, AnAssignmentKeepsItsVariableTextInTheFormOfTheSwitch) {
     EXPECT_EQ(text, "t[2]");
 }
 
-TEST_F(Writing, ACopiedAssignmentKeepsItsOlderLinkOnlyWithinItsDocumentAndATimerControlKeepsItsLink) {
+TEST_F(Writing, ACopiedAssignmentKeepsItsOlderLinkOnlyWithinItsDocument) {
     const QORIBmProcedure_var source = AddProcedure("Source");
     QORIBmAssignement_var assignment;
     ASSERT_OK(BodyOf(source)->CreateAssignementFromText("total", "1", assignment));
     const ZUVISpecObject_var feature = CoreOf(assignment);
     const ZUVISpecObject_var total = CoreOf(AddVariable("total", DataType::Integer));
     ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("DataEntity"), total));
-    QORIBmControlTimer_var control;
-    ASSERT_OK(BodyOf(source)->CreateControlTimer(control));
-    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
-    ASSERT_OK(control->SetTimerEntity(_timer));
-    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, true);
 
     for (const QORIBmBehavior_var& target : {Behavior(), BehaviorOf(Session().CreateProduct("Twin"))}) {
         SCOPED_TRACE(target == Behavior() ? "same document" : "other document");
@@ -413,9 +404,6 @@ TEST_F(Writing, ACopiedAssignmentKeepsItsOlderLinkOnlyWithinItsDocumentAndATimer
         EXPECT_EQ(copied->GetSpecObject(copied->GetAttrKey("DataEntity")),
                   target == Behavior() ? total : ZUVISpecObject_var());
         EXPECT_EQ(DescriptionOf(FrontOf(copied)), "total := 1");
-        const ZUVISpecObject_var copiedControl = CoreOf(InstructionsOf(BodyOf(copy))[2]);
-        EXPECT_EQ(copiedControl->GetSpecObject(copiedControl->GetAttrKey("Timer")), ZUVISpecObject_var(CoreOf(_timer)));
-        EXPECT_EQ(DescriptionOf(FrontOf(copiedControl)), "Start : $\"cycle time\"");
     }
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/data/QORIBmeCoreDataEntity.h"
+#include "core/entity/QORIBmeCoreCCPConsistency.h"
 #include "core/instruction/QORIBmeCoreControlTimer.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "host/component/ZUVRegistration.h"
@@ -56,7 +57,9 @@ private:
 
 /// Starts, stops or resets a timer. That is stored as expression text or, while arrays in full scope are switched off,
 /// in the older form of a reference to its feature; never as both.
-class QOREBmeCoreControlTimer final : public InstructionWithExpressions, public virtual QORIBmeCoreControlTimer {
+class QOREBmeCoreControlTimer final : public InstructionWithExpressions,
+                                      public virtual QORIBmeCoreControlTimer,
+                                      public virtual QORIBmeCoreCCPConsistency {
 public:
     using InstructionWithExpressions::GetExpression;
 
@@ -128,6 +131,11 @@ public:
         return Replaced(Key::ControlTimerVariable);
     }
 
+    HRESULT RestoreCCPConsistency() override {
+        Attributes().CutInterDocLink(Key::ControlTimerTimer);
+        return S_OK;
+    }
+
 private:
     HRESULT StoreText(const ZUVUnicodeString& text) {
         QOR_TRY(Attributes().SetText(Key::ControlTimerVariable, text));
@@ -147,4 +155,5 @@ private:
 
 ZUV_COMPONENT(QORBmeCoreControlTimerExpression, "ZUVBaseUnknown", QORIBmeCoreExpression);
 ZUV_EXTENSION(QOREBmeCoreControlTimer, "QORBmeCoreControlTimer", BOA(QORIBmeCoreControlTimer),
-              TIE(QORIBmeCoreTypingConstraints), TIE(QORIBmeCoreExpressions), TIE(QORIBmeCoreErrors));
+              TIE(QORIBmeCoreCCPConsistency), TIE(QORIBmeCoreTypingConstraints), TIE(QORIBmeCoreExpressions),
+              TIE(QORIBmeCoreErrors));
