@@ -19,6 +19,14 @@ public:
 };
 ZUV_COMPONENT(ForeignDataEntity, "ZUVBaseUnknown", QORIBmDataEntity);
 
+/// A data entity that cannot tell its name.
+class NamelessDataEntity final : public FakeDataEntity {
+public:
+    using FakeDataEntity::FakeDataEntity;
+    HRESULT GetName(ZUVUnicodeString&) override { return E_FAIL; }
+};
+ZUV_COMPONENT(NamelessDataEntity, "ZUVBaseUnknown", QORIBmDataEntity);
+
 class Writing : public ModelFixture {
 protected:
     Writing() {
@@ -302,6 +310,13 @@ TEST_F(Writing, AForeignEntityOrAStoredTimerOfTheWrongKindIsRefused) {
     ASSERT_OK(Body()->CreatePulse(pulse));
     const QORIBmDataEntity_var foreign = ZUVMake<ForeignDataEntity>("cycle time", DataType::Double);
     const std::string before = Dump();
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    const std::string withAssignment = Dump();
+    EXPECT_EQ(assignment->SetVariableEntity(ZUVMake<NamelessDataEntity>("", DataType::Double)), E_FAIL);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(Dump(), withAssignment);
+    Remove(assignment);
     EXPECT_EQ(pulse->SetVariableEntity(foreign), E_UNEXPECTED);
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
     EXPECT_EQ(control->SetTimerEntity(foreign), E_UNEXPECTED);

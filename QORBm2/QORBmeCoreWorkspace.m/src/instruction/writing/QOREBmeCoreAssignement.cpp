@@ -1,7 +1,9 @@
 #include "core/entity/QORIBmeCoreCCPConsistency.h"
 #include "core/instruction/QORIBmeCoreAssignement.h"
+#include "diagnostics/QORBmFailure.h"
 #include "host/component/ZUVRegistration.h"
 #include "instruction/writing/QORBmeWrittenVariable.h"
+#include "interfaces/data/QORIBmDataEntity.h"
 #include "shared/expression/QORBmeCoreCompositeExpression.h"
 #include "shared/instruction/QORBmeInstructionErrors.h"
 
@@ -35,7 +37,13 @@ public:
     HRESULT GetVariableEntity(QORIBmDataEntity_var& entity) override {
         return FindWrittenEntity(this, _assignment, entity);
     }
-    HRESULT SetVariableEntity(const QORIBmDataEntity_var& entity) override { return Variable().SetEntity(entity); }
+    HRESULT SetVariableEntity(const QORIBmDataEntity_var& entity) override {
+        // An entity that cannot tell its name is refused, whichever form is written.
+        QOR_EXPECT(entity);
+        ZUVUnicodeString name;
+        QOR_TRY(entity->GetName(name));
+        return Variable().SetEntity(entity);
+    }
     HRESULT GetVariableText(ZUVUnicodeString& text) override { return Variable().GetText(text); }
     HRESULT SetVariable(const ZUVUnicodeString& text) override { return Variable().SetText(text); }
     HRESULT GetValue(ZUVUnicodeString& text) override { return Attributes().GetText(Key::AssignementValue, text); }
