@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
@@ -78,6 +79,26 @@ TEST_F(DataEntities, PositionsAndDelegationNeedTheSwitchAndTimersStayDouble) {
     EXPECT_FALSE(variable->IsDataTypeAllowed(DataType::Position));
     EXPECT_EQ(variable->AddInitDataTypeDelegation(DataType::Double, true), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(DataEntities, APositionIsForVariablesConstantsAndParametersOnly) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    const std::pair<QORIBmeCoreDataEntity_var, bool> kinds[] = {
+        {CoreOf(AddVariable("v", DataType::Double)), true},
+        {CoreOf(AddConstant(DataType::Double, "1")), true},
+        {CoreOf(AddParameter(AddProcedure("P"), "p", DataType::Double, QORBmIODirection::In)), true},
+        {CoreOf(AddIO("io", DataType::Double, QORBmIODirection::In)), false},
+        {CoreOf(AddTimer()), false},
+        {CoreOf(group), false},
+    };
+    for (const bool switchedOn : {true, false}) {
+        QORBmSwitches::Set(QORBmSwitch::PositionVariables, switchedOn);
+        for (const auto& [entity, allowed] : kinds) {
+            EXPECT_EQ(entity->IsDataTypeAllowed(DataType::Position), allowed && switchedOn) << entity->IsA();
+            EXPECT_TRUE(entity->IsDataTypeAllowed(DataType::String)) << entity->IsA();
+        }
+    }
 }
 
 TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
@@ -161,6 +182,10 @@ TEST_F(DataEntities, TheArrayShapeFollowsTheDefinitionThroughUndoAndRedo) {
     EXPECT_EQ(variable->GetArrayDimensions(values), S_FALSE);
     EXPECT_THAT(values, ElementsAre(7));
     EXPECT_EQ(variable->GetArrayTypeInfo(), nullptr);
+    EXPECT_EQ(variable->GetArrayIndexBases(values), S_FALSE);
+    EXPECT_THAT(values, ElementsAre(7));
+    EXPECT_FALSE(variable->IsArray() || variable->IsConformantArray());
+    EXPECT_EQ(ItemCountOf(variable), 0);
 
     Session().Transact([&] { EXPECT_OK(variable->SetDataDefinition("[2,3](indexing={0,1})")); });
     EXPECT_OK(variable->GetArrayDimensions(values));

@@ -52,6 +52,11 @@ TEST_F(IOs, AWholeIOAnswersNothingThatOnlyAnItemHasAndHasOneConstraint) {
     ZUVListValZUVBaseUnknown_var items{io};
     EXPECT_OK(io->VisitGroupItems(items));
     EXPECT_EQ(items, ZUVListValZUVBaseUnknown_var{io});
+    QORIBmExternalIO_var item = io;
+    const int first[] = {1};
+    EXPECT_EQ(io->GetItemByPosition(1, item), E_FAIL);
+    EXPECT_EQ(io->GetItemByIndexes(first, 1, item), E_FAIL);
+    EXPECT_EQ(item, io);
     ASSERT_OK(io->SetDataDefinition("[2]"));
     int position = 0;
     EXPECT_EQ(core->GetItemPosition(position), E_UNEXPECTED);
