@@ -109,6 +109,14 @@ TEST_F(IOs, TheDefaultValueIsCheckedAndTypesAnUntypedIO) {
 
     ASSERT_OK(io->UnsetDefaultValue());
     EXPECT_EQ(ResolvedTypeOf(io), DataType::Unknown);
+
+    // An IO takes no delegation, so one that a file holds does not keep it from its default value.
+    const Stored delegations(io, "InitDataTypeDelegation");
+    ASSERT_OK(delegations.feature->SetIntegers(delegations.key, {4}));
+    EXPECT_TRUE(QORIBmeCoreDataEntity_var(CoreOf(io))->IsDataTypeDelegated());
+    EXPECT_OK(io->SetDefaultValue("false"));
+    EXPECT_OK(io->GetDefaultValue(text));
+    EXPECT_EQ(text, "false");
 }
 
 TEST_F(IOs, OnlyAParameterCanBeAPosition) {
