@@ -3,6 +3,7 @@
 #include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/entity/QORIBmeCoreNaming.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -256,6 +257,14 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     EXPECT_EQ(ProblemOf(user), "");
     ASSERT_OK(Session().Redo());
     EXPECT_OK(variable->SetName("done"));
+    EXPECT_EQ(ConditionOf(user), "done");
+
+    // Without re-routing the uses keep the old name; the naming interface does not even make the name unique.
+    const QORIBmeCoreDataEntity_var core = CoreOf(variable);
+    EXPECT_OK(core->SetName("idle", /*reroute=*/false));
+    EXPECT_EQ(ConditionOf(user), "done");
+    EXPECT_OK(QORIBmeCoreNaming_var(core)->SetName("all set"));
+    EXPECT_EQ(QORIBmeCoreNaming_var(core)->GetName(), "all set");
     EXPECT_EQ(ConditionOf(user), "done");
 }
 
