@@ -119,6 +119,12 @@ TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
 
     EXPECT_OK(constant->AddInitDataTypeDelegation(DataType::Integer, false));
     EXPECT_EQ(ProblemOf(constant), Message("BMError_UninitializedConstVariable"));
+    // An empty text is no value either, whereas a variable's empty default value is one.
+    EXPECT_OK(constant->SetValue(""));
+    value = "stale";
+    EXPECT_EQ(constant->GetValue(value), S_FALSE);
+    EXPECT_EQ(value, "");
+    EXPECT_EQ(ProblemOf(constant), Message("BMError_UninitializedConstVariable"));
     EXPECT_OK(constant->SetValue("4"));
     EXPECT_OK(constant->SetDataType(DataType::Position));
     EXPECT_EQ(constant->GetValue(value), S_FALSE);
