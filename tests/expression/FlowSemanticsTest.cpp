@@ -1,3 +1,5 @@
+#include <set>
+
 #include "expression/FlowFixture.h"
 #include "support/ModelFixture.h"
 
@@ -48,6 +50,7 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"p = p", "Boolean", "cmp_pp(MON,read_p(p),read_p(p),0)", "cmp_pp read_p"},
         {"dv = {1,2,3}", "Boolean", "cmp_di1(MON,read_d1(dv,3),{1,2,3},0)", "cmp_di1 read_d1"},
         {"iv - dv", "ArrayOfDoubles[3]", "read_i1(iv,3)-read_d1(dv,3)", "read_i1 read_d1"},
+        {"iv + dv", "ArrayOfDoubles[3]", "read_i1(iv,3)+read_d1(dv,3)", "read_i1 read_d1"},
         {"{{1,2},{3,i}}", "ArrayOfIntegers[2,2]", "{{1,2},{3,read_i(i)}}", "read_i"},
         {"{true, false}", "ArrayOfBooleans[2]", "{true,false}", ""},
         {"{1, 2.5, 3}", "ArrayOfDoubles[3]", "{1,2.5,3}", ""},
@@ -248,6 +251,19 @@ TEST_F(FlowSemantics, GenerationFailsRatherThanLeaveAHole) {
         EXPECT_EQ(modelica, "");
         EXPECT_EQ(TakeSoftAssertions(), 1);
     }
+}
+
+TEST_F(FlowSemantics, AnAccessorIsCheckedAndWrittenOnlyByItsVariable) {
+    std::set<std::string> texts;
+    for (const char* text : {"p.x", "p.abs()"}) {
+        const QORBmeAstNode& accessor = *Parse(text).GetUniqRecordItem()->Children().front();
+        ASSERT_EQ(accessor.GetNodeType(), ENodeType::Accessor);
+        EXPECT_EQ(Validate(accessor), E_NOTIMPL) << text;
+        texts.insert(accessor.GenerateModelicaExpression(_params, *_context).Bytes());
+    }
+    EXPECT_THAT(texts, testing::ElementsAre(testing::Not(testing::IsEmpty())));
+    EXPECT_EQ(TakeDeclared(), "");
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(FlowSemantics, NamesUsedAsKeysCannotBreakOutOfModelica) {

@@ -45,6 +45,8 @@ private:
     ZUVUnicodeString DumpLine() const override { return "ACCESSOR : Identifier = " + _name; }
     std::span<QORBmeAstNode* const> DumpedChildren() const override;
     void Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set) override;
+    /// A text of no use: the variable writes the accessor's part of its own text.
+    QORBmeMcaFragment Generate(QORBmeMcaGenerator& generator) const override;
 
     /// The types of the values that have this accessor, which must be a known one.
     unsigned OwnerTypes() const;

@@ -59,6 +59,8 @@ void QORBmeAstNodeAccessor::Constrain(QORBmeAstTypingConstraint& parent, QORBmeA
     if (_indexes) set.Constrain(*_indexes, parent);
 }
 
+QORBmeMcaFragment QORBmeAstNodeAccessor::Generate(QORBmeMcaGenerator&) const { return {"<Accessor>"}; }
+
 HRESULT QORBmeAstNodeAccessor::ValidateSemantic(const QORBmeExpressionSemanticParameters&, unsigned&,
                                                 QORBmeExpressionTypeExtra**, QORBmeExpressionParsingError_var&) const {
     return E_NOTIMPL;

@@ -7,6 +7,7 @@
 #include "ast/QORBmeAstNodeSupport.h"
 #include "language/QORBmeAstNodeVariable.h"
 #include "language/QORBmeGrammarCatalog.h"
+#include "shared/QORBmeInvariant.h"
 
 using namespace ExpressionType;
 using Op = EBinaryExpressionType;
@@ -55,7 +56,7 @@ const BinaryOperator& RowOf(Op op) {
 
 const QORBmeFunctionDefinition& ModFunction() {
     const QORBmeFunctionDefinition* const mod = QORBmeGrammarCatalog::GetCatalog().GetFunctionDefinition("mod");
-    ZUV_ASSERT(mod);
+    QOR_ASSERT_AS("pFctDefinition", mod);
     return *mod;
 }
 
