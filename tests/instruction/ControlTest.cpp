@@ -726,6 +726,9 @@ TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
     const QORIBmWait_var wait = AddWait("true", then);
     EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait, otherwise));
     EXPECT_THAT(navigated(IID_QORIBmWait, false), ElementsAre());
+    ZUVListValZUVBaseUnknown_var appended{condition};
+    EXPECT_OK(core->GetSubInstructions(appended, IID_QORIBmWait, true));
+    EXPECT_THAT(appended, ElementsAre(condition, wait));
 
     // A visitor that does not recurse is shown the branches only.
     struct Recorder final : QORBmeCoreInstructionVisitor {
