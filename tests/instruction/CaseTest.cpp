@@ -1,6 +1,7 @@
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/instruction/QORIBmeCoreCase.h"
 #include "instruction/ControlFixture.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "shared/QORBmeFrontAndCore.h"
 
 using testing::ElementsAre;
@@ -160,6 +161,25 @@ TEST_F(Cases, ACaseShowsTheMembersOfItsBodyAndTheDefaultCaseIsNeverInError) {
     EXPECT_EQ(defaultCase->GetCompositeExpression(expression), S_FALSE);
     EXPECT_FALSE(expression);
     EXPECT_EQ(QORIBmeCoreErrors_var(defaultCase)->CheckErrors(Severity::ErrorOrWarning, nullptr, nullptr), S_FALSE);
+}
+
+TEST_F(Cases, ACaseWhoseBodyIsGoneHasNothingToShow) {
+    const QORIBmCase_var values = AddCase(AddTest("count"), "1");
+    QORIBmSequence_var body = SequenceOf(values);
+    Remove(CoreOf(body));
+    EXPECT_EQ(values->GetSequence(body), E_INVALIDARG);
+    EXPECT_FALSE(body);
+
+    const QORIBmeCoreCase_var core = CoreOf(values);
+    ZUVListValZUVBaseUnknown_var members;
+    EXPECT_EQ(core->GetSubInstructions(members, IID_QORIBmInstruction, false), E_UNEXPECTED);
+    struct Ignorer final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction&) override { ADD_FAILURE(); }
+    } visitor(QORBmeCoreInstructionVisitor::Mode::Recurse | QORBmeCoreInstructionVisitor::Mode::VisitEntries);
+    QORBmObjectSet visited;
+    EXPECT_EQ(core->AcceptVisitor(visitor, visited), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
 TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {

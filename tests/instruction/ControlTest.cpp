@@ -5,6 +5,7 @@
 
 #include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/entity/QORIBmeCoreScoping.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreAssignement.h"
@@ -433,7 +434,8 @@ TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRe
 TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {
     AddVariable("flag", DataType::Boolean);
     const QORIBmFor_var outer = AddFor("flag");
-    const QORIBmWait_var inside = AddWait("flag < i + count", AddFor("i", outer));
+    const QORIBmFor_var inner = AddFor("i", outer);
+    const QORIBmWait_var inside = AddWait("flag < i + count", inner);
     EXPECT_EQ(ProblemOf(inside), "");
     EXPECT_EQ(ProblemOf(AddWait("flag")), "");
     EXPECT_THAT(ProblemOf(AddWait("i > 0", outer)), HasSubstr("i"));
@@ -441,6 +443,15 @@ TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {
     QORIBmAssignement_var assignment;
     ASSERT_OK(QORIBmSequence_var(outer)->CreateAssignementFromText("flag", "2", assignment));
     EXPECT_EQ(ProblemOf(assignment), Message("BMError_AssignedEntityIsIncompatible"));
+
+    // A listing of the scope adds, nearest names first, each name once.
+    QORIBmDataEntity_var innerIndex, outerIndex, count;
+    ASSERT_OK(inner->GetIndex(innerIndex));
+    ASSERT_OK(outer->GetIndex(outerIndex));
+    ASSERT_OK(QORIBmInstruction_var(inside)->FindDataEntity("count", count));
+    ZUVListValZUVBaseUnknown_var visible{inside};
+    EXPECT_OK(QORIBmeCoreScoping_var(CoreOf(inner))->ListFilteredDataEntities(visible, nullptr));
+    EXPECT_THAT(visible, ElementsAre(inside, innerIndex, outerIndex, count));
 }
 
 TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
@@ -633,6 +644,13 @@ TEST_F(Control, ABreakNeedsALoopOrATestAroundIt) {
         ASSERT_OK(QORIBmInstruction_var(condition)->MoveTo(around, kAppend));
         EXPECT_EQ(ProblemOf(leave), "");
     }
+
+    // Only a break in its place has its label checked.
+    ASSERT_OK(QORIBmInstruction_var(leave)->RenameLabel("twice", false));
+    ASSERT_OK(QORIBmInstruction_var(AddWait("true"))->RenameLabel("twice", false));
+    EXPECT_EQ(ProblemOf(leave), Message("BMError_RedeclarationLabel", {"twice"}));
+    ASSERT_OK(QORIBmInstruction_var(condition)->MoveTo(Body(), kAppend));
+    EXPECT_EQ(ProblemOf(leave), Message("BMError_WrongBreakPlace"));
 }
 
 TEST_F(Control, ACustomInstructionWarnsOfALongDescriptionAfterItsLabel) {
@@ -708,6 +726,9 @@ TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
     const QORIBmWait_var wait = AddWait("true", then);
     EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait, otherwise));
     EXPECT_THAT(navigated(IID_QORIBmWait, false), ElementsAre());
+    ZUVListValZUVBaseUnknown_var appended{condition};
+    EXPECT_OK(core->GetSubInstructions(appended, IID_QORIBmWait, true));
+    EXPECT_THAT(appended, ElementsAre(condition, wait));
 
     // A visitor that does not recurse is shown the branches only.
     struct Recorder final : QORBmeCoreInstructionVisitor {
