@@ -18,6 +18,7 @@
 #include "core/instruction/QORIBmeCorePulse.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/instruction/QORIBmeCoreTest.h"
+#include "core/instruction/QORIBmeCoreWait.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "instruction/ControlFixture.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
@@ -328,6 +329,42 @@ TEST_F(Control, AConditionsTextIsParsedOnDemandAndItsNamesResolveInScope) {
     const std::string before = Dump();
     EXPECT_EQ(expression->RenameIdentifiers(newNames), S_FALSE);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Control, AnExpressionOutsideEveryScopeAnswersTheFailureOfItsLookupAtEachLevel) {
+    const QORIBmLoop_var loop = AddLoop("count > 0");
+    const QORIBmWait_var wait = AddWait("count > 0");
+    QORIBmeCoreExpression_var condition, waited;
+    ASSERT_OK(QORIBmeCoreLoop_var(CoreOf(loop))->GetExpression(condition));
+    ASSERT_OK(QORIBmeCoreWait_var(CoreOf(wait))->GetConditionExpression(waited));
+    const ZUVISpecObject_var body = CoreOf(Body());
+    Session().Transact([&] {
+        for (const ZUVISpecObject_var& child : body->ListChildren()) EXPECT_OK(body->RemoveChild(child));
+    });
+
+    // The lookup raises the soft assertion, and so does each operation that answers its failure.
+    for (const QORIBmeCoreExpression_var& expression : {condition, waited}) {
+        QORBmeAstNode* const node = expression->CheckErrors();
+        ASSERT_TRUE(node);
+        QORBmeIdentifierMap entities;
+        QORBmeEntityNodesMap uses;
+        auto level = Severity::None;
+        const struct {
+            std::function<HRESULT()> call;
+            int softAssertions;
+        } rows[] = {
+            {[&] { return expression->ResolveIdentifiers(node, entities); }, 1},
+            {[&] { return expression->ListReferencedEntities(node, uses, /*untypedOnly=*/true); }, 2},
+            {[&] { return expression->ListReferencedEntities(nullptr, uses, /*untypedOnly=*/false); }, 1},
+            {[&] { return expression->CheckTyping(&level, nullptr); }, 2},
+        };
+        for (const auto& [call, softAssertions] : rows) {
+            EXPECT_EQ(call(), E_UNEXPECTED);
+            EXPECT_EQ(TakeSoftAssertions(), softAssertions);
+        }
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_TRUE(uses.empty());
+    }
 }
 
 TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {

@@ -384,6 +384,23 @@ TEST_F(Runs, UndoReachesTheExpressionsBuiltAfterARename) {
     EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
+TEST_F(Runs, AnArgumentOutsideEveryScopeAnswersTheFailureOfItsLookup) {
+    AddParameter(_load, "first", DataType::Unknown, Direction::In);
+    AddVariable("n", DataType::Integer);
+    const QORIBmRun_var run = AddRun(_load, {"n"});
+    QORIBmeCoreExpression_var argument;
+    ASSERT_OK(QORIBmeCoreRun_var(CoreOf(run))->GetArgumentExpression(1, argument));
+    QORBmeAstNode* const node = argument->CheckErrors();
+    ASSERT_TRUE(node);
+    const ZUVISpecObject_var body = CoreOf(Body());
+    Session().Transact([&] { EXPECT_OK(body->RemoveChild(CoreOf(run))); });
+
+    QORBmeEntityNodesMap uses;
+    EXPECT_EQ(argument->ListReferencedEntities(node, uses, /*untypedOnly=*/true), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2) << "the lookup's, and the listing's";
+    EXPECT_TRUE(uses.empty());
+}
+
 TEST_F(Runs, AnArgumentsExpressionReadsAndWritesItsOwnEntryOfTheCurrentList) {
     for (const char* name : {"a", "b", "c"}) AddParameter(_load, name, DataType::Integer, Direction::In);
     AddVariable("n", DataType::Integer);

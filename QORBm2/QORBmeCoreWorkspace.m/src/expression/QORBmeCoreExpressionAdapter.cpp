@@ -86,8 +86,10 @@ HRESULT QORBmeCoreExpressionAdapter::FindUntyped(const QORBmeIdentifierMap& enti
 
 HRESULT QORBmeCoreExpressionAdapter::ListReferencedEntities(QORBmeAstNode* node, QORBmeEntityNodesMap& uses,
                                                             bool untypedOnly) {
+    QOR_EXPECT(node);
     QORBmeIdentifierMap entities;
     HRESULT result = ResolveIdentifiers(node, entities);
+    QOR_TRY(result);
     if (result == S_OK && untypedOnly) result = FindUntyped(entities);
     if (result == S_OK) node->FillMapFromVARToNODES(entities, uses);
     return result;

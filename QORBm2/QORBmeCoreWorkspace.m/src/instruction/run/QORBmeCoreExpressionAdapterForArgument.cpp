@@ -87,7 +87,9 @@ HRESULT QORBmeCoreExpressionAdapterForArgument::ListReferencedEntities(QORBmeAst
     ArgumentSides sides;
     RETURN_IF_FAILED(SplitArgumentAssignment(node, sides));
     QORBmeIdentifierMap entities;
-    if (const HRESULT resolved = ResolveIdentifiers(sides.argument, entities); resolved != S_OK) return resolved;
+    const HRESULT resolved = ResolveIdentifiers(sides.argument, entities);
+    QOR_TRY(resolved);
+    if (resolved == S_FALSE) return S_FALSE;
     QORIBmIO_var parameter;
     QOR_TRY(GetParameter(parameter));
 
