@@ -412,11 +412,13 @@ TEST_F(Runs, AnArgumentsExpressionReadsAndWritesItsOwnEntryOfTheCurrentList) {
     newNames.Insert("n", "m");
     EXPECT_OK(second->RenameIdentifiers(newNames));
     EXPECT_THAT(ArgumentsOf(run), ElementsAre("n", "m", "n"));
+    QORIBmeCoreExpression_var renewed;
+    ASSERT_OK(core->GetArgumentExpression(2, renewed));
+    EXPECT_EQ(renewed, second) << "writing one text keeps the others' expressions";
 
     ASSERT_OK(run->SetArguments({"1", "n + 2", "3"}));
     EXPECT_OK(second->RenameIdentifiers(newNames));
     EXPECT_THAT(ArgumentsOf(run), ElementsAre("1", "m + 2", "3"));
-    QORIBmeCoreExpression_var renewed;
     ASSERT_OK(core->GetArgumentExpression(2, renewed));
     EXPECT_NE(renewed, second);
     for (const int index : {0, 4}) EXPECT_EQ(core->GetArgumentExpression(index, renewed), E_UNEXPECTED);

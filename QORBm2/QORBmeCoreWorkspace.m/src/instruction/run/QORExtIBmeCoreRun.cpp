@@ -10,11 +10,13 @@
 
 namespace {
 
+constexpr std::string_view kSetMementoFactory = "QORBmeCoreExpressionSetMementoFactory";
+
 /// One argument of a run. It stands for its position, whatever text the run later has there.
 class QORBmeCoreArgumentNativeExpression final : public QORBmeCoreExpressionAdapterForArgument {
 public:
-    QORBmeCoreArgumentNativeExpression(const ZUVBaseUnknown_var& run, int index)
-        : QORBmeCoreExpressionAdapterForArgument(run), _index(index) {}
+    QORBmeCoreArgumentNativeExpression(const ZUVBaseUnknown_var& run, int index, QORIBmeCoreExpressionSet_var set)
+        : QORBmeCoreExpressionAdapterForArgument(run), _index(index), _set(std::move(set)) {}
 
 private:
     HRESULT GetArgumentText(ZUVUnicodeString& text) override {
@@ -24,13 +26,20 @@ private:
         return S_OK;
     }
 
-    // Through the run, so that an undo also reaches the expressions that its set has built since.
+    // The set keeps its expressions, but is reset at the undo and the redo: it may have built others by then.
     HRESULT SetArgumentText(const ZUVUnicodeString& text) override {
-        ZUVListValZUVUnicodeString texts;
-        QOR_TRY(Run()->GetArguments(texts));
-        QOR_TRY(_index <= texts.Size() ? S_OK : E_INVALIDARG);
-        *std::next(texts.begin(), _index - 1) = text;
-        return Run()->SetArguments(texts);
+        const QORBmeAttributes attributes(Owner());
+        const ZUVISpecAttrKey* const key = attributes.KeyOf(Key::RunArguments);
+        const auto stored = attributes->GetStrings(key);
+        std::vector<ZUVUnicodeString> texts(stored.begin(), stored.end());
+        QOR_TRY(_index <= std::ssize(texts) ? S_OK : E_INVALIDARG);
+        texts[_index - 1] = text;
+        QOR_TRY(attributes->SetStrings(key, std::move(texts)));
+        RETURN_IF_FAILED(RecordMemento(Owner(), kSetMementoFactory, [set = _set](QORBmeReplay) {
+            set->ResetCache();
+            return S_OK;
+        }));
+        return S_OK;
     }
 
     HRESULT GetParameter(QORIBmIO_var& parameter) override { return Run()->GetParameter(_index, parameter); }
@@ -38,13 +47,13 @@ private:
     QORIBmeCoreRun_var Run() const { return Owner(); }
 
     int _index;
+    QORIBmeCoreExpressionSet_var _set;  ///< Which holds this expression only until it is reset.
 };
 
 /// One expression for each argument text of a run.
 class QORBmeCoreArgumentExpressionSet final : public QORBmeLazySet<QORIBmeCoreExpressionSet> {
 public:
-    explicit QORBmeCoreArgumentExpressionSet(const ZUVBaseUnknown_var& run)
-        : QORBmeLazySet(run, "QORBmeCoreExpressionSetMementoFactory") {}
+    explicit QORBmeCoreArgumentExpressionSet(const ZUVBaseUnknown_var& run) : QORBmeLazySet(run, kSetMementoFactory) {}
 
     HRESULT GetExpression(int index, QORIBmeCoreExpression_var& expression) override {
         return GetMember(index, expression);
@@ -56,7 +65,7 @@ private:
     HRESULT BuildMembers(ZUVListValZUVBaseUnknown_var& expressions) override {
         const int count = QORBmeAttributes(Owner()).Count(Key::RunArguments);
         for (int index = 1; index <= count; ++index) {
-            expressions.Append(ZUVMake<QORBmeCoreArgumentNativeExpression>(Owner(), index));
+            expressions.Append(ZUVMake<QORBmeCoreArgumentNativeExpression>(Owner(), index, this));
         }
         return S_OK;
     }
