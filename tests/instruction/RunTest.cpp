@@ -336,8 +336,14 @@ TEST_F(Runs, AnArgumentFollowsTheChangesOfItsParameter) {
     AddVariable("count", DataType::Boolean);
     const QORIBmRun_var run = AddRun(_load, {"if count then 1 else 2"});
     EXPECT_EQ(ProblemOf(run), "") << "a variable may bear the name of the parameter";
+    QORIBmeCoreExpression_var argument;
+    ASSERT_OK(QORIBmeCoreRun_var(CoreOf(run))->GetArgumentExpression(1, argument));
+    QORBmeAstNode* const bound = argument->CheckErrors();
+    ASSERT_TRUE(bound && bound->IsAssignmentTransientNodes("count"));
+    EXPECT_EQ(argument->CheckErrors(), bound) << "kept while nothing changes";
 
     EXPECT_OK(parameter->SetName("amount"));
+    EXPECT_TRUE(argument->CheckErrors()->IsAssignmentTransientNodes("amount")) << "bound anew after a change";
     EXPECT_OK(parameter->SetDirection(Direction::Out));
     EXPECT_EQ(ProblemOf(run), InError("amount", Message("BMError_OutputArgumentExclusivelyAssociated")));
     EXPECT_OK(parameter->SetDirection(Direction::InOut));

@@ -1,5 +1,6 @@
 // Calls of the services of behaviour instances, across documents.
 
+#include "core/expression/QORIBmeCoreExpression.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreRun.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
@@ -123,6 +124,13 @@ TEST_F(ServiceCalls, AChangeOfTheServiceInItsOwnDocumentPutsTheCallInErrorWithou
     ASSERT_OK(QORIBmIO_var(parameters[1])->SetDataType(DataType::Boolean));
     EXPECT_THAT(ProblemOf(call), testing::StartsWith(Message("BMError_ArgumentInError", {"speed"})));
     EXPECT_EQ(Dump(call), cell);
+
+    // The argument's typed node follows a change in any workspace.
+    QORIBmeCoreExpression_var argument;
+    ASSERT_OK(QORIBmeCoreRun_var(CoreOf(call))->GetArgumentExpression(1, argument));
+    ASSERT_TRUE(argument->CheckErrors()->IsAssignmentTransientNodes("speed"));
+    ASSERT_OK(QORIBmIO_var(parameters[1])->SetName("rate"));
+    EXPECT_TRUE(argument->CheckErrors()->IsAssignmentTransientNodes("rate"));
 }
 
 TEST_F(ServiceCalls, ACallHasTheParametersOfTheProcedureBehindItsServiceWhateverTheInstance) {
