@@ -4,6 +4,7 @@
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/entity/QORIBmeCoreNaming.h"
+#include "core/expression/QORIBmeCoreExpression.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -152,6 +153,14 @@ TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
     // Its own name is known there, and refused as any other name would be.
     EXPECT_OK(variable->SetDefaultValue("v + 1"));
     EXPECT_THAT(ProblemOf(variable), HasSubstr("A default value cannot refer to v, nor to any other data."));
+    ASSERT_OK(variable->SetDefaultValue("other + v"));
+    QORIBmeCoreExpression_var value;
+    ASSERT_OK(QORIBmeCoreDataEntity_var(CoreOf(variable))->GetInitExpression(value));
+    QORBmeIdentifierMap resolved;
+    EXPECT_EQ(value->ResolveIdentifiers(value->GetParsingResult(), resolved), S_FALSE)
+        << "only its own name is looked up";
+    ASSERT_EQ(resolved.Size(), 1);
+    EXPECT_EQ(*resolved.Find("v"), ZUVBaseUnknown_var(variable).GetImpl());
 
     Session().Transact([&] { EXPECT_OK(variable->UnsetDefaultValue()); });
     ZUVUnicodeString read;
