@@ -1,4 +1,5 @@
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/expression/QORIBmeCoreExpression.h"
 #include "core/instruction/QORIBmeCoreCase.h"
 #include "instruction/ControlFixture.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
@@ -185,7 +186,7 @@ TEST_F(Cases, ACaseWhoseBodyIsGoneHasNothingToShow) {
 TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {
     const QORIBmLocalVar_var mode = AddVariable("mode", DataType::Unknown);
     const QORIBmLocalVar_var automatic = AddVariable("automatic", DataType::Boolean);
-    AddCase(AddTest("mode"), "automatic");
+    const QORIBmCase_var values = AddCase(AddTest("mode"), "automatic");
     DataType type = DataType::Unknown;
     EXPECT_OK(mode->GetResolvedDataType(type));
     EXPECT_EQ(type, DataType::Boolean);
@@ -194,6 +195,18 @@ TEST_F(Cases, TypeTheTestedVariableAndFollowARename) {
     ASSERT_OK(automatic->SetName("ready"));
     EXPECT_THAT(Listing(Body()), ElementsAre("Test( state )", "Case( ready )"));
     EXPECT_EQ(ProblemOf(Body()), "");
+
+    // Renaming through the composed condition rewrites the values as they are written.
+    QORIBmeCoreExpression_var composite;
+    ASSERT_OK(QORIBmeCoreCase_var(CoreOf(values))->GetCompositeExpression(composite));
+    QORBmeRenameMap newNames;
+    newNames.Insert("ready", "armed");
+    EXPECT_OK(composite->RenameIdentifiers(newNames));
+    EXPECT_THAT(Listing(Body()), ElementsAre("Test( state )", "Case( armed )"));
+    newNames.RemoveAll();
+    newNames.Insert("state", "other");
+    EXPECT_EQ(composite->RenameIdentifiers(newNames), S_FALSE) << "the tested text is the test's";
+    EXPECT_THAT(Listing(Body()), ElementsAre("Test( state )", "Case( armed )"));
 }
 
 TEST_F(Cases, ARemovedTestLeavesNoObjectBehind) {

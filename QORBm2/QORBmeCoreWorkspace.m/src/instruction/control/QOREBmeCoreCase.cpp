@@ -66,6 +66,15 @@ public:
         return QORBmeCoreBooleanExpression::CheckTyping(severity, message);
     }
 
+    /// Renames in the values as they are written: the tree here is composed with the tested text, and writing it
+    /// would put that composition in place of the values.
+    HRESULT RenameIdentifiers(const QORBmeRenameMap& newNames) override {
+        QORIBmeCoreExpression_var values;
+        RETURN_IF_FAILED(CallOwner(Owner(), &QORIBmeCoreCase::GetCaseExpression, values));
+        QOR_EXPECT(values);
+        return values->RenameIdentifiers(newNames);
+    }
+
 private:
     /// Drops a parse made for another tested text: the test may have been edited, or the case moved to another test.
     HRESULT FollowTest() {
