@@ -168,6 +168,15 @@ TEST_F(ArrayItems, GetADataFeatureOnlyForAValueAndFollowItsUndo) {
     ASSERT_OK(core->GetData(stored, /*create=*/true));
     EXPECT_EQ(stored, data);
     EXPECT_EQ(NoteOf(item), "mine");
+
+    // The data of a later item goes after, whatever its position.
+    Annotate(ItemOf(array, 1), "first");
+    const Stored list(array, "EntityReferenceData");
+    std::vector<int> positions;
+    for (const ZUVISpecObject_var& member : list.feature->ListSpecObjects(list.key)) {
+        positions.push_back(member->GetInteger(member->GetAttrKey("Position")));
+    }
+    EXPECT_THAT(positions, ElementsAre(2, 1));
 }
 
 TEST_F(ArrayItems, ALoadBindsTheirDataAndGivesUpThatBeyondTheSize) {
