@@ -12,9 +12,9 @@
 #include "interfaces/procedure/QORIBmMainProcedure.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "schema/BmeKeys.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/QORExtIBmeCoreNamingServer.h"
 
 namespace {
@@ -104,7 +104,7 @@ std::vector<ZUVISpecObject_var> QOREBmeCoreBehavior::MainProceduresOf(QORBmeProc
 HRESULT QOREBmeCoreBehavior::ListMainProceduresOfType(QORBmMainProcedureType type,
                                                       ZUVListValZUVBaseUnknown_var& procedures) {
     QORBmeProcedureType storedType = QORBmeProcedureType::None;
-    RETURN_IF_FAILED(QORBmeMainProcedureServices::ToCoreProcedureType(type, storedType));
+    RETURN_IF_FAILED(kStoredMainProcedureTypes.ToStored(type, storedType));
     procedures.RemoveAll();
     for (const ZUVISpecObject_var& procedure : MainProceduresOf(storedType)) procedures.Append(FrontOf(procedure));
     return S_OK;

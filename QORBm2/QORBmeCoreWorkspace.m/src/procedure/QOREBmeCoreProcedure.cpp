@@ -22,9 +22,9 @@
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeScope.h"
+#include "shared/QORBmeStoredEnumeration.h"
 
 namespace {
 
@@ -184,7 +184,8 @@ public:
     }
 
     HRESULT GetMainProcedureType(QORBmMainProcedureType& type) override {
-        return QORBmeMainProcedureServices::ToPublicProcedureType(Type(), type);
+        // A sub-procedure or a scenario procedure has no public role.
+        return FAILED(kStoredMainProcedureTypes.ToPublic(Type(), type)) ? E_INVALIDARG : S_OK;
     }
 
     HRESULT SetTypeValue(QORBmeProcedureType type) override {

@@ -10,8 +10,8 @@
 #include "interfaces/procedure/QORIBmService.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/QOREBmeCoreEntityLifeCycle.h"
 
 namespace {
@@ -37,14 +37,11 @@ public:
 
     HRESULT GetServiceType(QORBmServiceType& type) override {
         type = QORBmServiceType::Type0;
-        return QORBmeServiceServices::ToPublicServiceType(Attributes().Integer(Key::ServiceServiceType), type);
+        return kStoredServiceTypes.Read(Attributes(), Key::ServiceServiceType, type);
     }
 
     HRESULT SetServiceType(QORBmServiceType type) override {
-        int stored = 0;
-        RETURN_IF_FAILED(QORBmeServiceServices::ToCoreServiceType(type, stored));
-        QOR_REPORT(Attributes().SetInteger(Key::ServiceServiceType, stored));
-        return S_OK;
+        return kStoredServiceTypes.Write(Attributes(), Key::ServiceServiceType, type);
     }
 
     HRESULT GetBehaviorInterface(QORIBmBehaviorInterface_var& owner) override {
