@@ -143,13 +143,11 @@ public:
     }
 
     HRESULT GetMainInstruction(QORIBmSequence_var& sequence) override {
-        sequence = FrontOf(Attributes().Feature(Key::ProcedureMainInstruction));
-        return sequence ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(sequence, FrontOf(Attributes().Feature(Key::ProcedureMainInstruction)));
     }
 
     HRESULT GetMainSequence(QORIBmeCoreSequence_var& sequence) override {
-        sequence = Attributes().Feature(Key::ProcedureMainInstruction);
-        return sequence ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(sequence, Attributes().Feature(Key::ProcedureMainInstruction));
     }
 
     // Its place.
@@ -169,10 +167,7 @@ public:
         return OkIf(parent != nullptr);
     }
 
-    HRESULT GetScenario(QORIBmScenario_var& scenario) override {
-        scenario = FrontOf(Owner());
-        return scenario ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
-    }
+    HRESULT GetScenario(QORIBmScenario_var& scenario) override { return HandOut(scenario, FrontOf(Owner())); }
 
     HRESULT GetModelDisplayPath(ZUVUnicodeString&) override { return E_NOTIMPL; }
 

@@ -32,7 +32,7 @@ public:
     HRESULT GetMainProcedure(QORIBmMainProcedure_var& procedure) override {
         ZUVBaseUnknown* const pFather = QORBmeCoreOsmServices::GetParent(this);
         ZUV_ASSERT(pFather);
-        return AnswerFrontOf(pFather, procedure);
+        return HandOut(procedure, FrontOf(pFather));
     }
 
     HRESULT GetServiceType(QORBmServiceType& type) override {
@@ -45,10 +45,11 @@ public:
     }
 
     HRESULT GetBehaviorInterface(QORIBmBehaviorInterface_var& owner) override {
-        return AnswerFrontOf(QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehaviorInterface>(this), owner);
+        return HandOut(owner,
+                       FrontOf(QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehaviorInterface>(this)));
     }
 
-    HRESULT GetPublicService(QORIBmService_var& service) override { return AnswerFrontOf(this, service); }
+    HRESULT GetPublicService(QORIBmService_var& service) override { return HandOut(service, FrontOf(this)); }
 
     HRESULT ListServiceInstances() override {
         const auto behavior = QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehavior>(this);
@@ -63,13 +64,6 @@ public:
             QOR_TRY(instance->AddServiceInstance(service));
         }
         return S_OK;
-    }
-
-private:
-    template <class Public>
-    static HRESULT AnswerFrontOf(const ZUVBaseUnknown_var& core, ZUVHandle<Public>& answer) {
-        answer = FrontOf(core);
-        return answer ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
     }
 };
 

@@ -95,8 +95,7 @@ HRESULT QORExtIBmeCoreWorkspace::RetrieveProxyStartup(const ZUVUnicodeString& st
         const ZUVISpecObject_var feature = startup->Instantiate("", hFeatureContainer);
         created.Add(feature);
         if (feature) QOR_TRY(feature->SetProvisionalFather(this));
-        proxy = feature;
-        return proxy ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
+        return HandOut(proxy, feature, Diagnostic::MissingObject);
     }));
 
     QORBmProxyNotificationDispatcher::Dispatch(QORBmProxyNotification::Kind::Created, proxy);

@@ -34,8 +34,7 @@ private:
             QORFailedIdFct(Diagnostic::FailedCall);
             return result;
         }
-        workspace = feature;
-        return workspace ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
+        return HandOut(workspace, feature, Diagnostic::MissingObject);
     }
 };
 

@@ -43,10 +43,7 @@ public:
         return kStoredForTypes.Write(Attributes(), Key::ForForType, type);
     }
 
-    HRESULT GetIndex(QORIBmDataEntity_var& index) override {
-        index = FrontOf(CoreIndex());
-        return index ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
-    }
+    HRESULT GetIndex(QORIBmDataEntity_var& index) override { return HandOut(index, FrontOf(CoreIndex())); }
 
     HRESULT GetIndexName(ZUVUnicodeString& name) override {
         name.clear();
