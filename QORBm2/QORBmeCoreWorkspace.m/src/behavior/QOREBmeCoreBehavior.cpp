@@ -257,34 +257,34 @@ HRESULT QOREBmeCoreBehavior::ListIOs(ZUVListValZUVBaseUnknown_var& ios, bool exp
 
 // Pasting.
 
-HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                                const ZUVBaseUnknown_var& target) {
-    return PasteOwnedEntity(this, Key::BehaviorMainProcedures, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                                const ZUVBaseUnknown_var& reference) {
+    return PasteOwnedEntity(this, Key::BehaviorMainProcedures, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                      const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetVars, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                      const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetVars, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                        const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetConsts, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                        const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetConsts, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                        const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetTimers, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                        const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetTimers, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                     const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetIOs, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                     const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetIOs, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                          const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetGroupIOs, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                          const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetGroupIOs, pasted, mode, reference);
 }
 
 HRESULT QOREBmeCoreBehavior::NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) {
