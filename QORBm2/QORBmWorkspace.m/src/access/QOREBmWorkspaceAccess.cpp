@@ -11,6 +11,7 @@
 #include "interfaces/workspace/QORIBmWorkspaceAccess.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
+#include "shared/QORBmeInvariant.h"
 #include "workspace/QORBmeInsideRepManager.h"
 #include "workspace/QORIBmeWorkspaceAccess.h"
 
@@ -80,15 +81,15 @@ public:
 
 private:
     QORIBmeWorkspaceAccess_var Engine() {
-        const QORIBmeWorkspaceAccess_var hBmeAccess = this;
-        ZUV_ASSERT(hBmeAccess != NULL_var);
-        return hBmeAccess;
+        const QORIBmeWorkspaceAccess_var access = this;
+        QOR_ASSERT_AS("hBmeAccess != NULL_var", access != NULL_var);
+        return access;
     }
 
     QORIPLMWorkspaceRep_var OlderModel() {
-        const QORIPLMWorkspaceRep_var hWorkspaceRep = this;
-        ZUV_ASSERT(hWorkspaceRep != NULL_var);
-        return hWorkspaceRep;
+        const QORIPLMWorkspaceRep_var workspaceRep = this;
+        QOR_ASSERT_AS("hWorkspaceRep != NULL_var", workspaceRep != NULL_var);
+        return workspaceRep;
     }
 
     HRESULT FindInEngine(QORIBmWorkspace_var& workspace) {

@@ -11,6 +11,7 @@
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeStoredEnumeration.h"
 #include "shared/QOREBmeCoreEntityLifeCycle.h"
 
@@ -30,9 +31,9 @@ public:
     }
 
     HRESULT GetMainProcedure(QORIBmMainProcedure_var& procedure) override {
-        ZUVBaseUnknown* const pFather = QORBmeCoreOsmServices::GetParent(this);
-        ZUV_ASSERT(pFather);
-        return HandOut(procedure, FrontOf(pFather));
+        ZUVBaseUnknown* const father = QORBmeCoreOsmServices::GetParent(this);
+        QOR_ASSERT_AS("pFather", father);
+        return HandOut(procedure, FrontOf(father));
     }
 
     HRESULT GetServiceType(QORBmServiceType& type) override {
