@@ -106,12 +106,12 @@ private:
         return result;
     }
 
-    HRESULT FindInOlderModel(QORIBmWorkspace_var& ohWorkspace) {
+    HRESULT FindInOlderModel(QORIBmWorkspace_var& workspace) {
         ZUVBaseUnknown_var found;
         OlderModel()->FindWorkspace(found);
         if (!found) return S_FALSE;
-        ohWorkspace = found;
-        ZUV_ASSERT(ohWorkspace != NULL_var);
+        workspace = found;
+        QOR_ASSERT_AS("ohWorkspace != NULL_var", workspace != NULL_var);
         return S_OK;
     }
 
@@ -120,8 +120,7 @@ private:
         const HRESULT result = OlderModel()->FindOrCreateWorkspace(initClass, found);
         RETURN_IF_FAILED(result);
         workspace = found;
-        if (!workspace)
-            ZUVFatalError("AssertionFailed:WORKSPACE_NOT_SUPPORTING_ITF_QORIBmWorkspace", __FILE__, __LINE__);
+        QOR_ASSERT_AS("WORKSPACE_NOT_SUPPORTING_ITF_QORIBmWorkspace", workspace);
         return result;
     }
 };
