@@ -1,13 +1,16 @@
 #include "host/base/ZUVSystem.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -111,6 +114,22 @@ HRESULT ZUVCreateFolder(const ZUVUnicodeString& path) {
     std::error_code error;
     fs::create_directories(path.Bytes(), error);
     return error ? E_FAIL : S_OK;
+}
+
+std::size_t ZUVStackRoom() {
+    // The lowest address of the running thread's stack, which grows down; 0 when unknown. Asked once a thread.
+    thread_local const std::uintptr_t lowest = [] {
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
+        void* address = nullptr;
+        std::size_t size = 0;
+        const bool known = pthread_attr_getstack(&attributes, &address, &size) == 0;
+        pthread_attr_destroy(&attributes);
+        return known ? reinterpret_cast<std::uintptr_t>(address) : std::uintptr_t{0};
+    }();
+    if (lowest == 0) return std::numeric_limits<std::size_t>::max();
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    return here > lowest ? here - lowest : 0;
 }
 
 void ZUVSysLogAbend(std::string_view text) { WriteLogLine(std::string(text)); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the host asks of the operating system: the environment, files, the log and the end of the process.
+// What the host asks of the operating system: the environment, files, the stack, the log and the end of the process.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content);
 HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content);
 /// Makes a folder and those above it, unless it exists.
 HRESULT ZUVCreateFolder(const ZUVUnicodeString& path);
+
+/// The bytes of stack that the running thread has left below the caller's frame; the largest size when the system does
+/// not tell.
+std::size_t ZUVStackRoom();
 
 /// Writes a line to the log of abnormal events, which is standard error.
 void ZUVSysLogAbend(std::string_view text);

@@ -1,7 +1,9 @@
 #include <set>
 
+#include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/entity/QORIBmeCoreNaming.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -80,6 +82,26 @@ TEST_F(DataEntities, PositionsAndDelegationNeedTheSwitchAndTimersStayDouble) {
     EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
+TEST_F(DataEntities, APositionIsForVariablesConstantsAndParametersOnly) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    const std::pair<QORIBmeCoreDataEntity_var, bool> kinds[] = {
+        {CoreOf(AddVariable("v", DataType::Double)), true},
+        {CoreOf(AddConstant(DataType::Double, "1")), true},
+        {CoreOf(AddParameter(AddProcedure("P"), "p", DataType::Double, QORBmIODirection::In)), true},
+        {CoreOf(AddIO("io", DataType::Double, QORBmIODirection::In)), false},
+        {CoreOf(AddTimer()), false},
+        {CoreOf(group), false},
+    };
+    for (const bool switchedOn : {true, false}) {
+        QORBmSwitches::Set(QORBmSwitch::PositionVariables, switchedOn);
+        for (const auto& [entity, allowed] : kinds) {
+            EXPECT_EQ(entity->IsDataTypeAllowed(DataType::Position), allowed && switchedOn) << entity->IsA();
+            EXPECT_TRUE(entity->IsDataTypeAllowed(DataType::String)) << entity->IsA();
+        }
+    }
+}
+
 TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
     const QORIBmConst_var constant = AddConstant(DataType::Integer, "3");
     EXPECT_EQ(constant->AddInitDataTypeDelegation(DataType::Unknown, true), E_INVALIDARG);
@@ -96,6 +118,12 @@ TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
     EXPECT_EQ(ProblemOf(constant), "");
 
     EXPECT_OK(constant->AddInitDataTypeDelegation(DataType::Integer, false));
+    EXPECT_EQ(ProblemOf(constant), Message("BMError_UninitializedConstVariable"));
+    // An empty text is no value either, whereas a variable's empty default value is one.
+    EXPECT_OK(constant->SetValue(""));
+    value = "stale";
+    EXPECT_EQ(constant->GetValue(value), S_FALSE);
+    EXPECT_EQ(value, "");
     EXPECT_EQ(ProblemOf(constant), Message("BMError_UninitializedConstVariable"));
     EXPECT_OK(constant->SetValue("4"));
     EXPECT_OK(constant->SetDataType(DataType::Position));
@@ -161,6 +189,10 @@ TEST_F(DataEntities, TheArrayShapeFollowsTheDefinitionThroughUndoAndRedo) {
     EXPECT_EQ(variable->GetArrayDimensions(values), S_FALSE);
     EXPECT_THAT(values, ElementsAre(7));
     EXPECT_EQ(variable->GetArrayTypeInfo(), nullptr);
+    EXPECT_EQ(variable->GetArrayIndexBases(values), S_FALSE);
+    EXPECT_THAT(values, ElementsAre(7));
+    EXPECT_FALSE(variable->IsArray() || variable->IsConformantArray());
+    EXPECT_EQ(ItemCountOf(variable), 0);
 
     Session().Transact([&] { EXPECT_OK(variable->SetDataDefinition("[2,3](indexing={0,1})")); });
     EXPECT_OK(variable->GetArrayDimensions(values));
@@ -231,6 +263,14 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     EXPECT_EQ(ProblemOf(user), "");
     ASSERT_OK(Session().Redo());
     EXPECT_OK(variable->SetName("done"));
+    EXPECT_EQ(ConditionOf(user), "done");
+
+    // Without re-routing the uses keep the old name; the naming interface does not even make the name unique.
+    const QORIBmeCoreDataEntity_var core = CoreOf(variable);
+    EXPECT_OK(core->SetName("idle", /*reroute=*/false));
+    EXPECT_EQ(ConditionOf(user), "done");
+    EXPECT_OK(QORIBmeCoreNaming_var(core)->SetName("all set"));
+    EXPECT_EQ(QORIBmeCoreNaming_var(core)->GetName(), "all set");
     EXPECT_EQ(ConditionOf(user), "done");
 }
 

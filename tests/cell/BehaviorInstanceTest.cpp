@@ -352,6 +352,21 @@ TEST_F(BehaviorInstance, DataThatLostItsOwnerMeanwhileGoesWithTheNextCreation) {
     EXPECT_THAT(StoredPositions(Left()), ElementsAre(2));
 }
 
+TEST_F(BehaviorInstance, OfTwoDataForOneIOTheFirstInTheListIsBoundAndTheOtherStays) {
+    SetNote(Open(Left()), "original");
+    const ZUVISpecObject_var instance = CoreOf(Left());
+    const auto key = instance->GetAttrKey("EntityInstanceData");
+    const ZUVISpecObject_var original = instance->GetSpecObject(key);
+    const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(original, original->GetFeatContainer());
+    ASSERT_OK(QORIBmeCoreEntity_var(copy)->SetApplicativeValue("Note", "copy"));
+    ASSERT_OK(instance->InsertSpecObject(key, copy, 1));
+
+    SaveAndReopen();
+    EXPECT_EQ(NoteOf(Open(Left())), "copy");
+    AddVariable("any", DataType::Integer, Cell());
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0, 0));
+}
+
 TEST_F(BehaviorInstance, ItemDataOfAnIOThatIsNoArrayAnyMoreDoesNotStopTheLoad) {
     SetNote(Pad(Left(), 1, 2), "worn");
     EXPECT_OK(Pads(Gripper())->UnsetDataDefinition());
@@ -552,6 +567,9 @@ TEST_F(BehaviorInstance, AViewReadsNothingIntoBeingAndWantsAPlaceForItsAnswer) {
     void* found = view.Get();
     EXPECT_EQ(view->QueryInterfaceOnSelfOrParents(IID_QORIBmEntity, &found), E_UNEXPECTED);
     EXPECT_EQ(found, nullptr);
+    // Nor a behaviour instance to take a counter from.
+    EXPECT_EQ(view->GetWorkspaceCounterVersion(), 0xFFFFFFFFU);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 }  // namespace

@@ -348,9 +348,10 @@ TEST_F(Instantiator, ADeletedRepresentationTakesEveryInstanceOfItsBehavior) {
     const QORIBmBehavior_var gripper = Gripper();
     Session().Transact([&] { EXPECT_OK(Session().Remove(Product("Gripper")->ListRepInstances()[1]->GetReference())); });
     EXPECT_EQ(Instances(), Objects{Instance("Arm")});
+    QORIBmBehaviorInstance_var instance;
+    EXPECT_EQ(OfCell()->FindBehaviorInstance(Occurrence("Right"), gripper, instance), E_INVALIDARG);
     EXPECT_EQ(gripper->RunLinkageCheck(), E_ACCESSDENIED);
     EXPECT_TRUE(TookBanner("QORAccessDenied"));
-    QORIBmBehaviorInstance_var instance;
     EXPECT_EQ(QORIBmInstantiator_var(gripper)->FindBehaviorInstance(Occurrence("Left"), gripper, instance),
               E_ACCESSDENIED);
     EXPECT_EQ(TakeSoftAssertions(), 1);

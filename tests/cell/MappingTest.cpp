@@ -2,6 +2,7 @@
 
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/behavior/QORIBmeCoreIOMapping.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmMappingService.h"
@@ -146,6 +147,13 @@ TEST_F(Mapping, TheSignalFlowsFromSourceToSinkWhicheverEndWasFirst) {
     EXPECT_EQ(QORBmMappingService::EvaluateSignalFlow(IO("Left.Close"), IO("Right.Close"), source, sink), S_FALSE);
     EXPECT_FALSE(source || sink);
     EXPECT_EQ(QORBmMappingService::EvaluateSignalFlow(IO("Start"), nullptr, source, sink), S_FALSE);
+
+    AddIO("Both", DataType::Boolean, Direction::InOut, Gripper());
+    for (const auto& [a, b] : {std::pair{"Left.Both", "Arm.Gripped"}, {"Arm.Gripped", "Left.Both"}}) {
+        source = sink = IO("Start");
+        EXPECT_EQ(QORBmMappingService::EvaluateSignalFlow(IO(a), IO(b), source, sink), S_FALSE) << a;
+        EXPECT_FALSE(source || sink) << a;
+    }
 }
 
 TEST_F(Mapping, IsCheckedAgainWhenAnIOChangesInItsOwnDocument) {
@@ -163,6 +171,31 @@ TEST_F(Mapping, IsCheckedAgainWhenAnIOChangesInItsOwnDocument) {
     EXPECT_EQ(problemAfter([&] { return force->SetDataType(DataType::String); }), Text("IncompatibleType"));
     EXPECT_EQ(problemAfter([&] { return force->SetDataType(DataType::Number); }), "");
     EXPECT_EQ(problemAfter([&] { return force->SetDataDefinition("[2]"); }), Text("TargetCannotBeAnArray"));
+}
+
+TEST_F(Mapping, ItsCheckAnswersOnlyForTheSeveritiesAsked) {
+    const QORIBmeCoreErrors_var check = CoreOf(Map(IO("Left.Load"), IO("Right.Force")));
+    using Answer = std::tuple<HRESULT, Severity, std::string>;
+    const auto answers = [&] {
+        std::vector<Answer> found;
+        for (const Severity mask : {Severity::Error, Severity::Warning, Severity::ErrorOrWarning}) {
+            auto level = Severity::Information;
+            ZUVUnicodeString message = "stale";
+            const HRESULT result = check->CheckErrors(mask, &level, &message);
+            found.emplace_back(result, level, result == S_OK ? message.Bytes() : "");
+        }
+        return found;
+    };
+    const Answer none{S_FALSE, Severity::None, ""};
+    EXPECT_EQ(answers(), (std::vector{none, none, none}));
+
+    ASSERT_OK(IOOf(Gripper(), "Force")->SetDataType(DataType::String));
+    const Answer clash{S_OK, Severity::Error, Text("IncompatibleType")};
+    EXPECT_EQ(answers(), (std::vector{clash, none, clash}));
+
+    ASSERT_OK(Session().Unload(Product("Gripper")));
+    const Answer away{S_OK, Severity::Warning, Text("DiconnectedNotLoaded")};
+    EXPECT_EQ(answers(), (std::vector{none, away, away}));
 }
 
 TEST_F(Mapping, GivesAnUntypedIOItsType) {

@@ -52,6 +52,11 @@ TEST_F(IOs, AWholeIOAnswersNothingThatOnlyAnItemHasAndHasOneConstraint) {
     ZUVListValZUVBaseUnknown_var items{io};
     EXPECT_OK(io->VisitGroupItems(items));
     EXPECT_EQ(items, ZUVListValZUVBaseUnknown_var{io});
+    QORIBmExternalIO_var item = io;
+    const int first[] = {1};
+    EXPECT_EQ(io->GetItemByPosition(1, item), E_FAIL);
+    EXPECT_EQ(io->GetItemByIndexes(first, 1, item), E_FAIL);
+    EXPECT_EQ(item, io);
     ASSERT_OK(io->SetDataDefinition("[2]"));
     int position = 0;
     EXPECT_EQ(core->GetItemPosition(position), E_UNEXPECTED);
@@ -104,6 +109,14 @@ TEST_F(IOs, TheDefaultValueIsCheckedAndTypesAnUntypedIO) {
 
     ASSERT_OK(io->UnsetDefaultValue());
     EXPECT_EQ(ResolvedTypeOf(io), DataType::Unknown);
+
+    // An IO takes no delegation, so one that a file holds does not keep it from its default value.
+    const Stored delegations(io, "InitDataTypeDelegation");
+    ASSERT_OK(delegations.feature->SetIntegers(delegations.key, {4}));
+    EXPECT_TRUE(QORIBmeCoreDataEntity_var(CoreOf(io))->IsDataTypeDelegated());
+    EXPECT_OK(io->SetDefaultValue("false"));
+    EXPECT_OK(io->GetDefaultValue(text));
+    EXPECT_EQ(text, "false");
 }
 
 TEST_F(IOs, OnlyAParameterCanBeAPosition) {

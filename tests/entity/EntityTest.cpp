@@ -294,6 +294,7 @@ TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
     const QORIBmWait_var wait = AddWait("");
     Tamper(wait, "CustoType", "Unknown");
     Tamper(wait, "BaseType", "Unknown");
+    const std::string stored = Dump();
     SaveAndReopen();
 
     EXPECT_EQ(ProblemOf(Behavior()), "");
@@ -304,6 +305,11 @@ TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
     EXPECT_OK(workspace->ListEntitiesImplementing("NoSuchInterface", waits));
     EXPECT_THAT(waits, testing::SizeIs(1));
     EXPECT_GT(TakeSoftAssertions(), 0);
+    // Passed over, not lost: the entity is kept as it was stored, and saved so again.
+    EXPECT_EQ(Dump(), stored);
+    SaveAndReopen();
+    EXPECT_EQ(Dump(), stored);
+    TakeSoftAssertions();
 }
 
 TEST_F(Entity, ACreationThatThrowsOrFailsOnceItHasPlacedTheEntityLeavesNothingBehind) {

@@ -1,5 +1,7 @@
 #include "expression/FlowFixture.h"
+#include "language/QORBmeAstReplaceDecorator.h"
 #include "language/QORBmeAstTypingConstraint.h"
+#include "support/ThreadStack.h"
 
 namespace {
 
@@ -16,7 +18,20 @@ struct Nesting {
     const char* after;
 
     std::string At(int depth) const { return Repeated(before, depth) + core + Repeated(after, depth); }
+    /// The same text with an undeclared name at its bottom.
+    std::string FailingAt(int depth) const { return Repeated(before, depth) + "no" + Repeated(after, depth); }
 };
+
+/// The nestings' texts once each variable has a new name.
+const std::pair<Nesting, Nesting> kRenamed[] = {
+    {{"", "x", " + x"}, {"", "x2", " + x2"}},
+    {{"iv[", "1", "]"}, {"iv2[", "1", "]"}},
+    {{"if a then ", "1", " else 1"}, {"if a2 then ", "1", " else 1"}},
+    {{"s ++ (", "s", ")"}, {"s2 ++ (", "s2", ")"}},
+};
+
+constexpr std::size_t kOneMegabyte = 1 << 20;
+constexpr std::size_t kSmallStack = 256 << 10;
 
 constexpr Nesting kNestings[] = {
     {"", "x", " + x"},       {"", "i", " % 2"},      {"", "s", " ++ 1"},
@@ -35,6 +50,10 @@ protected:
         EXPECT_TRUE(root.RegenerateExpression() == text);
         ZUVListValZUVUnicodeString names;
         root.GetIdentifiers(names);
+        QORBmeIdentifierMap entities;
+        for (const char* name : {"x", "i", "s", "a", "iv", "pv"}) entities.Insert(name, &_owner);
+        QORBmeEntityNodesMap uses;
+        root.FillMapFromVARToNODES(entities, uses);
         QORBmeAstTypingConstraintSet set;
         bool reset = true;
         root.GetUniqRecordItem()->ComputeTypingConstraints(set, reset);
@@ -42,6 +61,40 @@ protected:
         ASSERT_OK(Validate(root));
         ZUVUnicodeString modelica;
         EXPECT_OK(_result->GenerateModelicaExpression(_params, *_context, modelica));
+        struct Discarded : QORBmeAstDumpOutput {
+            void PrintLine(unsigned, const ZUVUnicodeString&) override {}
+        } dump;
+        root.Dump(dump);
+    }
+
+    /// Puts the text of the nesting at that depth through every pass, a rename among them, or else expects the error of
+    /// a tree too high for the stack. Answers whether it worked.
+    bool WorksOrIsTooHigh(const Nesting& nesting, int depth) {
+        const HRESULT parsed = TryParse(nesting.At(depth));
+        if (FAILED(parsed)) {
+            ExpectTooHigh(parsed);
+            return false;
+        }
+        ExpectWorks(nesting.At(depth));
+        for (const auto& [original, renamed] : kRenamed) {
+            if (original.At(1) != nesting.At(1)) continue;
+            QORBmeRenameMap newNames;
+            for (const char* name : {"x", "iv", "a", "s"}) newNames.Insert(name, name + std::string("2"));
+            QORBmeAstReplaceDecorator decorator(newNames);
+            EXPECT_TRUE(_result->GetAst()->RegenerateExpression(&decorator) == renamed.At(depth));
+        }
+        return true;
+    }
+
+    void ExpectTooHigh(HRESULT parsed) {
+        ASSERT_EQ(parsed, E_FAIL);
+        EXPECT_EQ(_error->GetErrorId(), "LexicalError");
+    }
+
+    /// The height of the tree that one level of the nesting adds.
+    int HeightOfALevel(const Nesting& nesting) {
+        const int one = Parse(nesting.At(1)).GetHeight();
+        return Parse(nesting.At(2)).GetHeight() - one;
     }
 };
 
@@ -70,6 +123,57 @@ TEST_F(FlowLimits, DeeperTextsWorkOrFailWithTheGenericError) {
             ASSERT_EQ(TryParse(nesting.At(depth)), E_FAIL);
             EXPECT_EQ(_error->GetErrorId(), "LexicalError");
         }
+    }
+}
+
+TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandTermsWork) {
+    RunOnThreadStack(kOneMegabyte, [&] {
+        for (const Nesting& nesting : kNestings) {
+            SCOPED_TRACE(nesting.At(2));
+            // Two thousand levels of the nestings that add one node each; of the others, as many as fill 2,000 nodes.
+            const bool worked = WorksOrIsTooHigh(nesting, 2000 / HeightOfALevel(nesting));
+            // Unoptimised or instrumented frames are several times larger: the tree may then be refused.
+            if (kReleaseFrames) {
+                EXPECT_TRUE(worked);
+            }
+            WorksOrIsTooHigh(nesting, 2000);
+            _results.clear();
+        }
+    });
+}
+
+TEST_F(FlowLimits, OnASmallThreadStackDeepTextsFailWithTheGenericError) {
+    RunOnThreadStack(kSmallStack, [&] {
+        for (const Nesting& nesting : kNestings) {
+            SCOPED_TRACE(nesting.At(2));
+            ExpectTooHigh(TryParse(nesting.At(2000)));
+            EXPECT_TRUE(WorksOrIsTooHigh(nesting, 16));
+            _results.clear();
+        }
+    });
+}
+
+TEST_F(FlowLimits, TheDeepestTextThatAThreadStackTakesGoesThroughEveryPass) {
+    for (const std::size_t stack : {kSmallStack, kOneMegabyte}) {
+        RunOnThreadStack(stack, [&] {
+            for (const Nesting& nesting : kNestings) {
+                SCOPED_TRACE(nesting.At(2) + " on " + std::to_string(stack));
+                int accepted = 0;
+                int refused = 6144;
+                while (refused - accepted > 1) {
+                    const int depth = (accepted + refused) / 2;
+                    (WorksOrIsTooHigh(nesting, depth) ? accepted : refused) = depth;
+                    _results.clear();
+                }
+                EXPECT_GT(accepted, 16);
+                // Where the check fails at the bottom, the whole text is regenerated to underline the name. A few
+                // levels less leave room for the frames of this test, which differ from those of the passes above.
+                ASSERT_OK(TryParse(nesting.FailingAt(accepted - 8)));
+                ASSERT_EQ(Validate(*_result->GetAst()), E_FAIL);
+                EXPECT_TRUE(_error->BuildNLSMessage().Bytes().ends_with("^^"));
+                _results.clear();
+            }
+        });
     }
 }
 

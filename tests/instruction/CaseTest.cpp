@@ -74,6 +74,7 @@ TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
     EXPECT_EQ(first->MoveInSequence(QORBmBackward), E_INVALIDARG);
     EXPECT_EQ(last->MoveInSequence(QORBmForward), E_INVALIDARG);
     EXPECT_OK(last->MoveInSequence(QORBmLast));
+    EXPECT_OK(first->MoveInSequence(static_cast<QORBmMoveDirection>(4))) << "a mode it does not know moves nothing";
     EXPECT_EQ(first->RenameLabel("here", false), E_NOTIMPL);
     EXPECT_EQ(defaultCase->MoveTo(test, 0), E_ACCESSDENIED);
     EXPECT_EQ(defaultCase->MoveInSequence(QORBmFirst), E_ACCESSDENIED);
@@ -90,6 +91,12 @@ TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
     EXPECT_OK(last->MoveTo(other, 2));
     EXPECT_EQ(Order(test) + Order(other), "2d413d");
     EXPECT_EQ(first->MoveTo(test, 2), E_INVALIDARG);
+
+    // Into a test that has only its default case, the end is the first place.
+    const QORIBmTest_var bare = AddTest("count");
+    AddDefaultCase(bare);
+    EXPECT_OK(first->MoveTo(bare, kAppend));
+    EXPECT_EQ(Order(other) + Order(bare), "43d1d");
 }
 
 TEST_F(Cases, AreCheckedAgainstTheTestedValue) {

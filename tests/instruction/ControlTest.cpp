@@ -404,6 +404,11 @@ TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRe
     EXPECT_OK(byDefault->GetLoopType(readDefault));
     EXPECT_EQ(readDefault, QORBmLoopType::DoWhile);
     EXPECT_EQ(ZUVISpecObject_var(CoreOf(byDefault))->GetInteger(loopType), 0);
+    QORIBmFor_var forByDefault;
+    ASSERT_OK(Body()->CreateForDefault(forByDefault));
+    auto readForDefault = QORBmForType::Type1;
+    EXPECT_OK(forByDefault->GetForType(readForDefault));
+    EXPECT_EQ(readForDefault, QORBmForType::Type0);
 
     // Every saved model holds a loop's two types the other way round.
     for (const auto& [type, stored] : {std::pair(QORBmLoopType::WhileDo, 1), {QORBmLoopType::DoWhile, 0}}) {

@@ -93,6 +93,10 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
         EXPECT_OK(BodyOf(_cycle)->CanCallService(service, callable));
         EXPECT_EQ(callable, offered);
     }
+    bool callable = true;
+    EXPECT_EQ(BodyOf(_cycle)->CanCallService(nullptr, callable), E_UNEXPECTED);
+    EXPECT_FALSE(callable);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 
     EXPECT_OK(call->SetServiceReference(ServiceOf("Right")));
     EXPECT_EQ(CalledBy(call), ServiceOf("Right"));

@@ -4,6 +4,7 @@
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "language/QORBmeGrdExpressionParsing.h"
 #include "support/Fixture.h"
+#include "support/ThreadStack.h"
 
 using namespace ExpressionType;
 using testing::ElementsAre;
@@ -197,6 +198,46 @@ TEST_F(GroupDefinitionTest, LongAndDeepTextsWorkOrAreRefused) {
     EXPECT_EQ(Check(nested(2'000)), "SemanticError_Group_ScopeError");
     EXPECT_EQ(Check(nested(9'000)), "LexicalError");
     EXPECT_EQ(Check(nested(100'000)), "LexicalError");
+}
+
+TEST_F(GroupDefinitionTest, DeepTextsWorkOnAThreadStackThatHoldsThemAndFailWithTheGenericErrorElsewhere) {
+    const auto nested = [](int depth, const char* group) {
+        return std::string(depth, '{') + group + std::string(depth, '}');
+    };
+    // Checks down to the undeclared name at the bottom, regenerates with a rename and dumps the text; or expects the
+    // error of a tree too high for the stack.
+    const auto worksOrIsTooHigh = [&](int depth) {
+        const std::string key = Check(nested(depth, "(x)")).Bytes();
+        if (key == "LexicalError") return false;
+        EXPECT_EQ(key, "SemanticError_Group_ScopeError");
+        QORBmeRenameMap newNames;
+        newNames.Insert("x", "y");
+        QORBmeGrdAstReplaceDecorator decorator(newNames);
+        EXPECT_TRUE(_result->GetAst()->RegenerateExpression(&decorator) == nested(depth, "(y)"));
+        struct Discarded : QORBmeAstDumpOutput {
+            void PrintLine(unsigned, const ZUVUnicodeString&) override {}
+        } dump;
+        _result->GetAst()->Dump(dump);
+        return true;
+    };
+
+    RunOnThreadStack(1 << 20, [&] {
+        // Unoptimised or instrumented frames are several times larger: the tree may then be refused.
+        const bool worked = worksOrIsTooHigh(2'000);
+        if (kReleaseFrames) {
+            EXPECT_TRUE(worked);
+        }
+    });
+    RunOnThreadStack(256 << 10, [&] {
+        EXPECT_EQ(Check(nested(2'000, "(x)")), "LexicalError");
+        int accepted = 16;
+        int refused = 2'000;
+        ASSERT_TRUE(worksOrIsTooHigh(accepted));
+        while (refused - accepted > 1) {
+            const int depth = (accepted + refused) / 2;
+            (worksOrIsTooHigh(depth) ? accepted : refused) = depth;
+        }
+    });
 }
 
 TEST_F(GroupDefinitionTest, TheDebugSwitchDumpsTheTree) {

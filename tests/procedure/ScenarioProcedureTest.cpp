@@ -37,6 +37,9 @@ TEST_F(ScenarioProcedure, TheScenarioShowsItsContentButIsNoActivity) {
     EXPECT_EQ(AsProcedure()->GetName(name), E_UNEXPECTED);
     EXPECT_EQ(AsProcedure()->MoveInOwningList(QORBmFirst), E_UNEXPECTED);
     EXPECT_EQ(AsProcedure()->GetParentProcedure(parent), S_FALSE);
+    // The scenario answers as a procedure, so it is the parent of its main procedure.
+    EXPECT_OK(QORIBmProcedure_var(_main)->GetParentProcedure(parent));
+    EXPECT_EQ(parent, AsProcedure());
 }
 
 TEST_F(ScenarioProcedure, ItsDirectSubProceduresAreTheTopLevel) {

@@ -35,8 +35,11 @@ TEST_F(ServiceProcedure, HasOneServiceThatFollowsItsFinalName) {
     EXPECT_EQ(role, QORBmMainProcedureType::Service);
     EXPECT_EQ(ServiceName(), "Grip");
 
+    const std::string before = Dump();
     QORIBmService_var second;
     EXPECT_EQ(_grip->CreateService("Again", QORBmServiceType::Type0, second), E_FAIL);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Dump(), before);
 
     AddProcedure("Hold");
     EXPECT_OK(QORIBmProcedure_var(_grip)->SetName("Hold"));

@@ -2,7 +2,11 @@
 
 #include <ctime>
 
+#include "host/base/ZUVRuntimeView.h"
+#include "host/component/ZUVRegistration.h"
+#include "search/QORIBmTextSearchCandidate.h"
 #include "search/SearchFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -95,6 +99,44 @@ TEST_F(Cursor, NothingIsFoundWithoutClauseOrSearchableScope) {
     EXPECT_EQ(bare->GetExistingBehavior(made), S_FALSE);
 }
 
+/// A client's candidate that claims every match but makes no result.
+class Mute final : public virtual QORIBmTextSearchCandidate {
+    bool IsMatchingSelectClause(const QORBmTextSearchSelectClause&, QORIBmTextSearchResult_var*) override {
+        return true;
+    }
+    void GetModelPath(ZUVOmxList<ZUVBaseUnknown>&) override {}
+    void GetModelAndDisplayPaths(ZUVOmxList<ZUVBaseUnknown>&, ZUVUnicodeString&) override {}
+    ZUVUnicodeString GetAlias(const ZUVBaseUnknown_var&) override { return {}; }
+};
+
+/// The catalog must be read before the first workspace is made, which the cell's fixture does at once.
+class ClientCandidate : public ModelFixture {};
+
+TEST_F(ClientCandidate, ThatMatchesWithoutResultIsAnEmptyStepThatTheNextOneLeaves) {
+    const TemporaryFolder catalogs;
+    catalogs.WriteCatalog("Client.BMCatalog", "MuteIO QORBmeExternalIO\n");
+    ZUVRuntimeView::AppendFolder(catalogs.Path());
+    const ZUVString lateType = "MuteIO";
+    QORIBmExternalIO_var mute;
+    ASSERT_OK(Behavior()->CreateIO("m", DataType::Boolean, QORBmIODirection::In, mute, &lateType));
+    const QORIBmLocalVar_var found = AddVariable("x", DataType::Boolean);
+
+    QORBmTextSearchSelectClause clause("x");
+    clause.SetFilter(QORBmTextSearchSelectClause::kNames);
+    QORBmTextSearch search(Behavior());
+    search.ChangeSelectClause(clause);
+    EXPECT_EQ(search.GetNextItem(), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    const QORIBmTextSearchResult_var next = search.GetNextItem();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->GetFoundObject(), found);
+
+    ZUVListValZUVBaseUnknown_var all;
+    EXPECT_OK(search.GetAllItems(all));
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(Cursor, ASearchTakesLinearTime) {
     const auto timeToSearch = [this](int count) {
         const QORIBmSequence_var body = BodyOf(AddProcedure("Long"));
@@ -111,3 +153,5 @@ TEST_F(Cursor, ASearchTakesLinearTime) {
 }
 
 }  // namespace
+
+ZUV_EXTENSION(Mute, "MuteIO", BOA(QORIBmTextSearchCandidate));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
+#include "host/base/ZUVSystem.h"
 #include "language/QORBmeParsingBase.h"
 
 // The stack of every generated parser holds 10,000 entries; Bison keeps the last place of its limit free.
@@ -16,8 +19,38 @@
     } while (false)
 
 /// The passes over a tree recurse, and a flat sum is as high as it is long although it never fills the parser's stack.
-/// A higher tree is refused like a text that does. 2,000 levels of the costliest nesting, three nodes each, fit.
+/// A tree higher than this, or than the rest of the thread's stack can walk, is refused like a text that fills it.
+/// 2,000 levels of the costliest nesting, three nodes each, fit under the cap.
 inline constexpr int kMaxTreeHeight = 6144;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QORBME_LARGE_FRAMES
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+#define QORBME_LARGE_FRAMES
+#endif
+
+/// What the costliest pass takes of the stack for each unit of a tree's height, with a margin, and what is kept free
+/// for the frames of its caller and of the work at the bottom. The costliest is the Modelica text of a chain of "++":
+/// 350 bytes a node with g++ -O2 on x86-64, 896 without optimisation and with the sanitizers.
+#ifdef QORBME_LARGE_FRAMES
+inline constexpr std::size_t kStackBytesPerHeight = 1152;
+inline constexpr std::size_t kStackReserve = 64 * 1024;
+#else
+inline constexpr std::size_t kStackBytesPerHeight = 448;
+inline constexpr std::size_t kStackReserve = 32 * 1024;
+#endif
+#undef QORBME_LARGE_FRAMES
+
+/// The height of the highest tree that the passes can walk on the rest of the running thread's stack, at most
+/// `kMaxTreeHeight`.
+inline int MaxTreeHeightOnThisStack() {
+    const std::size_t room = ZUVStackRoom();
+    if (room <= kStackReserve) return 0;
+    return static_cast<int>(std::min<std::size_t>(kMaxTreeHeight, (room - kStackReserve) / kStackBytesPerHeight));
+}
 
 /// The characters of a token in the text being parsed. A plain aggregate, as a parser's value union requires.
 struct QORBmeLexeme {
@@ -86,6 +119,13 @@ public:
         return root;
     }
 
+    /// Whether the tree is too high for the passes, on the stack that the parse began on. The parser then ends as when
+    /// its own stack is exhausted.
+    template <class Node>
+    bool IsTooHigh(const Node& tree) const {
+        return tree.GetHeight() > _maxHeight;
+    }
+
     /// Records that the last token read is not expected, or that the stack is exhausted.
     void RecordGenericError() { NewError().SetLexicalErrorId("LexicalError"); }
     /// Records a specific error at the last token read, in place of the generic one.
@@ -101,4 +141,5 @@ private:
 
     Result& _result;
     ZUVHandle<Error> _lastError;
+    const int _maxHeight = MaxTreeHeightOnThisStack();
 };

@@ -15,6 +15,11 @@ protected:
     /// E_ACCESSDENIED while the entity's type is delegated.
     HRESULT SetInitValue(const ZUVUnicodeString& text) {
         if (IsDataTypeDelegated()) return E_ACCESSDENIED;
+        return WriteInitValue(text);
+    }
+
+    /// For a kind that delegates no type: a delegation read from a file does not stop it.
+    HRESULT WriteInitValue(const ZUVUnicodeString& text) {
         QOR_TRY(Attributes().SetText(ValueKey, text));
         return _initValue.InvalidateWithUndo();
     }

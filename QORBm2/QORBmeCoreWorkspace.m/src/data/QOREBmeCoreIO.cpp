@@ -38,7 +38,7 @@ public:
         return WriteCode(Key::IODirection, Direction::DirUnknown, direction);
     }
     HRESULT GetDefaultValue(ZUVUnicodeString& text) override { return GetOptionalText(Key::IODefaultValue, text); }
-    HRESULT SetDefaultValue(const ZUVUnicodeString& text) override { return SetInitValue(text); }
+    HRESULT SetDefaultValue(const ZUVUnicodeString& text) override { return WriteInitValue(text); }
     HRESULT UnsetDefaultValue() override { return UnsetInitValue(); }
     HRESULT GetResolvedDataType(DataType& type) override;
 

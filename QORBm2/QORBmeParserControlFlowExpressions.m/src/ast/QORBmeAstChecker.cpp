@@ -82,6 +82,12 @@ QORBmeCheckedType QORBmeAstChecker::Check(const QORBmeAstNode& node) {
 std::nullopt_t QORBmeAstChecker::Fail(const QORBmeErrorSite& site, std::string_view key,
                                       std::vector<ZUVUnicodeString> arguments) {
     _error = site.MakeError(key, std::move(arguments));
-    _error->SetErrorContext(_params, site.node);
+    _failedNode = &site.node;
     return std::nullopt;
+}
+
+QORBmeExpressionParsingError_var QORBmeAstChecker::TakeError() {
+    if (_error && _failedNode) _error->SetErrorContext(_params, *_failedNode);
+    _failedNode = nullptr;
+    return std::move(_error);
 }

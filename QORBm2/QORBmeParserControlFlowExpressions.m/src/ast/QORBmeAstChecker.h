@@ -65,7 +65,9 @@ public:
         : _params(params), _memory(memory) {}
 
     const QORBmeExpressionSemanticParameters& Params() const { return _params; }
-    const QORBmeExpressionParsingError_var& Error() const { return _error; }
+    /// The error, which underlines its node in the whole expression. That costs a walk of the whole tree, so it is done
+    /// once the check has returned, and not on top of the check's own depth.
+    QORBmeExpressionParsingError_var TakeError();
 
     QORBmeCheckedType Check(const QORBmeAstNode& node);
     /// Records the error, and answers what the failing check returns.
@@ -84,4 +86,5 @@ private:
     Memory _memory;
     std::unordered_map<const QORBmeAstNode*, QORBmeAstType> _knownTypes;
     QORBmeExpressionParsingError_var _error;
+    const QORBmeAstNode* _failedNode = nullptr;
 };

@@ -42,7 +42,7 @@ HRESULT QORBmeAstNode::ValidateSemantic(const QORBmeExpressionSemanticParameters
     QORBmeAstChecker checker(params);
     const QORBmeCheckedType checked = checker.Check(*this);
     if (!checked) {
-        error = checker.Error();
+        error = checker.TakeError();
         return E_FAIL;
     }
     type = checked->mask;
