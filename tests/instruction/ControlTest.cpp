@@ -474,6 +474,13 @@ TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
     EXPECT_EQ(core->SetDataType(DataType::Double, false), E_FAIL);
     EXPECT_EQ(core->SetDataDefinition("[3]"), E_NOTIMPL);
     EXPECT_EQ(core->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+    EXPECT_EQ(index->SetDataDefinition("[3]"), E_NOTIMPL);
+    EXPECT_EQ(index->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+    EXPECT_EQ(index->GetInitDataTypeDelegation(0, type), E_FAIL);
+    int count = -1;
+    EXPECT_EQ(index->GetArrayItemCount(count), S_FALSE);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(index->IsArray() || index->CanBeArray() || index->IsDataTypeDelegated());
     EXPECT_EQ(Dump(), before);
     EXPECT_OK(core->GetDataType(type));
     EXPECT_EQ(type, DataType::Integer);

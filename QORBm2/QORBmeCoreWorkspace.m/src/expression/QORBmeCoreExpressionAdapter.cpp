@@ -9,6 +9,7 @@
 #include "language/QORBmeExpressionSemanticParameters.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeErrorMessages.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeMemento.h"
 
 namespace {
@@ -29,8 +30,8 @@ HRESULT FindOutermostScope(const ZUVBaseUnknown_var& feature, ZUVBaseUnknown_var
 }  // namespace
 
 QORBmeCoreExpressionAdapter::QORBmeCoreExpressionAdapter(const ZUVBaseUnknown_var& owner) : _owner(owner) {
-    const ZUVISpecAttrAccess_var _hAttrAccess = owner;
-    ZUV_ASSERT(_hAttrAccess != NULL_var);
+    const ZUVISpecAttrAccess_var access = owner;
+    QOR_ASSERT_AS("_hAttrAccess != NULL_var", access != NULL_var);
 }
 
 void QORBmeCoreExpressionAdapter::SetMode(QORBmScopingMode mode) {

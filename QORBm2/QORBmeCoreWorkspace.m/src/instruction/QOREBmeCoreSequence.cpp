@@ -19,9 +19,9 @@
 #include "interfaces/instruction/QORIBmInstructionKinds.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "interfaces/procedure/QORIBmService.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/instruction/QORBmeInstructionErrors.h"
 #include "shared/instruction/QORBmeInstructionWalks.h"
 
@@ -297,7 +297,7 @@ public:
                        int position) override {
         loop = nullptr;
         int storedType = 0;
-        RETURN_IF_FAILED(QORBmeLoopServices::ToCoreLoopType(type, storedType));
+        RETURN_IF_FAILED(kStoredLoopTypes.ToStored(type, storedType));
         return Create(QOR_ENTITY_KIND(Loop), loop, position, nullptr, [&](const QORIBmeCoreLoop_var& core, auto&) {
             QOR_REPORT(core->SetCondition(condition));
             QOR_REPORT(core->SetLoopType(type));
@@ -313,7 +313,7 @@ public:
                       const ZUVUnicodeString& to, QORIBmFor_var& loop, int position) override {
         loop = nullptr;
         int storedType = 0;
-        RETURN_IF_FAILED(QORBmeForServices::ToCoreForType(type, storedType));
+        RETURN_IF_FAILED(kStoredForTypes.ToStored(type, storedType));
         return Create(QOR_ENTITY_KIND(For), loop, position, nullptr,
                       [&](const QORIBmeCoreFor_var& core, QORBmeCreatedObjects& created) {
                           QORIBmeEntity_var index;
