@@ -12,6 +12,7 @@ namespace {
 
 HRESULT AppendNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
                     std::vector<ZUVUnicodeString>& names) {
+    names.reserve(names.size() + members.size());
     for (const ZUVISpecObject_var& member : members) {
         if (!member || member == excluded) continue;
         const QORIBmeCoreNaming_var sibling = member;
@@ -70,7 +71,8 @@ QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
     return server;
 }
 
-ZUVUnicodeString QORExtIBmeCoreNaming::GetName() { return QORIBmeCoreEntity_var(this)->GetID(); }
+// The entity's ID, read from its feature at once: a listing of siblings asks each of them.
+ZUVUnicodeString QORExtIBmeCoreNaming::GetName() { return QORBmeAttributes(this).Text(Key::EntityID); }
 
 HRESULT QORExtIBmeCoreNaming::SetName(const ZUVUnicodeString& name) { return QORIBmeCoreEntity_var(this)->SetID(name); }
 
