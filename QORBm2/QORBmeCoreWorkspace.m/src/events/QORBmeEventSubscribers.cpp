@@ -57,22 +57,30 @@ std::optional<QORBmTransactionStep> TransactionStepOf(ZUVOmbUndoRedoEventID even
 }
 
 void QORBmeCatalogEventSubscriber::AddContainer(const ZUVBaseUnknown_var& container) {
-    Pending& pending = _pendingContainers[container];
-    if (!pending.placement || *pending.placement != gRootSetPlacement) {
-        pending.workspace = WorkspaceOfContainer(container);
-        pending.placement.reset();
-        if (pending.workspace && IsNamedByRootSet(container)) pending.placement = gRootSetPlacement;
+    if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, _pendingContainers[container])) {
+        workspace->IncrementCounterVersion();
     }
-    if (const QORIBmeWorkspace_var workspace = pending.workspace) workspace->IncrementCounterVersion();
 }
 
 void QORBmeCatalogEventSubscriber::Flush(ZUVOmbUndoRedoEventID event) {
     // Taken out first, as a client that hears of the refresh may change the model again.
-    for (const auto& [container, pending] : std::exchange(_pendingContainers, {})) {
-        if (const QORIBmeWorkspace_var workspace = WorkspaceOfContainer(container)) {
+    for (const auto& [container, found] : std::exchange(_pendingContainers, {})) {
+        Pending pending = found;
+        if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, pending)) {
             workspace->RefreshAfterTransaction(event);
         }
     }
+}
+
+QORIBmeWorkspace_var QORBmeCatalogEventSubscriber::WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending) {
+    // The search gives nothing for a removed container or workspace, and else what the root set names.
+    const bool isKept = pending.placement == gRootSetPlacement && !container->IsNull() && !pending.workspace->IsNull();
+    if (!isKept) {
+        pending.workspace = WorkspaceOfContainer(container);
+        pending.placement.reset();
+        if (pending.workspace && IsNamedByRootSet(container)) pending.placement = gRootSetPlacement;
+    }
+    return pending.workspace;
 }
 
 QORBmeCatalogEventSubscriber_var QORBmeCatalogEventSubscriber::Watch(std::string_view client, std::string_view catalog,

@@ -33,8 +33,8 @@ protected:
     QORBmeCatalogEventSubscriber_var Watch(std::string_view client, std::string_view catalog, bool listen);
 
 private:
-    /// A changed container and the workspace found for it. The workspace is kept while no root set changes; without
-    /// a placement it is searched again at the next change.
+    /// A changed container and the workspace found for it, which holds while no root set changes and neither is
+    /// removed. Without a placement it is searched again.
     struct Pending {
         QORIBmeWorkspace_var workspace;
         std::optional<std::uint64_t> placement;
@@ -43,6 +43,8 @@ private:
     virtual bool Concerns(const ZUVISpecObject&) const { return true; }
     virtual void OnFeature(const ZUVISpecObject& feature);
 
+    /// The workspace of the container, searched again unless the record still holds it.
+    static QORIBmeWorkspace_var WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending);
     HRESULT Bind(std::string_view client, std::string_view catalog, bool listen);
     void OnFeatureEvent(ZUVFmEvent& event);
 
