@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/base/ZUVOmxCollections.h"
+#include <vector>
+
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_FORWARD(QORIBmeCoreNamingServer);
@@ -21,6 +22,6 @@ class QORIBmeCoreNamingServer : public virtual ZUVBaseUnknown {
 public:
     /// Renames the entity: its name when no sibling bears it, else its name followed by the first free number from 1.
     virtual HRESULT GetUniqueName(const QORIBmeCoreNaming_var& entity) = 0;
-    /// Inserts the names of the entity's siblings.
-    virtual HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) = 0;
+    /// Appends the names of the entity's siblings, in their order.
+    virtual HRESULT ListNames(const QORIBmeCoreNaming_var& entity, std::vector<ZUVUnicodeString>& names) = 0;
 };
