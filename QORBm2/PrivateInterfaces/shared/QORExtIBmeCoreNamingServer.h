@@ -8,11 +8,11 @@ struct ZUVSpecAttrKeyDescriptor;
 class QORExtIBmeCoreNamingServer : public virtual QORIBmeCoreNamingServer {
 public:
     HRESULT GetUniqueName(const QORIBmeCoreNaming_var& entity) override;
-    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, std::vector<ZUVUnicodeString>& names) override;
+    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) override;
 
-    /// Appends the names of the members of a list attribute, but for the excluded one.
+    /// Inserts the names of the members of a list attribute, but for the excluded one.
     static HRESULT AppendSiblingNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
-                                      std::vector<ZUVUnicodeString>& names, const ZUVBaseUnknown_var& excluded);
+                                      ZUVOmxOrderedOSet<ZUVUnicodeString>& names, const ZUVBaseUnknown_var& excluded);
 };
 
 /// The naming of a core entity: its name is its ID, and its server is that of the nearest ancestor that has one.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "host/base/ZUVOmxCollections.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_FORWARD(QORIBmeCoreNamingServer);
@@ -22,6 +21,6 @@ class QORIBmeCoreNamingServer : public virtual ZUVBaseUnknown {
 public:
     /// Renames the entity: its name when no sibling bears it, else its name followed by the first free number from 1.
     virtual HRESULT GetUniqueName(const QORIBmeCoreNaming_var& entity) = 0;
-    /// Appends the names of the entity's siblings, in their order.
-    virtual HRESULT ListNames(const QORIBmeCoreNaming_var& entity, std::vector<ZUVUnicodeString>& names) = 0;
+    /// Inserts the names of the entity's siblings.
+    virtual HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) = 0;
 };

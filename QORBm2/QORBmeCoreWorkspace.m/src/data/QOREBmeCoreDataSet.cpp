@@ -72,7 +72,7 @@ private:
 
 class QOREBmeCoreDataSetNamingServer final : public QORExtIBmeCoreNamingServer {
 public:
-    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, std::vector<ZUVUnicodeString>& names) override {
+    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) override {
         QOR_EXPECT(entity);
         for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists) AppendSiblingNames(this, *list, names, entity);
         return S_OK;

@@ -10,14 +10,14 @@
 
 namespace {
 
-HRESULT AppendNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
-                    std::vector<ZUVUnicodeString>& names) {
-    names.reserve(names.size() + members.size());
+HRESULT InsertNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
+                    ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
+    names.Reserve(names.size() + members.size());
     for (const ZUVISpecObject_var& member : members) {
         if (!member || member == excluded) continue;
         const QORIBmeCoreNaming_var sibling = member;
         QOR_EXPECT(sibling);
-        names.push_back(sibling->GetName());
+        names.Insert(sibling->GetName());
     }
     return S_OK;
 }
@@ -33,7 +33,7 @@ bool IsNumberedForm(std::string_view name, std::string_view wanted) {
 
 HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& entity) {
     QOR_EXPECT(entity);
-    std::vector<ZUVUnicodeString> siblings;
+    ZUVOmxOrderedOSet<ZUVUnicodeString> siblings;
     QOR_TRY(ListNames(entity, siblings));
 
     const ZUVUnicodeString wanted = entity->GetName();
@@ -48,21 +48,21 @@ HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& e
 }
 
 HRESULT QORExtIBmeCoreNamingServer::ListNames(const QORIBmeCoreNaming_var& entity,
-                                              std::vector<ZUVUnicodeString>& names) {
+                                              ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
     const ZUVISpecObject_var feature = entity;
     QOR_EXPECT(feature);
     const ZUVISpecAttrKey* key = nullptr;
     int position = 0;
     QOR_TRY(ZUVSpecObjServices::GetOwningAttribute(feature, key, position));
     // A faulty member only shortens the listing.
-    AppendNames(QORBmeAttributes(this)->ListSpecObjects(key), entity, names);
+    InsertNames(QORBmeAttributes(this)->ListSpecObjects(key), entity, names);
     return S_OK;
 }
 
 HRESULT QORExtIBmeCoreNamingServer::AppendSiblingNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
-                                                       std::vector<ZUVUnicodeString>& names,
+                                                       ZUVOmxOrderedOSet<ZUVUnicodeString>& names,
                                                        const ZUVBaseUnknown_var& excluded) {
-    return AppendNames(QORBmeAttributes(owner).Features(key), excluded, names);
+    return InsertNames(QORBmeAttributes(owner).Features(key), excluded, names);
 }
 
 QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
