@@ -3,8 +3,10 @@
 // The two walks through instructions. A kind only says what lies directly below it; the walks keep their own stack, so
 // neither deep nesting nor a long chain of calls exhausts the thread's.
 
+#include <functional>
 #include <vector>
 
+#include "core/entity/QORIBmeCoreEntity.h"
 #include "core/instruction/QORIBmeCoreInstructionNavigate.h"
 #include "core/instruction/QORIBmeCoreInstructionVisitor.h"
 
@@ -12,6 +14,8 @@
 class NavigableInstruction : public virtual QORIBmeCoreInstructionNavigate {
 public:
     HRESULT GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid, bool recursive) override;
+    /// Shows `visit` the features below this one, in the order of `GetSubInstructions`; stops at its first failure.
+    HRESULT VisitSubEntries(const std::function<HRESULT(const QORIBmeCoreEntity_var&)>& visit, bool recursive);
 
     /// Appends the features that are listed as directly below this one.
     virtual HRESULT ListEntries(std::vector<ZUVBaseUnknown_var>& entries) = 0;

@@ -23,14 +23,24 @@ HRESULT PushInOrder(auto& stack, auto&& append) {
 
 HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid,
                                                  bool recursive) {
+    return VisitSubEntries(
+        [&](const QORIBmeCoreEntity_var& entry) {
+            ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
+            if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
+            return S_OK;
+        },
+        recursive);
+}
+
+HRESULT NavigableInstruction::VisitSubEntries(const std::function<HRESULT(const QORIBmeCoreEntity_var&)>& visit,
+                                              bool recursive) {
     std::vector<ZUVBaseUnknown_var> pending;
     RETURN_IF_FAILED(PushInOrder(pending, [&] { return ListEntries(pending); }));
     while (!pending.empty()) {
         const QORIBmeCoreEntity_var entry = pending.back();
         pending.pop_back();
         QOR_EXPECT(entry);
-        ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
-        if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
+        RETURN_IF_FAILED(visit(entry));
 
         if (!recursive) continue;
         if (auto* const holder =
