@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <ranges>
 #include <vector>
 
 #include "core/instruction/QORIBmeCoreInstruction.h"
@@ -14,38 +15,40 @@
 
 namespace {
 
-/// The bearers of each label in three flat arrays: the labels, their bearers grouped by label in listing order, and an
-/// open-addressed index. A procedure may hold many thousands of labels, and a check asks twice for each.
+/// The bearers of each label in flat arrays: the labels with an open-addressed index, and the bearers grouped by label
+/// in listing order. A procedure may hold many thousands of labels, a check asks twice for each, and the table is
+/// filled again after every change, into the room that it took before.
 class LabelIndex {
 public:
-    void Add(ZUVUnicodeString label, ZUVBaseUnknown* bearer) { _listed.push_back({std::move(label), bearer}); }
+    void Clear() {
+        _groups.clear();
+        _listed.clear();
+        _bearers.clear();
+        std::ranges::fill(_slots, kEmpty);
+    }
 
-    /// Groups what was added; nothing may be added after.
+    void Add(ZUVUnicodeString label, ZUVBaseUnknown* bearer) {
+        if (2 * (_groups.size() + 1) > _slots.size()) Grow();
+        std::uint32_t& slot = _slots[PositionOf(label)];
+        if (slot == kEmpty) {
+            slot = static_cast<std::uint32_t>(_groups.size());
+            _groups.push_back({std::move(label), 0, 0});
+        }
+        ++_groups[slot].count;
+        _listed.push_back({slot, bearer});
+    }
+
+    /// Groups the bearers that were added.
     void Build() {
-        _slots.assign(std::bit_ceil(std::max<std::size_t>(8, 2 * _listed.size())), kEmpty);
-        std::vector<std::uint32_t> groupOf;
-        groupOf.reserve(_listed.size());
-        for (Listed& listed : _listed) {
-            std::uint32_t& slot = _slots[PositionOf(listed.label)];
-            if (slot == kEmpty) {
-                slot = static_cast<std::uint32_t>(_groups.size());
-                _groups.push_back({std::move(listed.label), 0, 0});
-            }
-            groupOf.push_back(slot);
-            ++_groups[slot].count;
-        }
-        std::uint32_t begin = 0;
-        for (Group& group : _groups) group.begin = std::exchange(begin, begin + group.count);
+        std::uint32_t end = 0;
+        for (Group& group : _groups) group.begin = end += group.count;
         _bearers.resize(_listed.size());
-        std::vector<std::uint32_t> filled(_groups.size(), 0);
-        for (std::size_t index = 0; index < _listed.size(); ++index) {
-            const std::uint32_t group = groupOf[index];
-            _bearers[_groups[group].begin + filled[group]++] = _listed[index].bearer;
-        }
-        _listed = {};
+        for (const Listed& listed : std::views::reverse(_listed)) _bearers[--_groups[listed.group].begin] = listed.bearer;
+        _listed.clear();
     }
 
     std::span<ZUVBaseUnknown* const> Find(const ZUVUnicodeString& label) const {
+        if (_slots.empty()) return {};
         const std::uint32_t slot = _slots[PositionOf(label)];
         if (slot == kEmpty) return {};
         const Group& group = _groups[slot];
@@ -55,37 +58,48 @@ public:
 private:
     static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
 
-    struct Listed {
-        ZUVUnicodeString label;
-        ZUVBaseUnknown* bearer;
-    };
     struct Group {
         ZUVUnicodeString label;
         std::uint32_t begin;
         std::uint32_t count;
     };
+    struct Listed {
+        std::uint32_t group;
+        ZUVBaseUnknown* bearer;
+    };
 
     /// Where the label's group is indexed, or the empty slot where it would go.
     std::size_t PositionOf(const ZUVUnicodeString& label) const {
         const std::size_t mask = _slots.size() - 1;
-        for (std::size_t position = std::hash<ZUVUnicodeString>{}(label)&mask;; position = (position + 1) & mask) {
+        for (std::size_t position = std::hash<ZUVUnicodeString>{}(label) & mask;; position = (position + 1) & mask) {
             const std::uint32_t slot = _slots[position];
             if (slot == kEmpty || _groups[slot].label == label) return position;
         }
     }
 
-    std::vector<Listed> _listed;
+    void Grow() {
+        _slots.assign(std::max<std::size_t>(16, 2 * _slots.size()), kEmpty);
+        for (std::uint32_t group = 0; group < _groups.size(); ++group) _slots[PositionOf(_groups[group].label)] = group;
+    }
+
     std::vector<Group> _groups;
+    std::vector<Listed> _listed;
     std::vector<ZUVBaseUnknown*> _bearers;
-    std::vector<std::uint32_t> _slots{kEmpty};
+    std::vector<std::uint32_t> _slots;  ///< A power of two of them, at most half in use.
 };
 
 class QOREBmeCoreLabelTable final : public virtual QORIBmeCoreLabelTable {
 public:
     HRESULT FindLabel(const ZUVUnicodeString& label, std::span<ZUVBaseUnknown* const>& bearers) override {
-        RETURN_IF_FAILED(_table.Refresh(QORIBmeCoreEntity_var(this)->GetWorkspaceCounterVersion(),
-                                        [this](LabelIndex& table) { return Fill(table); }));
-        bearers = _table->Find(label);
+        bearers = {};
+        if (const std::uint32_t counter = QORIBmeCoreEntity_var(this)->GetWorkspaceCounterVersion();
+            !_stamp.Matches(counter)) {
+            _stamp.Reset();
+            _table.Clear();
+            RETURN_IF_FAILED(Fill(_table));
+            _stamp.Set(counter);
+        }
+        bearers = _table.Find(label);
         return S_OK;
     }
 
@@ -109,7 +123,8 @@ private:
         return S_OK;
     }
 
-    QORBmeStampedCache<LabelIndex> _table;
+    LabelIndex _table;
+    QORBmeStamp _stamp;
 };
 
 }  // namespace
