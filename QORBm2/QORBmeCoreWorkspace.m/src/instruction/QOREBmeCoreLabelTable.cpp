@@ -4,11 +4,12 @@
 #include <ranges>
 #include <vector>
 
-#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "diagnostics/QORBmFailure.h"
 #include "host/component/ZUVRegistration.h"
+#include "schema/BmeKeys.h"
+#include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeStamp.h"
 #include "shared/instruction/QORBmeInstructionWalks.h"
 #include "shared/instruction/QORBmeLabelTable.h"
@@ -43,7 +44,8 @@ public:
         std::uint32_t end = 0;
         for (Group& group : _groups) group.begin = end += group.count;
         _bearers.resize(_listed.size());
-        for (const Listed& listed : std::views::reverse(_listed)) _bearers[--_groups[listed.group].begin] = listed.bearer;
+        for (const Listed& listed : std::views::reverse(_listed))
+            _bearers[--_groups[listed.group].begin] = listed.bearer;
         _listed.clear();
     }
 
@@ -71,7 +73,7 @@ private:
     /// Where the label's group is indexed, or the empty slot where it would go.
     std::size_t PositionOf(const ZUVUnicodeString& label) const {
         const std::size_t mask = _slots.size() - 1;
-        for (std::size_t position = std::hash<ZUVUnicodeString>{}(label) & mask;; position = (position + 1) & mask) {
+        for (std::size_t position = std::hash<ZUVUnicodeString>{}(label)&mask;; position = (position + 1) & mask) {
             const std::uint32_t slot = _slots[position];
             if (slot == kEmpty || _groups[slot].label == label) return position;
         }
@@ -104,18 +106,22 @@ public:
     }
 
 private:
-    /// Reads the labels from the core instructions of the main sequence, at any depth.
+    /// Reads the labels from the instruction features of the main sequence, at any depth.
     HRESULT Fill(LabelIndex& table) {
         QORIBmeCoreSequence_var body;
         QOR_TRY(QORIBmeCoreProcedure_var(this)->GetMainSequence(body));
         auto* const sequence = dynamic_cast<NavigableInstruction*>(ZUVCast<QORIBmeCoreInstructionNavigate>(body.Get()));
         QOR_EXPECT(sequence);
         QOR_TRY(sequence->VisitSubEntries(
-            [&](const QORIBmeCoreEntity_var& entry) {
-                auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(entry.Get());
-                QOR_EXPECT(instruction && entry->GetLateTypedEntity());
-                ZUVUnicodeString label;
-                if (instruction->GetLabel(label) == S_OK) table.Add(std::move(label), entry.GetImpl());
+            [&](const ZUVBaseUnknown_var& instruction) {
+                // Each is listed as a front object, which is made if need be.
+                auto* const entity = ZUVCast<QORIBmeCoreEntity>(instruction.Get());
+                QOR_EXPECT(entity && entity->GetLateTypedEntity() &&
+                           instruction->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreInstruction));
+                if (const ZUVUnicodeString& label = QORBmeAttributes(instruction).Text(Key::InstructionLabel);
+                    !label.empty()) {
+                    table.Add(label, instruction.GetImpl());
+                }
                 return S_OK;
             },
             /*recursive=*/true));
