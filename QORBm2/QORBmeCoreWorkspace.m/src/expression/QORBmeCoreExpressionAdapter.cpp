@@ -64,8 +64,8 @@ HRESULT QORBmeCoreExpressionAdapter::ResolveIdentifiers(QORBmeAstNode* node, QOR
     const QORIBmeCoreEntity_var owner = _owner;
     if (!entities.empty() || !owner) return resolve();
 
-    // Any change to a text, a name, a declaration or the tree moves the counter of some workspace, and with it this
-    // one.
+    // Any change to a text, a name, a declaration or the tree moves the counter of some workspace, and with it the
+    // global one.
     const std::uint32_t counter = owner->GetGlobalCounterVersion();
     if (_resolved && _resolved->node == node && _resolved->stamp.Matches(counter)) {
         entities = _resolved->entities;
