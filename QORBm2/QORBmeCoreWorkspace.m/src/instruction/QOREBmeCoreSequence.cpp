@@ -441,13 +441,18 @@ private:
     }
 
     HRESULT PlanEntries(const QORBmeCoreInstructionVisitor& visitor, WalkPlan& plan) {
-        for (const QORIBmeCoreInstruction_var entry : Attributes().Features(Key::SequenceInstructions)) {
+        const bool visits = visitor.Has(WalkMode::VisitEntries);
+        for (const ZUVISpecObject_var& feature : Attributes().Features(Key::SequenceInstructions)) {
+            // Most entries hold no instructions: unless the visitor is shown them, the walk has nothing to read there.
+            const bool enters = visitor.Has(WalkMode::Recurse) && WalkPlan::Walkable(feature.Get());
+            if (!visits && !enters) continue;
+            const QORIBmeCoreInstruction_var entry = feature;
             if (!entry) continue;
             bool commented = false;
             if (visitor.Has(WalkMode::SkipCommented)) QOR_TRY(entry->GetCommentStatus(commented));
             if (commented) continue;
-            if (visitor.Has(WalkMode::VisitEntries)) plan.Visit(entry);
-            if (visitor.Has(WalkMode::Recurse)) plan.Enter(entry);
+            if (visits) plan.Visit(entry);
+            if (enters) plan.Enter(entry);
         }
         return S_OK;
     }
