@@ -249,6 +249,7 @@ TEST_F(ArrayItems, ThoseOfAnInstanceFollowAResizeAndAreCheckedWithoutBeingMade) 
     Objects instances;
     ASSERT_OK(QORIBmInstantiator_var(Behavior())->ListBehaviorInstances(instances));
     EXPECT_EQ(ProblemOf(instances[1]), Message("BMError_ChildInError", {"a[1000000]"}));
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_WrongMapping")) << "an instance names no item in error";
 }
 
 TEST_F(ArrayItems, AnInstantiatedBehaviourCanBeGivenArraysAndArrayParameters) {

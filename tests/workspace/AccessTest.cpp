@@ -345,6 +345,16 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
         SaveAndReopen();
         const QORIBmeWorkspace_var workspace = FindWorkspace();
         EXPECT_TRUE(workspace->IsInactive());
+        // Neither the workspace nor anything in it has a front entity.
+        const ZUVISpecObject_var feature = workspace;
+        EXPECT_EQ(QORIBmeCoreEntity_var(feature)->GetLateTypedEntity(), nullptr);
+        int entities = 0;
+        for (const QORIBmeCoreEntity_var child : feature->ListChildren()) {
+            if (!child) continue;
+            ++entities;
+            EXPECT_EQ(child->GetLateTypedEntity(), nullptr);
+        }
+        EXPECT_GT(entities, 0);
         QORIBmBehavior_var behavior;
         EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_ACCESSDENIED);
         EXPECT_FALSE(workspace->Get3DVisuAnchor());
