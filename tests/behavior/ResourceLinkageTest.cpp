@@ -176,6 +176,17 @@ TEST_F(ResourceLinkage, AnAncestorWhoseResourceCannotBeReadIsNoHolder) {
         ZUVMake<LoneOccurrence>(group, Session().FindProduct("Gripper"))));
 }
 
+TEST_F(ResourceLinkage, AProductOfAnotherModuleWithoutResourceAttributesIsRefused) {
+    const QORIBmResourceLinkage_var foreign = ZUVMake<ZUVObject>("ASMPRODUCT");
+    ASSERT_TRUE(foreign);
+    Objects held{Session().FindProduct("Cell")}, users, occurrences;
+    EXPECT_EQ(foreign->ListToolHolderResources(held), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(foreign->ListUsedBehaviorsAndOccurrences(users, occurrences), E_INVALIDARG);
+    EXPECT_EQ(held, Objects{Session().FindProduct("Cell")});
+    EXPECT_THAT(users, IsEmpty());
+}
+
 TEST_F(ResourceLinkage, WhileTheEngineIsOffTheOlderFactoryMakesTheRootSet) {
     ZUVBaseUnknown_var container;
     ASSERT_OK(Behavior()->GetFather(container));
