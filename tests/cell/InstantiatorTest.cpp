@@ -290,6 +290,8 @@ TEST_F(Instantiator, EachListenerHearsOnlyItsOwnKindOfEvent) {
     const Objects left{Occurrence("Left")->GetInstance()};
     QORBmPLMModelerEventListener deletions;
     QORBmPLMModelerEventListenerAsync creations;
+    EXPECT_EQ(deletions.IsA(), "QORBmPLMModelerEventListener");
+    EXPECT_EQ(creations.IsA(), "QORBmPLMModelerEventListenerAsync");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()));
     const Objects without = Instances();
 
