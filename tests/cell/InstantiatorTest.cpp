@@ -237,6 +237,22 @@ TEST_F(Instantiator, AContextualBehaviorReplacesTheProductsOwnUnlessThatIsSwitch
     EXPECT_EQ(Instances(), (Objects{arm, Instance("Right")}));
 }
 
+TEST_F(Instantiator, AContextualBehaviorIsLinkedAndUnlinkedWithoutItsOccurrence) {
+    const QORIBmBehavior_var special = Specialize("Left");
+    const auto found = [&] {
+        QORIBmBehaviorInstance_var instance;
+        return OfCell()->FindBehaviorInstance(nullptr, special, instance) == S_OK && instance;
+    };
+    ASSERT_TRUE(found());
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
+    ASSERT_FALSE(found());
+
+    EXPECT_OK(QORBmPLMModelerEventListenerAsync::AddSubBehavior(special, {Product("Cell")}, {Occurrence("Left")}));
+    EXPECT_TRUE(found());
+    EXPECT_OK(QORBmPLMModelerEventListener::RemoveSubBehavior(special, {Product("Cell")}, {Occurrence("Left")}));
+    EXPECT_FALSE(found());
+}
+
 TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPlace) {
     const QORIBmBehavior_var special = Specialize("Left");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
