@@ -156,8 +156,8 @@ TEST_F(InitClass, AProductTemplateShowsTheTrajectoryOperationsOfItsLibrary) {
 
     Body();
     const QORIBmeWorkspace_var behaviorWorkspace = FindWorkspace();
-    ZUVListValZUVBaseUnknown_var children;
-    EXPECT_OK(productTemplate->GetRepChildren(behaviorWorkspace, children));
+    ZUVListValZUVBaseUnknown_var children{behaviorWorkspace};
+    EXPECT_OK(productTemplate->GetRepChildren(behaviorWorkspace, children)) << "replaces what the list held";
     EXPECT_EQ(children, ZUVINavigateObject_var(BehaviorIn(behaviorWorkspace))->GetChildren());
     EXPECT_FALSE(children.empty());
 
