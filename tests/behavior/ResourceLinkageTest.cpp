@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Objects = ZUVListValZUVBaseUnknown_var;
 
-/// An occurrence of a structure that the host builds itself: its product may be missing.
+/// An occurrence made outside the product structure, whose product may be missing.
 class LoneOccurrence final : public virtual ZUVIPLMNavOccurrence {
 public:
     LoneOccurrence(ZUVIPLMNavOccurrence_var father, ZUVIPLMNavReference_var product)
