@@ -62,9 +62,10 @@ ZUV_CREATABLE(RaisingProduct);
 TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var found;
-    ZUVString initClass;
+    ZUVString initClass = "unset";
     EXPECT_EQ(representation->FindWorkspace(found), S_FALSE);
     EXPECT_EQ(representation->GetWorkspaceInitClass(initClass), S_FALSE);
+    EXPECT_EQ(initClass, "") << "without an engine workspace the older model answers";
     EXPECT_FALSE(HasAnyContainer(representation));
 
     const QORIBmeWorkspace_var created = CreateWorkspace("WUNPLMBmWorkspace");
