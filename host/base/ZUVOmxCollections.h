@@ -1,14 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace ZUVDetail {
 
-/// Entries with distinct keys, in insertion order. Most such collections are tiny, so only a long one gets an index.
+/// Entries with distinct keys, in insertion order. Most such collections are tiny, so only a long one gets an index: an
+/// open-addressed table of positions in the entries, which copies no key and allocates once as it doubles.
 template <class Key, class Entry, const Key& (*KeyOf)(const Entry&)>
 class OrderedEntries {
 public:
@@ -22,14 +25,18 @@ public:
     bool Remove(const Key& key) {
         const std::size_t removed = IndexOf(key);
         if (removed == size()) return false;
-        _index.erase(key);
-        for (auto& indexed : _index) indexed.second -= indexed.second > removed;
         _entries.erase(_entries.begin() + removed);
+        if (!_slots.empty()) Reindex(size());
         return true;
     }
     void RemoveAll() {
-        _index.clear();
+        _slots.clear();
         _entries.clear();
+    }
+    /// Makes room for that many entries in all, so that inserting up to them moves and re-indexes nothing.
+    void Reserve(std::size_t count) {
+        _entries.reserve(count);
+        if (2 * count > _slots.size()) Reindex(count);
     }
 
     bool empty() const { return _entries.empty(); }
@@ -40,18 +47,23 @@ public:
 protected:
     /// `size()` when the key is absent.
     std::size_t IndexOf(const Key& key) const {
-        if (_index.empty()) {
+        if (_slots.empty()) {
             return std::find_if(begin(), end(), [&](const Entry& entry) { return KeyOf(entry) == key; }) - begin();
         }
-        const auto found = _index.find(key);
-        return found == _index.end() ? size() : found->second;
+        for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & (_slots.size() - 1)) {
+            const std::uint32_t held = _slots[slot];
+            if (held == kFree) return size();
+            if (KeyOf(_entries[held]) == key) return held;
+        }
     }
 
     bool InsertEntry(Entry entry) {
         if (Contains(KeyOf(entry))) return false;
         _entries.push_back(std::move(entry));
-        if (size() > kLongestUnindexed || !_index.empty()) {
-            for (std::size_t i = _index.size(); i < size(); ++i) _index.emplace(KeyOf(_entries[i]), i);
+        if (2 * size() > _slots.size()) {
+            Reindex(size());
+        } else {
+            Place(size() - 1);
         }
         return true;
     }
@@ -60,8 +72,34 @@ protected:
 
 private:
     static constexpr std::size_t kLongestUnindexed = 8;
+    static constexpr std::uint32_t kFree = UINT32_MAX;
 
-    std::unordered_map<Key, std::size_t> _index;
+    /// Spreads the hash over the table: handles hash to their addresses, whose low bits are all alike.
+    std::size_t SlotOf(const Key& key) const {
+        return static_cast<std::size_t>((std::hash<Key>{}(key)*0x9E3779B97F4A7C15ull) >> _shift);
+    }
+
+    void Place(std::size_t index) {
+        std::size_t slot = SlotOf(KeyOf(_entries[index]));
+        while (_slots[slot] != kFree) slot = (slot + 1) & (_slots.size() - 1);
+        _slots[slot] = static_cast<std::uint32_t>(index);
+    }
+
+    /// Sizes the table so that that many entries fill at most a quarter of its slots, and fills it again.
+    void Reindex(std::size_t room) {
+        room = std::max(room, size());
+        if (room <= kLongestUnindexed) {
+            _slots.clear();
+            return;
+        }
+        const std::size_t slots = std::bit_ceil(4 * room);
+        _shift = 64 - std::countr_zero(slots);
+        _slots.assign(slots, kFree);
+        for (std::size_t index = 0; index < size(); ++index) Place(index);
+    }
+
+    std::vector<std::uint32_t> _slots;
+    int _shift = 64;
 };
 
 template <class T>

@@ -5,16 +5,46 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
+#include <span>
 #include <system_error>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+struct ZUVFClose {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+/// An open file, closed with its owner.
+using ZUVFile = std::unique_ptr<std::FILE, ZUVFClose>;
+
+/// Opens a file for reading ("r") or writing ("w"). Line ends are never translated.
+HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file) {
+    file.reset(std::fopen(path.CastToCharPtr(), (std::string(mode) + 'b').c_str()));
+    return file ? S_OK : E_FAIL;
+}
+
+/// The size of an open file in bytes; E_FAIL for anything but a regular file.
+HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size) {
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return E_FAIL;
+    size = static_cast<std::size_t>(status.st_size);
+    return S_OK;
+}
+
+/// Fills the buffer; E_FAIL when the file ends first.
+HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
+    return buffer.empty() || std::fread(buffer.data(), buffer.size(), 1, file.get()) == 1 ? S_OK : E_FAIL;
+}
 
 HRESULT WriteDurably(const ZUVUnicodeString& path, std::string_view content) {
     ZUVFile file;
@@ -31,6 +61,12 @@ void WriteLogLine(std::string line) {
 std::multimap<int, ZUVExitCallback>& ExitCallbacksByLevel() {
     static std::multimap<int, ZUVExitCallback> callbacks;
     return callbacks;
+}
+
+/// Calls and forgets the registered functions.
+void ZUVRunExitCallbacks(int code) {
+    auto& callbacks = ExitCallbacksByLevel();
+    while (!callbacks.empty()) callbacks.extract(callbacks.begin()).mapped()(code);
 }
 
 }  // namespace
@@ -51,24 +87,6 @@ void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeStr
     const fs::path whole(path);
     folder = whole.parent_path().string();
     fileName = whole.filename().string();
-}
-
-void ZUVFClose::operator()(std::FILE* file) const noexcept { std::fclose(file); }
-
-HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file) {
-    file.reset(std::fopen(path.CastToCharPtr(), (std::string(mode) + 'b').c_str()));
-    return file ? S_OK : E_FAIL;
-}
-
-HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size) {
-    struct stat status {};
-    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return E_FAIL;
-    size = static_cast<std::size_t>(status.st_size);
-    return S_OK;
-}
-
-HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
-    return buffer.empty() || std::fread(buffer.data(), buffer.size(), 1, file.get()) == 1 ? S_OK : E_FAIL;
 }
 
 HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content) {
@@ -122,11 +140,6 @@ void ZUVCallOnExit(ZUVExitCallback callback, int level) {
     ExitCallbacksByLevel().emplace(level, callback);
     // Hooked at each registration, so that the callback runs before the destructor of any static that exists by now.
     std::atexit([] { ZUVRunExitCallbacks(EXIT_SUCCESS); });
-}
-
-void ZUVRunExitCallbacks(int code) {
-    auto& callbacks = ExitCallbacksByLevel();
-    while (!callbacks.empty()) callbacks.extract(callbacks.begin()).mapped()(code);
 }
 
 void ZUVExit(int code) {

@@ -3,9 +3,6 @@
 // What the host asks of the operating system: the environment, files, the stack, the log and the end of the process.
 
 #include <cstddef>
-#include <cstdio>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,20 +20,6 @@ ZUVUnicodeString ZUVHostLibraryFolder();
 
 /// Cuts a path before its file name.
 void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeString& fileName);
-
-struct ZUVFClose {
-    void operator()(std::FILE* file) const noexcept;
-};
-
-/// An open file, closed with its owner.
-using ZUVFile = std::unique_ptr<std::FILE, ZUVFClose>;
-
-/// Opens a file for reading ("r") or writing ("w"). Line ends are never translated.
-HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file);
-/// The size of an open file in bytes; E_FAIL for anything but a regular file.
-HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size);
-/// Fills the buffer; E_FAIL when the file ends first.
-HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer);
 
 /// Reads a whole file.
 HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content);
@@ -59,7 +42,5 @@ using ZUVExitCallback = int (*)(int code);
 
 /// Has a function called when the process ends: lower levels first, and within a level in order of registration.
 void ZUVCallOnExit(ZUVExitCallback callback, int level);
-/// Calls and forgets the registered functions. The end of the process does this by itself.
-void ZUVRunExitCallbacks(int code);
 /// Runs the exit callbacks and ends the process.
 [[noreturn]] void ZUVExit(int code);

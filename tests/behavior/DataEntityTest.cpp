@@ -456,6 +456,44 @@ TEST_F(DataEntities, EachKindPassesTheFilterByItsOwnBitsAndItsDirection) {
     }
 }
 
+TEST_F(DataEntities, AnIndexAnswersItsArrayAndDelegationQuestionsItselfEvenWithoutItsLoop) {
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateForDefault(loop));
+    QORIBmDataEntity_var index;
+    ASSERT_OK(loop->GetIndex(index));
+    Remove(loop);
+
+    ZUVUnicodeString text = "kept";
+    ZUVList<int> values{7};
+    int count = 7;
+    auto type = DataType::Boolean;
+    EXPECT_FALSE(index->IsArray() || index->CanBeArray() || index->IsConformantArray() ||
+                 index->IsDataTypeDelegated() || index->HasInitDataTypeDelegation(DataType::Integer));
+    EXPECT_EQ(index->GetArrayTypeInfo(), nullptr);
+    EXPECT_EQ(index->GetInitDataTypeDelegationCount(), 0);
+    const std::pair<HRESULT, HRESULT> answers[] = {
+        {index->GetArrayDimensions(values), S_FALSE},
+        {index->GetArrayIndexBases(values), S_FALSE},
+        {index->GetArrayItemCount(count), S_FALSE},
+        {index->GetDataDefinition(text), S_FALSE},
+        {index->SetDataDefinition("[2]"), E_NOTIMPL},
+        {index->UnsetDataDefinition(), S_OK},
+        {index->AddInitDataTypeDelegation(DataType::Integer, true), E_ACCESSDENIED},
+        {index->GetInitDataTypeDelegation(1, type), E_FAIL},
+        {index->GetDefaultIconName(0, text), S_OK},
+    };
+    for (const auto& [answer, expected] : answers) EXPECT_EQ(answer, expected);
+    EXPECT_EQ(text, "I_QORBmForIndex");
+    EXPECT_THAT(values, ElementsAre(7));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(type, DataType::Boolean);
+    EXPECT_EQ(TakeBanners(), "");
+
+    // The name is its loop's to give.
+    EXPECT_EQ(index->GetName(text), E_ACCESSDENIED);
+    EXPECT_THAT(TakeBanners(), HasSubstr("Expecting valid pointer"));
+}
+
 TEST_F(DataEntities, ACustomizedIconGoesBeforeTheDefaultOne) {
     const QORIBmTimer_var timer = AddTimer();
     ZUVUnicodeString icon;

@@ -1,7 +1,10 @@
 #include <cstdlib>
 
+#include "host/component/ZUVMetaClass.h"
 #include "host/component/ZUVObject.h"
+#include "host/component/ZUVRegistration.h"
 #include "host/feature/storage/ZUVIContainer.h"
+#include "interfaces/lcm/QORILcmSpecializedFactory.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "linkage/QORBmBehaviorLinkageUtility.h"
 #include "linkage/QORBmLcmConversions.h"
@@ -15,6 +18,43 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Objects = ZUVListValZUVBaseUnknown_var;
+
+/// An occurrence made outside the product structure, whose product may be missing.
+class LoneOccurrence final : public virtual ZUVIPLMNavOccurrence {
+public:
+    LoneOccurrence(ZUVIPLMNavOccurrence_var father, ZUVIPLMNavReference_var product)
+        : _father(std::move(father)), _product(std::move(product)) {}
+
+    ZUVIPLMNavOccurrence_var GetFather() const override { return _father; }
+    ZUVList<ZUVIPLMNavOccurrence_var> ListChildren() override { return {}; }
+    ZUVIPLMNavInstance_var GetInstance() const override { return nullptr; }
+    ZUVIPLMNavReference_var GetReference() const override { return _product; }
+
+private:
+    ZUVIPLMNavOccurrence_var _father;
+    ZUVIPLMNavReference_var _product;
+};
+
+/// A resource whose type cannot be read.
+class UnreadableResource final : public virtual ZUVIPLMNavReference, public virtual WUNIPLMRMResourceAttributes {
+public:
+    ZUVList<ZUVIPLMNavInstance_var> ListChildren() const override { return {}; }
+    ZUVList<ZUVIPLMNavInstance_var> ListInstances() const override { return {}; }
+    ZUVList<ZUVIPLMNavRepInstance_var> ListRepInstances() const override { return {}; }
+    HRESULT GetResourceType(WUNResourceType&) const override { return E_FAIL; }
+    HRESULT SetResourceType(WUNResourceType) override { return E_FAIL; }
+};
+
+/// The factory of the older model, which remembers the containers that it was given.
+class OlderFactory final : public virtual QORILcmSpecializedFactory {
+public:
+    HRESULT CreateRootSet(const ZUVBaseUnknown_var& container, ZUVICbiRootSet_var&) override {
+        containers.Append(container);
+        return S_FALSE;
+    }
+
+    static inline ZUVListValZUVBaseUnknown_var containers;
+};
 
 /// A cell with a gripper in a group, in a tool holder, on the robot and in a workpiece.
 class ResourceLinkage : public ModelFixture {
@@ -117,3 +157,45 @@ TEST(LogicControlTypes, NamesAreComparedExactly) {
 }
 
 }  // namespace
+
+ZUV_COMPONENT(LoneOccurrence, "ZUVBaseUnknown", ZUVIPLMNavOccurrence);
+ZUV_COMPONENT(UnreadableResource, "ZUVBaseUnknown", ZUVIPLMNavReference, WUNIPLMRMResourceAttributes);
+ZUV_COMPONENT(OlderFactory, "ZUVBaseUnknown", QORILcmSpecializedFactory);
+
+TEST_F(ResourceLinkage, AnAncestorWhoseResourceCannotBeReadIsNoHolder) {
+    const auto root = ZUVMake<LoneOccurrence>(nullptr, Session().FindProduct("Cell"));
+    for (const ZUVIPLMNavReference_var& unreadable :
+         {ZUVIPLMNavReference_var(), ZUVIPLMNavReference_var(ZUVMake<UnreadableResource>())}) {
+        const auto holder = ZUVMake<LoneOccurrence>(root, unreadable);
+        EXPECT_FALSE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(
+            ZUVMake<LoneOccurrence>(holder, Session().FindProduct("Gripper"))));
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
+    const auto group = ZUVMake<LoneOccurrence>(root, Session().FindProduct("Group"));
+    EXPECT_TRUE(QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(
+        ZUVMake<LoneOccurrence>(group, Session().FindProduct("Gripper"))));
+}
+
+TEST_F(ResourceLinkage, AProductOfAnotherModuleWithoutResourceAttributesIsRefused) {
+    const QORIBmResourceLinkage_var foreign = ZUVMake<ZUVObject>("ASMPRODUCT");
+    ASSERT_TRUE(foreign);
+    Objects held{Session().FindProduct("Cell")}, users, occurrences;
+    EXPECT_EQ(foreign->ListToolHolderResources(held), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(foreign->ListUsedBehaviorsAndOccurrences(users, occurrences), E_INVALIDARG);
+    EXPECT_EQ(held, Objects{Session().FindProduct("Cell")});
+    EXPECT_THAT(users, IsEmpty());
+}
+
+TEST_F(ResourceLinkage, WhileTheEngineIsOffTheOlderFactoryMakesTheRootSet) {
+    ZUVBaseUnknown_var container;
+    ASSERT_OK(Behavior()->GetFather(container));
+    ZUVDictionary::RegisterCreator("QORLcmSpecializedFactory", []() -> ZUVBaseUnknown* { return new OlderFactory; });
+    const ZUVICbiSpecializedFactory_var factory = ZUVMake<ZUVObject>("BehaviorSpecializedFactory");
+    EXPECT_EQ(factory->Reserved(), E_NOTIMPL);
+    QORBmSwitches::Set(QORBmSwitch::Engine, 0);
+    ZUVICbiRootSet_var rootSet;
+    EXPECT_EQ(factory->CreateRootSet(container, rootSet), S_FALSE);
+    EXPECT_EQ(factory->CreateRootSet(container, rootSet), S_FALSE);
+    EXPECT_EQ(OlderFactory::containers, (Objects{container, container}));
+}

@@ -64,6 +64,25 @@ TEST_F(ValueSet, AValueChangesItsTypeOnlyWhenReplacingIsAsked) {
     EXPECT_EQ(Values()->GetValueType("key"), ValueType::None);
 }
 
+TEST_F(ValueSet, AnEmptyKeyNamesNoValue) {
+    const QORIBmeCoreValueSet_var values = Values();
+    ZUVUnicodeString text = "kept";
+    double real = 1;
+    int integer = 1;
+    for (const HRESULT answer :
+         {values->SetValue("", "x", false, false), values->SetValue("", "", /*clearOnEmpty=*/true, false),
+          values->SetRealValue("", 1, false), values->SetIntegerValue("", 1, false), values->GetStringValue("", text),
+          values->GetRealValue("", real), values->GetIntegerValue("", integer)}) {
+        EXPECT_EQ(answer, E_UNEXPECTED);
+    }
+    EXPECT_EQ(values->GetValueType(""), ValueType::None);
+    EXPECT_EQ(values->GetValueAsText(""), "---null---");
+    EXPECT_EQ(TakeSoftAssertions(), 9);
+    EXPECT_EQ(text, "kept");
+    ZUVListValZUVUnicodeString keys;
+    EXPECT_EQ(values->ListDataKeys(keys, nullptr), S_FALSE);
+}
+
 TEST_F(ValueSet, RemovalTakesTheKeysThatContainTheFilter) {
     ZUVListValZUVUnicodeString keys{"stale"};
     EXPECT_EQ(Values()->ListDataKeys(keys, nullptr), S_FALSE);

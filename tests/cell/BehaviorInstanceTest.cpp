@@ -5,6 +5,7 @@
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
+#include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -268,6 +269,12 @@ TEST_F(BehaviorInstance, FollowsTheIOsAndServicesOfItsBehaviorThroughUndoAndRedo
 
     ASSERT_OK(Session().Redo());
     expectChanged();
+}
+
+TEST_F(BehaviorInstance, TheViewsOfAnIOThatIsDeletedForGoodGoWithIt) {
+    const ZUVIAlias_var left = Open(Left()), right = Open(Right());
+    Remove(Open(Gripper()));
+    for (const auto& view : {left, right}) EXPECT_EQ(view->GetAlias(), "Dead");
 }
 
 TEST_F(BehaviorInstance, StoresDataOnlyForAValueAndUndoesThat) {

@@ -237,6 +237,22 @@ TEST_F(Instantiator, AContextualBehaviorReplacesTheProductsOwnUnlessThatIsSwitch
     EXPECT_EQ(Instances(), (Objects{arm, Instance("Right")}));
 }
 
+TEST_F(Instantiator, AContextualBehaviorIsLinkedAndUnlinkedWithoutItsOccurrence) {
+    const QORIBmBehavior_var special = Specialize("Left");
+    const auto found = [&] {
+        QORIBmBehaviorInstance_var instance;
+        return OfCell()->FindBehaviorInstance(nullptr, special, instance) == S_OK && instance;
+    };
+    ASSERT_TRUE(found());
+    ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
+    ASSERT_FALSE(found());
+
+    EXPECT_OK(QORBmPLMModelerEventListenerAsync::AddSubBehavior(special, {Product("Cell")}, {Occurrence("Left")}));
+    EXPECT_TRUE(found());
+    EXPECT_OK(QORBmPLMModelerEventListener::RemoveSubBehavior(special, {Product("Cell")}, {Occurrence("Left")}));
+    EXPECT_FALSE(found());
+}
+
 TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPlace) {
     const QORIBmBehavior_var special = Specialize("Left");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
@@ -290,6 +306,8 @@ TEST_F(Instantiator, EachListenerHearsOnlyItsOwnKindOfEvent) {
     const Objects left{Occurrence("Left")->GetInstance()};
     QORBmPLMModelerEventListener deletions;
     QORBmPLMModelerEventListenerAsync creations;
+    EXPECT_EQ(deletions.IsA(), "QORBmPLMModelerEventListener");
+    EXPECT_EQ(creations.IsA(), "QORBmPLMModelerEventListenerAsync");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()));
     const Objects without = Instances();
 

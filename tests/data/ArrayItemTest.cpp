@@ -168,6 +168,15 @@ TEST_F(ArrayItems, GetADataFeatureOnlyForAValueAndFollowItsUndo) {
     ASSERT_OK(core->GetData(stored, /*create=*/true));
     EXPECT_EQ(stored, data);
     EXPECT_EQ(NoteOf(item), "mine");
+
+    // The data of a later item goes after, whatever its position.
+    Annotate(ItemOf(array, 1), "first");
+    const Stored list(array, "EntityReferenceData");
+    std::vector<int> positions;
+    for (const ZUVISpecObject_var& member : list.feature->ListSpecObjects(list.key)) {
+        positions.push_back(member->GetInteger(member->GetAttrKey("Position")));
+    }
+    EXPECT_THAT(positions, ElementsAre(2, 1));
 }
 
 TEST_F(ArrayItems, ALoadBindsTheirDataAndGivesUpThatBeyondTheSize) {
@@ -240,6 +249,7 @@ TEST_F(ArrayItems, ThoseOfAnInstanceFollowAResizeAndAreCheckedWithoutBeingMade) 
     Objects instances;
     ASSERT_OK(QORIBmInstantiator_var(Behavior())->ListBehaviorInstances(instances));
     EXPECT_EQ(ProblemOf(instances[1]), Message("BMError_ChildInError", {"a[1000000]"}));
+    EXPECT_EQ(ProblemOf(Behavior()), Message("BMError_WrongMapping")) << "an instance names no item in error";
 }
 
 TEST_F(ArrayItems, AnInstantiatedBehaviourCanBeGivenArraysAndArrayParameters) {

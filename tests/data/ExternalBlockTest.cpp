@@ -85,6 +85,13 @@ TEST_F(ExternalBlocks, RefuseWhatCannotBeAMember) {
     Node record;
     EXPECT_EQ(Node(io)->CreateIO("r", record), E_NOTIMPL);
     EXPECT_THAT(MembersOf(root), ElementsAre("io"));
+
+    // A listing adds to what the caller holds already; a leaf lists nothing.
+    Objects members{Behavior()};
+    EXPECT_OK(root->ListIOs(members));
+    EXPECT_EQ(members, (Objects{Behavior(), io}));
+    EXPECT_EQ(Node(io)->ListIOs(members), S_FALSE);
+    EXPECT_EQ(members, (Objects{Behavior(), io}));
 }
 
 TEST_F(ExternalBlocks, RemovingAMemberDeletesARecordButOnlyDetachesAnIO) {

@@ -344,9 +344,9 @@ TEST_F(Entity, AReusedCopyTakesTheLateTypeOfItsOriginalAndNoDefaultProxy) {
 
 TEST_F(Entity, NamesAreMadeUniqueWithTheFirstFreeNumber) {
     std::vector<ZUVUnicodeString> names;
-    for (const char* wanted : {"V", "V2", "V", "V", "V1"})
+    for (const char* wanted : {"V", "V2", "V", "V", "V1", "V1x", "V1"})
         AddVariable(wanted, DataType::Integer)->GetName(names.emplace_back());
-    EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11"));
+    EXPECT_THAT(names, ElementsAre("V", "V2", "V1", "V3", "V11", "V1x", "V12"));
     const QORIBmLocalVar_var kept = AddVariable("W", DataType::Integer);
     EXPECT_OK(QORIBmDataEntity_var(kept)->SetName("W"));
     EXPECT_OK(kept->GetName(names.emplace_back()));

@@ -101,3 +101,21 @@ TEST(OrderedMap, KeepsInsertionOrderAndTheFirstValueAtAnySize) {
         EXPECT_EQ(*map.Find(size), 7);
     }
 }
+
+TEST(OrderedSet, FindsEachOfManyKeysThroughGrowthRemovalAndReservedRoom) {
+    for (const std::size_t reserved : {0, 5, 3000}) {
+        ZUVOmxOrderedOSet<ZUVUnicodeString> set;
+        set.Reserve(reserved);
+        for (int number = 0; number < 2000; ++number) EXPECT_TRUE(set.Insert("name" + std::to_string(number)));
+        EXPECT_FALSE(set.Insert("name1999"));
+        for (int number = 0; number < 2000; number += 2) EXPECT_TRUE(set.Remove("name" + std::to_string(number)));
+        EXPECT_FALSE(set.Remove("name0"));
+
+        EXPECT_EQ(set.Size(), 1000);
+        EXPECT_EQ(*set.begin(), "name1");
+        for (int number = 0; number < 2000; ++number)
+            EXPECT_EQ(set.Contains("name" + std::to_string(number)), number % 2 == 1) << number;
+        EXPECT_TRUE(set.Insert("name0"));
+        EXPECT_EQ(*(set.end() - 1), "name0");
+    }
+}

@@ -367,6 +367,38 @@ TEST_F(Control, AnExpressionOutsideEveryScopeAnswersTheFailureOfItsLookupAtEachL
     }
 }
 
+TEST_F(Control, ANameResolvesAnewAfterEveryChangeToTheScopesAroundIt) {
+    const QORIBmExternalIO_var io = AddIO("level", DataType::Boolean, QORBmIODirection::In);
+    const QORIBmWait_var wait = AddWait("level", AddFor("i"));
+    QORIBmeCoreExpression_var expression;
+    ASSERT_OK(QORIBmeCoreExpressions_var(CoreOf(wait))->GetExpression(1, expression));
+    const auto meaning = [&] {
+        QORBmeIdentifierMap entities;
+        EXPECT_OK(expression->ResolveIdentifiers(expression->GetParsingResult(), entities));
+        return ZUVBaseUnknown_var(*entities.Find("level"));
+    };
+    EXPECT_EQ(ProblemOf(wait), "");
+    EXPECT_EQ(meaning(), ZUVBaseUnknown_var(io));
+
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    QORIBmLocalVar_var hiding;
+    Session().Transact([&] { hiding = AddVariable("level", DataType::Integer, main); });
+    const std::string wrongType = ProblemOf(wait);
+    EXPECT_NE(wrongType, "");
+    EXPECT_EQ(meaning(), ZUVBaseUnknown_var(hiding));
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(wait), "");
+    EXPECT_EQ(meaning(), ZUVBaseUnknown_var(io));
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(ProblemOf(wait), wrongType);
+    EXPECT_EQ(meaning(), ZUVBaseUnknown_var(hiding));
+
+    Remove(hiding);
+    EXPECT_EQ(ProblemOf(wait), "");
+    EXPECT_EQ(meaning(), ZUVBaseUnknown_var(io));
+}
+
 TEST_F(Control, AConditionWithoutElseBranchHasOnlyItsThenBranch) {
     const QORIBmCondition_var condition = AddCondition("true");
     AddWait("a", ThenOf(condition));
@@ -511,6 +543,13 @@ TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
     EXPECT_EQ(core->SetDataType(DataType::Double, false), E_FAIL);
     EXPECT_EQ(core->SetDataDefinition("[3]"), E_NOTIMPL);
     EXPECT_EQ(core->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+    EXPECT_EQ(index->SetDataDefinition("[3]"), E_NOTIMPL);
+    EXPECT_EQ(index->AddInitDataTypeDelegation(DataType::Double, true), E_ACCESSDENIED);
+    EXPECT_EQ(index->GetInitDataTypeDelegation(0, type), E_FAIL);
+    int count = -1;
+    EXPECT_EQ(index->GetArrayItemCount(count), S_FALSE);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(index->IsArray() || index->CanBeArray() || index->IsDataTypeDelegated());
     EXPECT_EQ(Dump(), before);
     EXPECT_OK(core->GetDataType(type));
     EXPECT_EQ(type, DataType::Integer);

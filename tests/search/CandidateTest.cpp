@@ -269,7 +269,7 @@ TEST_F(Candidates, TheFilterChoosesTheFields) {
     EXPECT_THAT(Find("Main", Clause::kNames), ElementsAre(R"(PROC_ID | Main | {TASK}\Main)"));
 }
 
-TEST_F(Candidates, ASynchroWithoutGateHasAnEmptyName) {
+TEST_F(Candidates, ASynchroWithoutGateHasAnEmptyNameAndIsFoundByAnEmptyText) {
     QORIBmParallelism_var fork;
     QORIBmSequence_var branch;
     QORIBmSynchro_var synchro;
@@ -285,10 +285,12 @@ TEST_F(Candidates, ASynchroWithoutGateHasAnEmptyName) {
         return AllOf(found);
     };
     const std::string onGate = R"(SYNCHRO_GATE |  | {TASK}\Main\parallelism\synchro)";
-    const ZUVUnicodeString empty, x = "x";
+    const ZUVUnicodeString empty, x = "x", s = "s";
     EXPECT_THAT(search(&empty), ElementsAre(onGate));
     EXPECT_THAT(search(nullptr), ElementsAre(onGate));
     EXPECT_THAT(search(&x), IsEmpty());
+    EXPECT_THAT(search(&s), IsEmpty());
+    EXPECT_THAT(AllOf(SearchFor("", Clause::kNames, Body())), ElementsAre(onGate));
 }
 
 TEST_F(Candidates, PlainInstructionsShowTheirTextsAndLabelsButBranchesNothing) {
@@ -363,23 +365,6 @@ TEST_F(Candidates, DisplayTextsLeaveDataProceduresAndGotoTargetsOut) {
     EXPECT_THAT(Find("g", Clause::kNames), ElementsAre(R"(VAR_ID | g | {GROUP}\g)"));
     EXPECT_THAT(Find("x", Clause::kLabels),
                 ElementsAre(StartsWith("INSTRUCTION_LABEL | x |"), StartsWith("GOTO_OBJ | x |")));
-}
-
-TEST_F(Candidates, ASynchroWithoutGateIsSearchedAsAnEmptyText) {
-    QORIBmParallelism_var fork;
-    QORIBmSequence_var branch;
-    QORIBmSynchro_var synchro;
-    ASSERT_OK(Body()->CreateParallelism(fork));
-    ASSERT_OK(fork->AddBranch(branch));
-    ASSERT_OK(branch->CreateSynchro(synchro));
-
-    EXPECT_THAT(AllOf(SearchFor("", Clause::kNames, Body())), ElementsAre(StartsWith("SYNCHRO_GATE |  |")));
-    Clause whole("s");
-    whole.SetFilter(Clause::kNames);
-    whole.MatchWholeWord(true);
-    QORBmTextSearch search(Body());
-    search.ChangeSelectClause(whole);
-    EXPECT_THAT(AllOf(search), IsEmpty());
 }
 
 TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {

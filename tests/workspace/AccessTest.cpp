@@ -62,9 +62,10 @@ ZUV_CREATABLE(RaisingProduct);
 TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var found;
-    ZUVString initClass;
+    ZUVString initClass = "unset";
     EXPECT_EQ(representation->FindWorkspace(found), S_FALSE);
     EXPECT_EQ(representation->GetWorkspaceInitClass(initClass), S_FALSE);
+    EXPECT_EQ(initClass, "") << "without an engine workspace the older model answers";
     EXPECT_FALSE(HasAnyContainer(representation));
 
     const QORIBmeWorkspace_var created = CreateWorkspace("WUNPLMBmWorkspace");
@@ -345,6 +346,16 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
         SaveAndReopen();
         const QORIBmeWorkspace_var workspace = FindWorkspace();
         EXPECT_TRUE(workspace->IsInactive());
+        // Neither the workspace nor anything in it has a front entity.
+        const ZUVISpecObject_var feature = workspace;
+        EXPECT_EQ(QORIBmeCoreEntity_var(feature)->GetLateTypedEntity(), nullptr);
+        int entities = 0;
+        for (const QORIBmeCoreEntity_var child : feature->ListChildren()) {
+            if (!child) continue;
+            ++entities;
+            EXPECT_EQ(child->GetLateTypedEntity(), nullptr);
+        }
+        EXPECT_GT(entities, 0);
         QORIBmBehavior_var behavior;
         EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_ACCESSDENIED);
         EXPECT_FALSE(workspace->Get3DVisuAnchor());

@@ -1,10 +1,12 @@
 #include "WorkspaceFixture.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIRedrawEvent.h"
 #include "notification/QORBmTransactionNotifications.h"
 #include "workspace/QORBmeUndoRedoEventNotifier.h"
+#include "workspace/QORIBmeRootSet.h"
 
 namespace {
 
@@ -115,6 +117,45 @@ TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefresh
     // A second initialisation of its container subscribes nothing more.
     EXPECT_OK(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(robot));
     EXPECT_EQ(movesFor(1), one);
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+}
+
+TEST_F(WorkspaceEvents, AChangeMovesTheCounterOfTheWorkspaceThatTheRootSetNamesAtThatMoment) {
+    QORIBmeWorkspace_var robot, other;
+    QORIBmWait_var wait;
+    const ZUVICbiNavContainer_var container = [&] {
+        ZUVICbiNavContainer_var made;
+        Prepare([&] {
+            robot = CreateWorkspace();
+            wait = AddWait("true");
+            made = robot->GetFeatureContainer();
+            ZUVStartup_var startup;
+            ASSERT_OK(
+                ZUVOsmSUHandler("QORBmeCoreBehaviorWorkspaceSU", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
+            other = startup->Instantiate("QORBmeCoreBehaviorWorkspace", made);
+        });
+        return made;
+    }();
+    ASSERT_TRUE(other);
+    ZUVICbiRootSet_var anyRootSet;
+    ASSERT_OK(container->GetRootSet(anyRootSet));
+    const QORIBmeRootSet_var rootSet = anyRootSet;
+    ASSERT_TRUE(rootSet);
+    // Which of the two workspaces the next change of the wait moves.
+    const auto moved = [&](const char* condition) {
+        const std::uint32_t robotBefore = robot->GetCounterVersion(), otherBefore = other->GetCounterVersion();
+        EXPECT_OK(wait->SetCondition(condition));
+        return std::pair(robot->GetCounterVersion() != robotBefore, other->GetCounterVersion() != otherBefore);
+    };
+
+    Session().Transact([&] {
+        EXPECT_EQ(moved("a"), std::pair(true, false));
+        EXPECT_EQ(moved("b"), std::pair(true, false));
+        ASSERT_OK(rootSet->SetWorkspace(other));
+        EXPECT_EQ(moved("c"), std::pair(false, true));
+        ASSERT_OK(rootSet->SetWorkspace(robot));
+        EXPECT_EQ(moved("d"), std::pair(true, false));
+    });
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
 }
 

@@ -98,6 +98,55 @@ TEST_F(InitClass, EachGivesItsKindOfWorkspaceItsCatalogsAndItsLateTypes) {
     }
 }
 
+TEST_F(InitClass, TheOlderModelSeesTheStationAndTheMachineInitClasses) {
+    using Names = ZUVListValZUVUnicodeString;
+    const Names station{"JRFLytResource.feat",     "JRFSpotWelding.feat",      "JRFTrajectoryLibrary.feat",
+                        "JRFFittingLibrary.feat",  "JRFTagDataExtension.feat", "JRFArcWeldLibrary.feat",
+                        "WUNPointTrajectory.feat", "WUNPointOperation.feat",   "WUNRobFabricationModel.feat",
+                        "WUNRobSurfaceModel.feat"};
+    const Names machine{"WUNPLMProdExpModel.feat", "JRFTask.feat", "JRFSimulationLibrary.feat",
+                        "SIMAnimDynamicColorFeat.feat"};
+    const struct {
+        const char* name;
+        Names catalogs;
+        const char* behaviorType;
+        const char* visuProvider;
+    } cases[] = {
+        {"QORPspWorkspace", station, "QORBmStationBehavior", "QORPspVisuProvider"},
+        {"WUNPLMBmWorkspaceProdExperience", machine, "QORBmBehavior", "kept"},
+        {"WUNPLMBmWorkspaceResourceDefault", {}, "QORBmBehavior", "kept"},
+        {"WUNPLMBmWorkspaceUserDefined", {}, "QORBmBehavior", "kept"},
+        {"WUNPLMBmWorkspaceVURT", {}, "QORBmBehavior", "kept"},
+    };
+    for (const auto& [name, expectedCatalogs, behaviorType, visuProvider] : cases) {
+        SCOPED_TRACE(name);
+        const WUNIPLMBmInitClass_var older = ZUVInstantiateComponent(name);
+        ASSERT_TRUE(older);
+        EXPECT_TRUE(older->HasBehavior());
+        Names catalogs;
+        EXPECT_OK(older->GetPhysicalActivityCatalogs(catalogs));
+        EXPECT_EQ(catalogs, expectedCatalogs);
+        for (const auto& [given, substitute] : {std::pair("QORBmBehavior", behaviorType),
+                                                {"QORBmeBehavior", "QORBmeBehavior"},
+                                                {"QORBmStationBehavior", "QORBmStationBehavior"}}) {
+            ZUVUnicodeString lateType = given;
+            EXPECT_OK(older->SubstituteLateType(lateType));
+            EXPECT_EQ(lateType, substitute);
+        }
+        ZUVUnicodeString provider = "kept";
+        EXPECT_OK(older->GetVisuProvider(provider));
+        EXPECT_EQ(provider, visuProvider);
+    }
+
+    // The engine's side of the station adds the feature catalog of the older model's behaviours.
+    Names catalogs;
+    EXPECT_OK(QORIBmWorkspaceInitClass_var(ZUVInstantiateComponent("QORPspWorkspace"))
+                  ->GetPhysicalActivityCatalogs(catalogs));
+    Names expected = station;
+    expected.Append("WUNOWVBmBehavior.feat");
+    EXPECT_EQ(catalogs, expected);
+}
+
 TEST_F(InitClass, AProductTemplateShowsTheTrajectoryOperationsOfItsLibrary) {
     const TemporaryFolder folder;
     folder.Write("catalogs/Paths.feat", "import QORLcmPLM.feat\ntype JRFTrajectoryOp : PhysicalActivity\n");
@@ -107,8 +156,8 @@ TEST_F(InitClass, AProductTemplateShowsTheTrajectoryOperationsOfItsLibrary) {
 
     Body();
     const QORIBmeWorkspace_var behaviorWorkspace = FindWorkspace();
-    ZUVListValZUVBaseUnknown_var children;
-    EXPECT_OK(productTemplate->GetRepChildren(behaviorWorkspace, children));
+    ZUVListValZUVBaseUnknown_var children{behaviorWorkspace};
+    EXPECT_OK(productTemplate->GetRepChildren(behaviorWorkspace, children)) << "replaces what the list held";
     EXPECT_EQ(children, ZUVINavigateObject_var(BehaviorIn(behaviorWorkspace))->GetChildren());
     EXPECT_FALSE(children.empty());
 

@@ -43,8 +43,8 @@ public:
     HRESULT GetRoidString(ZUVString& roid) override;
 
     std::uint32_t GetTag() override;
-    QORIBmeCoreEntity_var GetCoreEntity() override { return _hCoreEntity; }
-    ZUVBaseUnknown* GetCoreImpl() override { return _hCoreEntity.GetImpl(); }
+    QORIBmeCoreEntity_var GetCoreEntity() override { return _core; }
+    ZUVBaseUnknown* GetCoreImpl() override { return _core.GetImpl(); }
     ZUVBaseUnknown* GetCoreWorkspace() override;
     HRESULT FindOrAttachProxy(const ZUVUnicodeString& type, const ZUVUnicodeString& clientId,
                               const ZUVUnicodeString& catalog, QORIBmProxy_var& proxy) override;
@@ -90,7 +90,7 @@ private:
     HRESULT ListPointingObjects(std::string_view lateType, const IID& iid, ZUVListValZUVBaseUnknown_var& objects);
     HRESULT FindPointingObject(std::string_view lateType, const IID& iid, QORIBmProxy_var& proxy);
 
-    QORIBmeCoreEntity_var _hCoreEntity;
+    QORIBmeCoreEntity_var _core;
     // The core entity keeps the first two alive and the third is an extension of this very component.
     QORIBmeCoreErrors* _coreErrors = nullptr;
     QORIBmeCoreErrors* _actionSetErrors = nullptr;

@@ -33,8 +33,7 @@ HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind
                           ZUVHandle<Public>& entity, QORBmeCreatedObjects& created) {
     QORIBmeEntity_var front;
     RETURN_IF_FAILED(CreateOwnedEntity(place, kind, options, front, created));
-    entity = front;
-    return entity ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
+    return HandOut(entity, front, Diagnostic::MissingObject);
 }
 
 /// Appends the front objects of the features in a list attribute; an owner that is empty has none.

@@ -31,11 +31,19 @@ protected:
     /// Inserts the data entities that this scope itself declares. The answer is kept until the workspace changes.
     virtual HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) = 0;
     /// For `ChangeComponentState`.
-    void DropOwnDataEntities() { _own.Clear(); }
+    void DropOwnDataEntities() { _kept.Clear(); }
 
 private:
-    HRESULT Refresh();
-    QORBmeScope* EnclosingScope() const;
+    /// What a scope keeps until the workspace changes: its own names, and the scope around it.
+    struct Kept {
+        QORBmeVisibleMap own;
+        ZUVHandle<QORIBmeCoreScoping> enclosingHandle;
+        QORBmeScope* enclosing = nullptr;
+    };
 
-    QORBmeStampedCache<QORBmeVisibleMap> _own;
+    HRESULT Refresh();
+    /// The scope around this one, as of the last `Refresh`.
+    QORBmeScope* EnclosingScope() const { return _kept->enclosing; }
+
+    QORBmeStampedCache<Kept> _kept;
 };

@@ -1,6 +1,8 @@
 // The init classes of the engine. Each is a late type that the host makes by name, and an extension of that late type
 // that answers QORIBmWorkspaceInitClass.
 
+#include <span>
+
 #include "diagnostics/QORBmFailure.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/manufacturing/WUNPLMInitClass.h"

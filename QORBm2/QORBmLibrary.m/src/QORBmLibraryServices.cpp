@@ -6,15 +6,16 @@
 #include "interfaces/workspace/QORIBmWorkspace.h"
 #include "interfaces/workspace/QORIBmWorkspaceAccess.h"
 #include "schema/QORBmConstants.h"
+#include "shared/QORBmeInvariant.h"
 
 HRESULT QORBmLibraryServices::CreatePrdLibrary(QORIBmLibrary_var& library, const ZUVBaseUnknown_var& context) {
     ZUVBaseUnknown_var representation;
     RETURN_IF_FAILED(
         WUNPLMPrdRepServices::CreateReferenceRepresentation(sDiscipline, sUsage, {}, context, representation));
-    const WUNIPLMRepServices_var hRepService = representation;
-    ZUV_ASSERT(hRepService != NULL_var);
+    const WUNIPLMRepServices_var repServices = representation;
+    QOR_ASSERT_AS("hRepService != NULL_var", repServices != NULL_var);
     ZUVBaseUnknown_var described;
-    const HRESULT result = hRepService->GetAssociatedObject(described);
+    const HRESULT result = repServices->GetAssociatedObject(described);
     library = described;
     return library ? result : E_UNEXPECTED;
 }

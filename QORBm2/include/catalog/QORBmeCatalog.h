@@ -50,7 +50,7 @@ private:
 
     bool _loadWasTried = false;
     QORBmeCatalogHT _entries;
-    QORBmeCatalogEntry* _FirstRootEntry = nullptr;
+    QORBmeCatalogEntry* _firstRoot = nullptr;
 };
 
 /// Loads the catalog at the first call of the process. Every later call answers S_FALSE, even after a failed load.

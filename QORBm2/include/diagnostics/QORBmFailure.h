@@ -36,6 +36,13 @@ QORBM2_EXPORT HRESULT QORAccessDeniedFct(const char* message, const ZUVError* er
 /// Prints the exit banner and ends the process.
 [[noreturn]] QORBM2_EXPORT void QORExit(int code, const ZUVError* error, const char* file, int line);
 
+/// Hands out an object: S_OK when there is one, else the failure banner of the diagnostic and E_FAIL.
+template <class Handle, class Object>
+HRESULT HandOut(Handle& answer, Object&& object, Diagnostic diagnostic = Diagnostic::FailedCall) {
+    answer = static_cast<Object&&>(object);
+    return answer ? S_OK : QORFailedIdFct(diagnostic);
+}
+
 // The ways to give up, besides the host's silent RETURN_IF_FAILED and its fatal ZUV_ASSERT.
 
 /// When the call fails: raises the soft assertion and returns the call's code.

@@ -26,7 +26,7 @@ public:
 
     /// Whether both objects have a document, and not the same one.
     static bool IsInterDocLink(const ZUVBaseUnknown_var& first, const ZUVBaseUnknown_var& second);
-    /// Finds nothing: a startup is no longer looked up without the name of its catalog.
+    /// Finds nothing: a startup is looked up only with the name of its catalog.
     static ZUVISpecObject_var RetrieveStartupUsingFormerAPI(const ZUVUnicodeString& name,
                                                             const ZUVIContainer_var& container);
 };

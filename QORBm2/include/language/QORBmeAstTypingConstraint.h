@@ -15,7 +15,12 @@ using QORBmeInferredTypesMap = ZUVOmxBaseMap<ZUVBaseUnknown*, unsigned>;
 /// Variables that must have one type, and what their surroundings say about it.
 class QORBM2_EXPORT QORBmeAstTypingConstraint {
 public:
-    using NodeEntities = std::unordered_map<const QORBmeAstNode*, ZUVBaseUnknown*>;
+    /// The entity that a variable node names, and the type that it declares.
+    struct Use {
+        ZUVBaseUnknown* entity;
+        QORBmDataType declared;
+    };
+    using NodeEntities = std::unordered_map<const QORBmeAstNode*, Use>;
 
     /// Any scalar type is compatible at first.
     QORBmeAstTypingConstraint();

@@ -10,7 +10,7 @@ public:
     static bool AssertIfHackIsRemovingExternalLinksDuringContainerInit();
     /// True unless Reactivate_HackRemovingExternalLinksDuringContainerInit is set.
     static bool IsHackRemovingExternalLinksDuringContainerInitDeactivated();
-    /// Always false: WorkspaceInitWithoutBM1MigrationAndInstanceRecovery no longer has any effect.
+    /// Always false: the variable WorkspaceInitWithoutBM1MigrationAndInstanceRecovery has no effect.
     static bool IsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery();
     /// Whether LinkageRemovedBetweenLibWspAndBehaviorWsp is set.
     static bool IsLinkageRemovedBetweenLibWspAndBehaviorWsp();
@@ -18,7 +18,6 @@ public:
     static bool RemoveGhostInstructionsDuringBM1Migration();
 
 private:
-    static const bool _bIsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery;
     static const bool _bIsHackRemovingExternalLinksDuringContainerInitDeactivated;
     static const bool _bAssertIfHackIsRemovingExternalLinksDuringContainer;
     static const bool _bRemoveGhostInstructionsDuringBM1Migration;

@@ -21,5 +21,5 @@ public:
     HRESULT PropagateComponentState(ComponentState from, ComponentState to);
 
 private:
-    QORIBmWorkspace_var _hWorkspace;
+    QORIBmWorkspace_var _workspace;
 };

@@ -82,16 +82,18 @@ public:
     virtual HRESULT RunLinkageCheck() = 0;
     /// The first main procedure of the principal type. E_FAIL when there is none.
     virtual HRESULT GetPrincipalMainProcedure(QORIBmeCoreMainProcedure_var& procedure) = 0;
-    virtual HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                       const ZUVBaseUnknown_var& target) = 0;
+    virtual HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                       const ZUVBaseUnknown_var& reference) = 0;
     /// Makes a pasted principal, sub- or scenario procedure an ordinary main procedure.
     virtual HRESULT NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) = 0;
-    virtual HRESULT PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) = 0;
-    virtual HRESULT PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) = 0;
-    virtual HRESULT PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) = 0;
-    virtual HRESULT PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) = 0;
-    virtual HRESULT PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                 const ZUVBaseUnknown_var& target) = 0;
+    virtual HRESULT PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) = 0;
+    virtual HRESULT PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                               const ZUVBaseUnknown_var& reference) = 0;
+    virtual HRESULT PasteTimer(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                               const ZUVBaseUnknown_var& reference) = 0;
+    virtual HRESULT PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) = 0;
+    virtual HRESULT PasteGroupIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                 const ZUVBaseUnknown_var& reference) = 0;
     /// Makes a pasted IO an external one and drops the system values that editors left on it.
     virtual HRESULT ResetIOEditorValues(const ZUVBaseUnknown_var& io) = 0;
     /// S_FALSE when there is no data set and `create` is false.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "interfaces/entity/QORBmScopingMode.h"
+#include "shared/QORBmeStamp.h"
 
 class QORBmeExpressionSemanticParameters;
 ZUV_FORWARD(QORIBmeCoreScoping);
@@ -38,8 +41,20 @@ protected:
     /// Tells the caller of a check about an error of the language, and answers S_OK.
     static HRESULT ReportLanguageError(const QORBmeExpressionParsingError& error, Severity* severity,
                                        ZUVUnicodeString* message);
+    /// For `Invalidate`: the names of the dropped tree are resolved again.
+    void ForgetResolvedNames() { _resolved.reset(); }
 
 private:
+    /// The names of one node as they were resolved, kept until anything changes anywhere: a typing pass and the
+    /// expression's own check resolve the same names in one status request.
+    struct ResolvedNames {
+        const QORBmeAstNode* node = nullptr;
+        HRESULT result = S_OK;
+        QORBmeIdentifierMap entities;
+        QORBmeStamp stamp;
+    };
+
     ZUVBaseUnknown_var _owner;
     QORBmScopingMode _mode = QORBmScopingMode::Owner;
+    std::unique_ptr<ResolvedNames> _resolved;
 };

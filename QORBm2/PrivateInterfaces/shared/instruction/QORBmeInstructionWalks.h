@@ -3,6 +3,7 @@
 // The two walks through instructions. A kind only says what lies directly below it; the walks keep their own stack, so
 // neither deep nesting nor a long chain of calls exhausts the thread's.
 
+#include <functional>
 #include <vector>
 
 #include "core/instruction/QORIBmeCoreInstructionNavigate.h"
@@ -12,10 +13,14 @@
 class NavigableInstruction : public virtual QORIBmeCoreInstructionNavigate {
 public:
     HRESULT GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid, bool recursive) override;
+    /// Shows `visit` the features below this one, in the order of `GetSubInstructions`; stops at its first failure.
+    HRESULT VisitSubEntries(const std::function<HRESULT(const ZUVBaseUnknown_var&)>& visit, bool recursive);
 
     /// Appends the features that are listed as directly below this one.
     virtual HRESULT ListEntries(std::vector<ZUVBaseUnknown_var>& entries) = 0;
 };
+
+class WalkableInstruction;
 
 /// What a visitor's walk does inside one instruction, in order.
 class WalkPlan {
@@ -28,6 +33,8 @@ public:
     void VisitBranch(const ZUVBaseUnknown_var& branch, const QORBmeCoreInstructionVisitor& visitor);
     /// Enters the main sequence of a core procedure; E_UNEXPECTED for any other object.
     HRESULT EnterProcedure(const ZUVBaseUnknown_var& procedure);
+    /// The walk inside an instruction, if it can be entered; else null, and entering it does nothing.
+    static WalkableInstruction* Walkable(ZUVBaseUnknown* instruction);
 
     /// Carries the plan out, with the plans of all that it enters.
     HRESULT Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) &&;

@@ -11,6 +11,7 @@
 #include "interfaces/workspace/QORIBmWorkspaceAccess.h"
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBm2MigrationTransaction.h"
+#include "shared/QORBmeInvariant.h"
 #include "workspace/QORBmeInsideRepManager.h"
 #include "workspace/QORIBmeWorkspaceAccess.h"
 
@@ -80,15 +81,15 @@ public:
 
 private:
     QORIBmeWorkspaceAccess_var Engine() {
-        const QORIBmeWorkspaceAccess_var hBmeAccess = this;
-        ZUV_ASSERT(hBmeAccess != NULL_var);
-        return hBmeAccess;
+        const QORIBmeWorkspaceAccess_var access = this;
+        QOR_ASSERT_AS("hBmeAccess != NULL_var", access != NULL_var);
+        return access;
     }
 
     QORIPLMWorkspaceRep_var OlderModel() {
-        const QORIPLMWorkspaceRep_var hWorkspaceRep = this;
-        ZUV_ASSERT(hWorkspaceRep != NULL_var);
-        return hWorkspaceRep;
+        const QORIPLMWorkspaceRep_var workspaceRep = this;
+        QOR_ASSERT_AS("hWorkspaceRep != NULL_var", workspaceRep != NULL_var);
+        return workspaceRep;
     }
 
     HRESULT FindInEngine(QORIBmWorkspace_var& workspace) {
@@ -105,12 +106,12 @@ private:
         return result;
     }
 
-    HRESULT FindInOlderModel(QORIBmWorkspace_var& ohWorkspace) {
+    HRESULT FindInOlderModel(QORIBmWorkspace_var& workspace) {
         ZUVBaseUnknown_var found;
         OlderModel()->FindWorkspace(found);
         if (!found) return S_FALSE;
-        ohWorkspace = found;
-        ZUV_ASSERT(ohWorkspace != NULL_var);
+        workspace = found;
+        QOR_ASSERT_AS("ohWorkspace != NULL_var", workspace != NULL_var);
         return S_OK;
     }
 
@@ -119,8 +120,7 @@ private:
         const HRESULT result = OlderModel()->FindOrCreateWorkspace(initClass, found);
         RETURN_IF_FAILED(result);
         workspace = found;
-        if (!workspace)
-            ZUVFatalError("AssertionFailed:WORKSPACE_NOT_SUPPORTING_ITF_QORIBmWorkspace", __FILE__, __LINE__);
+        QOR_ASSERT_AS("WORKSPACE_NOT_SUPPORTING_ITF_QORIBmWorkspace", workspace);
         return result;
     }
 };

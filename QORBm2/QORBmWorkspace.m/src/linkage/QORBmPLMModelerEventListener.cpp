@@ -53,18 +53,18 @@ QORIBmBehavior_var ExistingBehaviorOf(const QORIBmBehavioral_var& resource) {
     return resource && resource->GetExistingBehavior(behavior) == S_OK ? behavior : nullptr;
 }
 
-QORIBmBehavior_var BehaviorInForceAt(const QORIBmBehavioral_var& hTargetResBeh) {
-    ZUV_ASSERT(hTargetResBeh != NULL_var);
-    return ExistingBehaviorOf(hTargetResBeh);
+QORIBmBehavior_var BehaviorInForceAt(const QORIBmBehavioral_var& target) {
+    QOR_ASSERT_AS("hTargetResBeh != NULL_var", target != NULL_var);
+    return ExistingBehaviorOf(target);
 }
 
 /// Empty when the resource has no behaviour.
 QORIBmInstantiator_var InstantiatorOfUser(const QORIBmBehavioral_var& user) {
     const QORIBmBehavior_var behavior = ExistingBehaviorOf(user);
     if (!behavior) return nullptr;
-    QORIBmInstantiator_var hUsingInstantiator = behavior;
-    ZUV_ASSERT(hUsingInstantiator != NULL_var);
-    return hUsingInstantiator;
+    QORIBmInstantiator_var instantiator = behavior;
+    QOR_ASSERT_AS("hUsingInstantiator != NULL_var", instantiator != NULL_var);
+    return instantiator;
 }
 
 /// The occurrences of the resources in a group or a tool holder; none for any other resource.
@@ -87,9 +87,9 @@ HRESULT ChangeEachUse(const QORIBmBehavior_var& target, const ZUVListValZUVBaseU
     HRESULT result = target->HasAssociatedRep(contextual);
     QOR_ASSERT_AS("iListUsedOcc.Size() == nbUse", occurrences.Size() == users.Size());
     for (int position = 1; position <= users.Size() && SUCCEEDED(result); ++position) {
-        const QORIBmBehavioral_var hUsingResBeh = users[position];
-        ZUV_ASSERT(hUsingResBeh != NULL_var);
-        change(hUsingResBeh, occurrences[position], contextual ? nullptr : occurrences[position], result);
+        const QORIBmBehavioral_var user = users[position];
+        QOR_ASSERT_AS("hUsingResBeh != NULL_var", user != NULL_var);
+        change(user, occurrences[position], contextual ? nullptr : occurrences[position], result);
     }
     return result;
 }
@@ -147,9 +147,9 @@ void QORBmPLMModelerEventListener::_Process(ZUVPLMActionType action, ZUVPLMEntit
 }
 
 void QORBmPLMModelerEventListener::UnlinkRepresentation(const ZUVIPLMNavRepReference_var& representation) {
-    const QORIBmBehavioral_var hRepRefBeh = representation;
-    if (representation) ZUV_ASSERT(hRepRefBeh != NULL_var);
-    const QORIBmBehavior_var behavior = ExistingBehaviorOf(hRepRefBeh);
+    const QORIBmBehavioral_var represented = representation;
+    if (representation) QOR_ASSERT_AS("hRepRefBeh != NULL_var", represented != NULL_var);
+    const QORIBmBehavior_var behavior = ExistingBehaviorOf(represented);
     if (!behavior) return;
 
     ZUVBaseUnknown_var resource;
@@ -208,12 +208,12 @@ void QORBmPLMModelerEventListenerAsync::_Process(ZUVPLMActionType action, ZUVPLM
     const ZUVIPLMNavReference_var reference = instance ? instance->GetReference() : nullptr;
     if (!reference) return;
 
-    const QORIBmBehavioral_var hRessInstBeh = reference;
-    ZUV_ASSERT(hRessInstBeh != NULL_var);
-    LinkResource(hRessInstBeh, entity);
-    for (const QORIBmBehavioral_var hCurrentResBeh : ListHeldResources(reference)) {
-        ZUV_ASSERT(hCurrentResBeh != NULL_var);
-        if (FAILED(LinkResource(hCurrentResBeh, hCurrentResBeh))) return;
+    const QORIBmBehavioral_var instanced = reference;
+    QOR_ASSERT_AS("hRessInstBeh != NULL_var", instanced != NULL_var);
+    LinkResource(instanced, entity);
+    for (const QORIBmBehavioral_var held : ListHeldResources(reference)) {
+        QOR_ASSERT_AS("hCurrentResBeh != NULL_var", held != NULL_var);
+        if (FAILED(LinkResource(held, held))) return;
     }
 }
 

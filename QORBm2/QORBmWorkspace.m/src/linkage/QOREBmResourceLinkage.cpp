@@ -68,7 +68,7 @@ HRESULT SearchDownwards(const ZUVIPLMNavReference& holder, const ZUVInstancePath
             QOR_EXPECT(occurrence);
             occurrences.Append(occurrence);
         }
-        if (IsHolder(type)) RETURN_IF_FAILED(SearchDownwards(*resource, childPath, occurrences));
+        if (IsHolder(type)) QOR_TRY(SearchDownwards(*resource, childPath, occurrences));
     }
     return S_OK;
 }
@@ -109,11 +109,12 @@ public:
         if (const ZUVIPLMNavInstance_var instance = this) {
             const ZUVIPLMNavReference_var reference = instance->GetReference();
             QOR_EXPECT(reference);
-            return SearchDownwards(*reference, {instance}, occurrences);
+            QOR_TRY(SearchDownwards(*reference, {instance}, occurrences));
+        } else if (const ZUVIPLMNavReference_var reference = this) {
+            QOR_TRY(SearchDownwards(*reference, {}, occurrences));
         }
         // An occurrence lists nothing.
-        const ZUVIPLMNavReference_var reference = this;
-        return reference ? SearchDownwards(*reference, {}, occurrences) : S_OK;
+        return S_OK;
     }
 };
 
@@ -135,7 +136,14 @@ bool QORBmBehaviorLinkageUtility::IsUsedRscOccurrenceCandidateForLinkage(const Z
         return false;
     }
     for (auto ancestor = occurrence->GetFather(); ancestor && ancestor->GetFather(); ancestor = ancestor->GetFather()) {
-        if (!IsHolder(ResourceTypeOf(ancestor->GetReference()))) return false;
+        const ZUVIPLMNavReference_var product = ancestor->GetReference();
+        const WUNIPLMRMResourceAttributes_var resource = product;
+        WUNResourceType type{};
+        if (!product || (resource && FAILED(resource->GetResourceType(type)))) {
+            ZUV_SOFT_ASSERTION();
+            return false;
+        }
+        if (!resource || !IsHolder(type)) return false;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "linkage/QORIBmContextualBehaviorDataTransfer.h"
 #include "migration/QORBmWorkspaceBindingParams.h"
 #include "schema/QORBmConstants.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ private:
         if (!representation || FAILED(result)) result = behavioral->GetBehaviorRep(representation, lookup);
         if (result != S_OK) return result;
 
-        const WUNIPLMBmPrivateBehavioral_var hRepBehavioral = WUNIPLMRefReps_var(representation);
-        ZUV_ASSERT(hRepBehavioral != NULL_var);
-        return hRepBehavioral->GetWorkspace(
+        const WUNIPLMBmPrivateBehavioral_var represented = WUNIPLMRefReps_var(representation);
+        QOR_ASSERT_AS("hRepBehavioral != NULL_var", represented != NULL_var);
+        return represented->GetWorkspace(
             workspace, sDiscipline, sUsage,
             {.create = lookup.create, .type = lookup.type, .secondOption = lookup.secondOption});
     }

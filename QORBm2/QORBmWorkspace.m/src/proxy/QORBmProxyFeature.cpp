@@ -15,15 +15,15 @@ HRESULT QORBmProxyAttribute::Link(const ZUVBaseUnknown_var& object, int position
 }
 
 ZUVISpecObject_var FeatureOfProxy(const ZUVBaseUnknown& proxy) {
-    const ZUVISpecObject_var hMeSpecObj = &proxy;
-    ZUV_ASSERT(hMeSpecObj != NULL_var);
-    return hMeSpecObj;
+    const ZUVISpecObject_var feature = &proxy;
+    QOR_ASSERT_AS("hMeSpecObj != NULL_var", feature != NULL_var);
+    return feature;
 }
 
 void RedrawProxy(const ZUVBaseUnknown& proxy) {
-    const ZUVIRedrawEvent_var hRedrawEvent = &proxy;
-    ZUV_ASSERT(hRedrawEvent != NULL_var);
-    hRedrawEvent->Redraw();
+    const ZUVIRedrawEvent_var redraw = &proxy;
+    QOR_ASSERT_AS("hRedrawEvent != NULL_var", redraw != NULL_var);
+    redraw->Redraw();
 }
 
 HRESULT AnnounceProxyWrite(const ZUVBaseUnknown& proxy, QORBmProxyNotification::Kind kind, HRESULT result) {

@@ -61,10 +61,10 @@ HRESULT CreateTimeParameter(const ZUVBaseUnknown& proxy, Access::Key key, ZUVIVb
 }
 
 HRESULT ValuateTimeParameter(const ZUVBaseUnknown& proxy, Access::Key key, double time) {
-    ZUVIVbrParm_var hParam = FindTimeParameter(proxy, key);
-    if (!hParam) RETURN_IF_FAILED(CreateTimeParameter(proxy, key, hParam));
-    ZUV_ASSERT(hParam != NULL_var);
-    return hParam->Valuate(time);
+    ZUVIVbrParm_var timeParameter = FindTimeParameter(proxy, key);
+    if (!timeParameter) RETURN_IF_FAILED(CreateTimeParameter(proxy, key, timeParameter));
+    QOR_ASSERT_AS("hParam != NULL_var", timeParameter != NULL_var);
+    return timeParameter->Valuate(time);
 }
 
 class QOREBmActivityProxy final : public QORExtIBmActivityProxy {};
@@ -74,10 +74,10 @@ class QOREBmActivityProxy final : public QORExtIBmActivityProxy {};
 ZUV_EXTENSION(QOREBmActivityProxy, "PhysicalActivity", BOA(QORIBmActivityProxy));
 
 HRESULT QORExtIBmActivityProxy::GetAttachedActivity(QORIBmActivity_var& activity) {
-    const QORILcmProxy_var hMeProxy = this;
-    ZUV_ASSERT(hMeProxy != NULL_var);
+    const QORILcmProxy_var lcmProxy = this;
+    QOR_ASSERT_AS("hMeProxy != NULL_var", lcmProxy != NULL_var);
     ZUVBaseUnknown_var pointed;
-    const HRESULT result = hMeProxy->GetLogicEntity(pointed);
+    const HRESULT result = lcmProxy->GetLogicEntity(pointed);
     activity = pointed;
     return activity ? result : E_INVALIDARG;
 }
@@ -122,9 +122,9 @@ HRESULT QORExtIBmActivityProxy::GetMovingObject(ZUVBaseUnknown_var& object, int 
 }
 
 HRESULT QORExtIBmActivityProxy::GetFixedObject(ZUVBaseUnknown_var& object) {
-    const WUNIPLMAssociatedRep_var hMeAssocRep = this;
-    ZUV_ASSERT(hMeAssocRep != NULL_var);
-    return hMeAssocRep->GetAssociatedObject(object);
+    const WUNIPLMAssociatedRep_var associated = this;
+    QOR_ASSERT_AS("hMeAssocRep != NULL_var", associated != NULL_var);
+    return associated->GetAssociatedObject(object);
 }
 
 HRESULT QORExtIBmActivityProxy::SetTrajectoryTable(const ZUVBaseUnknown_var& table) {

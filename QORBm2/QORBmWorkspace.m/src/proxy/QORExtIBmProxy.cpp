@@ -10,6 +10,7 @@
 #include "schema/BmeKeys.h"
 #include "schema/QORBmConstants.h"
 #include "schema/ZUVKeySetProcessModel.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ class QOREBmProxy final : public QORExtIBmProxy {};
 ZUV_EXTENSION(QOREBmProxy, "QORLcmProxy", BOA(QORIBmProxy));
 
 HRESULT QORExtIBmProxy::GetLogicEntity(QORIBmEntity_var& entity) {
-    const QORILcmProxy_var hMeLcmProxy = this;
-    ZUV_ASSERT(hMeLcmProxy != NULL_var);
+    const QORILcmProxy_var lcmProxy = this;
+    QOR_ASSERT_AS("hMeLcmProxy != NULL_var", lcmProxy != NULL_var);
     ZUVBaseUnknown_var pointed;
-    const HRESULT result = hMeLcmProxy->GetLogicEntity(pointed);
+    const HRESULT result = lcmProxy->GetLogicEntity(pointed);
     entity = pointed;
     return result == S_OK && !entity ? E_INVALIDARG : result;
 }

@@ -3,6 +3,7 @@
 #include "host/feature/link/ZUVOmbLinkServices.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "proxy/QORBmProxyFeature.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ void TellPointingProxiesOfRemoval(const ZUVBaseUnknown_var& proxy) {
 }  // namespace
 
 void QORExtIBmProxyLifeCycle::remove(int closeContext) {
-    const ZUVISpecObject_var hMeSpec = this;
-    ZUV_ASSERT(hMeSpec != NULL_var);
+    const ZUVISpecObject_var feature = this;
+    QOR_ASSERT_AS("hMeSpec != NULL_var", feature != NULL_var);
     if (closeContext != 0) return ZUVSpecLifeCycleObjectExt::remove(closeContext);
     if (IsNull()) return;
 
@@ -26,7 +27,7 @@ void QORExtIBmProxyLifeCycle::remove(int closeContext) {
     TellPointingProxiesOfRemoval(this);
     QORBmProxyNotificationDispatcher::Dispatch(QORBmProxyNotification::Kind::BeforeRemove, this);
     // An owner that holds the proxy in an attribute merely lets go of it.
-    if (const ZUVISpecObject_var owner = hMeSpec->GetFather()) owner->RemoveChild(hMeSpec);
+    if (const ZUVISpecObject_var owner = feature->GetFather()) owner->RemoveChild(feature);
     ZUVSpecLifeCycleObjectExt::remove(0);
     QORBmProxyNotificationDispatcher::Dispatch(QORBmProxyNotification::Kind::AfterRemove, this);
     RedrawProxy(*this);

@@ -2,8 +2,6 @@
 
 #include "host/base/ZUVSystem.h"
 
-const bool QORBm2Activation::_bIsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery =
-    ZUVGetEnv("WorkspaceInitWithoutBM1MigrationAndInstanceRecovery") != nullptr;
 const bool QORBm2Activation::_bIsHackRemovingExternalLinksDuringContainerInitDeactivated =
     ZUVGetEnv("Reactivate_HackRemovingExternalLinksDuringContainerInit") == nullptr;
 const bool QORBm2Activation::_bAssertIfHackIsRemovingExternalLinksDuringContainer =

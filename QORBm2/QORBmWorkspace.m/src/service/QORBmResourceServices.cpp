@@ -9,6 +9,7 @@
 #include "interfaces/workspace/QORIBmWorkspaceAccess.h"
 #include "interfaces/workspace/QORIBmWorkspacePrivateAccess.h"
 #include "migration/QORIBm1Migration.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ HRESULT ListProxiesOfWorkspace(const QORIBmWorkspacePrivateAccess_var& workspace
 
 HRESULT QORBmResourceServices::BM1ToBM2MigrationForKWZR(const WUNIPLMRefReps_var& resource) {
     if (!resource) return E_INVALIDARG;
-    const QORIBmBehavioral_var hBehavioral = resource;
-    ZUV_ASSERT(hBehavioral != NULL_var);
+    const QORIBmBehavioral_var behavioral = resource;
+    QOR_ASSERT_AS("hBehavioral != NULL_var", behavioral != NULL_var);
     QORIBmBehavior_var behavior;
-    const HRESULT found = hBehavioral->GetBehavior(behavior, /*create=*/false);
+    const HRESULT found = behavioral->GetBehavior(behavior, /*create=*/false);
     if (!behavior) return E_FAIL;
     const QORIBm1BehaviorMigration_var migration = behavior;
     return SUCCEEDED(found) && migration ? migration->MigrateBehavior() : found;

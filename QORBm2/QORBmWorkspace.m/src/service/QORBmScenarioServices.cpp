@@ -8,6 +8,7 @@
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
 #include "interfaces/workspace/QORIBmWorkspace.h"
 #include "migration/QORIBm1Migration.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ HRESULT TrySimulationWorkspace(const ZUVISimRepManager_var& manager, HRESULT (In
 HRESULT QORBmScenarioServices::FindOrCreateSimulationWorkspace(const ZUVISimRepManager_var& manager,
                                                                QORIBmSimulationWorkspace_var& workspace, bool create) {
     if (!manager) return E_INVALIDARG;
-    const WUNIPLMBmPrivateBehavioral_var hPrivateBehavioral = manager;
-    ZUV_ASSERT(hPrivateBehavioral != NULL_var);
+    const WUNIPLMBmPrivateBehavioral_var behavioral = manager;
+    QOR_ASSERT_AS("hPrivateBehavioral != NULL_var", behavioral != NULL_var);
     ZUVBaseUnknown_var found;
-    const HRESULT result = hPrivateBehavioral->GetWorkspace(found, {.create = create});
+    const HRESULT result = behavioral->GetWorkspace(found, {.create = create});
     if (FAILED(result) || result == S_FALSE) return result;
     workspace = found;
     return workspace ? result : QORFailedIdFct(Diagnostic::MissingObject);

@@ -12,9 +12,10 @@
 #include "interfaces/procedure/QORIBmMainProcedure.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "schema/BmeKeys.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/QORExtIBmeCoreNamingServer.h"
 
 namespace {
@@ -39,9 +40,9 @@ HRESULT QOREBmeCoreBehavior::ChangeComponentState(ComponentState from, Component
 // Where the behaviour lives.
 
 HRESULT QOREBmeCoreBehavior::GetWorkspaceInitClass(ZUVString& initClass) {
-    const QORIBmeWorkspace_var hBmeWorkspace = WorkspaceOf(this);
-    ZUV_ASSERT(hBmeWorkspace != NULL_var);
-    return hBmeWorkspace->GetInitClass(initClass);
+    const QORIBmeWorkspace_var workspace = WorkspaceOf(this);
+    QOR_ASSERT_AS("hBmeWorkspace != NULL_var", workspace != NULL_var);
+    return workspace->GetInitClass(initClass);
 }
 
 HRESULT QOREBmeCoreBehavior::IsPspWorkspace(bool& isPspWorkspace) {
@@ -58,9 +59,9 @@ HRESULT QOREBmeCoreBehavior::GetPLMComponent(ZUVIPLMComponent_var& component) {
 }
 
 HRESULT QOREBmeCoreBehavior::GetFather(ZUVBaseUnknown_var& container) {
-    const ZUVISpecObject_var hSpec = this;
-    ZUV_ASSERT(hSpec != NULL_var);
-    container = hSpec->GetFeatContainer();
+    const ZUVISpecObject_var feature = this;
+    QOR_ASSERT_AS("hSpec != NULL_var", feature != NULL_var);
+    container = feature->GetFeatContainer();
     return S_OK;
 }
 
@@ -80,11 +81,11 @@ HRESULT QOREBmeCoreBehavior::CreateMainProcedure(const ZUVUnicodeString& name, Q
     return InCreationScope(procedure, [&](QORBmeCreatedObjects& created) {
         QOR_TRY(CreateOwnedEntity({this, Key::BehaviorMainProcedures, append ? kAppend : 0}, kind, options, procedure,
                                   created));
-        const QORIBmeCoreProcedure_var hCoreProcedure = CoreOf(procedure);
-        ZUV_ASSERT(hCoreProcedure != NULL_var);
-        QOR_TRY(hCoreProcedure->SetTypeValue(QORBmeProcedureType::Ordinary));
+        const QORIBmeCoreProcedure_var core = CoreOf(procedure);
+        QOR_ASSERT_AS("hCoreProcedure != NULL_var", core != NULL_var);
+        QOR_TRY(core->SetTypeValue(QORBmeProcedureType::Ordinary));
         QORIBmSequence_var body;
-        return hCoreProcedure->CreateMainInstruction(body, created);
+        return core->CreateMainInstruction(body, created);
     });
 }
 
@@ -104,7 +105,7 @@ std::vector<ZUVISpecObject_var> QOREBmeCoreBehavior::MainProceduresOf(QORBmeProc
 HRESULT QOREBmeCoreBehavior::ListMainProceduresOfType(QORBmMainProcedureType type,
                                                       ZUVListValZUVBaseUnknown_var& procedures) {
     QORBmeProcedureType storedType = QORBmeProcedureType::None;
-    RETURN_IF_FAILED(QORBmeMainProcedureServices::ToCoreProcedureType(type, storedType));
+    RETURN_IF_FAILED(kStoredMainProcedureTypes.ToStored(type, storedType));
     procedures.RemoveAll();
     for (const ZUVISpecObject_var& procedure : MainProceduresOf(storedType)) procedures.Append(FrontOf(procedure));
     return S_OK;
@@ -128,11 +129,11 @@ HRESULT QOREBmeCoreBehavior::ListMainInstructions(ZUVListValZUVBaseUnknown_var& 
     RETURN_IF_FAILED(ListMainProcedures(procedures));
 
     ZUVListValZUVBaseUnknown_var found;
-    for (const QORIBmProcedure_var hProc : procedures) {
-        ZUV_ASSERT(hProc != NULL_var);
+    for (const QORIBmProcedure_var procedure : procedures) {
+        QOR_ASSERT_AS("hProc != NULL_var", procedure != NULL_var);
         QORIBmSequence_var body;
         // Only a damaged file has a procedure without body.
-        QOR_EXPECT(SUCCEEDED(hProc->GetMainInstruction(body)) && body);
+        QOR_EXPECT(SUCCEEDED(procedure->GetMainInstruction(body)) && body);
         RETURN_IF_FAILED(body->ListInstructions(found, IID_QORIBmInstruction, /*recursive=*/true));
     }
     if (className)
@@ -144,10 +145,10 @@ HRESULT QOREBmeCoreBehavior::ListMainInstructions(ZUVListValZUVBaseUnknown_var& 
 HRESULT QOREBmeCoreBehavior::ListServices(ZUVListValZUVBaseUnknown_var& services) {
     ZUVListValZUVBaseUnknown_var procedures;
     RETURN_IF_FAILED(ListMainProceduresOfType(QORBmMainProcedureType::Service, procedures));
-    for (const QORIBmMainProcedure_var hMainProc : procedures) {
-        ZUV_ASSERT(hMainProc != NULL_var);
+    for (const QORIBmMainProcedure_var mainProcedure : procedures) {
+        QOR_ASSERT_AS("hMainProc != NULL_var", mainProcedure != NULL_var);
         QORIBmService_var service;
-        if (FAILED(hMainProc->GetService(service)) || !service) return QORFailedIdFct(Diagnostic::FailedCall);
+        if (FAILED(mainProcedure->GetService(service)) || !service) return QORFailedIdFct(Diagnostic::FailedCall);
         services.Append(service);
     }
     return S_OK;
@@ -257,34 +258,34 @@ HRESULT QOREBmeCoreBehavior::ListIOs(ZUVListValZUVBaseUnknown_var& ios, bool exp
 
 // Pasting.
 
-HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                                const ZUVBaseUnknown_var& target) {
-    return PasteOwnedEntity(this, Key::BehaviorMainProcedures, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                                const ZUVBaseUnknown_var& reference) {
+    return PasteOwnedEntity(this, Key::BehaviorMainProcedures, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                      const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetVars, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                      const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetVars, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                        const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetConsts, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                        const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetConsts, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                        const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetTimers, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                        const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetTimers, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                     const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetIOs, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                     const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetIOs, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                                          const ZUVBaseUnknown_var& target) {
-    return Data().Paste(Key::DataSetGroupIOs, feature, mode, target);
+HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                                          const ZUVBaseUnknown_var& reference) {
+    return Data().Paste(Key::DataSetGroupIOs, pasted, mode, reference);
 }
 
 HRESULT QOREBmeCoreBehavior::NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) {

@@ -62,14 +62,15 @@ public:
     HRESULT ListExternalBlocks(ZUVListValZUVBaseUnknown_var& blocks) override;
     HRESULT RunLinkageCheck() override;
     HRESULT GetPrincipalMainProcedure(QORIBmeCoreMainProcedure_var& procedure) override;
-    HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& feature, PasteMode mode,
-                               const ZUVBaseUnknown_var& target) override;
+    HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                               const ZUVBaseUnknown_var& reference) override;
     HRESULT NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) override;
-    HRESULT PasteVar(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
-    HRESULT PasteConst(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
-    HRESULT PasteTimer(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
-    HRESULT PasteIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
-    HRESULT PasteGroupIO(const ZUVBaseUnknown_var& feature, PasteMode mode, const ZUVBaseUnknown_var& target) override;
+    HRESULT PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT PasteTimer(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
+    HRESULT PasteGroupIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                         const ZUVBaseUnknown_var& reference) override;
     HRESULT ResetIOEditorValues(const ZUVBaseUnknown_var& io) override;
     HRESULT GetInstantiator(QORIBmeCoreInstantiator_var& instantiator, bool create) override;
     HRESULT InstantiateInUsingBehaviors() override;

@@ -18,6 +18,7 @@
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ HRESULT InstantiateInUser(const QORIBmBehavior_var& behavior, bool contextual, c
 // The representation.
 
 WUNIPLMRepServices_var QOREBmeCoreBehavior::RepServices() const {
-    const WUNIPLMAssociatedRep_var hAssRep = this;
-    ZUV_ASSERT(hAssRep != NULL_var);
-    return hAssRep->GetRepresentation();
+    const WUNIPLMAssociatedRep_var associated = this;
+    QOR_ASSERT_AS("hAssRep != NULL_var", associated != NULL_var);
+    return associated->GetRepresentation();
 }
 
 HRESULT QOREBmeCoreBehavior::HasAssociatedRep(bool& hasAssociatedRep) {

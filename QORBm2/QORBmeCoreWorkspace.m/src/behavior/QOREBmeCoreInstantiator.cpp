@@ -16,6 +16,7 @@
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
 
 namespace {
@@ -64,9 +65,9 @@ public:
     }
 
     HRESULT ListBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances) override {
-        for (const QORIBmeCoreEntity_var hCoreEntity : QORBmeAttributes(this).Features(Key::DataSetInstances)) {
-            ZUV_ASSERT(hCoreEntity != NULL_var);
-            instances.Append(hCoreEntity->GetLateTypedEntity());
+        for (const QORIBmeCoreEntity_var core : QORBmeAttributes(this).Features(Key::DataSetInstances)) {
+            QOR_ASSERT_AS("hCoreEntity != NULL_var", core != NULL_var);
+            instances.Append(core->GetLateTypedEntity());
         }
         return S_OK;
     }

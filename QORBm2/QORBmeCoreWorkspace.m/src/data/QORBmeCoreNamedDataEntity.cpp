@@ -7,6 +7,7 @@
 #include "interfaces/entity/QORIBmEntity.h"
 #include "language/QORBmeNamingServices.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 
 template <class Finder, class Results>
 HRESULT QORBmeCoreNamedDataEntity::FindUses(const ZUVUnicodeString& name, Results& results) {
@@ -19,9 +20,9 @@ HRESULT QORBmeCoreNamedDataEntity::FindUses(const ZUVUnicodeString& name, Result
 }
 
 HRESULT QORBmeCoreNamedDataEntity::GetName(ZUVUnicodeString& name) {
-    const QORIBmeCoreEntity_var hCoreEntity = this;
-    ZUV_ASSERT(hCoreEntity != NULL_var);
-    name = hCoreEntity->GetID();
+    const QORIBmeCoreEntity_var entity = this;
+    QOR_ASSERT_AS("hCoreEntity != NULL_var", entity != NULL_var);
+    name = entity->GetID();
     return OkIf(!name.empty());
 }
 

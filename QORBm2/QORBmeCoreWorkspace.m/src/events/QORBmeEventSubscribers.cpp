@@ -4,6 +4,7 @@
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/catalog/ZUVFmCatalogFacade.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/plm/ZUVKnowledge.h"
 #include "host/plm/ZUVPLMNavigation.h"
@@ -13,6 +14,7 @@
 #include "workspace/QORExtIBmeCoreWorkspace.h"
 
 ZUV_COMPONENT(QORBmeCoreFeaturesEventSubscriber, "ZUVBaseUnknown");
+ZUV_COMPONENT(QORBmeRootSetEventSubscriber, "ZUVBaseUnknown");
 ZUV_COMPONENT(QORBmeProxyEventSubscriber, "ZUVBaseUnknown");
 ZUV_COMPONENT(QORBmeSimRepModelerEventSubscriber, "ZUVBaseUnknown");
 ZUV_COMPONENT(QORBmeResourceEventSubscriber, "ZUVBaseUnknown");
@@ -20,6 +22,10 @@ ZUV_COMPONENT(QORBmeResourceEventSubscriberAsync, "ZUVBaseUnknown", ZUVIPLMModel
 ZUV_COMPONENT(QORBmeResourceEventSubscriberSync, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
 
 namespace {
+
+/// Moves at every change of a root set, while one subscriber watches them; a kept workspace is valid in one placement.
+constinit std::uint64_t gRootSetPlacement = 0;
+constinit bool gRootSetsWatched = false;
 
 QORIBmeWorkspace_var WorkspaceOfContainer(const WUNIPLMBmWorkspaceSearch_var& container) {
     ZUVBaseUnknown_var workspace;
@@ -29,6 +35,14 @@ QORIBmeWorkspace_var WorkspaceOfContainer(const WUNIPLMBmWorkspaceSearch_var& co
         ZUV_SOFT_ASSERTION();
     }
     return workspace;
+}
+
+/// Whether the container's workspace is the one that its root set names, which only a change of a root set can
+/// change. The workspace of a simulation's container, which its manager names, is searched at every change.
+bool IsNamedByRootSet(const ZUVBaseUnknown_var& container) {
+    const ZUVICbiNavContainer_var navigation = container;
+    ZUVICbiRootSet_var rootSet;
+    return gRootSetsWatched && navigation && SUCCEEDED(navigation->GetRootSet(rootSet));
 }
 
 }  // namespace
@@ -43,17 +57,30 @@ std::optional<QORBmTransactionStep> TransactionStepOf(ZUVOmbUndoRedoEventID even
 }
 
 void QORBmeCatalogEventSubscriber::AddContainer(const ZUVBaseUnknown_var& container) {
-    if (const QORIBmeWorkspace_var workspace = WorkspaceOfContainer(container)) workspace->IncrementCounterVersion();
-    _pendingContainers.Insert(container);
+    if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, _pendingContainers[container])) {
+        workspace->IncrementCounterVersion();
+    }
 }
 
 void QORBmeCatalogEventSubscriber::Flush(ZUVOmbUndoRedoEventID event) {
     // Taken out first, as a client that hears of the refresh may change the model again.
-    for (const ZUVBaseUnknown_var& container : std::exchange(_pendingContainers, {})) {
-        if (const QORIBmeWorkspace_var workspace = WorkspaceOfContainer(container)) {
+    for (const auto& [container, found] : std::exchange(_pendingContainers, {})) {
+        Pending pending = found;
+        if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, pending)) {
             workspace->RefreshAfterTransaction(event);
         }
     }
+}
+
+QORIBmeWorkspace_var QORBmeCatalogEventSubscriber::WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending) {
+    // The search gives nothing for a removed container or workspace, and else what the root set names.
+    const bool isKept = pending.placement == gRootSetPlacement && !container->IsNull() && !pending.workspace->IsNull();
+    if (!isKept) {
+        pending.workspace = WorkspaceOfContainer(container);
+        pending.placement.reset();
+        if (pending.workspace && IsNamedByRootSet(container)) pending.placement = gRootSetPlacement;
+    }
+    return pending.workspace;
 }
 
 QORBmeCatalogEventSubscriber_var QORBmeCatalogEventSubscriber::Watch(std::string_view client, std::string_view catalog,
@@ -75,15 +102,26 @@ HRESULT QORBmeCatalogEventSubscriber::Bind(std::string_view client, std::string_
 }
 
 void QORBmeCatalogEventSubscriber::OnFeatureEvent(ZUVFmEvent& event) {
-    while (const ZUVISpecObject_var feature = event.Next()) {
-        if (!Concerns(*feature)) continue;
-        if (const ZUVBaseUnknown_var container = feature->GetFeatContainer()) AddContainer(container);
-    }
+    while (const ZUVISpecObject_var feature = event.Next()) OnFeature(*feature);
+}
+
+void QORBmeCatalogEventSubscriber::OnFeature(const ZUVISpecObject& feature) {
+    if (!Concerns(feature)) return;
+    if (const ZUVBaseUnknown_var container = feature.GetFeatContainer()) AddContainer(container);
 }
 
 QORBmeCatalogEventSubscriber_var QORBmeCoreFeaturesEventSubscriber::Create() {
     return ZUVMake<QORBmeCoreFeaturesEventSubscriber>()->Watch("QORBmeCoreWorkspace", BmeCoreKey::KEYS.Catalog, true);
 }
+
+QORBmeCatalogEventSubscriber_var QORBmeRootSetEventSubscriber::Create() {
+    QORBmeCatalogEventSubscriber_var subscriber =
+        ZUVMake<QORBmeRootSetEventSubscriber>()->Watch("QORBmeWorkspace", BmeKey::KEYS.Catalog, true);
+    gRootSetsWatched = gRootSetsWatched || subscriber;
+    return subscriber;
+}
+
+void QORBmeRootSetEventSubscriber::OnFeature(const ZUVISpecObject&) { ++gRootSetPlacement; }
 
 QORBmeCatalogEventSubscriber_var QORBmeProxyEventSubscriber::Create() {
     return ZUVMake<QORBmeProxyEventSubscriber>()->Watch("QORLcmPLM", "QORLcmPLM.feat",

@@ -2,6 +2,7 @@
 
 // The subscribers of QORBmeUndoRedoEventNotifier. Each collects changes until it is flushed.
 
+#include <cstdint>
 #include <optional>
 
 #include "host/base/ZUVOmxCollections.h"
@@ -12,6 +13,7 @@
 class ZUVFmEvent;
 class ZUVISpecObject;
 ZUV_FORWARD(QORBmeCatalogEventSubscriber);
+ZUV_FORWARD(QORIBmeWorkspace);
 
 /// What clients are told for an event of the history; nothing for one that does not end a transaction.
 std::optional<QORBmTransactionStep> TransactionStepOf(ZUVOmbUndoRedoEventID event);
@@ -31,18 +33,38 @@ protected:
     QORBmeCatalogEventSubscriber_var Watch(std::string_view client, std::string_view catalog, bool listen);
 
 private:
-    virtual bool Concerns(const ZUVISpecObject&) const { return true; }
+    /// A changed container and the workspace found for it, which holds while no root set changes and neither is
+    /// removed. Without a placement it is searched again.
+    struct Pending {
+        QORIBmeWorkspace_var workspace;
+        std::optional<std::uint64_t> placement;
+    };
 
+    virtual bool Concerns(const ZUVISpecObject&) const { return true; }
+    virtual void OnFeature(const ZUVISpecObject& feature);
+
+    /// The workspace of the container, searched again unless the record still holds it.
+    static QORIBmeWorkspace_var WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending);
     HRESULT Bind(std::string_view client, std::string_view catalog, bool listen);
     void OnFeatureEvent(ZUVFmEvent& event);
 
-    ZUVOmxOrderedOSet<ZUVBaseUnknown_var> _pendingContainers;
+    ZUVOmxBaseMap<ZUVBaseUnknown_var, Pending> _pendingContainers;
 };
 
 /// Watches the engine's own features.
 class QORBmeCoreFeaturesEventSubscriber final : public QORBmeCatalogEventSubscriber {
 public:
     static QORBmeCatalogEventSubscriber_var Create();
+};
+
+/// Watches the root sets, through which containers name their workspaces: any change of one makes every
+/// subscriber search the workspaces of its changed containers again.
+class QORBmeRootSetEventSubscriber final : public QORBmeCatalogEventSubscriber {
+public:
+    static QORBmeCatalogEventSubscriber_var Create();
+
+private:
+    void OnFeature(const ZUVISpecObject& feature) override;
 };
 
 /// Watches proxies.

@@ -56,6 +56,8 @@ HRESULT QORBmeUndoRedoEventNotifier::CreateSubscribers() {
     _resources = ZUVMake<QORBmeResourceEventSubscriber>();
     _features = QORBmeCoreFeaturesEventSubscriber::Create();
     QOR_EXPECT(_features);
+    // Without it every change searches its workspace, which is slower but as right.
+    QORBmeRootSetEventSubscriber::Create();
     _simulations = QORBmeSimRepModelerEventSubscriber::Create();
     QOR_EXPECT(_simulations);
     _proxies = QORBmeProxyEventSubscriber::Create();

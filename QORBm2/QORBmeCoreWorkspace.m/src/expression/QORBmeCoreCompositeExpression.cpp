@@ -45,6 +45,7 @@ HRESULT QORBmeCoreCompositeExpression::RenameIdentifiers(const QORBmeRenameMap& 
 void QORBmeCoreCompositeExpression::Invalidate() {
     _typedNode.Drop();
     _parsed.reset();
+    ForgetResolvedNames();
 }
 
 HRESULT QORBmeCoreCompositeExpressionAdapterForAssignment::CheckTyping(Severity* severity, ZUVUnicodeString* message) {

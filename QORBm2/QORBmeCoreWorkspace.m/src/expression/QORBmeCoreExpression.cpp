@@ -105,6 +105,7 @@ HRESULT QORBmeCoreExpression::RenameIdentifiers(const QORBmeRenameMap& newNames)
 void QORBmeCoreExpression::Invalidate() {
     _typedNode.Drop();
     _parsed.reset();
+    ForgetResolvedNames();
 }
 
 HRESULT QORBmeCoreExpressionAdapterForAttrKey::GetText(ZUVUnicodeString& text) {

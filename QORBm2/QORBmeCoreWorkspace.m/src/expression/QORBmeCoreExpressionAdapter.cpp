@@ -1,6 +1,7 @@
 #include "shared/expression/QORBmeCoreExpressionAdapter.h"
 
 #include "core/behavior/QORIBmeCoreBehavior.h"
+#include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/procedure/QORIBmeCoreScenario.h"
@@ -9,6 +10,7 @@
 #include "language/QORBmeExpressionSemanticParameters.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeErrorMessages.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeMemento.h"
 
 namespace {
@@ -29,13 +31,14 @@ HRESULT FindOutermostScope(const ZUVBaseUnknown_var& feature, ZUVBaseUnknown_var
 }  // namespace
 
 QORBmeCoreExpressionAdapter::QORBmeCoreExpressionAdapter(const ZUVBaseUnknown_var& owner) : _owner(owner) {
-    const ZUVISpecAttrAccess_var _hAttrAccess = owner;
-    ZUV_ASSERT(_hAttrAccess != NULL_var);
+    const ZUVISpecAttrAccess_var access = owner;
+    QOR_ASSERT_AS("_hAttrAccess != NULL_var", access != NULL_var);
 }
 
 void QORBmeCoreExpressionAdapter::SetMode(QORBmScopingMode mode) {
     if (mode == QORBmScopingMode{}) return ZUV_SOFT_ASSERTION();
     _mode = mode;
+    ForgetResolvedNames();
 }
 
 HRESULT QORBmeCoreExpressionAdapter::GetScope(QORIBmeCoreScoping_var& scope) const {
@@ -54,9 +57,27 @@ HRESULT QORBmeCoreExpressionAdapter::GetScope(QORIBmeCoreScoping_var& scope) con
 
 HRESULT QORBmeCoreExpressionAdapter::ResolveIdentifiers(QORBmeAstNode* node, QORBmeIdentifierMap& entities) {
     QOR_EXPECT(node);
-    ZUVListValZUVUnicodeString names;
-    node->GetIdentifiers(names);
-    return ResolveNames(names, entities);
+    const auto resolve = [&] {
+        ZUVListValZUVUnicodeString names;
+        node->GetIdentifiers(names);
+        return ResolveNames(names, entities);
+    };
+    const QORIBmeCoreEntity_var owner = _owner;
+    if (!entities.empty() || !owner) return resolve();
+
+    // Any change to a text, a name, a declaration or the tree moves the counter of some workspace, and with it the
+    // global one.
+    const std::uint32_t counter = owner->GetGlobalCounterVersion();
+    if (_resolved && _resolved->node == node && _resolved->stamp.Matches(counter)) {
+        entities = _resolved->entities;
+        return _resolved->result;
+    }
+    const HRESULT result = resolve();
+    if (FAILED(result)) return result;
+    if (!_resolved) _resolved = std::make_unique<ResolvedNames>();
+    *_resolved = {node, result, entities, {}};
+    _resolved->stamp.Set(counter);
+    return result;
 }
 
 HRESULT QORBmeCoreExpressionAdapter::ResolveNames(const ZUVListValZUVUnicodeString& names,

@@ -12,29 +12,27 @@
 #include "shared/QORBmeSchema.h"
 
 QORBmeCoreEntityInstance::QORBmeCoreEntityInstance(const ZUVBaseUnknown_var& behaviorInstance,
-                                                   const ZUVBaseUnknown_var& ihEntity,
+                                                   const ZUVBaseUnknown_var& definition,
                                                    const QORIBmeCoreEntity_var& data)
-    : QORBmeCoreTransientEntity(behaviorInstance),
-      _pEntityReference(ihEntity),
-      _hCoreEntityReference(CoreOf(ihEntity)) {
+    : QORBmeCoreTransientEntity(behaviorInstance), _definition(definition), _coreDefinition(CoreOf(definition)) {
     QOR_ASSERT_AS("pCoreBehaviorInstance", behaviorInstance);
     QOR_ASSERT_AS("_hCoreBehaviorInstance != NULL_var", Owner());
-    ZUV_ASSERT(ihEntity != NULL_var);
-    ZUV_ASSERT(_pEntityReference);
-    ZUV_ASSERT(_hCoreEntityReference != NULL_var);
+    QOR_ASSERT_AS("ihEntity != NULL_var", definition != NULL_var);
+    QOR_ASSERT_AS("_pEntityReference", _definition);
+    QOR_ASSERT_AS("_hCoreEntityReference != NULL_var", _coreDefinition != NULL_var);
     BindData(data);
-    _hCoreEntityReference->RegisterInstance(this);
+    _coreDefinition->RegisterInstance(this);
 }
 
 QORBmeCoreEntityInstance::~QORBmeCoreEntityInstance() { LeaveDefinition(); }
 
 void QORBmeCoreEntityInstance::LeaveDefinition() {
-    if (_hCoreEntityReference) _hCoreEntityReference->UnregisterInstance(this);
-    _hCoreEntityReference = nullptr;
-    _pEntityReference = nullptr;
+    if (_coreDefinition) _coreDefinition->UnregisterInstance(this);
+    _coreDefinition = nullptr;
+    _definition = nullptr;
 }
 
-bool QORBmeCoreEntityInstance::IsNull() const { return !Owner() || Owner()->IsNull() || _pEntityReference->IsNull(); }
+bool QORBmeCoreEntityInstance::IsNull() const { return !Owner() || Owner()->IsNull() || _definition->IsNull(); }
 
 HRESULT QORBmeCoreEntityInstance::ChangeComponentState(ComponentState from, ComponentState to) {
     // The behaviour instance goes on telling a view whose definition was deleted.
@@ -64,7 +62,7 @@ HRESULT QORBmeCoreEntityInstance::GetFrontOfBehaviorInstance(QORIBmBehaviorInter
     return S_OK;
 }
 
-ZUVBaseUnknown* QORBmeCoreEntityInstance::GetFrontOfDefinition() const { return _pEntityReference.GetImpl(); }
+ZUVBaseUnknown* QORBmeCoreEntityInstance::GetFrontOfDefinition() const { return _definition.GetImpl(); }
 
 QORBmeEntity_var QORBmeCoreEntityInstance::MakeFront() {
     const QORBmeCatalogEntry* const entry = QORBmeCatalog::GetBmeCatalog().GetCatalogEntry(GetLateTypeName());

@@ -9,7 +9,7 @@ ZUV_FORWARD(QORIBmBehaviorInterface);
 class QORBmeCoreEntityInstance : public QORBmeCoreTransientEntity, public QORBmeRegisteredInstance {
 public:
     /// The entity is the front object of the IO or service. A view that is given its data starts concretized.
-    QORBmeCoreEntityInstance(const ZUVBaseUnknown_var& behaviorInstance, const ZUVBaseUnknown_var& ihEntity,
+    QORBmeCoreEntityInstance(const ZUVBaseUnknown_var& behaviorInstance, const ZUVBaseUnknown_var& definition,
                              const QORIBmeCoreEntity_var& data);
     ~QORBmeCoreEntityInstance() override;
 
@@ -17,7 +17,7 @@ public:
     HRESULT ChangeComponentState(ComponentState from, ComponentState to) override;
 
     /// The core object of the IO or service; null once the view is deleted.
-    ZUVBaseUnknown* GetReferencedEntity() const { return _hCoreEntityReference.GetImpl(); }
+    ZUVBaseUnknown* GetReferencedEntity() const { return _coreDefinition.GetImpl(); }
     ZUVBaseUnknown* GetEntityReference() override { return GetReferencedEntity(); }
     /// Null once the view is deleted.
     ZUVBaseUnknown* GetBehaviorInstanceImpl() const { return Owner().GetImpl(); }
@@ -50,6 +50,6 @@ private:
 
     void LeaveDefinition();
 
-    QORBmeEntity_var _pEntityReference;
-    QORIBmeCoreEntityReference_var _hCoreEntityReference;
+    QORBmeEntity_var _definition;
+    QORIBmeCoreEntityReference_var _coreDefinition;
 };

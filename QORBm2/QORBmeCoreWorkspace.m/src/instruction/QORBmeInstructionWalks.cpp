@@ -23,14 +23,25 @@ HRESULT PushInOrder(auto& stack, auto&& append) {
 
 HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid,
                                                  bool recursive) {
+    return VisitSubEntries(
+        [&](const ZUVBaseUnknown_var& feature) {
+            const QORIBmeCoreEntity_var entry = feature;
+            QOR_EXPECT(entry);
+            ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
+            if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
+            return S_OK;
+        },
+        recursive);
+}
+
+HRESULT NavigableInstruction::VisitSubEntries(const std::function<HRESULT(const ZUVBaseUnknown_var&)>& visit,
+                                              bool recursive) {
     std::vector<ZUVBaseUnknown_var> pending;
     RETURN_IF_FAILED(PushInOrder(pending, [&] { return ListEntries(pending); }));
     while (!pending.empty()) {
-        const QORIBmeCoreEntity_var entry = pending.back();
+        const ZUVBaseUnknown_var entry = std::move(pending.back());
         pending.pop_back();
-        QOR_EXPECT(entry);
-        ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
-        if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
+        RETURN_IF_FAILED(visit(entry));
 
         if (!recursive) continue;
         if (auto* const holder =
@@ -56,6 +67,10 @@ HRESULT WalkPlan::EnterProcedure(const ZUVBaseUnknown_var& procedure) {
     return S_OK;
 }
 
+WalkableInstruction* WalkPlan::Walkable(ZUVBaseUnknown* instruction) {
+    return dynamic_cast<WalkableInstruction*>(ZUVCast<QORIBmeCoreInstructionVisitor>(instruction));
+}
+
 HRESULT WalkPlan::Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) && {
     std::ranges::reverse(_steps);
     while (!_steps.empty()) {
@@ -64,8 +79,7 @@ HRESULT WalkPlan::Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& vis
         if (step.action == Action::Visit) {
             if (auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(step.instruction.Get()))
                 visitor.Visit(*instruction);
-        } else if (auto* const entered = dynamic_cast<WalkableInstruction*>(
-                       ZUVCast<QORIBmeCoreInstructionVisitor>(step.instruction.Get()))) {
+        } else if (WalkableInstruction* const entered = Walkable(step.instruction.Get())) {
             QOR_TRY(PushInOrder(_steps, [&] { return entered->PlanWalk(visitor, visited, *this); }));
         }
     }

@@ -19,9 +19,9 @@
 #include "interfaces/instruction/QORIBmInstructionKinds.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "interfaces/procedure/QORIBmService.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/instruction/QORBmeInstructionErrors.h"
 #include "shared/instruction/QORBmeInstructionWalks.h"
 
@@ -297,7 +297,7 @@ public:
                        int position) override {
         loop = nullptr;
         int storedType = 0;
-        RETURN_IF_FAILED(QORBmeLoopServices::ToCoreLoopType(type, storedType));
+        RETURN_IF_FAILED(kStoredLoopTypes.ToStored(type, storedType));
         return Create(QOR_ENTITY_KIND(Loop), loop, position, nullptr, [&](const QORIBmeCoreLoop_var& core, auto&) {
             QOR_REPORT(core->SetCondition(condition));
             QOR_REPORT(core->SetLoopType(type));
@@ -313,7 +313,7 @@ public:
                       const ZUVUnicodeString& to, QORIBmFor_var& loop, int position) override {
         loop = nullptr;
         int storedType = 0;
-        RETURN_IF_FAILED(QORBmeForServices::ToCoreForType(type, storedType));
+        RETURN_IF_FAILED(kStoredForTypes.ToStored(type, storedType));
         return Create(QOR_ENTITY_KIND(For), loop, position, nullptr,
                       [&](const QORIBmeCoreFor_var& core, QORBmeCreatedObjects& created) {
                           QORIBmeEntity_var index;
@@ -441,13 +441,18 @@ private:
     }
 
     HRESULT PlanEntries(const QORBmeCoreInstructionVisitor& visitor, WalkPlan& plan) {
-        for (const QORIBmeCoreInstruction_var entry : Attributes().Features(Key::SequenceInstructions)) {
+        const bool visits = visitor.Has(WalkMode::VisitEntries);
+        for (const ZUVISpecObject_var& feature : Attributes().Features(Key::SequenceInstructions)) {
+            // Most entries hold no instructions: unless the visitor is shown them, the walk has nothing to read there.
+            const bool enters = visitor.Has(WalkMode::Recurse) && WalkPlan::Walkable(feature.Get());
+            if (!visits && !enters) continue;
+            const QORIBmeCoreInstruction_var entry = feature;
             if (!entry) continue;
             bool commented = false;
             if (visitor.Has(WalkMode::SkipCommented)) QOR_TRY(entry->GetCommentStatus(commented));
             if (commented) continue;
-            if (visitor.Has(WalkMode::VisitEntries)) plan.Visit(entry);
-            if (visitor.Has(WalkMode::Recurse)) plan.Enter(entry);
+            if (visits) plan.Visit(entry);
+            if (enters) plan.Enter(entry);
         }
         return S_OK;
     }

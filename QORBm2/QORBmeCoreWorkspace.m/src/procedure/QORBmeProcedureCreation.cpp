@@ -4,14 +4,15 @@
 #include "interfaces/procedure/QORIBmActivity.h"
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 
 HRESULT CompleteNewProcedure(const ZUVBaseUnknown_var& procedure, QORBmeProcedureType type,
                              QORBmeCreatedObjects& created) {
-    const QORIBmeCoreProcedure_var hCoreProcedure = CoreOf(procedure);
-    ZUV_ASSERT(hCoreProcedure != NULL_var);
-    QOR_TRY(hCoreProcedure->SetTypeValue(type));
+    const QORIBmeCoreProcedure_var core = CoreOf(procedure);
+    QOR_ASSERT_AS("hCoreProcedure != NULL_var", core != NULL_var);
+    QOR_TRY(core->SetTypeValue(type));
     QORIBmSequence_var body;
-    return hCoreProcedure->CreateMainInstruction(body, created);
+    return core->CreateMainInstruction(body, created);
 }
 
 HRESULT CreateOwnedLocalActivity(const QORBmePlace& place, const ZUVUnicodeString& name, QORIBmActivity_var& activity,

@@ -22,9 +22,9 @@
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeScope.h"
+#include "shared/QORBmeStoredEnumeration.h"
 
 namespace {
 
@@ -143,13 +143,11 @@ public:
     }
 
     HRESULT GetMainInstruction(QORIBmSequence_var& sequence) override {
-        sequence = FrontOf(Attributes().Feature(Key::ProcedureMainInstruction));
-        return sequence ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(sequence, FrontOf(Attributes().Feature(Key::ProcedureMainInstruction)));
     }
 
     HRESULT GetMainSequence(QORIBmeCoreSequence_var& sequence) override {
-        sequence = Attributes().Feature(Key::ProcedureMainInstruction);
-        return sequence ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(sequence, Attributes().Feature(Key::ProcedureMainInstruction));
     }
 
     // Its place.
@@ -169,10 +167,7 @@ public:
         return OkIf(parent != nullptr);
     }
 
-    HRESULT GetScenario(QORIBmScenario_var& scenario) override {
-        scenario = FrontOf(Owner());
-        return scenario ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
-    }
+    HRESULT GetScenario(QORIBmScenario_var& scenario) override { return HandOut(scenario, FrontOf(Owner())); }
 
     HRESULT GetModelDisplayPath(ZUVUnicodeString&) override { return E_NOTIMPL; }
 
@@ -184,7 +179,8 @@ public:
     }
 
     HRESULT GetMainProcedureType(QORBmMainProcedureType& type) override {
-        return QORBmeMainProcedureServices::ToPublicProcedureType(Type(), type);
+        // A sub-procedure or a scenario procedure has no public role.
+        return FAILED(kStoredMainProcedureTypes.ToPublic(Type(), type)) ? E_INVALIDARG : S_OK;
     }
 
     HRESULT SetTypeValue(QORBmeProcedureType type) override {

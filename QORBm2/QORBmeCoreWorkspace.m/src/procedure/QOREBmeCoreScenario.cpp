@@ -48,13 +48,11 @@ public:
     }
 
     HRESULT GetMainProcedure(QORIBmScenarioProcedure_var& procedure) override {
-        procedure = FrontOf(Attributes().Feature(Key::ScenarioMainProcedure));
-        return procedure ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(procedure, FrontOf(Attributes().Feature(Key::ScenarioMainProcedure)));
     }
 
     HRESULT GetCoreMainProcedure(QORIBmeCoreScenarioProcedure_var& procedure) override {
-        procedure = Attributes().Feature(Key::ScenarioMainProcedure);
-        return procedure ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(procedure, Attributes().Feature(Key::ScenarioMainProcedure));
     }
 
     HRESULT CreateMainProcedure(QORIBmScenarioProcedure_var& procedure, QORBmeCreatedObjects& created) override {

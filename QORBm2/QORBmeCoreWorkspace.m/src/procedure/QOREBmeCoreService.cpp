@@ -10,8 +10,9 @@
 #include "interfaces/procedure/QORIBmService.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/QOREBmeCoreEntityLifeCycle.h"
 
 namespace {
@@ -30,28 +31,26 @@ public:
     }
 
     HRESULT GetMainProcedure(QORIBmMainProcedure_var& procedure) override {
-        ZUVBaseUnknown* const pFather = QORBmeCoreOsmServices::GetParent(this);
-        ZUV_ASSERT(pFather);
-        return AnswerFrontOf(pFather, procedure);
+        ZUVBaseUnknown* const father = QORBmeCoreOsmServices::GetParent(this);
+        QOR_ASSERT_AS("pFather", father);
+        return HandOut(procedure, FrontOf(father));
     }
 
     HRESULT GetServiceType(QORBmServiceType& type) override {
         type = QORBmServiceType::Type0;
-        return QORBmeServiceServices::ToPublicServiceType(Attributes().Integer(Key::ServiceServiceType), type);
+        return kStoredServiceTypes.Read(Attributes(), Key::ServiceServiceType, type);
     }
 
     HRESULT SetServiceType(QORBmServiceType type) override {
-        int stored = 0;
-        RETURN_IF_FAILED(QORBmeServiceServices::ToCoreServiceType(type, stored));
-        QOR_REPORT(Attributes().SetInteger(Key::ServiceServiceType, stored));
-        return S_OK;
+        return kStoredServiceTypes.Write(Attributes(), Key::ServiceServiceType, type);
     }
 
     HRESULT GetBehaviorInterface(QORIBmBehaviorInterface_var& owner) override {
-        return AnswerFrontOf(QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehaviorInterface>(this), owner);
+        return HandOut(owner,
+                       FrontOf(QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehaviorInterface>(this)));
     }
 
-    HRESULT GetPublicService(QORIBmService_var& service) override { return AnswerFrontOf(this, service); }
+    HRESULT GetPublicService(QORIBmService_var& service) override { return HandOut(service, FrontOf(this)); }
 
     HRESULT ListServiceInstances() override {
         const auto behavior = QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreBehavior>(this);
@@ -66,13 +65,6 @@ public:
             QOR_TRY(instance->AddServiceInstance(service));
         }
         return S_OK;
-    }
-
-private:
-    template <class Public>
-    static HRESULT AnswerFrontOf(const ZUVBaseUnknown_var& core, ZUVHandle<Public>& answer) {
-        answer = FrontOf(core);
-        return answer ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
     }
 };
 

@@ -1,11 +1,12 @@
 #include "shared/QORBmeAttributes.h"
 
 #include "feature/QORBmOsmSecured.h"
+#include "shared/QORBmeInvariant.h"
 
 QORBmeAttributes::QORBmeAttributes(const ZUVBaseUnknown_var& object) {
-    const ZUVISpecAttrAccess_var hAttrAccess = object;
-    ZUV_ASSERT(hAttrAccess != NULL_var);
-    _access = hAttrAccess.Get();
+    const ZUVISpecAttrAccess_var access = object;
+    QOR_ASSERT_AS("hAttrAccess != NULL_var", access != NULL_var);
+    _access = access.Get();
 }
 
 const ZUVISpecAttrKey* QORBmeAttributes::Resolve(Descriptor& descriptor) const {

@@ -37,7 +37,7 @@ HRESULT QORBmeScope::FindDataEntity(const ZUVUnicodeString& name, QORIBmDataEnti
     entity = nullptr;
     for (QORBmeScope* scope = this; scope && !entity; scope = scope->EnclosingScope()) {
         QOR_TRY(scope->Refresh());
-        entity = scope->_own->Find(name);
+        entity = scope->_kept->own.Find(name);
     }
     return OkIf(entity != nullptr);
 }
@@ -45,7 +45,7 @@ HRESULT QORBmeScope::FindDataEntity(const ZUVUnicodeString& name, QORIBmDataEnti
 HRESULT QORBmeScope::ListDataEntities(QORBmeVisibleMap& visible) {
     for (QORBmeScope* scope = this; scope; scope = scope->EnclosingScope()) {
         QOR_TRY(scope->Refresh());
-        visible.InsertAll(*scope->_own);
+        visible.InsertAll(scope->_kept->own);
     }
     return S_OK;
 }
@@ -59,10 +59,9 @@ HRESULT QORBmeScope::ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& enti
 }
 
 HRESULT QORBmeScope::Refresh() {
-    return _own.Refresh(QORIBmeCoreEntity_var(this)->GetWorkspaceCounterVersion(),
-                        [this](QORBmeVisibleMap& own) { return ListOwnDataEntities(own); });
-}
-
-QORBmeScope* QORBmeScope::EnclosingScope() const {
-    return dynamic_cast<QORBmeScope*>(QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreScoping>(this).Get());
+    return _kept.Refresh(QORIBmeCoreEntity_var(this)->GetWorkspaceCounterVersion(), [this](Kept& kept) {
+        kept.enclosingHandle = QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreScoping>(this);
+        kept.enclosing = dynamic_cast<QORBmeScope*>(kept.enclosingHandle.Get());
+        return ListOwnDataEntities(kept.own);
+    });
 }

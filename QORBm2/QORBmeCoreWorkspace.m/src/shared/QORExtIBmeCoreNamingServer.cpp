@@ -1,5 +1,8 @@
 #include "shared/QORExtIBmeCoreNamingServer.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "diagnostics/QORBmFailure.h"
 #include "shared/QORBmeAttributes.h"
@@ -9,6 +12,7 @@ namespace {
 
 HRESULT InsertNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
                     ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
+    names.Reserve(names.size() + members.size());
     for (const ZUVISpecObject_var& member : members) {
         if (!member || member == excluded) continue;
         const QORIBmeCoreNaming_var sibling = member;
@@ -18,16 +22,27 @@ HRESULT InsertNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBas
     return S_OK;
 }
 
+/// Whether a name is the wanted one, or the wanted one followed by digits: only those can meet a candidate.
+bool IsNumberedForm(std::string_view name, std::string_view wanted) {
+    if (!name.starts_with(wanted)) return false;
+    name.remove_prefix(wanted.size());
+    return std::all_of(name.begin(), name.end(), [](char each) { return each >= '0' && each <= '9'; });
+}
+
 }  // namespace
 
 HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& entity) {
     QOR_EXPECT(entity);
-    ZUVOmxOrderedOSet<ZUVUnicodeString> taken;
-    QOR_TRY(ListNames(entity, taken));
+    ZUVOmxOrderedOSet<ZUVUnicodeString> siblings;
+    QOR_TRY(ListNames(entity, siblings));
 
     const ZUVUnicodeString wanted = entity->GetName();
+    std::unordered_set<std::string_view> taken;
+    for (const ZUVUnicodeString& sibling : siblings) {
+        if (IsNumberedForm(sibling, wanted)) taken.insert(sibling);
+    }
     ZUVUnicodeString name = wanted;
-    for (int number = 1; taken.Contains(name); ++number) name = wanted + std::to_string(number);
+    for (int number = 1; taken.contains(name); ++number) name = wanted + std::to_string(number);
     QOR_TRY(entity->SetName(name));
     return S_OK;
 }
@@ -56,7 +71,8 @@ QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
     return server;
 }
 
-ZUVUnicodeString QORExtIBmeCoreNaming::GetName() { return QORIBmeCoreEntity_var(this)->GetID(); }
+// The entity's ID, read from its feature at once: a listing of siblings asks each of them.
+ZUVUnicodeString QORExtIBmeCoreNaming::GetName() { return QORBmeAttributes(this).Text(Key::EntityID); }
 
 HRESULT QORExtIBmeCoreNaming::SetName(const ZUVUnicodeString& name) { return QORIBmeCoreEntity_var(this)->SetID(name); }
 

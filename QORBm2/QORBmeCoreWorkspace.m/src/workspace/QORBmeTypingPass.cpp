@@ -1,5 +1,7 @@
 #include "workspace/QORBmeTypingPass.h"
 
+#include <functional>
+
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
@@ -13,9 +15,13 @@
 
 namespace {
 
-/// Collects the objects whose expressions constrain types. What is commented out takes no part.
+/// Shows `take` the objects whose expressions constrain types, as the walk meets them. What is commented out takes no
+/// part.
 class QORBmeCoreTypingCollector {
 public:
+    explicit QORBmeCoreTypingCollector(std::function<void(QORIBmeCoreTypingConstraints&)> take)
+        : _take(std::move(take)) {}
+
     TreeWalk operator()(const ZUVBaseUnknown_var& feature) {
         if (const QORIBmeCoreInstruction_var instruction = feature) {
             bool commented = false;
@@ -28,11 +34,9 @@ public:
         return TreeWalk::Continue;
     }
 
-    const std::vector<QORIBmeCoreTypingConstraints_var>& Collected() const { return _collected; }
-
 private:
-    void Collect(QORIBmeCoreTypingConstraints_var object) {
-        if (object && object->IsTypingConstrained()) _collected.push_back(std::move(object));
+    void Collect(const QORIBmeCoreTypingConstraints_var& object) {
+        if (object && object->IsTypingConstrained()) _take(*object);
     }
 
     HRESULT CollectActions(const QORIBmeCoreEntity_var& instruction) {
@@ -46,7 +50,7 @@ private:
         return S_OK;
     }
 
-    std::vector<QORIBmeCoreTypingConstraints_var> _collected;
+    std::function<void(QORIBmeCoreTypingConstraints&)> _take;
 };
 
 /// An expression takes part when it has a typed node, all its names resolve, and one of them is untyped.
@@ -60,6 +64,16 @@ HRESULT AddConstraints(QORIBmeCoreExpression& expression, QORBmeEntityNodesMap& 
     return listed;
 }
 
+HRESULT AddConstraintsOf(QORIBmeCoreTypingConstraints& object, QORBmeEntityNodesMap& uses,
+                         QORBmeAstTypingConstraintSet& constraints) {
+    for (int index = 1, count = object.GetTypingConstraintCount(); index <= count; ++index) {
+        QORIBmeCoreExpression_var expression;
+        QOR_TRY(object.GetTypingConstraint(index, expression));
+        QOR_TRY(AddConstraints(*expression, uses, constraints));
+    }
+    return S_OK;
+}
+
 }  // namespace
 
 HRESULT QORBmeTypingPass::ComputeTyping() {
@@ -69,18 +83,16 @@ HRESULT QORBmeTypingPass::ComputeTyping() {
     _stamp.Set(counter);
     _types.RemoveAll();
 
-    QORBmeCoreTypingCollector collector;
-    QORBmeCoreOsmServices::VisitChildren(&_workspace, collector);
-
+    // Each object gives its constraints when the walk meets it, while it is at hand; after a failure the walk only
+    // collects.
     QORBmeAstTypingConstraintSet constraints;
     QORBmeEntityNodesMap uses;
-    for (const QORIBmeCoreTypingConstraints_var& object : collector.Collected()) {
-        for (int index = 1, count = object->GetTypingConstraintCount(); index <= count; ++index) {
-            QORIBmeCoreExpression_var expression;
-            QOR_TRY(object->GetTypingConstraint(index, expression));
-            QOR_TRY(AddConstraints(*expression, uses, constraints));
-        }
-    }
+    HRESULT added = S_OK;
+    QORBmeCoreTypingCollector collector([&](QORIBmeCoreTypingConstraints& object) {
+        if (SUCCEEDED(added)) added = AddConstraintsOf(object, uses, constraints);
+    });
+    QORBmeCoreOsmServices::VisitChildren(&_workspace, collector);
+    RETURN_IF_FAILED(added);
     if (constraints.HasKeptConstraints()) QOR_TRY(constraints.Solve(uses, _types));
     return S_OK;
 }

@@ -11,6 +11,7 @@
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
 #include "shared/QORExtIBmeCoreNamingServer.h"
 #include "workspace/QORExtIBmeCoreWorkspace.h"
@@ -83,9 +84,9 @@ public:
         ZUVISimRepManager_var manager;
         const HRESULT RC = GetSimRepManager(manager);
         ZUV_ASSERT(RC == S_OK);
-        const WUNIPLMBmWorkspaceStorageAbstraction_var hStorageAbstraction = manager;
-        ZUV_ASSERT(hStorageAbstraction != NULL_var);
-        return FindLogicContainer(hStorageAbstraction);
+        const WUNIPLMBmWorkspaceStorageAbstraction_var storage = manager;
+        QOR_ASSERT_AS("hStorageAbstraction != NULL_var", storage != NULL_var);
+        return FindLogicContainer(storage);
     }
 
     using QORExtIBmeCoreWorkspace::Init;
@@ -106,10 +107,10 @@ public:
         return InCreationScope(scenario, [&](QORBmeCreatedObjects& created) {
             RETURN_IF_FAILED(CreateOwnedEntity({this, Key::SimulationWorkspaceScenarios}, kind,
                                                {.preferredName = preferredName}, scenario, created));
-            const QORIBmeCoreScenario_var hCoreScenario = CoreOf(scenario);
-            ZUV_ASSERT(hCoreScenario != NULL_var);
+            const QORIBmeCoreScenario_var core = CoreOf(scenario);
+            QOR_ASSERT_AS("hCoreScenario != NULL_var", core != NULL_var);
             QORIBmScenarioProcedure_var procedure;
-            return hCoreScenario->CreateMainProcedure(procedure, created);
+            return core->CreateMainProcedure(procedure, created);
         });
     }
 

@@ -14,6 +14,7 @@
 #include "shared/QORBmeEntity.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeMemento.h"
 #include "shared/QORBmeOwnedEntities.h"
 #include "view/QORBmWorkspace3DVisuAnchor.h"
@@ -89,9 +90,9 @@ ZUVBaseUnknown_var QORExtIBmeCoreWorkspace::Get3DVisuAnchor() {
 }
 
 ZUVIContainer_var QORExtIBmeCoreWorkspace::GetFeatureContainer() {
-    const ZUVISpecObject_var hThisSpec = this;
-    ZUV_ASSERT(hThisSpec != NULL_var);
-    return hThisSpec->GetFeatContainer();
+    const ZUVISpecObject_var feature = this;
+    QOR_ASSERT_AS("hThisSpec != NULL_var", feature != NULL_var);
+    return feature->GetFeatContainer();
 }
 
 ZUVIContainer_var QORExtIBmeCoreWorkspace::GetStorageContainer() {

@@ -14,6 +14,7 @@
 #include "interfaces/lcm/QORILcmProxy.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "notification/QORBmTransactionDispatchers.h"
+#include "shared/QORBmeInvariant.h"
 #include "workspace/QORBmeProviders.h"
 #include "workspace/QORBmeUndoRedoEventNotifier.h"
 #include "workspace/QORExtIBmeCoreWorkspace.h"
@@ -111,9 +112,9 @@ HRESULT QORExtIBmeCoreWorkspace::LoadActivityCatalogs() {
     ZUVListValZUVUnicodeString catalogs;
     RETURN_IF_FAILED(custo->GetPhysicalActivityCatalogs(catalogs));
 
-    const ZUVICatalogManager_var hCatalogMgr = GetFeatureContainer();
-    ZUV_ASSERT(hCatalogMgr != NULL_var);
-    for (const ZUVUnicodeString& catalog : catalogs) hCatalogMgr->OpenCatalog(catalog);
+    const ZUVICatalogManager_var catalogManager = GetFeatureContainer();
+    QOR_ASSERT_AS("hCatalogMgr != NULL_var", catalogManager != NULL_var);
+    for (const ZUVUnicodeString& catalog : catalogs) catalogManager->OpenCatalog(catalog);
     return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include "interfaces/procedure/QORIBmActivity.h"
 #include "notification/QORBmProxyNotification.h"
 #include "schema/BmeKeys.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
 #include "workspace/QORExtIBmeCoreWorkspace.h"
 
@@ -86,22 +87,21 @@ HRESULT QORExtIBmeCoreWorkspace::RetrieveProxyStartup(const ZUVUnicodeString& st
                                                       const ZUVUnicodeString& clientId,
                                                       const ZUVUnicodeString& catalogName, QORIBmProxy_var& proxy) {
     if (proxy) return E_INVALIDARG;
-    const ZUVIContainer_var hFeatureContainer = GetFeatureContainer();
-    ZUV_ASSERT(hFeatureContainer != NULL_var);
+    const ZUVIContainer_var featureContainer = GetFeatureContainer();
+    QOR_ASSERT_AS("hFeatureContainer != NULL_var", featureContainer != NULL_var);
     ZUVStartup_var startup;
-    RETURN_IF_FAILED(FindProxyStartup(startupType, clientId, catalogName, hFeatureContainer, startup));
+    RETURN_IF_FAILED(FindProxyStartup(startupType, clientId, catalogName, featureContainer, startup));
 
     RETURN_IF_FAILED(InCreationScope(proxy, [&](QORBmeCreatedObjects& created) {
-        const ZUVISpecObject_var feature = startup->Instantiate("", hFeatureContainer);
+        const ZUVISpecObject_var feature = startup->Instantiate("", featureContainer);
         created.Add(feature);
         if (feature) QOR_TRY(feature->SetProvisionalFather(this));
-        proxy = feature;
-        return proxy ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
+        return HandOut(proxy, feature, Diagnostic::MissingObject);
     }));
 
     QORBmProxyNotificationDispatcher::Dispatch(QORBmProxyNotification::Kind::Created, proxy);
-    const ZUVIRedrawEvent_var hRedrawEvent = this;
-    ZUV_ASSERT(hRedrawEvent != NULL_var);
-    hRedrawEvent->Redraw();
+    const ZUVIRedrawEvent_var redraw = this;
+    QOR_ASSERT_AS("hRedrawEvent != NULL_var", redraw != NULL_var);
+    redraw->Redraw();
     return S_OK;
 }

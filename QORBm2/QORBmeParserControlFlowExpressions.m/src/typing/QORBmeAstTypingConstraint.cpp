@@ -77,9 +77,8 @@ HRESULT QORBmeAstTypingConstraint::Resolve(const NodeEntities& entities, QORBmeI
     unsigned symbolTypes = kNone;
     for (const QORBmeAstNode* node : _nodes) {
         if (const auto use = entities.find(node); use != entities.end()) {
-            QORBmDataType& type = named[use->second];
-            RETURN_IF_FAILED(ReadDeclaredType(use->second, type));
-            symbolTypes |= GetExpressionTypeFromDataType(type);
+            named.Insert(use->second.entity, use->second.declared);
+            symbolTypes |= GetExpressionTypeFromDataType(use->second.declared);
         } else {
             QOR_EXPECT(node->GetFakeNodeDefinition());
             symbolTypes |= node->GetFakeNodeDefinition()->type;
@@ -138,11 +137,13 @@ void QORBmeAstTypingConstraintSet::EndTreeConstraints(QORBmeAstNode& root, bool&
 
 HRESULT QORBmeAstTypingConstraintSet::Solve(const QORBmeEntityNodesMap& uses, QORBmeInferredTypesMap& result) {
     QORBmeAstTypingConstraint::NodeEntities entities;
+    std::size_t nodeCount = 0;
+    for (const auto& use : uses) nodeCount += use.second.size();
+    entities.reserve(nodeCount);
     for (const auto& [entity, nodes] : uses) {
-        for (const QORBmeAstNode* node : nodes) entities.emplace(node, entity);
-
         QORBmDataType type{};
         RETURN_IF_FAILED(ReadDeclaredType(entity, type));
+        for (const QORBmeAstNode* node : nodes) entities.emplace(node, QORBmeAstTypingConstraint::Use{entity, type});
         if (type == QORBmDataType::Unknown) MergeConstraintsOf(nodes);
     }
     // A constraint that cannot be resolved only leaves its own entities untyped.

@@ -10,6 +10,7 @@
 #include "host/base/ZUVSystem.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
 #include "shared/QORBmCatalogText.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ HRESULT QORBmeCatalog::Init(bool force) {
 }
 
 HRESULT QORBmeCatalog::CompleteObjectModelerMetaTypes() {
-    ZUV_ASSERT(_FirstRootEntry);
-    return _FirstRootEntry->ObjectModelerRegistrationRec();
+    QOR_ASSERT_AS("_FirstRootEntry", _firstRoot);
+    return _firstRoot->ObjectModelerRegistrationRec();
 }
 
 const QORBmeCatalogEntry* QORBmeCatalog::GetCatalogEntry(const ZUVUnicodeString& lateType) const {
@@ -125,9 +126,9 @@ HRESULT QORBmeCatalog::LoadCatalog(const File& file) {
 
 void QORBmeCatalog::RegisterCatalogRoots(const File& file) {
     if (!file->isMaster) return;
-    ZUV_ASSERT(!_FirstRootEntry);
-    _FirstRootEntry = &LocateOrInsert("QORBmeEntity");
-    _FirstRootEntry->RegisterRootEntry(file);
+    QOR_ASSERT_AS("!_FirstRootEntry", !_firstRoot);
+    _firstRoot = &LocateOrInsert("QORBmeEntity");
+    _firstRoot->RegisterRootEntry(file);
 }
 
 HRESULT QORBmeCatalog::RegisterCatalogEntry(const File& file, const QORBmCatalogLine& line) {
@@ -155,7 +156,7 @@ QORBmeCatalogEntry& QORBmeCatalog::LocateOrInsert(const ZUVUnicodeString& lateTy
 }
 
 void QORBmeCatalog::Flush() {
-    _FirstRootEntry = nullptr;
+    _firstRoot = nullptr;
     _entries.RemoveAll();
 }
 

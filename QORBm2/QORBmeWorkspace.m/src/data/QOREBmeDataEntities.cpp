@@ -8,6 +8,7 @@
 #include "interfaces/data/QORIBmGroupIO.h"
 #include "interfaces/data/QORIBmLocalVar.h"
 #include "interfaces/data/QORIBmTimer.h"
+#include "shared/data/QORBmeIndexAnswers.h"
 #include "shared/public/QORBmeExtIBmDataEntity.h"
 
 namespace {
@@ -89,7 +90,7 @@ public:
 };
 
 /// An index is never an array and has no initial value: it says so without asking its core object.
-class QOREBmeForIndex final : public FilteredDataEntity {
+class QOREBmeForIndex final : public QORBmeIndexAnswers<FilteredDataEntity> {
 public:
     HRESULT GetDefaultIconName(int, ZUVUnicodeString& iconName) override {
         return AnswerIcon(iconName, "I_QORBmForIndex");
@@ -100,25 +101,7 @@ public:
         return Forward(&Core::IsTypeUnresolved, message, /*onlyOverConstrained=*/true);
     }
 
-    bool IsArray() override { return false; }
     bool CanBeArray() override { return false; }
-    HRESULT GetArrayDimensions(ZUVList<int>&) override { return S_FALSE; }
-    const ZUVUnicodeString* GetArrayTypeInfo() override { return nullptr; }
-    HRESULT GetArrayItemCount(int& count) override {
-        count = 0;
-        return S_FALSE;
-    }
-    HRESULT GetArrayIndexBases(ZUVList<int>&) override { return S_FALSE; }
-    bool IsConformantArray() override { return false; }
-    HRESULT SetDataDefinition(const ZUVUnicodeString&) override { return E_NOTIMPL; }
-    HRESULT GetDataDefinition(ZUVUnicodeString&) override { return S_FALSE; }
-    HRESULT UnsetDataDefinition() override { return S_OK; }
-
-    bool IsDataTypeDelegated() override { return false; }
-    HRESULT AddInitDataTypeDelegation(DataType, bool) override { return E_ACCESSDENIED; }
-    int GetInitDataTypeDelegationCount() override { return 0; }
-    HRESULT GetInitDataTypeDelegation(int, DataType&) override { return E_FAIL; }
-    bool HasInitDataTypeDelegation(DataType) override { return false; }
 };
 
 }  // namespace

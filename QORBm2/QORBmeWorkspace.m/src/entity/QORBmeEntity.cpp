@@ -16,6 +16,7 @@
 #include "interfaces/workspace/QORIBmWorkspacePrivateAccess.h"
 #include "shared/QORBmeCreatedObjects.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 
 ZUV_COMPONENT(QORBmeEntity, "ZUVNull", QORIBmCommon, QORIBmeEntity, QORIBmEntityExternalActionsRestricted, ZUVIAlias);
 
@@ -33,8 +34,8 @@ QORBmeEntity_var QORBmeEntity::Make(const ZUVString& lateType, const QORIBmeCore
 }
 
 QORBmeEntity::QORBmeEntity(std::string_view lateType, std::string_view superType, QORIBmeCoreEntity_var core)
-    : ZUVObject(lateType, superType), _hCoreEntity(std::move(core)) {
-    ZUV_ASSERT(_hCoreEntity != NULL_var);
+    : ZUVObject(lateType, superType), _core(std::move(core)) {
+    QOR_ASSERT_AS("_hCoreEntity != NULL_var", _core != NULL_var);
     if (gTracked.GetCounter() == 0) {
         ZUVOmxMlkTracker::Register(gTracked, ZUVDictionary::TypeOfClass(typeid(QORBmeEntity)), "QORBm2", {});
     }
@@ -43,7 +44,7 @@ QORBmeEntity::QORBmeEntity(std::string_view lateType, std::string_view superType
 
 QORBmeEntity::~QORBmeEntity() { gTracked.TellDestruction(this); }
 
-bool QORBmeEntity::IsNull() const { return !_hCoreEntity || _hCoreEntity.GetImpl()->IsNull() || ZUVObject::IsNull(); }
+bool QORBmeEntity::IsNull() const { return !_core || _core.GetImpl()->IsNull() || ZUVObject::IsNull(); }
 
 HRESULT QORBmeEntity::ChangeComponentState(ComponentState from, ComponentState to) {
     const HRESULT result = ZUVObject::ChangeComponentState(from, to);
@@ -51,43 +52,43 @@ HRESULT QORBmeEntity::ChangeComponentState(ComponentState from, ComponentState t
         _coreErrors = nullptr;
         _actionSetErrors = nullptr;
         _externalErrors = nullptr;
-        _hCoreEntity = nullptr;
+        _core = nullptr;
     }
     return result;
 }
 
 HRESULT QORBmeEntity::QueryInterfaceOnParents(const IID& iid, void** answer) {
-    QOR_EXPECT(_hCoreEntity);
-    return _hCoreEntity->QueryInterfaceOnParents(iid, answer);
+    QOR_EXPECT(_core);
+    return _core->QueryInterfaceOnParents(iid, answer);
 }
 
 HRESULT QORBmeEntity::QueryInterfaceOnSelfOrParents(const IID& iid, void** answer) {
-    QOR_EXPECT(_hCoreEntity);
-    return _hCoreEntity->QueryInterfaceOnSelfOrParents(iid, answer);
+    QOR_EXPECT(_core);
+    return _core->QueryInterfaceOnSelfOrParents(iid, answer);
 }
 
 HRESULT QORBmeEntity::GetRoidString(ZUVString& roid) {
-    QOR_EXPECT(_hCoreEntity);
-    return _hCoreEntity->GetRoidString(roid);
+    QOR_EXPECT(_core);
+    return _core->GetRoidString(roid);
 }
 
-std::uint32_t QORBmeEntity::GetTag() { return _hCoreEntity ? _hCoreEntity->GetTag() : kNoValue; }
+std::uint32_t QORBmeEntity::GetTag() { return _core ? _core->GetTag() : kNoValue; }
 
-ZUVBaseUnknown* QORBmeEntity::GetCoreWorkspace() { return _hCoreEntity ? _hCoreEntity->GetWorkspace() : nullptr; }
+ZUVBaseUnknown* QORBmeEntity::GetCoreWorkspace() { return _core ? _core->GetWorkspace() : nullptr; }
 
 HRESULT QORBmeEntity::CheckExternalAction() {
-    QOR_EXPECT(_hCoreEntity);
-    return _hCoreEntity->OnModify();
+    QOR_EXPECT(_core);
+    return _core->OnModify();
 }
 
 void QORBmeEntity::SetAlias(const ZUVUnicodeString& alias) {
-    if (_hCoreEntity && FAILED(_hCoreEntity->SetAlias(alias))) ZUV_SOFT_ASSERTION();
+    if (_core && FAILED(_core->SetAlias(alias))) ZUV_SOFT_ASSERTION();
 }
 
 ZUVUnicodeString QORBmeEntity::GetAlias() {
-    if (!_hCoreEntity) return "Dead";
+    if (!_core) return "Dead";
     ZUVUnicodeString alias;
-    if (FAILED(_hCoreEntity->GetAlias(alias))) ZUV_SOFT_ASSERTION();
+    if (FAILED(_core->GetAlias(alias))) ZUV_SOFT_ASSERTION();
     return alias;
 }
 

@@ -192,11 +192,11 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
 }
 
 HRESULT QORBmeEntity::ListChildren(std::vector<QORBmeEntity_var>& children) {
-    if (!_hCoreEntity) return S_OK;
-    if (_hCoreEntity->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreBehaviorInstance)) {
-        return AppendInstanceIOs(_hCoreEntity, children);
+    if (!_core) return S_OK;
+    if (_core->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreBehaviorInstance)) {
+        return AppendInstanceIOs(_core, children);
     }
-    for (const ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_hCoreEntity)) {
+    for (const ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_core)) {
         if (const QORIBmeCoreEntity_var entity = child) {
             AppendFront(entity->GetLateTypedEntity(), children);
         } else {
@@ -223,8 +223,8 @@ HRESULT QORBmeEntity::HasOwnProblem(Severity mask) {
 
 void QORBmeEntity::ResolveErrorProviders() {
     QORIBmeCoreActionSet_var actions;
-    if (!_hCoreEntity || FAILED(_hCoreEntity->GetExternalActionSet(actions))) return ZUV_SOFT_ASSERTION();
-    _coreErrors = ZUVCast<QORIBmeCoreErrors>(_hCoreEntity.GetImpl());
+    if (!_core || FAILED(_core->GetExternalActionSet(actions))) return ZUV_SOFT_ASSERTION();
+    _coreErrors = ZUVCast<QORIBmeCoreErrors>(_core.GetImpl());
     _actionSetErrors = ZUVCast<QORIBmeCoreErrors>(actions.GetImpl());
     _externalErrors = ZUVCast<QORIBmEntityExternalErrors>(this);
     _providersResolved = true;
@@ -236,8 +236,8 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
     };
     const ErrorCacheScope scope = std::max({scopeOf(_coreErrors), scopeOf(_actionSetErrors), scopeOf(_externalErrors)});
     std::uint32_t counter = kNoValue;
-    if (scope == ErrorCacheScope::Workspace) counter = _hCoreEntity->GetWorkspaceCounterVersion();
-    if (scope == ErrorCacheScope::Global) counter = _hCoreEntity->GetGlobalCounterVersion();
+    if (scope == ErrorCacheScope::Workspace) counter = _core->GetWorkspaceCounterVersion();
+    if (scope == ErrorCacheScope::Global) counter = _core->GetGlobalCounterVersion();
     if (_errorStamp.Matches(counter) && !QORBmeActivation::IsErrorCacheDeactivated()) return S_OK;
 
     // A failed check leaves the stamp of the last one.

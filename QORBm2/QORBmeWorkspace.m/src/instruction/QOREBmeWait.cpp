@@ -1,6 +1,7 @@
 #include "core/instruction/QORIBmeCoreWait.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmWait.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -17,11 +18,11 @@ class QOREBmeWait final : public Forwarder<QORIBmWait, QORIBmeCoreWait> {
 
 class QOREBmeWaitInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmWait_var hMeWait = this;
-        ZUV_ASSERT(hMeWait != NULL_var);
-        description = "wait " + TextOf(*hMeWait, &QORIBmWait::GetCondition);
+        const QORIBmWait_var wait = this;
+        QOR_ASSERT_AS("hMeWait != NULL_var", wait != NULL_var);
+        description = "wait " + TextOf(*wait, &QORIBmWait::GetCondition);
         ZUVUnicodeString timeOut;
-        const bool hasTimeOut = hMeWait->GetTimeOutText(timeOut) == S_OK;
+        const bool hasTimeOut = wait->GetTimeOutText(timeOut) == S_OK;
         description += hasTimeOut ? " (" + timeOut + " s)" : " (inf)";
         return S_FALSE;
     }

@@ -8,6 +8,7 @@
 #include "interfaces/support/QORBmActivation.h"
 #include "schema/BmeKeys.h"
 #include "shared/QORBmeAttributes.h"
+#include "shared/QORBmeInvariant.h"
 #include "workspace/QORBmeInitClassNames.h"
 
 HRESULT QORBmeExtIBmeWorkspaceAccess::FindOrCreateWorkspace(const ZUVString& initClass,
@@ -69,12 +70,12 @@ HRESULT QORBmeExtIBmeWorkspaceAccess::CreateWorkspaceInContainer(const ZUVString
 }
 
 WUNIPLMBmWorkspaceStorageAbstraction_var QORBmeExtIBmeWorkspaceAccess::GetLoadedStorage() {
-    const WUNIPLMBmWorkspaceStorageAbstraction_var hStorageAbstraction = this;
-    ZUV_ASSERT(hStorageAbstraction != NULL_var);
+    const WUNIPLMBmWorkspaceStorageAbstraction_var storage = this;
+    QOR_ASSERT_AS("hStorageAbstraction != NULL_var", storage != NULL_var);
     bool loaded = false;
-    hStorageAbstraction->LoadStorage(false, loaded);
-    if (!loaded) hStorageAbstraction->LoadStorage(true, loaded);
-    return hStorageAbstraction;
+    storage->LoadStorage(false, loaded);
+    if (!loaded) storage->LoadStorage(true, loaded);
+    return storage;
 }
 
 ZUVIContainer_var QORBmeExtIBmeWorkspaceAccess::FindContainer(const ZUVUnicodeString& name) {

@@ -4,6 +4,7 @@
 #include "host/component/ZUVRegistration.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "schema/BmeKeys.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeStartups.h"
 #include "workspace/QORBmeExtIBmeWorkspaceAccess.h"
 #include "workspace/QORBmeInsideRepManager.h"
@@ -28,14 +29,13 @@ private:
         ZUVISpecObject_var feature;
         RETURN_IF_FAILED(InstantiateStartup(startup, BmeCoreKey::KEYS.Catalog, startup, container, feature));
 
-        const ZUVISimRepRoot_var hSimRepRoot = this;
-        ZUV_ASSERT(hSimRepRoot != NULL_var);
-        if (const HRESULT result = hSimRepRoot->SetApplicativeFeature(feature); FAILED(result)) {
+        const ZUVISimRepRoot_var root = this;
+        QOR_ASSERT_AS("hSimRepRoot != NULL_var", root != NULL_var);
+        if (const HRESULT result = root->SetApplicativeFeature(feature); FAILED(result)) {
             QORFailedIdFct(Diagnostic::FailedCall);
             return result;
         }
-        workspace = feature;
-        return workspace ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
+        return HandOut(workspace, feature, Diagnostic::MissingObject);
     }
 };
 

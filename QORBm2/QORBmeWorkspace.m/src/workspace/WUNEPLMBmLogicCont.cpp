@@ -7,6 +7,7 @@
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "schema/BmeKeys.h"
+#include "shared/QORBmeInvariant.h"
 #include "workspace/QORIBmeWorkspaceAccess.h"
 
 namespace {
@@ -56,10 +57,10 @@ public:
 
 private:
     QORIBmeWorkspace_var FindWorkspace() {
-        const WUNIPLMAssociatedRep_var hAssociateRep = this;
-        ZUV_ASSERT(hAssociateRep != NULL_var);
+        const WUNIPLMAssociatedRep_var associated = this;
+        QOR_ASSERT_AS("hAssociateRep != NULL_var", associated != NULL_var);
         QORIBmeWorkspace_var workspace;
-        if (const QORIBmeWorkspaceAccess_var access = hAssociateRep->GetRepresentation()) {
+        if (const QORIBmeWorkspaceAccess_var access = associated->GetRepresentation()) {
             access->FindWorkspace(workspace);
         }
         return workspace;

@@ -42,8 +42,7 @@ public:
 
 private:
     HRESULT GetBranch(ZUVSpecAttrKeyDescriptor& key, QORIBmSequence_var& sequence) const {
-        sequence = FrontOf(Attributes().Feature(key));
-        return sequence ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(sequence, FrontOf(Attributes().Feature(key)));
     }
 
     ExpressionSlot<QORBmeCoreBooleanExpression, Key::ConditionCondition> _condition{*this};

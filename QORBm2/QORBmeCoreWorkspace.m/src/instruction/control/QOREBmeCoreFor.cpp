@@ -3,9 +3,9 @@
 #include "host/component/ZUVRegistration.h"
 #include "instruction/control/QORBmeCoreBooleanExpression.h"
 #include "interfaces/data/QORIBmDataEntity.h"
-#include "shared/QORBmeEnumerations.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeScope.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/instruction/QORBmeInstructionErrors.h"
 
 namespace {
@@ -36,20 +36,14 @@ class QOREBmeCoreFor final : public InstructionWithExpressions, public QORBmeSco
 public:
     HRESULT GetForType(QORBmForType& type) override {
         type = QORBmForType::Type0;
-        return QORBmeForServices::ToPublicForType(Attributes().Integer(Key::ForForType), type);
+        return kStoredForTypes.Read(Attributes(), Key::ForForType, type);
     }
 
     HRESULT SetForType(QORBmForType type) override {
-        int stored = 0;
-        RETURN_IF_FAILED(QORBmeForServices::ToCoreForType(type, stored));
-        QOR_REPORT(Attributes().SetInteger(Key::ForForType, stored));
-        return S_OK;
+        return kStoredForTypes.Write(Attributes(), Key::ForForType, type);
     }
 
-    HRESULT GetIndex(QORIBmDataEntity_var& index) override {
-        index = FrontOf(CoreIndex());
-        return index ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
-    }
+    HRESULT GetIndex(QORIBmDataEntity_var& index) override { return HandOut(index, FrontOf(CoreIndex())); }
 
     HRESULT GetIndexName(ZUVUnicodeString& name) override {
         name.clear();

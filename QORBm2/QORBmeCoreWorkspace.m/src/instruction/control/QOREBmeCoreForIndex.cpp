@@ -1,11 +1,12 @@
 #include "host/component/ZUVRegistration.h"
 #include "language/QORBmeExpressionType.h"
 #include "shared/data/QORBmeCoreNamedDataEntity.h"
+#include "shared/data/QORBmeIndexAnswers.h"
 
 namespace {
 
 /// The index of a for-loop: an integer that has a name and nothing else to set.
-class QOREBmeCoreForIndex final : public QORBmeCoreNamedDataEntity {
+class QOREBmeCoreForIndex final : public QORBmeIndexAnswers<QORBmeCoreNamedDataEntity> {
 public:
     /// S_OK for an empty name too.
     HRESULT GetName(ZUVUnicodeString& name) override {
@@ -26,26 +27,7 @@ public:
         return S_OK;
     }
     HRESULT GetInitExpression(QORIBmeCoreExpression_var&) override { return E_NOTIMPL; }
-
-    bool IsArray() override { return false; }
-    HRESULT GetArrayDimensions(ZUVList<int>&) override { return S_FALSE; }
-    const ZUVUnicodeString* GetArrayTypeInfo() override { return nullptr; }
-    HRESULT GetArrayItemCount(int& count) override {
-        count = 0;
-        return S_FALSE;
-    }
-    HRESULT GetArrayIndexBases(ZUVList<int>&) override { return S_FALSE; }
-    bool IsConformantArray() override { return false; }
-    HRESULT SetDataDefinition(const ZUVUnicodeString&) override { return E_NOTIMPL; }
-    HRESULT GetDataDefinition(ZUVUnicodeString&) override { return S_FALSE; }
-    HRESULT UnsetDataDefinition() override { return S_OK; }
     QORBmeDataDefinition* GetDataDefinitionEntry() override { return nullptr; }
-
-    HRESULT AddInitDataTypeDelegation(DataType, bool) override { return E_ACCESSDENIED; }
-    bool IsDataTypeDelegated() override { return false; }
-    int GetInitDataTypeDelegationCount() override { return 0; }
-    HRESULT GetInitDataTypeDelegation(int, DataType&) override { return E_FAIL; }
-    bool HasInitDataTypeDelegation(DataType) override { return false; }
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/instruction/QORIBmeCoreLoop.h"
 #include "host/component/ZUVRegistration.h"
 #include "instruction/control/QORBmeCoreBooleanExpression.h"
-#include "shared/QORBmeEnumerations.h"
+#include "shared/QORBmeStoredEnumeration.h"
 #include "shared/instruction/QORBmeInstructionErrors.h"
 
 namespace {
@@ -20,14 +20,11 @@ public:
 
     HRESULT GetLoopType(QORBmLoopType& type) override {
         type = QORBmLoopType::DoWhile;
-        return QORBmeLoopServices::ToPublicLoopType(Attributes().Integer(Key::LoopLoopType), type);
+        return kStoredLoopTypes.Read(Attributes(), Key::LoopLoopType, type);
     }
 
     HRESULT SetLoopType(QORBmLoopType type) override {
-        int stored = 0;
-        RETURN_IF_FAILED(QORBmeLoopServices::ToCoreLoopType(type, stored));
-        QOR_REPORT(Attributes().SetInteger(Key::LoopLoopType, stored));
-        return S_OK;
+        return kStoredLoopTypes.Write(Attributes(), Key::LoopLoopType, type);
     }
 
     HRESULT GetExpression(QORIBmeCoreExpression_var& expression) override { return _condition.Get(expression); }

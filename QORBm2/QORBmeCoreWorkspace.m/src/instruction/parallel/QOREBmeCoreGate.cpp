@@ -15,14 +15,12 @@ public:
         context = nullptr;
         QORIBmeCoreEntity_var owner;
         RETURN_IF_FAILED(GetSynchroContext(owner));
-        context = FrontOf(owner);
-        return context ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(context, FrontOf(owner));
     }
 
     HRESULT GetSynchroContext(QORIBmeCoreEntity_var& context) override {
         if (context) return E_INVALIDARG;
-        context = QORBmeCoreOsmServices::GetParent(this);
-        return context ? S_OK : QORFailedIdFct(Diagnostic::FailedCall);
+        return HandOut(context, QORBmeCoreOsmServices::GetParent(this));
     }
 
     HRESULT IsInSynchroContext(const ZUVBaseUnknown_var& synchro, bool& inside) override {

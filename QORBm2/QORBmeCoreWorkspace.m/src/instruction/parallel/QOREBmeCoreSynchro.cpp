@@ -47,8 +47,8 @@ public:
             // The gate was found through this very synchro, so an empty list means a broken model.
             if (synchros.Size() == 0) return E_UNEXPECTED;
             if (synchros.Size() == 1) return S_FALSE;
-            partner = FrontOf(IsEqual(synchros[1].Get()) ? synchros[2] : synchros[1]);
-            return partner ? S_OK : QORFailedIdFct(Diagnostic::MissingObject);
+            return HandOut(partner, FrontOf(IsEqual(synchros[1].Get()) ? synchros[2] : synchros[1]),
+                           Diagnostic::MissingObject);
         });
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeMemento.h"
 
 /// What expression sets and action sets share: members that are built from a feature on first use, and dropped when
@@ -34,8 +35,8 @@ public:
 protected:
     QORBmeLazySet(const ZUVBaseUnknown_var& owner, std::string_view mementoFactoryName)
         : _owner(owner), _mementoFactoryName(mementoFactoryName) {
-        const ZUVISpecAttrAccess_var _hAttrAccess = owner;
-        ZUV_ASSERT(_hAttrAccess != NULL_var);
+        const ZUVISpecAttrAccess_var access = owner;
+        QOR_ASSERT_AS("_hAttrAccess != NULL_var", access != NULL_var);
     }
 
     virtual HRESULT BuildMembers(ZUVListValZUVBaseUnknown_var& members) = 0;

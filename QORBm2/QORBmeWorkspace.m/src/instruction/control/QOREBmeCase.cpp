@@ -2,6 +2,7 @@
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmCase.h"
 #include "interfaces/instruction/QORIBmTest.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -62,9 +63,9 @@ class QOREBmeCaseInstruction final : public QORBmeExtIBmInstruction {
 
     HRESULT Describe(ZUVUnicodeString& description) override {
         ZUVUnicodeString values;
-        const QORIBmCase_var hMeCase = this;
-        ZUV_ASSERT(hMeCase != NULL_var);
-        if (FAILED(hMeCase->GetCondition(values))) return Described(description, kUnknown);
+        const QORIBmCase_var self = this;
+        QOR_ASSERT_AS("hMeCase != NULL_var", self != NULL_var);
+        if (FAILED(self->GetCondition(values))) return Described(description, kUnknown);
         return Described(description, "Case( " + values + " )");
     }
 

@@ -1,6 +1,7 @@
 #include "core/instruction/QORIBmeCoreCondition.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmCondition.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -14,9 +15,9 @@ class QOREBmeCondition final : public Forwarder<QORIBmCondition, QORIBmeCoreCond
 
 class QOREBmeConditionInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmCondition_var hMeCond = this;
-        ZUV_ASSERT(hMeCond != NULL_var);
-        return Described(description, "if( " + TextOf(*hMeCond, &QORIBmCondition::GetCondition) + " )");
+        const QORIBmCondition_var condition = this;
+        QOR_ASSERT_AS("hMeCond != NULL_var", condition != NULL_var);
+        return Described(description, "if( " + TextOf(*condition, &QORIBmCondition::GetCondition) + " )");
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/instruction/QORIBmeCoreFor.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmFor.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -19,11 +20,11 @@ class QOREBmeFor final : public Forwarder<QORIBmFor, QORIBmeCoreFor> {
 
 class QOREBmeForInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmFor_var hMeFor = this;
-        ZUV_ASSERT(hMeFor != NULL_var);
-        description = "for( " + TextOf(*hMeFor, &QORIBmFor::GetIndexName);
-        description += " from " + TextOf(*hMeFor, &QORIBmFor::GetFrom);
-        description += " to " + TextOf(*hMeFor, &QORIBmFor::GetTo) + " )";
+        const QORIBmFor_var loop = this;
+        QOR_ASSERT_AS("hMeFor != NULL_var", loop != NULL_var);
+        description = "for( " + TextOf(*loop, &QORIBmFor::GetIndexName);
+        description += " from " + TextOf(*loop, &QORIBmFor::GetFrom);
+        description += " to " + TextOf(*loop, &QORIBmFor::GetTo) + " )";
         return S_FALSE;
     }
 };

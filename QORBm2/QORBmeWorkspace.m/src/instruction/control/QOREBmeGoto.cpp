@@ -1,6 +1,7 @@
 #include "core/instruction/QORIBmeCoreGoto.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmGoto.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -24,9 +25,9 @@ class QOREBmeGoto final : public Forwarder<QORIBmGoto, QORIBmeCoreGoto> {
 class QOREBmeGotoInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         ZUVUnicodeString label;
-        const QORIBmGoto_var hMeGoto = this;
-        ZUV_ASSERT(hMeGoto != NULL_var);
-        if (FAILED(hMeGoto->GetTargetLabel(label))) label = kUnknown;
+        const QORIBmGoto_var jump = this;
+        QOR_ASSERT_AS("hMeGoto != NULL_var", jump != NULL_var);
+        if (FAILED(jump->GetTargetLabel(label))) label = kUnknown;
         return Described(description, "goto " + label);
     }
 };

@@ -1,6 +1,7 @@
 #include "core/instruction/QORIBmeCoreLoop.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmLoop.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -14,11 +15,11 @@ class QOREBmeLoop final : public Forwarder<QORIBmLoop, QORIBmeCoreLoop> {
 
 class QOREBmeLoopInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmLoop_var hMeLoop = this;
-        ZUV_ASSERT(hMeLoop != NULL_var);
-        const ZUVUnicodeString test = "while( " + TextOf(*hMeLoop, &QORIBmLoop::GetCondition) + " )";
+        const QORIBmLoop_var loop = this;
+        QOR_ASSERT_AS("hMeLoop != NULL_var", loop != NULL_var);
+        const ZUVUnicodeString test = "while( " + TextOf(*loop, &QORIBmLoop::GetCondition) + " )";
         QORBmLoopType type = QORBmLoopType::WhileDo;
-        hMeLoop->GetLoopType(type);
+        loop->GetLoopType(type);
         return Described(description, type == QORBmLoopType::WhileDo ? test + " do" : "do " + test);
     }
 };

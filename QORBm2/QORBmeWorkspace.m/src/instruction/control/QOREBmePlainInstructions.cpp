@@ -4,6 +4,7 @@
 #include "interfaces/instruction/QORIBmBreak.h"
 #include "interfaces/instruction/QORIBmCustom.h"
 #include "interfaces/instruction/QORIBmReturn.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -27,9 +28,9 @@ class QOREBmeCustom final : public virtual QORIBmCustom {
     }
 
     QORIBmInstruction_var Instruction() {
-        const QORIBmInstruction_var hInstruction = this;
-        ZUV_ASSERT(hInstruction != NULL_var);
-        return hInstruction;
+        const QORIBmInstruction_var instruction = this;
+        QOR_ASSERT_AS("hInstruction != NULL_var", instruction != NULL_var);
+        return instruction;
     }
 };
 

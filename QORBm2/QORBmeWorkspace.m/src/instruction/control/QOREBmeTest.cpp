@@ -3,6 +3,7 @@
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/instruction/QORIBmSequence.h"
 #include "interfaces/instruction/QORIBmTest.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -96,9 +97,9 @@ class QOREBmeTest final : public Forwarder<QORIBmTest, QORIBmeCoreTest>, public 
 class QOREBmeTestInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         ZUVUnicodeString tested;
-        const QORIBmTest_var hMeTest = this;
-        ZUV_ASSERT(hMeTest != NULL_var);
-        if (FAILED(hMeTest->GetTestExpression(tested))) return Described(description, kUnknown);
+        const QORIBmTest_var test = this;
+        QOR_ASSERT_AS("hMeTest != NULL_var", test != NULL_var);
+        if (FAILED(test->GetTestExpression(tested))) return Described(description, kUnknown);
         return Described(description, "Test( " + tested + " )");
     }
 };

@@ -12,6 +12,7 @@
 #include "interfaces/instruction/QORIBmRun.h"
 #include "interfaces/procedure/QORIBmActivity.h"
 #include "schema/BmeKeys.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -33,10 +34,10 @@ class QOREBmeActivityRun final : public Forwarder<QORIBmActivityRun, QORIBmeCore
 class QOREBmeActivityRunInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
         description.clear();
-        const QORIBmActivityRun_var hMeActRun = this;
-        ZUV_ASSERT(hMeActRun != NULL_var);
+        const QORIBmActivityRun_var run = this;
+        QOR_ASSERT_AS("hMeActRun != NULL_var", run != NULL_var);
         QORIBmActivity_var activity;
-        hMeActRun->GetActivity(activity);
+        run->GetActivity(activity);
         if (activity && !activity->IsAKindOf(BmeKey::KEYS.QORBmeProcedure)) {
             DescribeByProxy(activity, description);
             return S_FALSE;
@@ -48,21 +49,21 @@ class QOREBmeActivityRunInstruction final : public QORBmeExtIBmInstruction {
 
     /// The activity's proxy or, when it has none, the run's own. Without either the text stays empty.
     void DescribeByProxy(const QORIBmActivity_var& activity, ZUVUnicodeString& description) {
-        const QORIBmEntity_var hActAsEntity = activity;
-        ZUV_ASSERT(hActAsEntity != NULL_var);
-        QORIBmProxy_var hProxy;
-        const HRESULT attached = hActAsEntity->GetAttachedProxy(hProxy);
+        const QORIBmEntity_var activityEntity = activity;
+        QOR_ASSERT_AS("hActAsEntity != NULL_var", activityEntity != NULL_var);
+        QORIBmProxy_var proxy;
+        const HRESULT attached = activityEntity->GetAttachedProxy(proxy);
         if (attached == S_OK) {
-            ZUV_ASSERT(hProxy != NULL_var);
-            hProxy->GetDisplayName(description);
+            QOR_ASSERT_AS("hProxy != NULL_var", proxy != NULL_var);
+            proxy->GetDisplayName(description);
             return;
         }
         if (attached != S_FALSE) return;
-        const QORIBmEntity_var hMeAsEntity = this;
-        ZUV_ASSERT(hMeAsEntity != NULL_var);
-        if (hMeAsEntity->GetAttachedProxy(hProxy) != S_OK) return;
-        ZUV_ASSERT(hProxy != NULL_var);
-        hProxy->GetDisplayNameWithoutLogicalEntityDelegation(description);
+        const QORIBmEntity_var entity = this;
+        QOR_ASSERT_AS("hMeAsEntity != NULL_var", entity != NULL_var);
+        if (entity->GetAttachedProxy(proxy) != S_OK) return;
+        QOR_ASSERT_AS("hProxy != NULL_var", proxy != NULL_var);
+        proxy->GetDisplayNameWithoutLogicalEntityDelegation(description);
     }
 };
 
@@ -77,20 +78,20 @@ class QOREBmeLocalActivityRun final : public Forwarder<QORIBmLocalActivityRun, Q
 
 class QOREBmeLocalActivityRunInstruction final : public QORBmeExtIBmInstruction {
     HRESULT Describe(ZUVUnicodeString& description) override {
-        const QORIBmLocalActivityRun_var hMeLARun = this;
-        ZUV_ASSERT(hMeLARun != NULL_var);
+        const QORIBmLocalActivityRun_var localRun = this;
+        QOR_ASSERT_AS("hMeLARun != NULL_var", localRun != NULL_var);
         QORIBmActivityProxy_var target;
-        QORIBmProxy_var hProxy;
-        if (SUCCEEDED(hMeLARun->GetLocalActivity(target))) {
-            hProxy = target;
+        QORIBmProxy_var proxy;
+        if (SUCCEEDED(localRun->GetLocalActivity(target))) {
+            proxy = target;
         } else {
-            const QORIBmEntity_var hMeEntity = this;
-            ZUV_ASSERT(hMeEntity != NULL_var);
-            if (hMeEntity->GetAttachedProxy(hProxy) != S_OK) return Described(description, kUnknown);
+            const QORIBmEntity_var entity = this;
+            QOR_ASSERT_AS("hMeEntity != NULL_var", entity != NULL_var);
+            if (entity->GetAttachedProxy(proxy) != S_OK) return Described(description, kUnknown);
         }
-        ZUV_ASSERT(hProxy != NULL_var);
+        QOR_ASSERT_AS("hProxy != NULL_var", proxy != NULL_var);
         description.clear();
-        hProxy->GetDisplayName(description);
+        proxy->GetDisplayName(description);
         return S_FALSE;
     }
 };

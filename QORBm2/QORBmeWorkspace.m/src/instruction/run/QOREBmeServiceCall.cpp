@@ -4,6 +4,7 @@
 #include "interfaces/procedure/QORIBmActivity.h"
 #include "interfaces/procedure/QORIBmMainProcedure.h"
 #include "interfaces/procedure/QORIBmService.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -26,20 +27,20 @@ class QOREBmeServiceCallInstruction final : public QORBmeExtIBmInstruction {
     /// A call that reaches its service answers S_OK, as if it had a display name.
     HRESULT Describe(ZUVUnicodeString& description) override {
         description = "call ";
-        const QORIBmServiceCall_var hMeServiceCall = this;
-        ZUV_ASSERT(hMeServiceCall != NULL_var);
-        QORIBmService_var hService;
-        if (FAILED(hMeServiceCall->GetServiceReference(hService))) {
+        const QORIBmServiceCall_var call = this;
+        QOR_ASSERT_AS("hMeServiceCall != NULL_var", call != NULL_var);
+        QORIBmService_var service;
+        if (FAILED(call->GetServiceReference(service))) {
             description += kUnknown;
             return S_FALSE;
         }
-        ZUV_ASSERT(hService != NULL_var);
+        QOR_ASSERT_AS("hService != NULL_var", service != NULL_var);
         QORIBmMainProcedure_var procedure;
-        RETURN_IF_FAILED(hService->GetMainProcedure(procedure));
-        const QORIBmActivity_var hAct = procedure;
-        ZUV_ASSERT(hAct != NULL_var);
+        RETURN_IF_FAILED(service->GetMainProcedure(procedure));
+        const QORIBmActivity_var activity = procedure;
+        QOR_ASSERT_AS("hAct != NULL_var", activity != NULL_var);
         ZUVUnicodeString name;
-        const HRESULT named = hAct->GetName(name);
+        const HRESULT named = activity->GetName(name);
         description += name;
         return named;
     }

@@ -3,6 +3,7 @@
 #include "interfaces/data/QORIBmDataEntity.h"
 #include "interfaces/instruction/QORIBmAssignement.h"
 #include "interfaces/support/QORBmActivation.h"
+#include "shared/QORBmeInvariant.h"
 #include "shared/public/QORBmeExtIBmInstruction.h"
 
 namespace {
@@ -38,15 +39,15 @@ class QOREBmeAssignementInstruction final : public QORBmeExtIBmInstruction {
     }
 
     HRESULT DescribeByEntity(ZUVUnicodeString& description) {
-        const QORIBmAssignement_var hMeAss = this;
-        ZUV_ASSERT(hMeAss != NULL_var);
+        const QORIBmAssignement_var assignment = this;
+        QOR_ASSERT_AS("hMeAss != NULL_var", assignment != NULL_var);
         QORIBmDataEntity_var variable;
-        hMeAss->GetVariableEntity(variable);
+        assignment->GetVariableEntity(variable);
         if (!variable) return Described(description, "Error assign");
 
         const HRESULT named = variable->GetName(description);
         ZUVUnicodeString value;
-        if (FAILED(hMeAss->GetValue2(value))) value = " ? ";
+        if (FAILED(assignment->GetValue2(value))) value = " ? ";
         description += " := " + value;
         return FAILED(named) ? named : S_FALSE;
     }
