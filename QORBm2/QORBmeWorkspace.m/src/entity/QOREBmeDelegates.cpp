@@ -119,6 +119,7 @@ class QOREBmeExtIBmActivityDelegate final : public Forwarder<QORExtIBmActivityDe
         QORIBmProxy_var attached;
         const HRESULT result = QORIBmeEntity_var(this)->FindAttachedProxyFromIID(IID_QORIBmActivityProxy, attached);
         proxy = attached;
+        if (attached) QOR_EXPECT(proxy);
         return result;
     }
 };
