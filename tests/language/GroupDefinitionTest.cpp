@@ -69,6 +69,7 @@ TEST_F(GroupDefinitionTest, TextsThatDoNotParseGetTheirKeyColumnAndLexeme) {
     const std::tuple<const char*, const char*, unsigned, const char*> cases[] = {
         {"a", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 2, "a"},
         {"", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 1, ""},
+        {"  ", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 3, ""},
         {"{}", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 3, "}"},
         {"(a, b", "SyntaxError_Group_MissingCloseParenthesis", 6, ""},
         {"(a = 1)", "SyntaxError_Group_MissingCloseParenthesis", 5, "="},
