@@ -119,6 +119,7 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
         {"[2x]", "SyntaxError_InvalidDegrees", 4, "x"},
         {"[2(indexing={0})", "SyntaxError_InvalidDegrees", 4, "("},
         {"", "LexicalError", 1, ""},
+        {" \t ", "LexicalError", 4, ""},
         {"[]", "LexicalError", 3, "]"},
         {"[-1]", "LexicalError", 3, "-"},
         {"2", "LexicalError", 2, "2"},

@@ -69,6 +69,7 @@ TEST_F(GroupDefinitionTest, TextsThatDoNotParseGetTheirKeyColumnAndLexeme) {
     const std::tuple<const char*, const char*, unsigned, const char*> cases[] = {
         {"a", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 2, "a"},
         {"", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 1, ""},
+        {"  ", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 3, ""},
         {"{}", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 3, "}"},
         {"(a, b", "SyntaxError_Group_MissingCloseParenthesis", 6, ""},
         {"(a = 1)", "SyntaxError_Group_MissingCloseParenthesis", 5, "="},
@@ -154,6 +155,14 @@ TEST_F(GroupDefinitionTest, MessagesPointAtTheFault) {
     Check("(a) b");
     EXPECT_EQ(_error->BuildNLSMessage(), ZUVString("Unexpected text at column 6: 'b'\n(a) b\n     ^\n") +
                                              BuildGrdExpressionErrorMessage("Syntax"));
+
+    // A semantic error gets the reminder only when it was made to have it.
+    const auto reminded = ZUVMake<QORBmeGrdExpressionParsingError>("x", 2, true);
+    reminded->SetSemanticErrorId("SemanticError_Group_UndefType", {"x"});
+    reminded->SetExpression("(x)");
+    EXPECT_EQ(reminded->BuildNLSMessage(), ZUVString("Invalid group definition at column 2: 'x'\n(x)\n ^\n") +
+                                               BuildGrdExpressionErrorMessage("SemanticError_Group_UndefType", "x") +
+                                               "\n" + BuildGrdExpressionErrorMessage("Syntax"));
 }
 
 TEST_F(GroupDefinitionTest, GroupsUnfoldIntoTheirMembers) {

@@ -35,8 +35,9 @@ protected:
 /// A lexical, syntax or semantic error in an array definition.
 class QORBM2_EXPORT QORBmeArdExpressionParsingError final : public QORBmeDefinitionParsingError {
 public:
-    QORBmeArdExpressionParsingError(ZUVUnicodeString lexeme, unsigned column)
-        : QORBmeDefinitionParsingError("QORBmeArdExpressionErrors", std::move(lexeme), column) {}
+    /// A semantic error's message ends with the reminder of the syntax only when `withSyntaxReminder` is set.
+    QORBmeArdExpressionParsingError(ZUVUnicodeString lexeme, unsigned column, bool withSyntaxReminder = false)
+        : QORBmeDefinitionParsingError("QORBmeArdExpressionErrors", std::move(lexeme), column, withSyntaxReminder) {}
 };
 
 /// The tree of an array definition.

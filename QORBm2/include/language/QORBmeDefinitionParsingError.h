@@ -14,19 +14,23 @@ public:
     }
 
     /// The message for the user: a header, the text with its underline or caret, the explanation, and for a text
-    /// that did not parse a reminder of the syntax.
+    /// that did not parse, or when the error asks for it, a reminder of the syntax.
     ZUVUnicodeString BuildNLSMessage() const {
         ZUVUnicodeString message = HeaderLine(_catalog) + "\n" + (HasContext() ? ContextLines() : CaretLines(' '));
         if (HasExplanation()) message = message + "\n" + ExplanationLine(_catalog);
-        if (GetKind() != Kind::Semantic)
+        if (_withSyntaxReminder || GetKind() != Kind::Semantic)
             message = message + "\n" + ZUVMsgCatalog::BuildMessageOrKey(_catalog, "Syntax");
         return message;
     }
 
 protected:
-    QORBmeDefinitionParsingError(std::string_view catalog, ZUVUnicodeString lexeme, unsigned column)
-        : QORBmeParsingErrorBase(std::move(lexeme), column), _catalog(catalog) {}
+    QORBmeDefinitionParsingError(std::string_view catalog, ZUVUnicodeString lexeme, unsigned column,
+                                 bool withSyntaxReminder)
+        : QORBmeParsingErrorBase(std::move(lexeme), column),
+          _catalog(catalog),
+          _withSyntaxReminder(withSyntaxReminder) {}
 
 private:
     std::string_view _catalog;
+    bool _withSyntaxReminder;
 };

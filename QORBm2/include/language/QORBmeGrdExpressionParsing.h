@@ -20,8 +20,9 @@ ZUVUnicodeString BuildGrdExpressionErrorMessage(const ZUVString& key, const Text
 /// A lexical, syntax or semantic error in a group definition.
 class QORBM2_EXPORT QORBmeGrdExpressionParsingError final : public QORBmeDefinitionParsingError {
 public:
-    QORBmeGrdExpressionParsingError(ZUVUnicodeString lexeme, unsigned column)
-        : QORBmeDefinitionParsingError(kGrdExpressionErrorsCatalog, std::move(lexeme), column) {}
+    /// A semantic error's message ends with the reminder of the syntax only when `withSyntaxReminder` is set.
+    QORBmeGrdExpressionParsingError(ZUVUnicodeString lexeme, unsigned column, bool withSyntaxReminder = false)
+        : QORBmeDefinitionParsingError(kGrdExpressionErrorsCatalog, std::move(lexeme), column, withSyntaxReminder) {}
 };
 
 /// The tree of a group definition.
