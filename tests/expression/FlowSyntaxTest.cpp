@@ -120,7 +120,8 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     const auto failed = ZUVMake<QORBmeExpressionParsingResult>();
     EXPECT_EQ(second.Parse(failed, _error), E_FAIL);
     const QORBmeExpressionParsingError_var untouched = _error;
-    EXPECT_EQ(second.Parse(nullptr, _error), E_UNEXPECTED);
+    // A parse without a result leaves both the error and the text to parse.
+    EXPECT_EQ(first.Parse(nullptr, _error), E_UNEXPECTED);
     EXPECT_TRUE(_error == untouched);
     EXPECT_OK(first.Parse(parsed, _error));
     EXPECT_FALSE(_error);
