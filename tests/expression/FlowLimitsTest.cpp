@@ -126,6 +126,19 @@ TEST_F(FlowLimits, DeeperTextsWorkOrFailWithTheGenericError) {
     }
 }
 
+TEST_F(FlowLimits, TheParserStackHoldsTenThousandEntries) {
+    // The parse's first state, that of its first reduction and one for each parenthesis; recovery shifts one more.
+    const std::pair<int, const char*> cases[] = {
+        {9997, "SyntaxError_Group_MissingCloseParenthesis <> 9998"},
+        {9998, "LexicalError <> 9999"},
+        {9999, "LexicalError <(> 10000"},
+    };
+    for (const auto& [count, summary] : cases) {
+        ASSERT_EQ(TryParse(std::string(count, '(')), E_FAIL);
+        EXPECT_EQ(ErrorSummary(), summary) << count;
+    }
+}
+
 TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandTermsWork) {
     RunOnThreadStack(kOneMegabyte, [&] {
         for (const Nesting& nesting : kNestings) {

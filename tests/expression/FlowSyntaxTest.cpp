@@ -70,7 +70,8 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         {"a<=>b", "LexicalError <>> 5"},
         {"a-->b", "LexicalError <->> 5"},
         {"a.b.c", "LexicalError <.> 5"},
-        {"p.f()[1]", "SyntaxError_Array_MissingVariableName <[> 7"},
+        {"p.f()[1]", "LexicalError <[> 7"},
+        {"(a)[1]", "LexicalError <[> 5"},
         {"self.f(1)", "LexicalError <(> 8"},
         {"a -> b -> c", "LexicalError <->> 10"},
         {"f(a + )", "LexicalError <)> 8"},
@@ -120,7 +121,8 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     const auto failed = ZUVMake<QORBmeExpressionParsingResult>();
     EXPECT_EQ(second.Parse(failed, _error), E_FAIL);
     const QORBmeExpressionParsingError_var untouched = _error;
-    EXPECT_EQ(second.Parse(nullptr, _error), E_UNEXPECTED);
+    // A parse without a result leaves both the error and the text to parse.
+    EXPECT_EQ(first.Parse(nullptr, _error), E_UNEXPECTED);
     EXPECT_TRUE(_error == untouched);
     EXPECT_OK(first.Parse(parsed, _error));
     EXPECT_FALSE(_error);

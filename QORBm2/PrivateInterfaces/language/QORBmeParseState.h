@@ -90,11 +90,12 @@ private:
 template <class Result, class Error>
 class QORBmeParseState : public QORBmeScanState {
 public:
-    /// The whole of a launcher's `Parse`. E_FAIL and the last error recorded when the text is refused.
-    static HRESULT Run(int (*parser)(QORBmeParseState&), ZUVUnicodeString text, Result* result, ZUVHandle<Error>& error,
-                       bool dumpTree) {
+    /// The whole of a launcher's `Parse`, which takes over the launcher's text unless the result is missing. E_FAIL and
+    /// the last error recorded when the text is refused.
+    static HRESULT Run(int (*parser)(QORBmeParseState&), ZUVUnicodeString& text, Result* result,
+                       ZUVHandle<Error>& error, bool dumpTree) {
         QOR_EXPECT(result);
-        QORBmeParseState state(std::move(text), *result);
+        QORBmeParseState state(std::exchange(text, {}), *result);
         if (parser(state) != 0) {
             error = std::move(state._lastError);
             error->SetExpression(state.Text());

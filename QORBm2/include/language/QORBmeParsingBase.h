@@ -119,8 +119,8 @@ public:
     HRESULT Init(const ZUVUnicodeString& text);
 
 protected:
-    /// Hands the text over; the launcher then holds an empty one.
-    ZUVUnicodeString TakeText() { return std::exchange(_text, {}); }
+    /// The text given to `Init`, which a parse takes over: the launcher then holds an empty one.
+    ZUVUnicodeString& PendingText() { return _text; }
 
 private:
     ZUVUnicodeString _text;

@@ -7,9 +7,8 @@
 
 namespace {
 
-HRESULT ParseControlFlow(ZUVUnicodeString text, QORBmeParsingResult* result, QORBmeExpressionParsingError_var& error) {
-    return QORBmeFlowParseState::Run(flow_parse, std::move(text), result, error,
-                                     QORBmeActivation::IsParserDebugActivated());
+HRESULT ParseControlFlow(ZUVUnicodeString& text, QORBmeParsingResult* result, QORBmeExpressionParsingError_var& error) {
+    return QORBmeFlowParseState::Run(flow_parse, text, result, error, QORBmeActivation::IsParserDebugActivated());
 }
 
 }  // namespace
@@ -85,10 +84,10 @@ HRESULT QORBmeCaseExpressionParsingResult::GenerateCompositeTestCaseCondition(co
 
 HRESULT QORBmeExpressionParsingLauncher::Parse(const QORBmeExpressionParsingResult_var& result,
                                                QORBmeExpressionParsingError_var& error) {
-    return ParseControlFlow(TakeText(), result.Get(), error);
+    return ParseControlFlow(PendingText(), result.Get(), error);
 }
 
 HRESULT QORBmeCaseExpressionParsingLauncher::Parse(const QORBmeCaseExpressionParsingResult_var& result,
                                                    QORBmeExpressionParsingError_var& error) {
-    return ParseControlFlow(TakeText(), result.Get(), error);
+    return ParseControlFlow(PendingText(), result.Get(), error);
 }
