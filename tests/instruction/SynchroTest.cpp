@@ -1,4 +1,6 @@
+#include "core/instruction/QORIBmeCoreGate.h"
 #include "instruction/ControlFixture.h"
+#include "shared/QORBmeFrontAndCore.h"
 
 using testing::ElementsAre;
 
@@ -107,4 +109,21 @@ TEST_F(Synchro, TheGateLiesInTheNearestProcedureAroundBothAndIsSaved) {
     QORIBmSynchro_var partner;
     EXPECT_OK(loaded->GetPartner(partner));
     EXPECT_EQ(GateIdOf(partner), "Handover");
+}
+
+TEST_F(Synchro, AGateTellsWhatLiesInItsContextAndRefusesAHandleWithoutFeature) {
+    const QORIBmSynchro_var a = AddSynchro();
+    const QORIBmSynchro_var elsewhere = AddSynchro(BodyOf(AddProcedure("Other")));
+    ASSERT_OK(a->ConnectTo(AddSynchro()));
+    QORIBmGate_var front;
+    ASSERT_OK(a->GetGate(front));
+    const QORIBmeCoreGate_var gate = CoreOf(front);
+    for (const auto& [synchro, expected] : {std::pair{a, true}, std::pair{elsewhere, false}}) {
+        bool inside = !expected;
+        EXPECT_OK(gate->IsInSynchroContext(CoreOf(synchro), inside));
+        EXPECT_EQ(inside, expected);
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    bool inside = false;
+    EXPECT_DEATH(gate->IsInSynchroContext(nullptr, inside), "AssertionFailed:hSynchroSpec != NULL_var");
 }

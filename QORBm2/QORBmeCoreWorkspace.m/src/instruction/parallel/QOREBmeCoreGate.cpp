@@ -1,10 +1,12 @@
 #include "core/instruction/QORIBmeCoreGate.h"
 #include "diagnostics/QORBmFailure.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/entity/QORIBmEntity.h"
 #include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeInvariant.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ public:
         inside = false;
         QORIBmeCoreEntity_var context;
         RETURN_IF_FAILED(GetSynchroContext(context));
+        QOR_ASSERT_AS("hSynchroSpec != NULL_var", ZUVISpecObject_var(synchro) != NULL_var);
+        QOR_ASSERT_AS("hSynchroContextSpec != NULL_var", ZUVISpecObject_var(context) != NULL_var);
         inside = QORBmeCoreOsmServices::HasAncestor(synchro, context);
         return S_OK;
     }

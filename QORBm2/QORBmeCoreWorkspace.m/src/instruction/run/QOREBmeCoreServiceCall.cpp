@@ -53,15 +53,29 @@ HRESULT ListSiblingInstances(const QORIBmBehavior_var& behavior, ZUVListValZUVBa
     return S_OK;
 }
 
-/// The behaviour instances whose services an instruction may call.
-HRESULT ListCallableInstances(QORIBmeCoreEntity& caller, ZUVListValZUVBaseUnknown_var& instances) {
+/// Appends the services of each instance, in order; stops at the first that cannot be listed.
+HRESULT AppendServicesOf(const ZUVListValZUVBaseUnknown_var& instances, ZUVListValZUVBaseUnknown_var& services) {
+    for (const QORIBmBehaviorInstance_var instance : instances) {
+        QOR_EXPECT(instance);
+        QOR_TRY(instance->ListServices(services));
+    }
+    return S_OK;
+}
+
+/// Appends the services that an instruction may call: those of the siblings of a contextual behaviour come before
+/// those of the behaviour's own instances, even when the latter cannot be listed.
+HRESULT AppendCallableServices(QORIBmeCoreEntity& caller, ZUVListValZUVBaseUnknown_var& services) {
+    ZUVListValZUVBaseUnknown_var instances;
     if (const QORIBmBehavior_var behavior = BehaviorAround(caller)) {
         RETURN_IF_FAILED(ListSiblingInstances(behavior, instances));
+        RETURN_IF_FAILED(AppendServicesOf(instances, services));
         ZUVListValZUVBaseUnknown_var children;
         QOR_TRY(behavior->ListChildBehaviorInstances(children, nullptr));
-        instances.AppendAll(children);
-    } else if (const QORIBmScenario_var scenario = ScenarioAround(caller)) {
+        return AppendServicesOf(children, services);
+    }
+    if (const QORIBmScenario_var scenario = ScenarioAround(caller)) {
         QOR_TRY(scenario->ListBehaviorInstances(instances));
+        return AppendServicesOf(instances, services);
     }
     return S_OK;
 }
@@ -123,13 +137,7 @@ public:
 
     HRESULT ListCandidateServices(ZUVListValZUVBaseUnknown_var& services) override {
         services.RemoveAll();
-        ZUVListValZUVBaseUnknown_var instances;
-        RETURN_IF_FAILED(ListCallableInstances(*Entity(), instances));
-        for (const QORIBmBehaviorInstance_var instance : instances) {
-            QOR_EXPECT(instance);
-            QOR_TRY(instance->ListServices(services));
-        }
-        return S_OK;
+        return AppendCallableServices(*Entity(), services);
     }
 
     ErrorCacheScope GetErrorCacheScope() override { return ErrorCacheScope::Global; }
