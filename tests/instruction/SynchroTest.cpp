@@ -126,4 +126,16 @@ TEST_F(Synchro, AGateTellsWhatLiesInItsContextAndRefusesAHandleWithoutFeature) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     bool inside = false;
     EXPECT_DEATH(gate->IsInSynchroContext(nullptr, inside), "AssertionFailed:hSynchroSpec != NULL_var");
+
+    // Through the public gate a caller's empty or deleted synchro is refused, and the process goes on.
+    const QORIBmSynchro_var deleted = AddSynchro();
+    Session().Transact([&] { Remove(deleted); });
+    for (const ZUVBaseUnknown_var& synchro : {ZUVBaseUnknown_var(), ZUVBaseUnknown_var(deleted)}) {
+        inside = true;
+        EXPECT_EQ(front->IsInSynchroContext(synchro, inside), E_INVALIDARG);
+        EXPECT_FALSE(inside);
+    }
+    bool inMain = false;
+    EXPECT_OK(front->IsInSynchroContext(a, inMain));
+    EXPECT_TRUE(inMain);
 }

@@ -29,8 +29,15 @@ class QOREBmeGate final : public Forwarder<QORIBmGate, QORIBmeCoreGate> {
         return Forward(&Core::GetSynchroContextEntity, context);
     }
 
+    /// A caller's empty or deleted synchro is refused here: the core takes a synchro without feature as a broken
+    /// invariant, which would end the process.
     HRESULT IsInSynchroContext(const ZUVBaseUnknown_var& synchro, bool& inside) override {
-        return Forward(&Core::IsInSynchroContext, LiveCoreOf(synchro), inside);
+        const ZUVBaseUnknown_var core = LiveCoreOf(synchro);
+        if (!core) {
+            inside = false;
+            return E_INVALIDARG;
+        }
+        return Forward(&Core::IsInSynchroContext, core, inside);
     }
 
     HRESULT GetInstructions(ZUVListValZUVBaseUnknown_var& synchros) override {
