@@ -75,6 +75,13 @@ TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     EXPECT_OK(representation->GetWorkspaceInitClass(initClass));
     EXPECT_EQ(initClass, kResourceDefault);
     EXPECT_EQ(ZUVIAlias_var(created)->GetAlias(), ZUVIInstance_var(representation)->GetValue("PLM_ExternalID"));
+    // The attribute replaces the text that it is given; the identifying attributes are appended to it.
+    const ZUVUnicodeString externalId = ZUVIInstance_var(representation)->GetValue("PLM_ExternalID").value_or("");
+    for (const bool attributeOnly : {true, false}) {
+        ZUVUnicodeString text = "kept:";
+        EXPECT_OK(created->GetPLMExternalID(text, attributeOnly));
+        EXPECT_EQ(text, attributeOnly ? externalId : "kept:" + externalId);
+    }
 
     const QORIBmBehavior_var behavior = BehaviorIn(created);
     EXPECT_EQ(ZUVIAlias_var(behavior)->GetAlias(), "Behavior_Robot");

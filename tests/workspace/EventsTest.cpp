@@ -92,6 +92,15 @@ TEST_F(WorkspaceEvents, EachChangedWorkspaceIsAnnouncedOnceForACommitAnUndoAndAR
     EXPECT_THAT(_listener.TakeResourceEvents(), IsEmpty());
 }
 
+TEST_F(WorkspaceEvents, ATransactionStepOfNoKnownKindIsAnnouncedAsNone) {
+    QORIBmeWorkspace_var robot;
+    Prepare([&] { robot = CreateWorkspace(); });
+    robot->RefreshAfterTransaction(static_cast<ZUVOmbUndoRedoEventID>(3));
+    robot->RefreshAfterTransaction(ZUVOmbUndoRedoEventID::AfterUndo);
+    EXPECT_THAT(_listener.TakeWorkspaceEvents(),
+                ElementsAre(Pair(QORBmTransactionStep{0}, robot), Pair(Undone, robot)));
+}
+
 TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefreshedOnce) {
     QORIBmeWorkspace_var robot;
     QORIBmWait_var wait;

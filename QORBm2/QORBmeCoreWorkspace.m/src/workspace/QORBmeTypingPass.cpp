@@ -40,6 +40,7 @@ private:
     }
 
     HRESULT CollectActions(const QORIBmeCoreEntity_var& instruction) {
+        QOR_EXPECT(instruction);
         QORIBmeCoreActionSet_var actions;
         QOR_TRY(instruction->GetExternalActionSet(actions));
         for (int index = 1; actions && index <= actions->GetSize(); ++index) {
