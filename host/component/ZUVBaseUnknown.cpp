@@ -1,5 +1,8 @@
 #include "host/component/ZUVBaseUnknown.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "host/base/ZUVError.h"
 #include "host/component/ZUVMetaClass.h"
 
@@ -18,6 +21,37 @@ ZUVBaseUnknown::InstanceCount::~InstanceCount() { --gInstances; }
 std::size_t ZUVBaseUnknown::CountInstances() { return gInstances; }
 
 ZUVBaseUnknown::~ZUVBaseUnknown() = default;
+
+ZUVBaseUnknown::ExtensionList::~ExtensionList() {
+    if (!_block) return;
+    std::destroy_n(Items(), _block->size);
+    ::operator delete(_block);
+}
+
+void ZUVBaseUnknown::ExtensionList::reserve(std::size_t room) {
+    if (room <= (_block ? _block->room : 0)) return;
+    const std::uint32_t count = static_cast<std::uint32_t>(size());
+    auto* const block = static_cast<Block*>(::operator new(sizeof(Block) + room * sizeof(Extension)));
+    *block = {count, static_cast<std::uint32_t>(room)};
+    if (_block) {
+        std::uninitialized_move_n(Items(), count, reinterpret_cast<Extension*>(block + 1));
+        std::destroy_n(Items(), count);
+        ::operator delete(_block);
+    }
+    _block = block;
+}
+
+ZUVBaseUnknown::Extension& ZUVBaseUnknown::ExtensionList::emplace_back(Extension&& extension) {
+    if (size() == (_block ? _block->room : 0)) reserve(std::max<std::size_t>(1, 2 * size()));
+    Extension* const added = std::construct_at(Items() + _block->size, std::move(extension));
+    ++_block->size;
+    return *added;
+}
+
+void ZUVBaseUnknown::ExtensionList::pop_back() noexcept {
+    std::destroy_at(&back());
+    --_block->size;
+}
 
 void ZUVBaseUnknown::Destroy() noexcept {
     // Destructors may take passing handles on the component, and those of extensions find its implementation whole.

@@ -86,12 +86,42 @@ private:
         std::unique_ptr<ZUVBaseUnknown> object;
     };
 
+    /// The extensions made so far, oldest first. It takes one pointer in every component and extension; its size and
+    /// room are kept on the heap with the extensions themselves.
+    class ExtensionList {
+    public:
+        ExtensionList() = default;
+        ExtensionList(const ExtensionList&) = delete;
+        ExtensionList& operator=(const ExtensionList&) = delete;
+        ~ExtensionList();
+
+        bool empty() const noexcept { return size() == 0; }
+        std::size_t size() const noexcept { return _block ? _block->size : 0; }
+        Extension* begin() const noexcept { return _block ? Items() : nullptr; }
+        Extension* end() const noexcept { return begin() + size(); }
+        Extension& operator[](std::size_t index) const noexcept { return Items()[index]; }
+        Extension& back() const noexcept { return Items()[_block->size - 1]; }
+
+        void reserve(std::size_t room);
+        Extension& emplace_back(Extension&& extension);
+        void pop_back() noexcept;
+
+    private:
+        struct Block {
+            std::uint32_t size;
+            std::uint32_t room;
+        };
+        Extension* Items() const noexcept { return reinterpret_cast<Extension*>(_block + 1); }
+
+        Block* _block = nullptr;
+    };
+
     void Destroy() noexcept;
     ZUVBaseUnknown& ExtensionOf(const ZUVBinding& binding);
 
     ZUVBaseUnknown* _impl = this;
     mutable const ZUVMetaClass* _type = nullptr;
-    std::vector<Extension> _extensions;
+    ExtensionList _extensions;
     std::uint32_t _references = 1;  ///< `ZUVMake` takes the first over; a static or local object keeps it.
     ComponentState _state = ComponentState::Alive;
     [[no_unique_address]] InstanceCount _instanceCount;

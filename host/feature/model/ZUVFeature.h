@@ -148,6 +148,8 @@ private:
     void ExchangeLinks(Key key, Range& range, ZUVLinkList& other);
     void ToggleDynamic(Key key);
     void ChangeAttribute(auto swap);
+    /// Logs and announces a change of an attribute that was just made.
+    void LogAttributeChange(auto swap);
     void CopyAttributesOf(const ZUVFeature& source,
                           const std::unordered_map<const ZUVFeature*, ZUVFeature_var>& copies);
     void DropChildrenAndLinks();

@@ -25,6 +25,12 @@ std::span<const T> MembersOf(const ZUVAttributeSet& attributes, const ZUVISpecAt
 
 bool IsPositionWithin(int position, int size) { return position >= 1 && position <= size; }
 
+/// How the log keeps a value that the feature does not hold: on the heap, and not at all when it is none, as for the
+/// attributes of a new feature. A value held in place would make every entry as big as the largest kind of value.
+std::unique_ptr<ZUVAttrValue> Box(ZUVAttrValue&& value) {
+    return std::holds_alternative<std::monostate>(value) ? nullptr : std::make_unique<ZUVAttrValue>(std::move(value));
+}
+
 }  // namespace
 
 /// A write whose undo and redo are the same call, which swaps what the feature holds with what the call holds.
@@ -48,13 +54,21 @@ private:
 
 void ZUVFeature::ChangeAttribute(auto swap) {
     swap(*this);
+    LogAttributeChange(std::move(swap));
+}
+
+void ZUVFeature::LogAttributeChange(auto swap) {
     ZUVHistory::Record(std::make_unique<AttributeChange<decltype(swap)>>(*this, std::move(swap)));
     Announce();
 }
 
 void ZUVFeature::ChangeValue(Key key, ZUVAttrValue value) {
-    ChangeAttribute(
-        [key, value = std::move(value)](ZUVFeature& self) mutable { self._attributes.Exchange(key, value); });
+    _attributes.Exchange(key, value);
+    LogAttributeChange([key, other = Box(std::move(value))](ZUVFeature& self) mutable {
+        ZUVAttrValue value = other ? std::move(*other) : ZUVAttrValue();
+        self._attributes.Exchange(key, value);
+        other = Box(std::move(value));
+    });
 }
 
 void ZUVFeature::ChangeLinks(Key key, Range range, ZUVLinkList links) {
