@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::size_t kUsualExtensions = 4;
+/// Features and front entities mostly have two; more make room for twice as many.
+constexpr std::size_t kUsualExtensions = 2;
 
 constinit std::size_t gInstances = 0;
 

@@ -61,7 +61,9 @@ ZUVFeature::ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFea
       _name(std::move(name)),
       _container(&container),
       _id(id),
-      _tag(++gNewestFeatureTag) {}
+      _tag(++gNewestFeatureTag) {
+    _attributes.Reserve(type.GetUsualAttributeCount());
+}
 
 ZUVFeature_var ZUVFeature::Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container) {
     const ZUVFeature_var feature = Restore(type, name, container, container.Document().NewFeatureId());
@@ -283,6 +285,7 @@ void ZUVFeature::AnnounceStanding(const Standing& previous) {
 }
 
 void ZUVFeature::Announce() {
+    _featureType.NoteAttributeCount(_attributes.Entries().size());
     ++Document()._version;
     _featureType.FireEvent(this);
 }

@@ -104,6 +104,7 @@ void ZUVFeature::RestoreValue(Key key, ZUVAttrValue value) {
     } else {
         _attributes.Exchange(key, value);
     }
+    _featureType.NoteAttributeCount(_attributes.Entries().size());
 }
 
 void ZUVFeature::CopyAttributesOf(const ZUVFeature& source,
