@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/component/ZUVObject.h"
@@ -103,13 +104,35 @@ private:
     /// What ties a feature to its father.
     enum class Bond : std::uint8_t { None, Provisional, Owned, Former };
 
+    /// A counted reference to a feature in one pointer, where the many that a model holds would add up.
+    class Ref {
+    public:
+        Ref() noexcept = default;
+        Ref(ZUVFeature* feature) noexcept;
+        Ref(const Ref& other) noexcept : Ref(other._feature) {}
+        Ref(Ref&& other) noexcept : _feature(std::exchange(other._feature, nullptr)) {}
+        Ref& operator=(Ref other) noexcept {
+            std::swap(_feature, other._feature);
+            return *this;
+        }
+        ~Ref();
+
+        explicit operator bool() const noexcept { return _feature != nullptr; }
+        ZUVFeature* Get() const noexcept { return _feature; }
+        ZUVFeature* operator->() const noexcept { return _feature; }
+        ZUVFeature& operator*() const noexcept { return *_feature; }
+
+    private:
+        ZUVFeature* _feature = nullptr;
+    };
+
     /// Whether a feature is in the model, and where.
     struct Standing {
+        Ref father;
+        Key key = nullptr;
+        std::uint32_t index = 0;
         Bond bond = Bond::None;
         bool isRemoved = false;
-        std::uint32_t index = 0;
-        ZUVFeature_var father;
-        Key key = nullptr;
     };
 
     /// The members of a list that a write replaces.
@@ -158,7 +181,7 @@ private:
     ZUVUnicodeString _name;
     ZUVFeatCont_var _container;
     ZUVAttributeSet _attributes;
-    ZUVFeature_var _father;
+    Ref _father;
     Key _owningKey = nullptr;
     std::uint64_t _id;
     std::uint32_t _tag;
@@ -168,3 +191,11 @@ private:
     bool _isRemoved = false;  ///< By itself, not merely with its document.
     bool _isBeingRemoved = false;
 };
+
+inline ZUVFeature::Ref::Ref(ZUVFeature* feature) noexcept : _feature(feature) {
+    if (_feature) _feature->AddRef();
+}
+
+inline ZUVFeature::Ref::~Ref() {
+    if (_feature) _feature->Release();
+}
