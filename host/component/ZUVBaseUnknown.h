@@ -233,6 +233,34 @@ private:
     ZUVBaseUnknown* _impl = nullptr;
 };
 
+/// A counted reference to a component in one pointer, for a `T` whose definition is at hand. Where a model holds many
+/// references, the second pointer of a handle adds up. It converts to a handle through `Get`.
+template <class T>
+class ZUVCountedPtr {
+public:
+    ZUVCountedPtr() noexcept = default;
+    ZUVCountedPtr(T* object) noexcept : _object(object) {
+        if (_object) _object->AddRef();
+    }
+    ZUVCountedPtr(const ZUVCountedPtr& other) noexcept : ZUVCountedPtr(other._object) {}
+    ZUVCountedPtr(ZUVCountedPtr&& other) noexcept : _object(std::exchange(other._object, nullptr)) {}
+    ZUVCountedPtr& operator=(ZUVCountedPtr other) noexcept {
+        std::swap(_object, other._object);
+        return *this;
+    }
+    ~ZUVCountedPtr() {
+        if (_object) _object->Release();
+    }
+
+    explicit operator bool() const noexcept { return _object != nullptr; }
+    T* Get() const noexcept { return _object; }
+    T* operator->() const noexcept { return _object; }
+    T& operator*() const noexcept { return *_object; }
+
+private:
+    T* _object = nullptr;
+};
+
 /// Makes a component.
 template <class T, class... Arguments>
 ZUVHandle<T> ZUVMake(Arguments&&... arguments) {

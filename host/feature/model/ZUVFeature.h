@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "host/component/ZUVObject.h"
@@ -104,27 +103,7 @@ private:
     /// What ties a feature to its father.
     enum class Bond : std::uint8_t { None, Provisional, Owned, Former };
 
-    /// A counted reference to a feature in one pointer, where the many that a model holds would add up.
-    class Ref {
-    public:
-        Ref() noexcept = default;
-        Ref(ZUVFeature* feature) noexcept;
-        Ref(const Ref& other) noexcept : Ref(other._feature) {}
-        Ref(Ref&& other) noexcept : _feature(std::exchange(other._feature, nullptr)) {}
-        Ref& operator=(Ref other) noexcept {
-            std::swap(_feature, other._feature);
-            return *this;
-        }
-        ~Ref();
-
-        explicit operator bool() const noexcept { return _feature != nullptr; }
-        ZUVFeature* Get() const noexcept { return _feature; }
-        ZUVFeature* operator->() const noexcept { return _feature; }
-        ZUVFeature& operator*() const noexcept { return *_feature; }
-
-    private:
-        ZUVFeature* _feature = nullptr;
-    };
+    using Ref = ZUVCountedPtr<ZUVFeature>;
 
     /// Whether a feature is in the model, and where.
     struct Standing {
@@ -191,11 +170,3 @@ private:
     bool _isRemoved = false;  ///< By itself, not merely with its document.
     bool _isBeingRemoved = false;
 };
-
-inline ZUVFeature::Ref::Ref(ZUVFeature* feature) noexcept : _feature(feature) {
-    if (_feature) _feature->AddRef();
-}
-
-inline ZUVFeature::Ref::~Ref() {
-    if (_feature) _feature->Release();
-}
