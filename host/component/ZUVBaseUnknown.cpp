@@ -1,6 +1,5 @@
 #include "host/component/ZUVBaseUnknown.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "host/base/ZUVError.h"
@@ -8,8 +7,8 @@
 
 namespace {
 
-/// Features and front entities mostly have two; more make room for twice as many.
-constexpr std::size_t kUsualExtensions = 2;
+/// Features and front entities mostly have two once made and three once checked; more make room for twice as many.
+constexpr std::size_t kUsualExtensions = 3;
 
 constinit std::size_t gInstances = 0;
 
@@ -29,8 +28,7 @@ ZUVBaseUnknown::ExtensionList::~ExtensionList() {
     ::operator delete(_block);
 }
 
-void ZUVBaseUnknown::ExtensionList::reserve(std::size_t room) {
-    if (room <= (_block ? _block->room : 0)) return;
+void ZUVBaseUnknown::ExtensionList::Reallocate(std::size_t room) {
     const std::uint32_t count = static_cast<std::uint32_t>(size());
     auto* const block = static_cast<Block*>(::operator new(sizeof(Block) + room * sizeof(Extension)));
     *block = {count, static_cast<std::uint32_t>(room)};
@@ -40,18 +38,6 @@ void ZUVBaseUnknown::ExtensionList::reserve(std::size_t room) {
         ::operator delete(_block);
     }
     _block = block;
-}
-
-ZUVBaseUnknown::Extension& ZUVBaseUnknown::ExtensionList::emplace_back(Extension&& extension) {
-    if (size() == (_block ? _block->room : 0)) reserve(std::max<std::size_t>(1, 2 * size()));
-    Extension* const added = std::construct_at(Items() + _block->size, std::move(extension));
-    ++_block->size;
-    return *added;
-}
-
-void ZUVBaseUnknown::ExtensionList::pop_back() noexcept {
-    std::destroy_at(&back());
-    --_block->size;
 }
 
 void ZUVBaseUnknown::Destroy() noexcept {

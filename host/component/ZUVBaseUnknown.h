@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -102,9 +103,19 @@ private:
         Extension& operator[](std::size_t index) const noexcept { return Items()[index]; }
         Extension& back() const noexcept { return Items()[_block->size - 1]; }
 
-        void reserve(std::size_t room);
-        Extension& emplace_back(Extension&& extension);
-        void pop_back() noexcept;
+        void reserve(std::size_t room) {
+            if (room > Room()) Reallocate(room);
+        }
+        Extension& emplace_back(Extension&& extension) {
+            if (size() == Room()) Reallocate(std::max<std::size_t>(1, 2 * size()));
+            Extension* const added = std::construct_at(Items() + _block->size, std::move(extension));
+            ++_block->size;
+            return *added;
+        }
+        void pop_back() noexcept {
+            std::destroy_at(&back());
+            --_block->size;
+        }
 
     private:
         struct Block {
@@ -112,6 +123,8 @@ private:
             std::uint32_t room;
         };
         Extension* Items() const noexcept { return reinterpret_cast<Extension*>(_block + 1); }
+        std::size_t Room() const noexcept { return _block ? _block->room : 0; }
+        void Reallocate(std::size_t room);
 
         Block* _block = nullptr;
     };

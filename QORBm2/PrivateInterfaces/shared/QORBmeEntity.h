@@ -78,7 +78,7 @@ private:
 
     void ResolveErrorProviders();
     HRESULT RefreshErrorCache();
-    void KeepErrorMessage(ZUVUnicodeString message);
+    void KeepErrorMessage(ZUVUnicodeString&& message);
     HRESULT HasOwnProblem(Severity mask);
     HRESULT CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message);
     bool IsCommented();

@@ -259,7 +259,7 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
     return S_OK;
 }
 
-void QORBmeEntity::KeepErrorMessage(ZUVUnicodeString message) {
+void QORBmeEntity::KeepErrorMessage(ZUVUnicodeString&& message) {
     if (message.empty()) {
         _errorMessage.reset();
     } else if (_errorMessage) {
