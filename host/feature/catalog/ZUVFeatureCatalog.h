@@ -15,6 +15,8 @@
 // The kinds are text, integer, real, boolean, owning (a child feature), referring (another feature) and link (an
 // external link); all but boolean can be lists. Each type is also a late type, which extensions attach to.
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string_view>
