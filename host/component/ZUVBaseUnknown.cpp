@@ -1,11 +1,14 @@
 #include "host/component/ZUVBaseUnknown.h"
 
+#include <memory>
+
 #include "host/base/ZUVError.h"
 #include "host/component/ZUVMetaClass.h"
 
 namespace {
 
-constexpr std::size_t kUsualExtensions = 4;
+/// Features and front entities mostly have two once made and three once checked; more make room for twice as many.
+constexpr std::size_t kUsualExtensions = 3;
 
 constinit std::size_t gInstances = 0;
 
@@ -18,6 +21,24 @@ ZUVBaseUnknown::InstanceCount::~InstanceCount() { --gInstances; }
 std::size_t ZUVBaseUnknown::CountInstances() { return gInstances; }
 
 ZUVBaseUnknown::~ZUVBaseUnknown() = default;
+
+ZUVBaseUnknown::ExtensionList::~ExtensionList() {
+    if (!_block) return;
+    std::destroy_n(Items(), _block->size);
+    ::operator delete(_block);
+}
+
+void ZUVBaseUnknown::ExtensionList::Reallocate(std::size_t room) {
+    const std::uint32_t count = static_cast<std::uint32_t>(size());
+    auto* const block = static_cast<Block*>(::operator new(sizeof(Block) + room * sizeof(Extension)));
+    *block = {count, static_cast<std::uint32_t>(room)};
+    if (_block) {
+        std::uninitialized_move_n(Items(), count, reinterpret_cast<Extension*>(block + 1));
+        std::destroy_n(Items(), count);
+        ::operator delete(_block);
+    }
+    _block = block;
+}
 
 void ZUVBaseUnknown::Destroy() noexcept {
     // Destructors may take passing handles on the component, and those of extensions find its implementation whole.

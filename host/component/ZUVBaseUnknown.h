@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -86,12 +87,54 @@ private:
         std::unique_ptr<ZUVBaseUnknown> object;
     };
 
+    /// The extensions made so far, oldest first. It takes one pointer in every component and extension; its size and
+    /// room are kept on the heap with the extensions themselves.
+    class ExtensionList {
+    public:
+        ExtensionList() = default;
+        ExtensionList(const ExtensionList&) = delete;
+        ExtensionList& operator=(const ExtensionList&) = delete;
+        ~ExtensionList();
+
+        bool empty() const noexcept { return size() == 0; }
+        std::size_t size() const noexcept { return _block ? _block->size : 0; }
+        Extension* begin() const noexcept { return _block ? Items() : nullptr; }
+        Extension* end() const noexcept { return begin() + size(); }
+        Extension& operator[](std::size_t index) const noexcept { return Items()[index]; }
+        Extension& back() const noexcept { return Items()[_block->size - 1]; }
+
+        void reserve(std::size_t room) {
+            if (room > Room()) Reallocate(room);
+        }
+        Extension& emplace_back(Extension&& extension) {
+            if (size() == Room()) Reallocate(std::max<std::size_t>(1, 2 * size()));
+            Extension* const added = std::construct_at(Items() + _block->size, std::move(extension));
+            ++_block->size;
+            return *added;
+        }
+        void pop_back() noexcept {
+            std::destroy_at(&back());
+            --_block->size;
+        }
+
+    private:
+        struct Block {
+            std::uint32_t size;
+            std::uint32_t room;
+        };
+        Extension* Items() const noexcept { return reinterpret_cast<Extension*>(_block + 1); }
+        std::size_t Room() const noexcept { return _block ? _block->room : 0; }
+        void Reallocate(std::size_t room);
+
+        Block* _block = nullptr;
+    };
+
     void Destroy() noexcept;
     ZUVBaseUnknown& ExtensionOf(const ZUVBinding& binding);
 
     ZUVBaseUnknown* _impl = this;
     mutable const ZUVMetaClass* _type = nullptr;
-    std::vector<Extension> _extensions;
+    ExtensionList _extensions;
     std::uint32_t _references = 1;  ///< `ZUVMake` takes the first over; a static or local object keeps it.
     ComponentState _state = ComponentState::Alive;
     [[no_unique_address]] InstanceCount _instanceCount;
@@ -201,6 +244,34 @@ private:
 
     T* _object = nullptr;
     ZUVBaseUnknown* _impl = nullptr;
+};
+
+/// A counted reference to a component in one pointer, for a `T` whose definition is at hand. Where a model holds many
+/// references, the second pointer of a handle adds up. It converts to a handle through `Get`.
+template <class T>
+class ZUVCountedPtr {
+public:
+    ZUVCountedPtr() noexcept = default;
+    ZUVCountedPtr(T* object) noexcept : _object(object) {
+        if (_object) _object->AddRef();
+    }
+    ZUVCountedPtr(const ZUVCountedPtr& other) noexcept : ZUVCountedPtr(other._object) {}
+    ZUVCountedPtr(ZUVCountedPtr&& other) noexcept : _object(std::exchange(other._object, nullptr)) {}
+    ZUVCountedPtr& operator=(ZUVCountedPtr other) noexcept {
+        std::swap(_object, other._object);
+        return *this;
+    }
+    ~ZUVCountedPtr() {
+        if (_object) _object->Release();
+    }
+
+    explicit operator bool() const noexcept { return _object != nullptr; }
+    T* Get() const noexcept { return _object; }
+    T* operator->() const noexcept { return _object; }
+    T& operator*() const noexcept { return *_object; }
+
+private:
+    T* _object = nullptr;
 };
 
 /// Makes a component.

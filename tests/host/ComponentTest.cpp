@@ -19,6 +19,34 @@ public:
     std::vector<ComponentState> states;
 };
 
+ZUV_DECLARE_INTERFACE(IAxis);
+class IAxis : public virtual ZUVBaseUnknown {
+public:
+    virtual int Number() = 0;
+    std::vector<ComponentState> states;
+};
+
+/// A gantry has more axes, each an extension of its own, than a component makes room for at first.
+#define ZUV_TEST_AXIS(N)                                                                \
+    ZUV_DECLARE_INTERFACE(IAxis##N);                                                    \
+    class IAxis##N : public ZUVExtends<IAxis> {};                                       \
+    namespace {                                                                         \
+    class Axis##N final : public IAxis##N {                                             \
+        int Number() override { return N; }                                             \
+        HRESULT ChangeComponentState(ComponentState from, ComponentState to) override { \
+            states.push_back(to);                                                       \
+            return ZUVBaseUnknown::ChangeComponentState(from, to);                      \
+        }                                                                               \
+    };                                                                                  \
+    }                                                                                   \
+    ZUV_EXTENSION(Axis##N, "Gantry", BOA(IAxis##N))
+
+ZUV_TEST_AXIS(1);
+ZUV_TEST_AXIS(2);
+ZUV_TEST_AXIS(3);
+ZUV_TEST_AXIS(4);
+ZUV_TEST_AXIS(5);
+
 namespace {
 
 class ToolExtension final : public ITool, public IHistory {
@@ -85,6 +113,26 @@ TEST_F(Component, AnyHandleKeepsTheWholeComponentAlive) {
     EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before);
     EXPECT_FALSE(ZUVInstantiateComponent("Tool"));
     EXPECT_THROW(history->IsA(), ZUVError);
+}
+
+TEST_F(Component, ExtensionsBeyondTheFirstRoomStayThemselvesAndHearEachState) {
+    const std::size_t before = ZUVBaseUnknown::CountInstances();
+    {
+        const auto gantry = ZUVMake<ZUVObject>("Gantry");
+        const std::vector<IAxis*> axes{IAxis1_var(gantry).Get(), IAxis2_var(gantry).Get(), IAxis3_var(gantry).Get(),
+                                       IAxis4_var(gantry).Get(), IAxis5_var(gantry).Get()};
+        EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before + 6);
+        EXPECT_EQ(IAxis1_var(gantry).Get(), axes[0]);
+        EXPECT_EQ(IAxis4_var(gantry).Get(), axes[3]);
+        for (int number = 1; IAxis * axis : axes) {
+            EXPECT_EQ(axis->Number(), number++);
+            EXPECT_EQ(axis->GetImpl(), gantry.GetImpl());
+        }
+
+        gantry->ChangeComponentState(ComponentState::Alive, ComponentState::Removed);
+        for (IAxis* axis : axes) EXPECT_EQ(axis->states, std::vector{ComponentState::Removed});
+    }
+    EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before);
 }
 
 TEST(OrderedMap, KeepsInsertionOrderAndTheFirstValueAtAnySize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/entity/QORIBmeCoreEntity.h"
@@ -65,7 +66,7 @@ public:
     HRESULT HasProblem(Severity mask, bool& found, ZUVUnicodeString* message = nullptr);
     /// The counter value for which the entity's own problem was last looked for, and that problem's message.
     std::uint32_t GetErrorCacheStamp() const { return _errorStamp.Value(); }
-    ZUVUnicodeString GetErrorCacheMessage() const { return _errorMessage; }
+    ZUVUnicodeString GetErrorCacheMessage() const { return _errorMessage ? *_errorMessage : ZUVUnicodeString(); }
 
     /// Without options: from the entity up to and including the root, without type tags.
     HRESULT GetModelDisplayPath(ZUVUnicodeString& path, const QORBmModelDisplayPathOptions* options);
@@ -77,6 +78,7 @@ private:
 
     void ResolveErrorProviders();
     HRESULT RefreshErrorCache();
+    void KeepErrorMessage(ZUVUnicodeString&& message);
     HRESULT HasOwnProblem(Severity mask);
     HRESULT CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message);
     bool IsCommented();
@@ -95,8 +97,9 @@ private:
     QORIBmeCoreErrors* _coreErrors = nullptr;
     QORIBmeCoreErrors* _actionSetErrors = nullptr;
     QORIBmEntityExternalErrors* _externalErrors = nullptr;
-    ZUVUnicodeString _errorMessage;
-    Severity _errorSeverity = Severity::None;
+    /// Null while the message is empty, as it is for most entities, which a text in place would make bigger.
+    std::unique_ptr<ZUVUnicodeString> _errorMessage;
     QORBmeStamp _errorStamp;
+    Severity _errorSeverity = Severity::None;
     bool _providersResolved = false;
 };

@@ -15,6 +15,8 @@
 // The kinds are text, integer, real, boolean, owning (a child feature), referring (another feature) and link (an
 // external link); all but boolean can be lists. Each type is also a late type, which extensions attach to.
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string_view>
@@ -47,6 +49,14 @@ public:
     /// Fires the feature event of the type's catalog, then those of the other catalogs that its bases come from.
     void FireEvent(const ZUVISpecObject_var& feature) const;
 
+    /// How many attributes a feature of the type was seen to hold, up to a bound, so that a new one makes room for as
+    /// many at once; 0 before the first. Features of one type mostly hold the same ones.
+    std::size_t GetUsualAttributeCount() const { return _usualAttributeCount; }
+    void NoteAttributeCount(std::size_t count) const {
+        if (count > _usualAttributeCount)
+            _usualAttributeCount = static_cast<std::uint32_t>(std::min<std::size_t>(count, 16));
+    }
+
 private:
     friend class ZUVFeatureCatalog;
 
@@ -56,6 +66,7 @@ private:
     std::vector<const ZUVFeatureCatalog*> _catalogs;
     std::vector<const ZUVISpecAttrKey*> _keys;
     bool _isRootSet = false;
+    mutable std::uint32_t _usualAttributeCount = 0;
 };
 
 /// The feature types of one application. A catalog is read once and lives as long as the process.

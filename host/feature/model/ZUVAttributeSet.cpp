@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Enough for most features, which thus allocate once.
+/// Enough for most features, which thus allocate once, when their type has not yet shown how many they hold.
 constexpr std::size_t kUsualAttributeCount = 6;
 
 }  // namespace
@@ -77,7 +77,7 @@ std::size_t ZUVAttributeSet::IndexOf(Key key) const {
 
 ZUVAttrValue& ZUVAttributeSet::ObtainValue(Key key) {
     if (const std::size_t index = IndexOf(key); index < _entries.size()) return _entries[index].value;
-    _entries.reserve(kUsualAttributeCount);
+    if (_entries.capacity() == 0) _entries.reserve(kUsualAttributeCount);
     const auto rankOf = [](const Entry& entry) { return entry.key->GetRank(); };
     return _entries.insert(std::ranges::upper_bound(_entries, key->GetRank(), {}, rankOf), {key, {}})->value;
 }

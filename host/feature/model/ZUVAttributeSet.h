@@ -69,6 +69,8 @@ public:
         return std::holds_alternative<T>(value) ? std::get<T>(value) : value.emplace<T>();
     }
 
+    /// Makes room for that many attributes.
+    void Reserve(std::size_t count) { _entries.reserve(count); }
     /// Swaps the attribute's value with the given one; no value means unset.
     void Exchange(Key key, ZUVAttrValue& value);
     void Erase(Key key);

@@ -50,8 +50,9 @@ private:
         return S_OK;
     }
 
-    ZUVFeature_var _feature;
-    Standing _other;
+    Ref _feature;
+    // The flag goes in the tail of the standing: each creation, placing and move is one such record.
+    [[no_unique_address]] Standing _other;
     bool _togglesExistence = _other.isRemoved != _feature->_isRemoved;
 };
 
@@ -61,7 +62,9 @@ ZUVFeature::ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFea
       _name(std::move(name)),
       _container(&container),
       _id(id),
-      _tag(++gNewestFeatureTag) {}
+      _tag(++gNewestFeatureTag) {
+    _attributes.Reserve(type.GetUsualAttributeCount());
+}
 
 ZUVFeature_var ZUVFeature::Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container) {
     const ZUVFeature_var feature = Restore(type, name, container, container.Document().NewFeatureId());
@@ -80,10 +83,10 @@ ZUVFeature* ZUVFeature::Restore(const ZUVFeatureType& type, ZUVUnicodeString nam
 }
 
 void ZUVFeature::RestoreFather(ZUVFeature& father, Key key) {
-    Standing standing{.bond = key ? Bond::Owned : Bond::Provisional,
+    Standing standing{.father = &father,
+                      .key = key,
                       .index = static_cast<std::uint32_t>(father.GetListSize(key)),
-                      .father = &father,
-                      .key = key};
+                      .bond = key ? Bond::Owned : Bond::Provisional};
     ExchangeStanding(standing);
 }
 
@@ -159,7 +162,7 @@ HRESULT ZUVFeature::SetProvisionalFather(const ZUVISpecObject_var& father) {
     if (IsNull()) return E_ACCESSDENIED;
     ZUVFeature* const adopter = Of(father);
     if (!adopter || adopter->IsNull() || !adopter->CanAdopt(this)) return E_INVALIDARG;
-    ChangeStanding({.bond = Bond::Provisional, .father = adopter});
+    ChangeStanding({.father = adopter, .bond = Bond::Provisional});
     return S_OK;
 }
 
@@ -176,10 +179,10 @@ HRESULT ZUVFeature::RemoveChild(const ZUVISpecObject_var& child) {
 }
 
 void ZUVFeature::Place(ZUVFeature& child, Key key, std::size_t index) {
-    child.ChangeStanding({.bond = Bond::Owned, .index = static_cast<std::uint32_t>(index), .father = this, .key = key});
+    child.ChangeStanding({.father = this, .key = key, .index = static_cast<std::uint32_t>(index), .bond = Bond::Owned});
 }
 
-void ZUVFeature::Detach() { ChangeStanding({.bond = Bond::Former, .father = _father}); }
+void ZUVFeature::Detach() { ChangeStanding({.father = _father, .bond = Bond::Former}); }
 
 void ZUVFeature::Remove(int closeContext) {
     if (IsNull() || _isBeingRemoved) return;
@@ -192,7 +195,7 @@ void ZUVFeature::Remove(int closeContext) {
     if (_bond == Bond::Former && !_father->_isBeingRemoved && IsAncestorOf(*_father)) ChangeStanding({});
 
     for (const ZUVFeature_var& dependant : ListRemovedWithIt()) dependant->RemoveThroughLifeCycle(closeContext);
-    ChangeStanding({.bond = _father ? Bond::Former : Bond::None, .isRemoved = true, .father = _father});
+    ChangeStanding({.father = _father, .bond = _father ? Bond::Former : Bond::None, .isRemoved = true});
 }
 
 void ZUVFeature::RemoveThroughLifeCycle(int closeContext) {
@@ -237,7 +240,7 @@ void ZUVFeature::ChangeStanding(Standing standing) {
 }
 
 void ZUVFeature::ExchangeStanding(Standing& other) {
-    Standing previous{_bond, _isRemoved, static_cast<std::uint32_t>(GetIndex()), _father, _owningKey};
+    Standing previous{_father, _owningKey, static_cast<std::uint32_t>(GetIndex()), _bond, _isRemoved};
     LeaveFather();
 
     _bond = other.bond;
@@ -283,6 +286,7 @@ void ZUVFeature::AnnounceStanding(const Standing& previous) {
 }
 
 void ZUVFeature::Announce() {
+    _featureType.NoteAttributeCount(_attributes.Entries().size());
     ++Document()._version;
     _featureType.FireEvent(this);
 }

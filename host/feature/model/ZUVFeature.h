@@ -103,13 +103,15 @@ private:
     /// What ties a feature to its father.
     enum class Bond : std::uint8_t { None, Provisional, Owned, Former };
 
+    using Ref = ZUVCountedPtr<ZUVFeature>;
+
     /// Whether a feature is in the model, and where.
     struct Standing {
+        Ref father;
+        Key key = nullptr;
+        std::uint32_t index = 0;
         Bond bond = Bond::None;
         bool isRemoved = false;
-        std::uint32_t index = 0;
-        ZUVFeature_var father;
-        Key key = nullptr;
     };
 
     /// The members of a list that a write replaces.
@@ -148,6 +150,8 @@ private:
     void ExchangeLinks(Key key, Range& range, ZUVLinkList& other);
     void ToggleDynamic(Key key);
     void ChangeAttribute(auto swap);
+    /// Logs and announces a change of an attribute that was just made.
+    void LogAttributeChange(auto swap);
     void CopyAttributesOf(const ZUVFeature& source,
                           const std::unordered_map<const ZUVFeature*, ZUVFeature_var>& copies);
     void DropChildrenAndLinks();
@@ -156,7 +160,7 @@ private:
     ZUVUnicodeString _name;
     ZUVFeatCont_var _container;
     ZUVAttributeSet _attributes;
-    ZUVFeature_var _father;
+    Ref _father;
     Key _owningKey = nullptr;
     std::uint64_t _id;
     std::uint32_t _tag;

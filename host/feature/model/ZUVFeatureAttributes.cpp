@@ -1,8 +1,10 @@
 // How a feature's attributes are read and written.
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "host/feature/catalog/ZUVFeatureCatalog.h"
 #include "host/feature/link/ZUVInverseIndex.h"
@@ -25,6 +27,52 @@ std::span<const T> MembersOf(const ZUVAttributeSet& attributes, const ZUVISpecAt
 
 bool IsPositionWithin(int position, int size) { return position >= 1 && position <= size; }
 
+/// What the log keeps of a write of a plain value: the attribute's key and the value that the feature does not hold, in
+/// one word. Mostly there is no such value, as the attributes of a new feature have none: then the word is the key
+/// itself. Else it points to the key and the value on the heap, and its lowest bit, which no key's address has, is set.
+class KeyedValue {
+public:
+    KeyedValue(const ZUVISpecAttrKey* key, ZUVAttrValue&& value) : _word(WordOf(key)) { Keep(std::move(value)); }
+    KeyedValue(KeyedValue&& other) noexcept : _word(std::exchange(other._word, WordOf(other.GetKey()))) {}
+    KeyedValue& operator=(KeyedValue&&) = delete;
+    ~KeyedValue() { delete GetBox(); }
+
+    /// Swaps the value with the one that the attributes hold.
+    void ExchangeWith(ZUVAttributeSet& attributes) {
+        ZUVAttrValue value = GetBox() ? std::move(GetBox()->value) : ZUVAttrValue();
+        attributes.Exchange(GetKey(), value);
+        Keep(std::move(value));
+    }
+
+private:
+    struct Box {
+        const ZUVISpecAttrKey* key;
+        ZUVAttrValue value;
+    };
+    static constexpr std::uintptr_t kBoxed = 1;
+    static_assert(alignof(ZUVISpecAttrKey) > kBoxed && alignof(Box) > kBoxed);
+
+    static std::uintptr_t WordOf(const ZUVISpecAttrKey* key) { return reinterpret_cast<std::uintptr_t>(key); }
+    Box* GetBox() const { return _word & kBoxed ? reinterpret_cast<Box*>(_word & ~kBoxed) : nullptr; }
+    const ZUVISpecAttrKey* GetKey() const {
+        return GetBox() ? GetBox()->key : reinterpret_cast<const ZUVISpecAttrKey*>(_word);
+    }
+
+    void Keep(ZUVAttrValue&& value) {
+        const ZUVISpecAttrKey* const key = GetKey();
+        if (std::holds_alternative<std::monostate>(value)) {
+            delete GetBox();
+            _word = WordOf(key);
+        } else if (Box* const box = GetBox()) {
+            box->value = std::move(value);
+        } else {
+            _word = reinterpret_cast<std::uintptr_t>(new Box{key, std::move(value)}) | kBoxed;
+        }
+    }
+
+    std::uintptr_t _word;
+};
+
 }  // namespace
 
 /// A write whose undo and redo are the same call, which swaps what the feature holds with what the call holds.
@@ -42,19 +90,25 @@ public:
     HRESULT Redo() override { return Undo(); }
 
 private:
-    ZUVFeature_var _feature;
+    Ref _feature;
     Swap _swap;
 };
 
 void ZUVFeature::ChangeAttribute(auto swap) {
     swap(*this);
+    LogAttributeChange(std::move(swap));
+}
+
+void ZUVFeature::LogAttributeChange(auto swap) {
     ZUVHistory::Record(std::make_unique<AttributeChange<decltype(swap)>>(*this, std::move(swap)));
     Announce();
 }
 
 void ZUVFeature::ChangeValue(Key key, ZUVAttrValue value) {
-    ChangeAttribute(
-        [key, value = std::move(value)](ZUVFeature& self) mutable { self._attributes.Exchange(key, value); });
+    _attributes.Exchange(key, value);
+    LogAttributeChange([other = KeyedValue(key, std::move(value))](ZUVFeature& self) mutable {
+        other.ExchangeWith(self._attributes);
+    });
 }
 
 void ZUVFeature::ChangeLinks(Key key, Range range, ZUVLinkList links) {
@@ -90,6 +144,7 @@ void ZUVFeature::RestoreValue(Key key, ZUVAttrValue value) {
     } else {
         _attributes.Exchange(key, value);
     }
+    _featureType.NoteAttributeCount(_attributes.Entries().size());
 }
 
 void ZUVFeature::CopyAttributesOf(const ZUVFeature& source,

@@ -34,7 +34,8 @@ private:
         QORBmeParsedText value;
     };
 
-    std::optional<Parts> _parsed;
+    /// On the heap, as most expressions of a model being authored are never parsed before it is complete.
+    std::unique_ptr<Parts> _parsed;
     QORBmeTypedNode _typedNode;
 };
 

@@ -55,7 +55,7 @@ private:
 
     ExpressionOwner& _owner;
     Factory _make;
-    QORIBmeCoreExpression_var _expression;
+    ZUVCountedPtr<QORIBmeCoreExpression> _expression;
 };
 
 /// The slot of an `Expression`, which is constructed from its owner and, if given, constants such as an attribute key:

@@ -64,7 +64,7 @@ public:
             _workspace = nullptr;
         } else if (from == ComponentState::Removed && to == ComponentState::Alive) {
             // A redone creation gets its identifier back only later; its container then finds it by listing.
-            const ZUVILinkableObject_var linkable = _front;
+            const ZUVILinkableObject_var linkable = _front.Get();
             if (linkable && Attributes().Has(Key::EntityRoid)) {
                 ZUVLinkableObjectImplementation::RegisterRegisterObject(linkable);
             }
@@ -83,7 +83,7 @@ public:
 
     ZUVBaseUnknown* GetLateTypedEntity() override {
         if (!_front && ResolveWorkspace() && !_workspace->IsInactive()) MakeFront();
-        return _front.GetImpl();
+        return _front.Get();
     }
 
     HRESULT SetCustoAndBaseTypes(const ZUVUnicodeString& baseType, const ZUVUnicodeString& custoType) override {
@@ -119,12 +119,14 @@ public:
 
     ZUVBaseUnknown* ResolveWorkspace() override {
         // Finding none is not remembered: a detached entity gets its workspace back with an undo.
-        if (!_workspace && !IsNull()) _workspace = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeWorkspace>(this);
-        return _workspace.GetImpl();
+        if (!_workspace && !IsNull()) {
+            _workspace = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeWorkspace>(this).Get();
+        }
+        return _workspace ? _workspace->GetImpl() : nullptr;
     }
 
     HRESULT SetWorkspace(const ZUVBaseUnknown_var& workspace) override {
-        _workspace = workspace;
+        _workspace = QORIBmeWorkspace_var(workspace).Get();
         QOR_EXPECT(_workspace);
         return S_OK;
     }
@@ -357,10 +359,10 @@ public:
                     "hActions->GetImpl()->IsAKindOf(Bme(QORBmeLocalActivityRun))",
                     actions->IsAKindOf(BmeKey::KEYS.QORBmeActivityRun) ||
                         actions->IsAKindOf(BmeKey::KEYS.QORBmeLocalActivityRun));
-                _actionSet = MakeExternalActionSet(this);
+                _actionSet = MakeExternalActionSet(this).Get();
             }
         }
-        actionSet = _actionSet;
+        actionSet = _actionSet.Get();
         return OkIf(actionSet != nullptr);
     }
 
@@ -368,17 +370,17 @@ private:
     /// Having none raises the soft assertion.
     bool HasWorkspace() {
         if (!ResolveWorkspace()) ZUV_SOFT_ASSERTION();
-        return _workspace != nullptr;
+        return static_cast<bool>(_workspace);
     }
 
     void MakeFront() {
         const ZUVUnicodeString custoType = Attributes().Text(Key::EntityCustoType);
         if (custoType.empty()) return;
-        _front = QORBmeEntity::Make(custoType, this);
+        _front = QORBmeEntity::Make(custoType, this).Get();
         if (!_front) {
             // The runtime view lacks the catalog that declares the type.
             const ZUVUnicodeString baseType = Attributes().Text(Key::EntityBaseType);
-            _front = QORBmeEntity::Make(baseType, this);
+            _front = QORBmeEntity::Make(baseType, this).Get();
             if (!_front) return ZUV_SOFT_ASSERTION();
             PromptPartialRuntimeView(custoType, baseType);
         }
@@ -431,9 +433,10 @@ private:
         return result;
     }
 
-    QORIBmeWorkspace_var _workspace;
-    QORBmeEntity_var _front;
-    QORIBmeCoreActionSet_var _actionSet;
+    // One pointer each: every stored entity has these.
+    ZUVCountedPtr<QORIBmeWorkspace> _workspace;
+    ZUVCountedPtr<QORBmeEntity> _front;
+    ZUVCountedPtr<QORIBmeCoreActionSet> _actionSet;
     QORBmeStampedCache<ZUVUnicodeString> _alias;
     bool _actionSetResolved = false;
 };

@@ -14,7 +14,8 @@ HRESULT QORBmeCoreCompositeExpression::Parse() {
     ZUVUnicodeString value;
     QOR_TRY(GetText(variable));
     QOR_TRY(GetValueText(value));
-    _parsed = Parts{QORBmeParsedText::OfExpression(variable), QORBmeParsedText::OfExpression(value)};
+    _parsed =
+        std::make_unique<Parts>(Parts{QORBmeParsedText::OfExpression(variable), QORBmeParsedText::OfExpression(value)});
     return S_OK;
 }
 

@@ -117,8 +117,9 @@ HRESULT QORBmeCoreExpressionAdapter::ListReferencedEntities(QORBmeAstNode* node,
 }
 
 void QORBmeCoreExpressionAdapter::InvalidateWithUndo() {
+    // One pointer in each of these mementos, of which every write of an expression leaves one.
     DoNowAndOnReplay(_owner, "QORBmeCoreExpressionAdapterMementoFactory",
-                     [expression = QORIBmeCoreExpression_var(this)] { expression->Invalidate(); });
+                     [expression = ZUVCountedPtr<QORIBmeCoreExpression>(this)] { expression->Invalidate(); });
 }
 
 HRESULT QORBmeCoreExpressionAdapter::DeclareIdentifiers(QORBmeAstNode* node,

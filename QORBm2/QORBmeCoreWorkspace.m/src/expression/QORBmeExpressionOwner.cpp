@@ -28,9 +28,9 @@ ExpressionSlotBase::ExpressionSlotBase(ExpressionOwner& owner, Factory make) : _
 }
 
 QORIBmeCoreExpression_var ExpressionSlotBase::operator->() {
-    if (_expression) return _expression;
+    if (_expression) return _expression.Get();
     QORIBmeCoreExpression_var made = _make(&_owner);
-    if (_owner.GetComponentState() != ComponentState::Deleted) _expression = made;
+    if (_owner.GetComponentState() != ComponentState::Deleted) _expression = made.Get();
     return made;
 }
 

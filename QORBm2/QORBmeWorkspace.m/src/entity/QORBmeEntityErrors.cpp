@@ -142,7 +142,7 @@ HRESULT QORBmeEntity::GetErrorState(Severity mask, QORBmeEntity_var& inError, Se
         QOR_CHECK(CheckChildErrors(Severity::AnyError, inError, severity, message));
     }
     inError = this;
-    return ReportProblem(_errorSeverity, severity, message, [this] { return _errorMessage; });
+    return ReportProblem(_errorSeverity, severity, message, [this] { return GetErrorCacheMessage(); });
 }
 
 HRESULT QORBmeEntity::CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity,
@@ -241,7 +241,10 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
     if (_errorStamp.Matches(counter) && !QORBmeActivation::IsErrorCacheDeactivated()) return S_OK;
 
     // A failed check leaves the stamp of the last one.
-    QOR_TRY(CheckOwnErrors(Severity::ErrorOrWarning, _errorSeverity, _errorMessage));
+    ZUVUnicodeString found;
+    const HRESULT checked = CheckOwnErrors(Severity::ErrorOrWarning, _errorSeverity, found);
+    KeepErrorMessage(std::move(found));
+    QOR_TRY(checked);
     if (Includes(_errorSeverity, Severity::Warning)) {
         // A check stops at its first finding, so a warning may hide an error.
         Severity severity = Severity::None;
@@ -249,11 +252,21 @@ HRESULT QORBmeEntity::RefreshErrorCache() {
         QOR_TRY(CheckOwnErrors(Severity::AnyError, severity, message));
         if (severity != Severity::None) {
             _errorSeverity = severity;
-            _errorMessage = std::move(message);
+            KeepErrorMessage(std::move(message));
         }
     }
     _errorStamp.Set(counter);
     return S_OK;
+}
+
+void QORBmeEntity::KeepErrorMessage(ZUVUnicodeString&& message) {
+    if (message.empty()) {
+        _errorMessage.reset();
+    } else if (_errorMessage) {
+        *_errorMessage = std::move(message);
+    } else {
+        _errorMessage = std::make_unique<ZUVUnicodeString>(std::move(message));
+    }
 }
 
 HRESULT QORBmeEntity::CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message) {
