@@ -138,3 +138,19 @@ TEST_F(Goto, ValidationStaysLinearWithALabelAndAGotoForEachInstruction) {
     // Sixteen times as many would take 256 times as long if each looked at all the others.
     EXPECT_LT(timeToCheck(16000), 80 * few);
 }
+
+TEST_F(Goto, AfterALoadTheLabelsBelowAnUnopenedSequenceCountBeforeItsInstructionsAreReached) {
+    const QORIBmGoto_var jump = AddGoto("deep");
+    Labelled("deep", AddWait("true", AddSequence()));
+    EXPECT_EQ(ProblemOf(jump), Message("BMError_LabelNotVisibled", {"deep"}));
+    Labelled("deep", AddWait("true"));
+    EXPECT_EQ(ProblemOf(jump), "");
+
+    SaveAndReopen();
+    // Only the instructions directly in the body are reached: the table is filled while those below are unread.
+    const ZUVListValZUVBaseUnknown_var body = InstructionsOf(Body());
+    ASSERT_EQ(body.Size(), 3);
+    EXPECT_EQ(ProblemOf(body[3]), Message("BMError_RedeclarationLabel", {"deep"}));
+    EXPECT_EQ(TargetOf(QORIBmGoto_var(body[1])), QORIBmInstruction_var(body[3]));
+    EXPECT_EQ(ProblemOf(body[1]), "");
+}

@@ -114,10 +114,8 @@ private:
         QOR_EXPECT(sequence);
         QOR_TRY(sequence->VisitSubEntries(
             [&](const ZUVBaseUnknown_var& instruction) {
-                // Each is listed as a front object, which is made if need be.
-                auto* const entity = ZUVCast<QORIBmeCoreEntity>(instruction.Get());
-                QOR_EXPECT(entity && entity->GetLateTypedEntity() &&
-                           instruction->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreInstruction));
+                // Only the feature is read: no front object is made or looked up for it.
+                QOR_EXPECT(instruction->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreInstruction));
                 if (const ZUVUnicodeString& label = QORBmeAttributes(instruction).Text(Key::InstructionLabel);
                     !label.empty()) {
                     table.Add(label, instruction.GetImpl());

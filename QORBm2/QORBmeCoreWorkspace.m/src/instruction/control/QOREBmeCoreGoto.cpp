@@ -74,8 +74,12 @@ private:
 
     /// Whether the gotos at any depth below an instruction's father see the instruction.
     static bool CanBeTarget(const ZUVBaseUnknown_var& instruction) {
-        return !LabelOf(instruction).empty() && IsSequence(Tree::GetParent(instruction)) &&
-               QORBmeAttributes(instruction).Integer(Key::InstructionCommentStatus) == 0;
+        return !LabelOf(instruction).empty() && IsVisibleBearer(instruction, Tree::GetParent(instruction));
+    }
+
+    /// The same for an instruction known to bear a label, whose father is given.
+    static bool IsVisibleBearer(const ZUVBaseUnknown_var& bearer, const ZUVBaseUnknown* father) {
+        return IsSequence(father) && QORBmeAttributes(bearer).Integer(Key::InstructionCommentStatus) == 0;
     }
 
     /// Innermost sequence first.
@@ -101,9 +105,13 @@ private:
         QOR_EXPECT(table);
         std::span<ZUVBaseUnknown* const> bearers;
         QOR_TRY(table->FindLabel(label, bearers));
+        // A label usually has one bearer, whose father is then asked only once.
+        ZUVBaseUnknown* const onlyFather = bearers.size() == 1 ? Tree::GetParent(bearers.front()) : nullptr;
         for (ZUVBaseUnknown* ancestor : Tree::Ancestors(this)) {
             for (ZUVBaseUnknown* bearer : bearers) {
-                if (Tree::GetParent(bearer) != ancestor || !CanBeTarget(bearer)) continue;
+                if ((bearers.size() == 1 ? onlyFather : Tree::GetParent(bearer)) != ancestor ||
+                    !IsVisibleBearer(bearer, ancestor))
+                    continue;
                 target = bearer;
                 return S_OK;
             }
