@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/data/QORIBmeCoreDataSet.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreScoping.h"
+#include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
@@ -254,6 +257,56 @@ TEST_F(BehaviorContent, APastedVariableGoesBesideItsTargetButNeverIntoAnotherDoc
     Objects listed;
     EXPECT_OK(Behavior()->ListVars(listed));
     EXPECT_THAT(listed, ElementsAre(first, FrontOf(copy), second));
+}
+
+TEST_F(BehaviorContent, EachPasteOfDataPutsItsCopyAtTheEndOfItsOwnListOfTheBehaviorOrTheActivity) {
+    using Operation = std::function<HRESULT(const ZUVBaseUnknown_var&)>;
+    using Listing = std::function<HRESULT(Objects&)>;
+    const QORIBmProcedure_var procedure = AddProcedure("Task");
+    const QORIBmeCoreActivity_var activity = CoreOf(procedure);
+    QORIBmLocalVar_var variable, procedureVariable;
+    QORIBmConst_var constant, procedureConstant;
+    QORIBmTimer_var timer;
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateVar("variable", DataType::Double, variable));
+    ASSERT_OK(Behavior()->CreateConst("constant", DataType::Integer, "3", constant));
+    ASSERT_OK(Behavior()->CreateTimer("timer", timer));
+    ASSERT_OK(Behavior()->CreateGroupIO("group", QORBmGroupIODirection::In, group));
+    ASSERT_OK(procedure->CreateVar("variable", DataType::Double, procedureVariable));
+    ASSERT_OK(procedure->CreateConst("constant", DataType::Integer, "3", procedureConstant));
+    const auto append = [](auto owner, auto paste) -> Operation {
+        return [=](const ZUVBaseUnknown_var& copy) { return ((*owner).*paste)(copy, PasteMode::Append, nullptr); };
+    };
+    const struct {
+        ZUVBaseUnknown_var original;
+        Operation paste;
+        Listing list;
+    } cases[] = {
+        {variable, append(Core(), &QORIBmeCoreBehavior::PasteVar), [&](Objects& o) { return Behavior()->ListVars(o); }},
+        {constant, append(Core(), &QORIBmeCoreBehavior::PasteConst),
+         [&](Objects& o) { return Behavior()->ListConsts(o); }},
+        {timer, append(Core(), &QORIBmeCoreBehavior::PasteTimer),
+         [&](Objects& o) { return Behavior()->ListTimers(o); }},
+        {AddIO("io", DataType::Boolean, QORBmIODirection::In), append(Core(), &QORIBmeCoreBehavior::PasteIO),
+         [&](Objects& o) { return Behavior()->ListIOs(o, /*expandArrays=*/false); }},
+        {group, append(Core(), &QORIBmeCoreBehavior::PasteGroupIO),
+         [&](Objects& o) { return Behavior()->ListGroupIOs(o); }},
+        {procedureVariable, append(activity, &QORIBmeCoreActivity::PasteVar),
+         [&](Objects& o) { return procedure->ListVars(o); }},
+        {procedureConstant, append(activity, &QORIBmeCoreActivity::PasteConst),
+         [&](Objects& o) { return procedure->ListConsts(o); }},
+        {AddParameter(procedure, "parameter", DataType::Boolean, QORBmIODirection::In),
+         append(activity, &QORIBmeCoreActivity::PasteIO),
+         [&](Objects& o) { return QORIBmActivity_var(procedure)->ListOfIO(o); }},
+    };
+    for (const auto& [original, paste, list] : cases) {
+        const ZUVISpecObject_var source = CoreOf(original);
+        const ZUVISpecObject_var copy = ZUVSpecObjServices::DeepCopy(source, source->GetFeatContainer());
+        ASSERT_OK(paste(copy));
+        Objects listed;
+        EXPECT_OK(list(listed));
+        EXPECT_THAT(listed, ElementsAre(original, FrontOf(copy))) << original->IsA();
+    }
 }
 
 TEST_F(BehaviorContent, APastedIOBecomesExternalAndLosesItsEditorValues) {

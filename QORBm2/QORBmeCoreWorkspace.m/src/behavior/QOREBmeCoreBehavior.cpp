@@ -263,29 +263,14 @@ HRESULT QOREBmeCoreBehavior::PasteMainProcedure(const ZUVBaseUnknown_var& pasted
     return PasteOwnedEntity(this, Key::BehaviorMainProcedures, pasted, mode, reference);
 }
 
-HRESULT QOREBmeCoreBehavior::PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                      const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetVars, pasted, mode, reference);
-}
-
-HRESULT QOREBmeCoreBehavior::PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                        const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetConsts, pasted, mode, reference);
-}
-
 HRESULT QOREBmeCoreBehavior::PasteTimer(const ZUVBaseUnknown_var& pasted, PasteMode mode,
                                         const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetTimers, pasted, mode, reference);
-}
-
-HRESULT QOREBmeCoreBehavior::PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                     const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetIOs, pasted, mode, reference);
+    return PasteInto(Key::DataSetTimers, pasted, mode, reference);
 }
 
 HRESULT QOREBmeCoreBehavior::PasteGroupIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
                                           const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetGroupIOs, pasted, mode, reference);
+    return PasteInto(Key::DataSetGroupIOs, pasted, mode, reference);
 }
 
 HRESULT QOREBmeCoreBehavior::NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) {

@@ -14,7 +14,7 @@ ZUV_FORWARD(WUNIPLMRepServices);
 /// QOREBmeCoreBehavior.cpp; how it stands to the product structure is in QOREBmeCoreBehaviorLinkage.cpp.
 class QOREBmeCoreBehavior final : public FeatureExtension,
                                   public QORBmeScope,
-                                  public virtual QORIBmeCoreBehavior,
+                                  public QORBmeDataPasting<QOREBmeCoreBehavior, QORIBmeCoreBehavior>,
                                   public virtual QORIBmeCoreBehaviorInterface,
                                   public virtual QORIBmeCoreErrors {
 public:
@@ -65,10 +65,7 @@ public:
     HRESULT PasteMainProcedure(const ZUVBaseUnknown_var& pasted, PasteMode mode,
                                const ZUVBaseUnknown_var& reference) override;
     HRESULT NormalizeMainProcedureType(const ZUVBaseUnknown_var& procedure) override;
-    HRESULT PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
-    HRESULT PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
     HRESULT PasteTimer(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
-    HRESULT PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
     HRESULT PasteGroupIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
                          const ZUVBaseUnknown_var& reference) override;
     HRESULT ResetIOEditorValues(const ZUVBaseUnknown_var& io) override;
@@ -92,6 +89,8 @@ public:
     bool IsChildCheckSkipped() override { return false; }
 
 private:
+    friend QORBmeDataPasting;
+
     HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override { return Data().ListDataEntities(own); }
 
     QORBmeOwnedData Data() const { return {this, Key::BehaviorDataSet}; }

@@ -3,6 +3,7 @@
 #include "core/data/QORIBmeCoreDataSet.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "shared/QORBmeOwnedEntities.h"
+#include "shared/QORBmeSchema.h"
 
 ZUV_FORWARD(QORIBmConst);
 ZUV_FORWARD(QORIBmGroupIO);
@@ -50,4 +51,26 @@ struct QORBmeOwnedData {
 
     /// Gives a pasted IO feature the type of its new owner's IOs, and drops the values that editors left on it.
     static HRESULT AdoptIO(const ZUVBaseUnknown_var& io, QORIBmeCoreIO::IOType type);
+};
+
+/// The paste operations that every owner of data entities answers, each into its list of the owner's data set.
+/// `Interface` declares them; `Owner` derives from this, befriends it and gives its data through `Data()`.
+template <class Owner, class Interface>
+class QORBmeDataPasting : public virtual Interface {
+public:
+    HRESULT PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override {
+        return PasteInto(Key::DataSetVars, pasted, mode, reference);
+    }
+    HRESULT PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override {
+        return PasteInto(Key::DataSetConsts, pasted, mode, reference);
+    }
+    HRESULT PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override {
+        return PasteInto(Key::DataSetIOs, pasted, mode, reference);
+    }
+
+protected:
+    HRESULT PasteInto(ZUVSpecAttrKeyDescriptor& list, const ZUVBaseUnknown_var& pasted, PasteMode mode,
+                      const ZUVBaseUnknown_var& reference) const {
+        return static_cast<const Owner&>(*this).Data().Paste(list, pasted, mode, reference);
+    }
 };

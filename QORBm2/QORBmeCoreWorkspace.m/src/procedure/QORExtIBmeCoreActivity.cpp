@@ -59,21 +59,6 @@ HRESULT QORExtIBmeCoreActivity::Visit(ZUVListValZUVBaseUnknown_var& runs, bool w
     return S_OK;
 }
 
-HRESULT QORExtIBmeCoreActivity::PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                         const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetVars, pasted, mode, reference);
-}
-
-HRESULT QORExtIBmeCoreActivity::PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                           const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetConsts, pasted, mode, reference);
-}
-
-HRESULT QORExtIBmeCoreActivity::PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode,
-                                        const ZUVBaseUnknown_var& reference) {
-    return Data().Paste(Key::DataSetIOs, pasted, mode, reference);
-}
-
 HRESULT QORExtIBmeCoreActivity::AdoptIO(const ZUVBaseUnknown_var& io) {
     return QORBmeOwnedData::AdoptIO(io, QORIBmeCoreIO::IOType::Procedure);
 }

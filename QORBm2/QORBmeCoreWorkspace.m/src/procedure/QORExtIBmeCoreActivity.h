@@ -23,7 +23,7 @@ public:
 };
 
 /// What procedures and local activities share. Each kind adds `VisitReferencingEntities`.
-class QORExtIBmeCoreActivity : public virtual QORIBmeCoreActivity {
+class QORExtIBmeCoreActivity : public QORBmeDataPasting<QORExtIBmeCoreActivity, QORIBmeCoreActivity> {
 public:
     HRESULT GetProcedure(QORIBmProcedure_var& procedure) override;
     /// Writes the name and makes it unique among the siblings. Nobody is notified.
@@ -33,9 +33,6 @@ public:
                      QORIBmIO_var& io) override;
     HRESULT ListIOs(ZUVListValZUVBaseUnknown_var& ios) override;
     HRESULT Visit(ZUVListValZUVBaseUnknown_var& runs, bool withoutServiceCalls) override;
-    HRESULT PasteVar(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
-    HRESULT PasteConst(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
-    HRESULT PasteIO(const ZUVBaseUnknown_var& pasted, PasteMode mode, const ZUVBaseUnknown_var& reference) override;
     HRESULT AdoptIO(const ZUVBaseUnknown_var& io) override;
     int GetIOCount() override;
     HRESULT GetIO(int index, QORIBmIO_var& io) override;
@@ -50,6 +47,8 @@ protected:
     static bool VisitReferrers(const ZUVBaseUnknown_var& target, const IID& iid, QORBmEntityVisitor& visitor);
 
 private:
+    friend QORBmeDataPasting;
+
     QORBmeOwnedData Data() const { return {this, _dataSetKey}; }
 
     ZUVSpecAttrKeyDescriptor& _dataSetKey;
