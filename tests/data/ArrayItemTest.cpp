@@ -3,7 +3,6 @@
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "data/IOFixture.h"
-#include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
@@ -286,12 +285,8 @@ TEST_F(ArrayItems, AResizeFailsWhereAnInstanceLacksTheView) {
 }
 
 TEST_F(ArrayItems, AClientsCheckSeesEveryOne) {
-    const TemporaryFolder catalogs;
-    catalogs.WriteCatalog("Client.BMCatalog", "ReservedIO QORBmeExternalIO\n");
-    ZUVRuntimeView::AppendFolder(catalogs.Path());
-    const ZUVString lateType = "ReservedIO";
-    QORIBmExternalIO_var array;
-    ASSERT_OK(Behavior()->CreateIO("a", DataType::Boolean, Direction::In, array, &lateType));
+    const QORIBmExternalIO_var array = AddClientIO("a", "ReservedIO");
+    ASSERT_TRUE(array);
 
     ASSERT_OK(array->SetDataDefinition("[2]"));
     EXPECT_EQ(ProblemOf(Behavior()), "");

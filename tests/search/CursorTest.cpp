@@ -2,11 +2,9 @@
 
 #include <ctime>
 
-#include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "search/QORIBmTextSearchCandidate.h"
 #include "search/SearchFixture.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -113,12 +111,7 @@ class Mute final : public virtual QORIBmTextSearchCandidate {
 class ClientCandidate : public ModelFixture {};
 
 TEST_F(ClientCandidate, ThatMatchesWithoutResultIsAnEmptyStepThatTheNextOneLeaves) {
-    const TemporaryFolder catalogs;
-    catalogs.WriteCatalog("Client.BMCatalog", "MuteIO QORBmeExternalIO\n");
-    ZUVRuntimeView::AppendFolder(catalogs.Path());
-    const ZUVString lateType = "MuteIO";
-    QORIBmExternalIO_var mute;
-    ASSERT_OK(Behavior()->CreateIO("m", DataType::Boolean, QORBmIODirection::In, mute, &lateType));
+    ASSERT_TRUE(AddClientIO("m", "MuteIO"));
     const QORIBmLocalVar_var found = AddVariable("x", DataType::Boolean);
 
     QORBmTextSearchSelectClause clause("x");

@@ -3,6 +3,7 @@
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/base/ZUVMsgCatalog.h"
+#include "host/base/ZUVRuntimeView.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -58,6 +59,15 @@ QORIBmExternalIO_var ModelFixture::AddIO(const ZUVUnicodeString& name, DataType 
                                          const QORIBmBehavior_var& owner) {
     QORIBmExternalIO_var io;
     EXPECT_OK((owner ? owner : Behavior())->CreateIO(name, type, direction, io));
+    return io;
+}
+
+QORIBmExternalIO_var ModelFixture::AddClientIO(const ZUVUnicodeString& name, const ZUVString& lateType) {
+    const TemporaryFolder& catalogs = *_clientCatalogs.emplace_back(std::make_unique<TemporaryFolder>());
+    catalogs.WriteCatalog("Client.BMCatalog", lateType.Bytes() + " QORBmeExternalIO\n");
+    ZUVRuntimeView::AppendFolder(catalogs.Path());
+    QORIBmExternalIO_var io;
+    EXPECT_OK(Behavior()->CreateIO(name, DataType::Boolean, QORBmIODirection::In, io, &lateType));
     return io;
 }
 

@@ -35,6 +35,9 @@ protected:
                                    const ZUVBaseUnknown_var& owner = nullptr);
     QORIBmExternalIO_var AddIO(const ZUVUnicodeString& name, DataType type, QORBmIODirection direction,
                                const QORIBmBehavior_var& owner = nullptr);
+    /// A Boolean input of a client's late type, a kind of external IO that a catalog of its own declares. The
+    /// catalog is read when the first workspace is made, so this comes before the behaviour is first used.
+    QORIBmExternalIO_var AddClientIO(const ZUVUnicodeString& name, const ZUVString& lateType);
     QORIBmWait_var AddWait(const ZUVUnicodeString& condition, const QORIBmSequence_var& owner = nullptr);
     QORIBmSequence_var AddSequence(const QORIBmSequence_var& owner = nullptr);
     static QORIBmIO_var AddParameter(const QORIBmActivity_var& activity, const ZUVUnicodeString& name, DataType type,
@@ -60,6 +63,7 @@ protected:
 
 private:
     std::unique_ptr<TemporaryFolder> _folder;
+    std::vector<std::unique_ptr<TemporaryFolder>> _clientCatalogs;
     std::optional<ZUVSession> _session;
 };
 
