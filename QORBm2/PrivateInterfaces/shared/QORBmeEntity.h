@@ -71,6 +71,13 @@ public:
     /// Without options: from the entity up to and including the root, without type tags.
     HRESULT GetModelDisplayPath(ZUVUnicodeString& path, const QORBmModelDisplayPathOptions* options);
 
+    /// A child in the search for a problem: a front entity, or a core entity whose front is taken only when the search
+    /// comes to it, so that listing a long sequence does not already touch every member.
+    struct ErrorChild {
+        QORBmeEntity_var front;
+        ZUVBaseUnknown_var core;
+    };
+
 private:
     /// From a child of the entity searched down to the entity that has the problem. It is held, because a check may
     /// rebuild the views that an instance gives.
@@ -83,7 +90,7 @@ private:
     HRESULT CheckOwnErrors(Severity mask, Severity& severity, ZUVUnicodeString& message);
     bool IsCommented();
     bool IsLeaf() const;
-    HRESULT ListChildren(std::vector<QORBmeEntity_var>& children);
+    HRESULT ListChildren(std::vector<ErrorChild>& children);
     /// S_OK, with the way there appended, when an entity below has a problem of its own; the first in pre-order counts.
     HRESULT SearchBelow(Severity mask, ErrorPath& path);
     HRESULT CheckChildErrors(Severity mask, QORBmeEntity_var& inError, Severity* severity, ZUVUnicodeString* message);

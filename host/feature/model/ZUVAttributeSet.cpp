@@ -1,6 +1,7 @@
 #include "host/feature/model/ZUVAttributeSet.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "host/feature/model/ZUVFeature.h"
 
@@ -53,6 +54,7 @@ void ZUVAttributeSet::Exchange(Key key, ZUVAttrValue& value) {
 
 void ZUVAttributeSet::Erase(Key key) {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.key == key; });
+    NoteRanks();
 }
 
 void ZUVAttributeSet::ToggleDynamic(Entry& entry, std::size_t& index) {
@@ -63,15 +65,28 @@ void ZUVAttributeSet::ToggleDynamic(Entry& entry, std::size_t& index) {
     } else {
         _entries.insert(_entries.begin() + index, std::move(entry));
     }
+    NoteRanks();
 }
 
 void ZUVAttributeSet::KeepPlainValues() {
     std::erase_if(_entries, [](const Entry& entry) {
         return std::holds_alternative<ZUVChildList>(entry.value) || std::holds_alternative<ZUVLinkList>(entry.value);
     });
+    NoteRanks();
+}
+
+void ZUVAttributeSet::NoteRanks() {
+    _ranks = 0;
+    for (const Entry& entry : _entries) _ranks |= RankBit(entry.key);
 }
 
 std::size_t ZUVAttributeSet::IndexOf(Key key) const {
+    if (const std::uint64_t bit = RankBit(key)) {
+        if (!(_ranks & bit)) return _entries.size();
+        // Two keys of one rank, which only features of different types could hold, send the lookup on to the search.
+        const auto index = static_cast<std::size_t>(std::popcount(_ranks & (bit - 1)));
+        if (index < _entries.size() && _entries[index].key == key) return index;
+    }
     return std::ranges::find(_entries, key, &Entry::key) - _entries.begin();
 }
 
@@ -79,5 +94,6 @@ ZUVAttrValue& ZUVAttributeSet::ObtainValue(Key key) {
     if (const std::size_t index = IndexOf(key); index < _entries.size()) return _entries[index].value;
     if (_entries.capacity() == 0) _entries.reserve(kUsualAttributeCount);
     const auto rankOf = [](const Entry& entry) { return entry.key->GetRank(); };
+    _ranks |= RankBit(key);
     return _entries.insert(std::ranges::upper_bound(_entries, key->GetRank(), {}, rankOf), {key, {}})->value;
 }

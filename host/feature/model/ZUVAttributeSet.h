@@ -80,8 +80,15 @@ public:
     void KeepPlainValues();
 
 private:
+    /// Bit r stands for the declared attributes of rank r that are set, for ranks below 64. As the entries are in rank
+    /// order, the bits below a key's own tell where it stands, so a lookup reads only its own entry.
+    static std::uint64_t RankBit(Key key) {
+        return key && key->GetRank() < 64 ? std::uint64_t{1} << key->GetRank() : 0;
+    }
     std::size_t IndexOf(Key key) const;
     ZUVAttrValue& ObtainValue(Key key);
+    void NoteRanks();
 
     std::vector<Entry> _entries;
+    std::uint64_t _ranks = 0;
 };

@@ -21,13 +21,27 @@
 
 namespace {
 
-void AppendFront(const ZUVBaseUnknown_var& front, std::vector<QORBmeEntity_var>& entities) {
-    if (auto* const entity = ZUVCast<QORBmeEntity>(front.Get())) entities.push_back(entity);
+using ErrorChildren = std::vector<QORBmeEntity::ErrorChild>;
+
+void AppendFront(const ZUVBaseUnknown_var& front, ErrorChildren& entities) {
+    if (auto* const entity = ZUVCast<QORBmeEntity>(front.Get())) entities.push_back({entity, nullptr});
+}
+
+/// A value set or data set, which is no entity.
+bool IsPlainFeature(const ZUVBaseUnknown& feature) {
+    const BmeCoreKey& types = BmeCoreKey::KEYS;
+    return feature.IsAKindOf(types.QORBmeCoreDataSet) || feature.IsAKindOf(types.QORBmeCoreValueSet);
+}
+
+/// The front entity of a core entity; null when it has none.
+QORBmeEntity* FrontEntityOf(const ZUVBaseUnknown_var& core) {
+    auto* const entity = ZUVCast<QORIBmeCoreEntity>(core.Get());
+    return entity ? ZUVCast<QORBmeEntity>(entity->GetLateTypedEntity()) : nullptr;
 }
 
 /// The items of an array IO that can have a problem. To the engine that takes a mapping, so the items that nothing has
 /// asked for need not be made; but a client's own check may single out any of them.
-HRESULT AppendItems(const QORIBmExternalIO_var& array, std::vector<QORBmeEntity_var>& entities) {
+HRESULT AppendItems(const QORIBmExternalIO_var& array, ErrorChildren& entities) {
     ZUVListValZUVBaseUnknown_var items;
     if (array->Answers(IID_QORIBmEntityExternalErrors)) {
         QOR_TRY(array->VisitGroupItems(items));
@@ -41,7 +55,7 @@ HRESULT AppendItems(const QORIBmExternalIO_var& array, std::vector<QORBmeEntity_
 }
 
 /// The IOs of a behaviour instance, each array replaced by its items.
-HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, std::vector<QORBmeEntity_var>& entities) {
+HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, ErrorChildren& entities) {
     ZUVListValZUVBaseUnknown_var ios;
     QOR_TRY(instance->ListIOs(ios, /*expandArrays=*/false));
     for (const ZUVBaseUnknown_var& front : ios) {
@@ -55,7 +69,7 @@ HRESULT AppendInstanceIOs(const QORIBmeCoreBehaviorInterface_var& instance, std:
 }
 
 /// The entities of a data set, each array IO followed by its items.
-HRESULT AppendMembers(const ZUVBaseUnknown_var& plainFeature, std::vector<QORBmeEntity_var>& entities) {
+HRESULT AppendMembers(const ZUVBaseUnknown_var& plainFeature, ErrorChildren& entities) {
     for (const ZUVBaseUnknown_var& member : QORBmeCoreOsmServices::ListChildren(plainFeature)) {
         ZUVBaseUnknown* const front = FrontOf(member);
         AppendFront(front, entities);
@@ -161,25 +175,25 @@ HRESULT QORBmeEntity::CheckChildErrors(Severity mask, QORBmeEntity_var& inError,
 
 HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     struct Pending {
-        QORBmeEntity_var entity;
+        ErrorChild child;
         std::size_t depth;
     };
     std::vector<Pending> pending;
-    std::vector<QORBmeEntity_var> children;
+    std::vector<ErrorChild> children;
     const auto pushChildren = [&](QORBmeEntity& entity) {
         children.clear();
         if (!entity.IsLeaf()) RETURN_IF_FAILED(entity.ListChildren(children));
-        for (QORBmeEntity_var& child : std::views::reverse(children))
-            pending.push_back({std::move(child), path.size()});
+        for (ErrorChild& child : std::views::reverse(children)) pending.push_back({std::move(child), path.size()});
         return S_OK;
     };
 
     const std::size_t start = path.size();
     RETURN_IF_FAILED(pushChildren(*this));
     while (!pending.empty()) {
-        const auto [entity, depth] = std::move(pending.back());
+        auto [child, depth] = std::move(pending.back());
         pending.pop_back();
-        if (entity->IsCommented()) continue;
+        const QORBmeEntity_var entity = child.front ? std::move(child.front) : FrontEntityOf(child.core);
+        if (!entity || entity->IsCommented()) continue;
         path.resize(depth);
         path.push_back(entity);
         // An entity whose check or listing fails is not in error, nor is what lies below it: the search goes on.
@@ -191,16 +205,17 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     return S_FALSE;
 }
 
-HRESULT QORBmeEntity::ListChildren(std::vector<QORBmeEntity_var>& children) {
+HRESULT QORBmeEntity::ListChildren(std::vector<ErrorChild>& children) {
     if (!_core) return S_OK;
     if (_core->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreBehaviorInstance)) {
         return AppendInstanceIOs(_core, children);
     }
-    for (const ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_core)) {
-        if (const QORIBmeCoreEntity_var entity = child) {
-            AppendFront(entity->GetLateTypedEntity(), children);
-        } else {
+    for (ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_core)) {
+        // The other children are core entities; telling them by type reads no more of them than their handles do.
+        if (IsPlainFeature(*child)) {
             RETURN_IF_FAILED(AppendMembers(child, children));
+        } else {
+            children.push_back({nullptr, std::move(child)});
         }
     }
     return S_OK;
