@@ -1,7 +1,6 @@
 #include "host/feature/model/ZUVAttributeSet.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "host/feature/model/ZUVFeature.h"
 
@@ -41,11 +40,6 @@ void ZUVChildList::Put(std::uint32_t slot, ZUVFeature& child) {
     child._slot = slot;
 }
 
-const ZUVAttrValue* ZUVAttributeSet::Find(Key key) const {
-    const std::size_t index = IndexOf(key);
-    return index < _entries.size() ? &_entries[index].value : nullptr;
-}
-
 void ZUVAttributeSet::Exchange(Key key, ZUVAttrValue& value) {
     const bool unsets = std::holds_alternative<std::monostate>(value);
     ObtainValue(key).swap(value);
@@ -54,7 +48,7 @@ void ZUVAttributeSet::Exchange(Key key, ZUVAttrValue& value) {
 
 void ZUVAttributeSet::Erase(Key key) {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.key == key; });
-    NoteRanks();
+    NotePlaces();
 }
 
 void ZUVAttributeSet::ToggleDynamic(Entry& entry, std::size_t& index) {
@@ -65,28 +59,26 @@ void ZUVAttributeSet::ToggleDynamic(Entry& entry, std::size_t& index) {
     } else {
         _entries.insert(_entries.begin() + index, std::move(entry));
     }
-    NoteRanks();
+    NotePlaces();
 }
 
 void ZUVAttributeSet::KeepPlainValues() {
     std::erase_if(_entries, [](const Entry& entry) {
         return std::holds_alternative<ZUVChildList>(entry.value) || std::holds_alternative<ZUVLinkList>(entry.value);
     });
-    NoteRanks();
+    NotePlaces();
 }
 
-void ZUVAttributeSet::NoteRanks() {
-    _ranks = 0;
-    for (const Entry& entry : _entries) _ranks |= RankBit(entry.key);
-}
-
-std::size_t ZUVAttributeSet::IndexOf(Key key) const {
-    if (const std::uint64_t bit = RankBit(key)) {
-        if (!(_ranks & bit)) return _entries.size();
-        // Two keys of one rank, which only features of different types could hold, send the lookup on to the search.
-        const auto index = static_cast<std::size_t>(std::popcount(_ranks & (bit - 1)));
-        if (index < _entries.size() && _entries[index].key == key) return index;
+void ZUVAttributeSet::NotePlaces() {
+    _places = 0;
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const std::uint32_t rank = _entries[index].key->GetRank();
+        if (rank >= kPlacedRanks || (_places >> 4 * rank & 15) != 0) continue;
+        _places |= std::min<std::uint64_t>(index + 1, kSearch) << 4 * rank;
     }
+}
+
+std::size_t ZUVAttributeSet::SearchFor(Key key) const {
     return std::ranges::find(_entries, key, &Entry::key) - _entries.begin();
 }
 
@@ -94,6 +86,7 @@ ZUVAttrValue& ZUVAttributeSet::ObtainValue(Key key) {
     if (const std::size_t index = IndexOf(key); index < _entries.size()) return _entries[index].value;
     if (_entries.capacity() == 0) _entries.reserve(kUsualAttributeCount);
     const auto rankOf = [](const Entry& entry) { return entry.key->GetRank(); };
-    _ranks |= RankBit(key);
-    return _entries.insert(std::ranges::upper_bound(_entries, key->GetRank(), {}, rankOf), {key, {}})->value;
+    const auto entry = _entries.insert(std::ranges::upper_bound(_entries, key->GetRank(), {}, rankOf), {key, {}});
+    NotePlaces();
+    return entry->value;
 }

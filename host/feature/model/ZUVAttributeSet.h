@@ -54,7 +54,10 @@ public:
 
     std::span<const Entry> Entries() const { return _entries; }
     /// Null for an unset declared attribute, and for a dynamic one that the feature does not have.
-    const ZUVAttrValue* Find(Key key) const;
+    const ZUVAttrValue* Find(Key key) const {
+        const std::size_t index = IndexOf(key);
+        return index < _entries.size() ? &_entries[index].value : nullptr;
+    }
 
     /// Null unless the attribute holds a `T`.
     template <class T>
@@ -80,15 +83,25 @@ public:
     void KeepPlainValues();
 
 private:
-    /// Bit r stands for the declared attributes of rank r that are set, for ranks below 64. As the entries are in rank
-    /// order, the bits below a key's own tell where it stands, so a lookup reads only its own entry.
-    static std::uint64_t RankBit(Key key) {
-        return key && key->GetRank() < 64 ? std::uint64_t{1} << key->GetRank() : 0;
+    /// Where the entries of the low ranks stand, four bits a rank: 0 when none of that rank is set, 15 when its place
+    /// must be searched for, else the position plus one. Entries are in rank order, so a declared attribute stands at
+    /// most at its rank, and a lookup mostly reads its own entry alone.
+    static constexpr std::uint32_t kPlacedRanks = 14;
+    static constexpr std::uint64_t kSearch = 15;
+
+    std::size_t IndexOf(Key key) const {
+        if (key && key->GetRank() < kPlacedRanks) {
+            const std::uint64_t place = _places >> 4 * key->GetRank() & 15;
+            if (place == 0) return _entries.size();
+            // Keys of one rank from another type, which the entries do not normally hold, send a lookup on.
+            if (place != kSearch && _entries[place - 1].key == key) return place - 1;
+        }
+        return SearchFor(key);
     }
-    std::size_t IndexOf(Key key) const;
+    std::size_t SearchFor(Key key) const;
     ZUVAttrValue& ObtainValue(Key key);
-    void NoteRanks();
+    void NotePlaces();
 
     std::vector<Entry> _entries;
-    std::uint64_t _ranks = 0;
+    std::uint64_t _places = 0;
 };
