@@ -120,6 +120,11 @@ private:
                 Link link Uses
                 Links link[]
             type WatchedNode : Node
+            type WideNode : Node
+                Extra1 integer
+                Extra2 integer
+                Extra3 integer
+                Extra4 integer
             type NodeRoot : ZUVCbiRootSet)",
                                               error))
             << error.Describe();

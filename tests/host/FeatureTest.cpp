@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "FeatureFixture.h"
@@ -205,6 +206,45 @@ TEST_F(FeatureTest, ChildrenKnowTheirPositionsThroughRandomEditsAndTheirUndo) {
             children.insert(children.begin() + target, chosen);
         });
         check(states.emplace_back(children));
+    }
+    for (states.pop_back(); ZUVHistory::Undo() == S_OK; states.pop_back()) check(states.back());
+    EXPECT_THAT(states, IsEmpty());
+}
+
+TEST_F(FeatureTest, EveryAttributeReadsBackThroughRandomSetsUnsetsAndTheirUndo) {
+    // Declared attributes on both sides of the low ranks whose places a feature keeps, and dynamic ones after them.
+    const Feature node = New("node", "WideNode");
+    const auto* const type = ZUVFeatureCatalog::Open(kCatalog)->FindType("WideNode");
+    std::vector<const ZUVISpecAttrKey*> keys;
+    for (const char* name : {"Count", "Extra1", "Extra2", "Extra3", "Extra4"}) keys.push_back(type->FindKey(name));
+    using Values = std::map<const ZUVISpecAttrKey*, int>;
+    std::vector<Values> states(1);
+    const auto check = [&](const Values& expected) {
+        for (const ZUVISpecAttrKey* key : keys) {
+            const auto found = expected.find(key);
+            ASSERT_EQ(node->IsSet(key), found != expected.end()) << key->GetName();
+            ASSERT_EQ(node->GetInteger(key), found == expected.end() ? 0 : found->second) << key->GetName();
+        }
+    };
+
+    std::mt19937 random(11);
+    for (int step = 0; step < 200; ++step) {
+        Values values = states.back();
+        Transact([&] {
+            const ZUVISpecAttrKey* const key = keys[random() % keys.size()];
+            // Each step changes something, so that each is one step of the history.
+            if (values.contains(key) && random() % 3 == 0) {
+                EXPECT_OK(node->Unset(key));
+                values.erase(key);
+            } else {
+                EXPECT_OK(node->SetInteger(key, step + 1));
+                values[key] = step + 1;
+            }
+            if (step % 10 == 0) {
+                keys.push_back(node->AddDynamicAttribute("Dynamic" + std::to_string(step), ZUVAttrKind::Integer));
+            }
+        });
+        check(states.emplace_back(values));
     }
     for (states.pop_back(); ZUVHistory::Undo() == S_OK; states.pop_back()) check(states.back());
     EXPECT_THAT(states, IsEmpty());
