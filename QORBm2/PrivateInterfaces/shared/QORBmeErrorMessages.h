@@ -6,7 +6,6 @@
 
 ZUV_FORWARD(QORIBmeCoreDataEntity);
 ZUV_FORWARD(QORIBmeCoreIO);
-ZUV_FORWARD(QORIBmeCoreInstruction);
 
 /// The messages of validation, and the checks that several kinds of object share.
 class QORBmeErrorMessages {
@@ -21,8 +20,8 @@ public:
 
     // The checks answer as `QORIBmeCoreErrors::CheckErrors` does.
 
-    /// Another instruction of the procedure has the same label.
-    static HRESULT CheckLabelRedeclaration(const QORIBmeCoreInstruction_var& instruction, Severity* severity,
+    /// Another instruction of the procedure has the same label; the instruction is its feature.
+    static HRESULT CheckLabelRedeclaration(const ZUVBaseUnknown_var& instruction, Severity* severity,
                                            ZUVUnicodeString* message);
     /// Several mappings write an output of a behaviour or an input of an instance, and cannot be interlocks.
     static HRESULT CheckIOMultipleAssignment(const QORIBmeCoreIO_var& io, Severity* severity,

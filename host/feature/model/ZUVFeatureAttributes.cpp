@@ -290,6 +290,14 @@ ZUVISpecObject_var ZUVFeature::GetSpecObject(Key key, int position) const {
 
 std::vector<ZUVISpecObject_var> ZUVFeature::ListSpecObjects(Key key) const {
     std::vector<ZUVISpecObject_var> members;
+    if (key && key->GetKind() == ZUVAttrKind::Owning) {
+        // Straight from the list of children.
+        const ZUVChildList* const children = _attributes.Get<ZUVChildList>(key);
+        const std::size_t size = children ? children->size() : 0;
+        members.reserve(size);
+        for (std::size_t index = 0; index < size; ++index) members.push_back(&(*children)[index]);
+        return members;
+    }
     const int size = key && key->GetElementType() == ZUVAttrType::Feature ? GetListSize(key) : 0;
     members.reserve(size);
     for (int position = 1; position <= size; ++position) members.push_back(GetSpecObject(key, position));

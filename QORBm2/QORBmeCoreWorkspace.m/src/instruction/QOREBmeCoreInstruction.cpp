@@ -19,7 +19,7 @@
 HRESULT InstructionErrors::CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) {
     if (!Includes(mask, Severity::Error)) return S_FALSE;
     QOR_CHECK(CheckKind(severity, message));
-    return QORBmeErrorMessages::CheckLabelRedeclaration(this, severity, message);
+    return QORBmeErrorMessages::CheckLabelRedeclaration(GetImpl(), severity, message);
 }
 
 namespace {

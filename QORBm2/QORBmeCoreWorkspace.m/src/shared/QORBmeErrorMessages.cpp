@@ -1,11 +1,12 @@
 #include "shared/QORBmeErrorMessages.h"
 
 #include "core/data/QORIBmeCoreIO.h"
-#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "diagnostics/QORBmFailure.h"
 #include "interfaces/data/QORIBmExternalIO.h"
 #include "interfaces/support/QORBmActivation.h"
+#include "schema/BmeKeys.h"
 #include "service/QORBmFrameUtils.h"
+#include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/instruction/QORBmeLabelTable.h"
@@ -23,11 +24,11 @@ ZUVUnicodeString QORBmeErrorMessages::BuildMessage2(std::string_view key, const 
     return ZUVMsgCatalog::BuildMessageOrKey(kCatalog, key, {first, second});
 }
 
-HRESULT QORBmeErrorMessages::CheckLabelRedeclaration(const QORIBmeCoreInstruction_var& instruction, Severity* severity,
+HRESULT QORBmeErrorMessages::CheckLabelRedeclaration(const ZUVBaseUnknown_var& instruction, Severity* severity,
                                                      ZUVUnicodeString* message) {
     QOR_TRY(instruction ? S_OK : E_INVALIDARG);
-    ZUVUnicodeString label;
-    if (instruction->GetLabel(label) != S_OK) return S_FALSE;
+    const ZUVUnicodeString& label = QORBmeAttributes(instruction).Text(Key::InstructionLabel);
+    if (label.empty()) return S_FALSE;
 
     const auto table = QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreLabelTable>(instruction);
     QOR_EXPECT(table);
