@@ -14,6 +14,7 @@
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "schema/BmeKeys.h"
+#include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeEntity.h"
 #include "shared/QORBmeErrorMessages.h"
@@ -31,6 +32,12 @@ void AppendFront(const ZUVBaseUnknown_var& front, ErrorChildren& entities) {
 bool IsPlainFeature(const ZUVBaseUnknown& feature) {
     const BmeCoreKey& types = BmeCoreKey::KEYS;
     return feature.IsAKindOf(types.QORBmeCoreDataSet) || feature.IsAKindOf(types.QORBmeCoreValueSet);
+}
+
+/// Whether a core entity is an instruction that is commented out.
+bool IsCommentedInstruction(const ZUVBaseUnknown& core) {
+    return core.IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreInstruction) &&
+           QORBmeAttributes(&core).Integer(Key::InstructionCommentStatus) != 0;
 }
 
 /// The front entity of a core entity; null when it has none.
@@ -192,8 +199,10 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
     while (!pending.empty()) {
         auto [child, depth] = std::move(pending.back());
         pending.pop_back();
+        // A commented instruction is passed over as soon as its feature says so.
+        if (child.core && IsCommentedInstruction(*child.core)) continue;
         const QORBmeEntity_var entity = child.front ? std::move(child.front) : FrontEntityOf(child.core);
-        if (!entity || entity->IsCommented()) continue;
+        if (!entity || (!child.core && entity->IsCommented())) continue;
         path.resize(depth);
         path.push_back(entity);
         // An entity whose check or listing fails is not in error, nor is what lies below it: the search goes on.
