@@ -28,11 +28,9 @@ void AppendFront(const ZUVBaseUnknown_var& front, ErrorChildren& entities) {
     if (auto* const entity = ZUVCast<QORBmeEntity>(front.Get())) entities.push_back({entity, nullptr});
 }
 
-/// A value set or data set, which is no entity.
-bool IsPlainFeature(const ZUVBaseUnknown& feature) {
-    const BmeCoreKey& types = BmeCoreKey::KEYS;
-    return feature.IsAKindOf(types.QORBmeCoreDataSet) || feature.IsAKindOf(types.QORBmeCoreValueSet);
-}
+/// Whether a feature is a core entity, that is of the type that the core entity's extension attaches to. Telling it by
+/// its type reads no more of the feature than its handle does.
+bool IsCoreEntity(const ZUVBaseUnknown& feature) { return feature.IsAKindOf("QORBmeCoreEntity"); }
 
 /// Whether a core entity is an instruction that is commented out.
 bool IsCommentedInstruction(const ZUVBaseUnknown& core) {
@@ -220,11 +218,10 @@ HRESULT QORBmeEntity::ListChildren(std::vector<ErrorChild>& children) {
         return AppendInstanceIOs(_core, children);
     }
     for (ZUVBaseUnknown_var& child : QORBmeCoreOsmServices::ListChildren(_core)) {
-        // The other children are core entities; telling them by type reads no more of them than their handles do.
-        if (IsPlainFeature(*child)) {
-            RETURN_IF_FAILED(AppendMembers(child, children));
-        } else {
+        if (IsCoreEntity(*child)) {
             children.push_back({nullptr, std::move(child)});
+        } else {
+            RETURN_IF_FAILED(AppendMembers(child, children));
         }
     }
     return S_OK;
