@@ -37,9 +37,10 @@ private:
     QORBmeMcaFragment GenerateCall(QORBmeMcaGenerator& generator, const QORBmeFunctionDefinition& function) const;
     QORBmeMcaFragment GenerateSizeQuery(QORBmeMcaGenerator& generator) const;
     // Apart, so that the frame of each way down is no larger than it needs.
-    [[gnu::noinline]] QORBmeMcaFragment GenerateVariableSizeQuery(QORBmeMcaGenerator& generator,
-                                                                  const QORBmeAstNodeVariable& variable) const;
-    QORBmeMcaFragment GenerateValueSizeQuery(QORBmeMcaGenerator& generator, const QORBmeAstNode& array) const;
+    QORBmeMcaFragment GenerateVariableSizeQuery(QORBmeMcaGenerator& generator,
+                                                const QORBmeAstNodeVariable& variable) const;
+    [[gnu::noinline]] QORBmeMcaFragment GenerateValueSizeQuery(QORBmeMcaGenerator& generator,
+                                                               const QORBmeAstNode& array) const;
     /// With the opening parenthesis.
     [[gnu::noinline]] ZUVUnicodeString NameOfValueSizeQuery(QORBmeMcaGenerator& generator,
                                                             const QORBmeAstNode& array) const;
