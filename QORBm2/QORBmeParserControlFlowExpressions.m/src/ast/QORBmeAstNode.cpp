@@ -29,8 +29,8 @@ struct StackShare {
 
 // Measured on deep nestings with g++ -O2 on x86-64, in bytes a level, check / generation: a group 32 / 48, a prefix
 // operator 96 / 160, an operator 128 / 240, and 320 with the conversion of a group to a string, an array 134 / 160,
-// an if-expression 176 / 144, a call 176 / 320, a variable with its indexes 214 / 336. Unoptimised and with the
-// sanitizers, frames are up to three times as large.
+// an if-expression 176 / 144, a call 176 / 320, a variable with its indexes 214 / 336. Other builds scale them by
+// `kStackFrameScale`.
 constexpr StackShare kReleaseShares[] = {
     {232, 352},  // Variable, with its indexes
     {0, 0},      // Indexes
