@@ -34,18 +34,34 @@ constexpr std::size_t kOneMegabyte = 1 << 20;
 constexpr std::size_t kSmallStack = 256 << 10;
 
 constexpr Nesting kNestings[] = {
-    {"", "x", " + x"},       {"", "i", " % 2"},      {"", "s", " ++ 1"},
-    {"", "a", " = a"},       {"", "a", " xor a"},    {"(", "1", ")"},
-    {"-", "1", ""},          {"1 + (", "1", ")"},    {"abs(", "1", ")"},
-    {"ToString(", "1", ")"}, {"iv[", "1", "]"},      {"pv[", "1", "].config"},
-    {"dim(iv,", "1", ")"},   {"dim({", "1", "},1)"}, {"if a then ", "1", " else 1"},
-    {"2 % (", "i", ")"},     {"s ++ (", "s", ")"},   {"a = (", "a", ")"},
+    {"", "x", " + x"},
+    {"", "i", " % 2"},
+    {"", "s", " ++ 1"},
+    {"", "a", " = a"},
+    {"", "a", " xor a"},
+    {"(", "1", ")"},
+    {"-", "1", ""},
+    {"1 + (", "1", ")"},
+    {"abs(", "1", ")"},
+    {"ToString(", "1", ")"},
+    {"iv[", "1", "]"},
+    {"pv[", "1", "].config"},
+    {"dim(iv,", "1", ")"},
+    {"dim({", "1", "},1)"},
+    {"if a then ", "1", " else 1"},
+    {"2 % (", "i", ")"},
+    {"s ++ (", "s", ")"},
+    {"a = (", "a", ")"},
+    {"{", "1", "}"},
+    {"abs((", "1", "))"},
+    {"iv[(", "1", ")]"},
+    {"if a then (", "1", ") else 1"},
 };
 
 class FlowLimits : public FlowFixture {
 protected:
-    /// Puts the text just parsed through every pass.
-    void ExpectWorks(const std::string& text) {
+    /// Puts the text just parsed through every pass, and gives its Modelica text if asked.
+    void ExpectWorks(const std::string& text, ZUVUnicodeString* modelicaText = nullptr) {
         QORBmeAstNode& root = *_result->GetAst();
         EXPECT_TRUE(root.RegenerateExpression() == text);
         ZUVListValZUVUnicodeString names;
@@ -61,6 +77,7 @@ protected:
         ASSERT_OK(Validate(root));
         ZUVUnicodeString modelica;
         EXPECT_OK(_result->GenerateModelicaExpression(_params, *_context, modelica));
+        if (modelicaText) *modelicaText = modelica;
         struct Discarded : QORBmeAstDumpOutput {
             void PrintLine(unsigned, const ZUVUnicodeString&) override {}
         } dump;
@@ -143,13 +160,53 @@ TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandTermsWork) {
     RunOnThreadStack(kOneMegabyte, [&] {
         for (const Nesting& nesting : kNestings) {
             SCOPED_TRACE(nesting.At(2));
-            // Two thousand levels of the nestings that add one node each; of the others, as many as fill 2,000 nodes.
+            // A tree 2,000 nodes high, and 2,000 levels of the nesting, however many nodes each adds.
             const bool worked = WorksOrIsTooHigh(nesting, 2000 / HeightOfALevel(nesting));
+            const bool deepWorked = WorksOrIsTooHigh(nesting, 2000);
             // Unoptimised or instrumented frames are several times larger: the tree may then be refused.
             if (kReleaseFrames) {
                 EXPECT_TRUE(worked);
+                EXPECT_TRUE(deepWorked);
             }
-            WorksOrIsTooHigh(nesting, 2000);
+            _results.clear();
+        }
+    });
+}
+
+TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandLevelsOfEachNestingGiveTheirTypeAndModelica) {
+    using namespace ExpressionType;
+    struct Case {
+        Nesting text;
+        unsigned type;
+        Nesting modelica;
+    };
+    const Case cases[] = {
+        {{"dim({", "1", "},1)"}, kNumber, {"dim_i1({", "1", "},1)"}},
+        {{"dim(iv,", "1", ")"}, kNumber, {"hdl_size(iv, ", "1", ")"}},
+        {{"abs(", "1", ")"}, kNumber, {"abs(", "1", ")"}},
+        {{"abs((", "1", "))"}, kNumber, {"abs((", "1", "))"}},
+        {{"{", "1", "}"}, kNumberArray, {"{", "1", "}"}},
+        {{"iv[", "1", "]"}, kInteger, {"read_at_i(iv,{", "1", "})"}},
+        {{"iv[(", "1", ")]"}, kInteger, {"read_at_i(iv,{(", "1", ")})"}},
+        {{"1 + (", "1", ")"}, kNumber, {"1+(", "1", ")"}},
+        {{"s ++ (", "s", ")"}, kString, {"str_conc(read_i(s),(", "read_i(s)", "))"}},
+        {{"if a then (", "1", ") else 1"}, kNumber, {"if read_b(a) then (", "1", ") else 1"}},
+    };
+    RunOnThreadStack(kOneMegabyte, [&] {
+        for (const auto& [text, type, modelica] : cases) {
+            SCOPED_TRACE(text.At(2));
+            const HRESULT parsed = TryParse(text.At(2000));
+            // Unoptimised or instrumented frames are several times larger: the tree is then refused.
+            if (kReleaseFrames || SUCCEEDED(parsed)) {
+                ASSERT_OK(parsed);
+                ZUVUnicodeString generated;
+                ExpectWorks(text.At(2000), &generated);
+                EXPECT_TRUE(generated == modelica.At(2000));
+                EXPECT_EQ(_type, type);
+            } else {
+                ExpectTooHigh(parsed);
+            }
+            ExpectTooHigh(TryParse(text.At(20000)));
             _results.clear();
         }
     });
@@ -159,7 +216,8 @@ TEST_F(FlowLimits, OnASmallThreadStackDeepTextsFailWithTheGenericError) {
     RunOnThreadStack(kSmallStack, [&] {
         for (const Nesting& nesting : kNestings) {
             SCOPED_TRACE(nesting.At(2));
-            ExpectTooHigh(TryParse(nesting.At(2000)));
+            // A tree 6,000 nodes high, which the parser's stack holds.
+            ExpectTooHigh(TryParse(nesting.At(6000 / HeightOfALevel(nesting))));
             EXPECT_TRUE(WorksOrIsTooHigh(nesting, 16));
             _results.clear();
         }

@@ -19,8 +19,8 @@
     } while (false)
 
 /// The passes over a tree recurse, and a flat sum is as high as it is long although it never fills the parser's stack.
-/// A tree higher than this, or than the rest of the thread's stack can walk, is refused like a text that fills it.
-/// 2,000 levels of the costliest nesting, three nodes each, fit under the cap.
+/// A tree higher than this, or deeper than the rest of the thread's stack can walk, is refused like a text that fills
+/// it. 2,000 levels of the costliest nesting, three nodes each, fit under the cap.
 inline constexpr int kMaxTreeHeight = 6144;
 
 #if defined(__has_feature)
@@ -32,24 +32,30 @@ inline constexpr int kMaxTreeHeight = 6144;
 #define QORBME_LARGE_FRAMES
 #endif
 
-/// What the costliest pass takes of the stack for each unit of a tree's height, with a margin, and what is kept free
-/// for the frames of its caller and of the work at the bottom. The costliest is the Modelica text of a chain of "++":
-/// 350 bytes a node with g++ -O2 on x86-64, 896 without optimisation and with the sanitizers.
+/// Frames without optimisation and with the sanitizers are larger than those of a release build: by up to 3.9 times
+/// for the shares that expressions count by kind of node, measured on deep nestings of every kind.
+///
+/// What the walks that keep little in their frames take of the stack for each unit of a tree's height, with a margin.
+/// The costliest are the check of a group definition's nested arrays, 117 bytes a level with g++ -O2 on x86-64 and 668
+/// without optimisation and with the sanitizers, and the typing of an expression and the uses of its names, 48 and 448
+/// bytes a node.
+///
+/// What is kept free for the frames of a pass's caller and of the work at the bottom of the tree.
 #ifdef QORBME_LARGE_FRAMES
-inline constexpr std::size_t kStackBytesPerHeight = 1152;
+inline constexpr std::size_t kStackFrameScale = 5;
+inline constexpr std::size_t kStackBytesPerHeight = 800;
 inline constexpr std::size_t kStackReserve = 64 * 1024;
 #else
-inline constexpr std::size_t kStackBytesPerHeight = 448;
-inline constexpr std::size_t kStackReserve = 32 * 1024;
+inline constexpr std::size_t kStackFrameScale = 1;
+inline constexpr std::size_t kStackBytesPerHeight = 160;
+inline constexpr std::size_t kStackReserve = 24 * 1024;
 #endif
 #undef QORBME_LARGE_FRAMES
 
-/// The height of the highest tree that the passes can walk on the rest of the running thread's stack, at most
-/// `kMaxTreeHeight`.
-inline int MaxTreeHeightOnThisStack() {
+/// How deep, in bytes, the passes may go on the rest of the running thread's stack.
+inline std::size_t StackBudgetOnThisThread() {
     const std::size_t room = ZUVStackRoom();
-    if (room <= kStackReserve) return 0;
-    return static_cast<int>(std::min<std::size_t>(kMaxTreeHeight, (room - kStackReserve) / kStackBytesPerHeight));
+    return room > kStackReserve ? room - kStackReserve : 0;
 }
 
 /// The characters of a token in the text being parsed. A plain aggregate, as a parser's value union requires.
@@ -124,7 +130,12 @@ public:
     /// its own stack is exhausted.
     template <class Node>
     bool IsTooHigh(const Node& tree) const {
-        return tree.GetHeight() > _maxHeight;
+        if (tree.GetHeight() > kMaxTreeHeight) return true;
+        if constexpr (requires { tree.GetStackDepth(); }) {
+            return tree.GetStackDepth() > _stackBudget;
+        } else {
+            return static_cast<std::size_t>(tree.GetHeight()) * kStackBytesPerHeight > _stackBudget;
+        }
     }
 
     /// Records that the last token read is not expected, or that the stack is exhausted.
@@ -142,5 +153,5 @@ private:
 
     Result& _result;
     ZUVHandle<Error> _lastError;
-    const int _maxHeight = MaxTreeHeightOnThisStack();
+    const std::size_t _stackBudget = StackBudgetOnThisThread();
 };

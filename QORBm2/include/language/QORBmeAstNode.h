@@ -193,8 +193,15 @@ public:
     const QORBmeAstNodeAccessor* IsAccessorNode() const;
     const QORBmeAstNodeFunction* IsFunctionNode() const;
 
+    /// What the passes over the tree below this node, the node included, take of the thread's stack at most, in bytes.
+    std::size_t GetStackDepth() const;
+
 protected:
-    explicit QORBmeAstNode(ENodeType nodeType) : _nodeType(nodeType) {}
+    explicit QORBmeAstNode(ENodeType nodeType);
+
+    // These count the part's stack depth into the node's, beside its height.
+    void AddChild(QORBmeAstNode& child);
+    void RiseAbove(const QORBmeAstNode& part);
 
 private:
     friend QORBmeAstChecker;
@@ -213,5 +220,10 @@ private:
     virtual QORBmeMcaFragment Generate(QORBmeMcaGenerator& generator) const;
     virtual ZUVUnicodeString GenerateCaseCondition(const ZUVUnicodeString& tested, QORBmeMcaGenerator& generator) const;
 
+    void CountStackAbove(const QORBmeAstNode& part);
+
     ENodeType _nodeType;
+    /// The stack depths of the semantic check and of the Modelica generation, which take most for their height.
+    std::size_t _checkDepth;
+    std::size_t _generationDepth;
 };

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "QORBm2Export.h"
@@ -55,7 +56,9 @@ struct QORBmeNodeLocation {
     std::size_t length = 0;
 };
 
-/// Collects the source text of a tree. Each node streams its own characters and its children into it.
+/// Collects the source text of a tree. Each node streams its own characters and its children into it. The children are
+/// written after the node's call returns, from a list of what remains to be written, so that a deep tree takes no more
+/// of the thread's stack than a flat one.
 template <class Node>
 class QORBmeSourceWriter {
 public:
@@ -63,15 +66,16 @@ public:
         : _decorator(decorator), _sought(sought) {}
 
     QORBmeSourceWriter& operator<<(std::string_view text) {
-        _text += text;
+        Append(std::string(text));
         return *this;
     }
 
     QORBmeSourceWriter& operator<<(const Node& node) {
-        const std::size_t start = _text.size();
-        node.WriteSource(*this);
-        if (_decorator && _decorator->DecoratesWholeNodes()) DecorateFrom(start, node);
-        if (&node == _sought) _location = {.offset = start, .length = _text.size() - start};
+        if (_pieces) {
+            _pieces->push_back({&node, {}});
+        } else {
+            Write(node);
+        }
         return *this;
     }
 
@@ -83,9 +87,9 @@ public:
 
     /// Writes the identifier of a node, which the decorator may replace.
     void WriteIdentifier(const Node& node, std::string_view identifier) {
-        const std::size_t start = _text.size();
-        _text += identifier;
-        if (_decorator && _decorator->DecoratesIdentifiers()) DecorateFrom(start, node);
+        std::string text(identifier);
+        if (_decorator && _decorator->DecoratesIdentifiers()) text = Decorated(node, std::move(text));
+        Append(std::move(text));
     }
 
     ZUVUnicodeString TakeText() { return std::move(_text); }
@@ -97,16 +101,68 @@ public:
     }
 
 private:
-    void DecorateFrom(std::size_t start, const Node& node) {
-        ZUVUnicodeString part = _text.substr(start);
+    /// A text, or a node to write in its place.
+    struct Piece {
+        const Node* node;
+        std::string text;
+    };
+    /// A node being written: where its text begins, and what of it is still to come.
+    struct Frame {
+        const Node* node;
+        std::size_t start;
+        std::vector<Piece> pieces;
+        std::size_t next = 0;
+    };
+
+    void Write(const Node& root) {
+        std::vector<Frame> frames;
+        const auto open = [&](const Node& node) {
+            _pieces = &frames.emplace_back(Frame{&node, _text.size(), {}}).pieces;
+            node.WriteSource(*this);
+            _pieces = nullptr;
+        };
+        open(root);
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            if (frame.next == frame.pieces.size()) {
+                Close(*frame.node, frame.start);
+                frames.pop_back();
+            } else if (Piece& piece = frame.pieces[frame.next++]; piece.node) {
+                open(*piece.node);
+            } else {
+                _text += piece.text;
+            }
+        }
+    }
+
+    /// What a node writes before its first child goes out at once; the rest waits for the children before it.
+    void Append(std::string text) {
+        if (_pieces && !_pieces->empty()) {
+            _pieces->push_back({nullptr, std::move(text)});
+        } else {
+            _text += text;
+        }
+    }
+
+    void Close(const Node& node, std::size_t start) {
+        if (_decorator && _decorator->DecoratesWholeNodes()) {
+            _text.replace(start, std::string::npos, Decorated(node, _text.substr(start)));
+        }
+        if (&node == _sought) _location = {.offset = start, .length = _text.size() - start};
+    }
+
+    std::string Decorated(const Node& node, std::string text) {
+        ZUVUnicodeString part = std::move(text);
         _decorator->Decorate(&node, part);
-        _text.replace(start, std::string::npos, part.Bytes());
+        return part.Bytes();
     }
 
     QORBmeNodeDecorator<Node>* _decorator;
     const Node* _sought;
     std::string _text;
     std::optional<QORBmeNodeLocation> _location;
+    /// Those of the node whose `WriteSource` runs.
+    std::vector<Piece>* _pieces = nullptr;
 };
 
 /// The base of a language's node class `Node`. Nodes belong to a parse result, a `Result`, never to their parent.
@@ -152,8 +208,16 @@ public:
     void Dump(QORBmeAstDumpOutput& out) const { Dump(0, out); }
     /// The same, this node's line being one step deeper than `indent`.
     void Dump(unsigned indent, QORBmeAstDumpOutput& out) const {
-        out.PrintLine(indent + 1, DumpLine());
-        for (const Node* child : DumpedChildren()) child->Dump(indent + 1, out);
+        std::vector<std::pair<const QORBmeSyntaxNode*, unsigned>> pending{{this, indent + 1}};
+        while (!pending.empty()) {
+            const auto [node, lineIndent] = pending.back();
+            pending.pop_back();
+            out.PrintLine(lineIndent, node->DumpLine());
+            const std::span<Node* const> children = node->DumpedChildren();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                pending.emplace_back(*child, lineIndent + 1);
+            }
+        }
     }
 
     /// The result that the node was made for; null for a node that was made without one.

@@ -72,7 +72,10 @@ QORBmeExpressionParsingError_var QORBmeErrorSite::MakeError(std::string_view key
 
 QORBmeCheckedType QORBmeAstChecker::Check(const QORBmeAstNode& node) {
     if (_memory == Memory::None) return node.Check(*this);
+    return CheckOnce(node);
+}
 
+QORBmeCheckedType QORBmeAstChecker::CheckOnce(const QORBmeAstNode& node) {
     if (const auto known = _knownTypes.find(&node); known != _knownTypes.end()) return known->second;
     const QORBmeCheckedType type = node.Check(*this);
     if (type) _knownTypes[&node] = *type;

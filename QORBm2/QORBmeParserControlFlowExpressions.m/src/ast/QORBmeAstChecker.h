@@ -82,6 +82,9 @@ public:
     }
 
 private:
+    /// Apart, so that a check that keeps no types recurses through a small frame.
+    [[gnu::noinline]] QORBmeCheckedType CheckOnce(const QORBmeAstNode& node);
+
     const QORBmeExpressionSemanticParameters& _params;
     Memory _memory;
     std::unordered_map<const QORBmeAstNode*, QORBmeAstType> _knownTypes;

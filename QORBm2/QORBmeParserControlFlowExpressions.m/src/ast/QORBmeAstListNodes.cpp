@@ -80,7 +80,10 @@ ZUVUnicodeString QORBmeAstNodeIndexes::GenerateModelicaExpressionAsVector(
 }
 
 QORBmeMcaFragment QORBmeAstNodeIndexes::Generate(QORBmeMcaGenerator& generator) const {
-    return {"[" + generator.GenerateList(Children()) + "]"};
+    QORBmeMcaFragment indexes{"["};
+    generator.AppendList(indexes.text, Children());
+    indexes.text += ']';
+    return indexes;
 }
 
 QORBmeMcaFragment QORBmeAstNodeParameters::Generate(QORBmeMcaGenerator& generator) const {

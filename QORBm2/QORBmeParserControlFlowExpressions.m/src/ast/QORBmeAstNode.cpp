@@ -1,5 +1,7 @@
 #include "language/QORBmeAstNode.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "ast/QORBmeAstLiteralNodes.h"
@@ -9,6 +11,7 @@
 #include "language/QORBmeAstListNodes.h"
 #include "language/QORBmeAstNodeAccessor.h"
 #include "language/QORBmeAstNodeVariable.h"
+#include "language/QORBmeParseState.h"
 
 using namespace ExpressionType;
 
@@ -16,7 +19,71 @@ namespace {
 
 [[noreturn]] void FailUnsupportedPass() { ZUVFatalError("AssertionFailed:0", __FILE__, __LINE__); }
 
+/// What a node's own frames take of the stack in the two costliest passes, with a margin: those of a parent that holds
+/// several kinds of node, with their lists, such as a call with its arguments or a variable with its indexes. A list
+/// takes nothing of its own, as its parent walks it.
+struct StackShare {
+    std::size_t check;
+    std::size_t generation;
+};
+
+// Measured on deep nestings with g++ -O2 on x86-64, in bytes a level, check / generation: a group 32 / 48, a prefix
+// operator 96 / 160, an operator 128 / 240, and 320 with the conversion of a group to a string, an array 134 / 160,
+// an if-expression 176 / 144, a call 176 / 320, a variable with its indexes 214 / 336. Other builds scale them by
+// `kStackFrameScale`.
+constexpr StackShare kReleaseShares[] = {
+    {232, 352},  // Variable, with its indexes
+    {0, 0},      // Indexes
+    {232, 352},  // Accessor, with its indexes or arguments
+    {64, 64},    // Integer
+    {64, 64},    // Double
+    {64, 64},    // Boolean
+    {64, 64},    // String
+    {40, 56},    // Group
+    {144, 280},  // BinaryExpression
+    {104, 176},  // UnaryExpression
+    {192, 160},  // IfExpression
+    {192, 336},  // Function, with its arguments
+    {448, 448},  // Assignment
+    {448, 448},  // Record
+    {0, 0},      // Parameters
+    {144, 168},  // Array
+    {448, 448},  // Invert
+    {448, 448},  // Control
+};
+
+const StackShare& ShareOf(ENodeType type) {
+    static_assert(std::size(kReleaseShares) == static_cast<std::size_t>(ENodeType::Control) + 1);
+    return kReleaseShares[static_cast<int>(type)];
+}
+
 }  // namespace
+
+QORBmeAstNode::QORBmeAstNode(ENodeType nodeType)
+    : _nodeType(nodeType),
+      _checkDepth(ShareOf(nodeType).check * kStackFrameScale),
+      _generationDepth(ShareOf(nodeType).generation * kStackFrameScale) {}
+
+void QORBmeAstNode::AddChild(QORBmeAstNode& child) {
+    QORBmeSyntaxNode::AddChild(child);
+    CountStackAbove(child);
+}
+
+void QORBmeAstNode::RiseAbove(const QORBmeAstNode& part) {
+    QORBmeSyntaxNode::RiseAbove(part);
+    CountStackAbove(part);
+}
+
+void QORBmeAstNode::CountStackAbove(const QORBmeAstNode& part) {
+    const StackShare& share = ShareOf(_nodeType);
+    _checkDepth = std::max(_checkDepth, part._checkDepth + share.check * kStackFrameScale);
+    _generationDepth = std::max(_generationDepth, part._generationDepth + share.generation * kStackFrameScale);
+}
+
+std::size_t QORBmeAstNode::GetStackDepth() const {
+    // The other recursive walks, typing and the uses of names, count by height.
+    return std::max({_checkDepth, _generationDepth, static_cast<std::size_t>(GetHeight()) * kStackBytesPerHeight});
+}
 
 QORBmeParsingResult& QORBmeAstNode::GetContext() const {
     if (!FindContext()) ZUVFatalError("AssertionFailed:_pContext", __FILE__, __LINE__);

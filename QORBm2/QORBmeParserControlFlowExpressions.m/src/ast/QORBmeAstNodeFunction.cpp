@@ -44,15 +44,13 @@ QORBmeCheckedType QORBmeAstNodeFunction::Check(QORBmeAstChecker& checker) const 
     const QORBmeFunctionDefinition* const function = FindDefinition();
     if (!function) return GenerateUnexpectedFunctionError(checker);
 
-    std::vector<unsigned> types;
-    std::vector<QORBmeExpressionTypeExtra*> extras;
+    std::vector<QORBmeAstType> arguments;
     for (const QORBmeAstNode* argument : Arguments()) {
         const QORBmeCheckedType type = checker.Check(*argument);
         if (!type) return std::nullopt;
-        types.push_back(type->mask);
-        extras.push_back(type->extra);
+        arguments.push_back(*type);
     }
-    return CheckArgumentTypes(checker, *function, types, extras);
+    return CheckArgumentTypes(checker, *function, arguments);
 }
 
 std::nullopt_t QORBmeAstNodeFunction::GenerateUnexpectedFunctionError(QORBmeAstChecker& checker) const {
@@ -65,8 +63,13 @@ std::nullopt_t QORBmeAstNodeFunction::GenerateUnexpectedFunctionError(QORBmeAstC
 
 QORBmeCheckedType QORBmeAstNodeFunction::CheckArgumentTypes(QORBmeAstChecker& checker,
                                                             const QORBmeFunctionDefinition& function,
-                                                            std::span<const unsigned> types,
-                                                            std::span<QORBmeExpressionTypeExtra* const> extras) const {
+                                                            std::span<const QORBmeAstType> arguments) const {
+    std::vector<unsigned> types;
+    std::vector<QORBmeExpressionTypeExtra*> extras;
+    for (const QORBmeAstType& argument : arguments) {
+        types.push_back(argument.mask);
+        extras.push_back(argument.extra);
+    }
     for (int number = 1; number <= std::ssize(types); ++number) {
         const QORBmeAstType type{types[number - 1]};
         const QORBmeAstType allowed{function.GetArgAuthorizedTypes(number)};
@@ -120,16 +123,42 @@ QORBmeMcaFragment QORBmeAstNodeFunction::Generate(QORBmeMcaGenerator& generator)
 QORBmeMcaFragment QORBmeAstNodeFunction::GenerateCall(QORBmeMcaGenerator& generator,
                                                       const QORBmeFunctionDefinition& function) const {
     if (function.IsNecessaryToDeclareCFunction()) generator.Declare(function.GetMcaIdentifier());
-    const ZUVUnicodeString owner = function.IsParamNodeContextRequested() ? generator.OwnerKey() : "";
-    return {WriteMcaCall(function.GetMcaIdentifier(), {owner, generator.GenerateList(Arguments())})};
+    // One text for the whole call, as the arguments' generation may recurse deeply. Only a failed generation, whose
+    // text is dropped, gives an empty owner or argument.
+    QORBmeMcaFragment call{function.GetMcaIdentifier()};
+    call.text += '(';
+    if (function.IsParamNodeContextRequested()) {
+        call.text += generator.OwnerKey();
+        if (!Arguments().empty()) call.text += ',';
+    }
+    generator.AppendList(call.text, Arguments());
+    call.text += ')';
+    return call;
 }
 
 QORBmeMcaFragment QORBmeAstNodeFunction::GenerateSizeQuery(QORBmeMcaGenerator& generator) const {
     const QORBmeAstNode& array = *_parameters->GetItem(1);
     // The runtime knows the sizes of a variable without reading it, but not those of what an accessor gives.
     if (const QORBmeAstNodeVariable* const variable = array.IsVariableNode(); variable && !variable->GetAccessor()) {
-        return QORBmeMcaDataAccess(*variable, generator).ReadSize(*_parameters->GetItem(2));
+        return GenerateVariableSizeQuery(generator, *variable);
     }
-    const ZUVUnicodeString name = generator.DeclareVariant("dim_", generator.TypeOf(array));
-    return {WriteMcaCall(name, {generator.GenerateList(Arguments())})};
+    return GenerateValueSizeQuery(generator, array);
+}
+
+QORBmeMcaFragment QORBmeAstNodeFunction::GenerateVariableSizeQuery(QORBmeMcaGenerator& generator,
+                                                                   const QORBmeAstNodeVariable& variable) const {
+    return QORBmeMcaDataAccess(variable, generator).ReadSize(*_parameters->GetItem(2));
+}
+
+ZUVUnicodeString QORBmeAstNodeFunction::NameOfValueSizeQuery(QORBmeMcaGenerator& generator,
+                                                             const QORBmeAstNode& array) const {
+    return generator.DeclareVariant("dim_", generator.TypeOf(array)) + "(";
+}
+
+QORBmeMcaFragment QORBmeAstNodeFunction::GenerateValueSizeQuery(QORBmeMcaGenerator& generator,
+                                                                const QORBmeAstNode& array) const {
+    QORBmeMcaFragment call{NameOfValueSizeQuery(generator, array)};
+    generator.AppendList(call.text, Arguments());
+    call.text += ')';
+    return call;
 }

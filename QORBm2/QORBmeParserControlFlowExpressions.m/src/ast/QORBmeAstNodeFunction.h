@@ -3,6 +3,7 @@
 #include "language/QORBmeAstNode.h"
 
 class QORBmeAstNodeParameters;
+class QORBmeAstNodeVariable;
 class QORBmeFunctionDefinition;
 
 /// The call of a function of the grammar catalog.
@@ -32,10 +33,17 @@ private:
     const QORBmeFunctionDefinition* FindDefinition() const;
     std::nullopt_t GenerateUnexpectedFunctionError(QORBmeAstChecker& checker) const;
     std::optional<QORBmeAstType> CheckArgumentTypes(QORBmeAstChecker& checker, const QORBmeFunctionDefinition& function,
-                                                    std::span<const unsigned> types,
-                                                    std::span<QORBmeExpressionTypeExtra* const> extras) const;
+                                                    std::span<const QORBmeAstType> arguments) const;
     QORBmeMcaFragment GenerateCall(QORBmeMcaGenerator& generator, const QORBmeFunctionDefinition& function) const;
     QORBmeMcaFragment GenerateSizeQuery(QORBmeMcaGenerator& generator) const;
+    // Apart, so that the frame of each way down is no larger than it needs.
+    QORBmeMcaFragment GenerateVariableSizeQuery(QORBmeMcaGenerator& generator,
+                                                const QORBmeAstNodeVariable& variable) const;
+    [[gnu::noinline]] QORBmeMcaFragment GenerateValueSizeQuery(QORBmeMcaGenerator& generator,
+                                                               const QORBmeAstNode& array) const;
+    /// With the opening parenthesis.
+    [[gnu::noinline]] ZUVUnicodeString NameOfValueSizeQuery(QORBmeMcaGenerator& generator,
+                                                            const QORBmeAstNode& array) const;
 
     ZUVUnicodeString _name;
     const QORBmeAstNodeParameters* _parameters = nullptr;

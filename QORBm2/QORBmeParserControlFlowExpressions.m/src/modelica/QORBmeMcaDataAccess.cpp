@@ -95,10 +95,22 @@ ZUVUnicodeString QORBmeMcaDataAccess::GeneratePulseArguments(const QORBmePulseMo
 
 QORBmeMcaFragment QORBmeMcaDataAccess::ReadSize(const QORBmeAstNode& degree) {
     if (!_definition) return {};
-    const ZUVUnicodeString indexes = GenerateIndexes(_variable.GetIndexes());
-    const ZUVUnicodeString degreeText = " " + _generator.Generate(degree).text;
-    return {
-        WriteMcaCall(_generator.Declare(ZUVUnicodeString("hdl_size") + IndexSuffix()), {Key(), indexes, degreeText})};
+    // One text for the arguments, as the degree's generation may recurse deeply.
+    ZUVUnicodeString arguments = SizeArgumentsBeforeDegree();
+    (arguments += arguments.empty() ? " " : ", ") += _generator.Generate(degree).text;
+    return WriteSizeCall(arguments);
+}
+
+ZUVUnicodeString QORBmeMcaDataAccess::SizeArgumentsBeforeDegree() {
+    ZUVUnicodeString arguments(Key());
+    if (const QORBmeAstNodeIndexes* const indexes = _variable.GetIndexes()) {
+        (arguments += arguments.empty() ? "" : ",") += _generator.GenerateVector(*indexes);
+    }
+    return arguments;
+}
+
+QORBmeMcaFragment QORBmeMcaDataAccess::WriteSizeCall(std::string_view arguments) {
+    return {WriteMcaCall(_generator.Declare(ZUVUnicodeString("hdl_size") + IndexSuffix()), {arguments})};
 }
 
 ZUVUnicodeString QORBmeMcaDataAccess::GenerateIndexes(const QORBmeAstNodeIndexes* indexes) {

@@ -25,6 +25,9 @@ private:
     ZUVUnicodeString WriteReadCall(std::string_view indexes, std::string_view itemIndexes);
     QORBmeMcaFragment ApplyFunctionAccessor(ZUVUnicodeString read);
     ZUVUnicodeString GeneratePulseArguments(const QORBmePulseModelicaGenerationParameters& pulse);
+    // Apart from `ReadSize`, so that its frame is small where it recurses.
+    [[gnu::noinline]] ZUVUnicodeString SizeArgumentsBeforeDegree();
+    [[gnu::noinline]] QORBmeMcaFragment WriteSizeCall(std::string_view arguments);
 
     std::string_view Key() const { return *_definition->modelicaKey; }
     const QORBmeAstNodeIndexes* ItemIndexes() const;

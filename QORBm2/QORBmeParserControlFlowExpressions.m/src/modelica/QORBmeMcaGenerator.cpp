@@ -42,22 +42,25 @@ QORBmeMcaFragment QORBmeMcaGenerator::Generate(const QORBmeAstNode& node) {
 QORBmeMcaFragment QORBmeMcaGenerator::GenerateAsString(const QORBmeAstNode& node) {
     const QORBmeAstType type = TypeOf(node);
     if (type.mask == kString || !std::has_single_bit(type.mask)) return Generate(node);
+    return GenerateConversionToString(node, type);
+}
 
+QORBmeMcaFragment QORBmeMcaGenerator::GenerateConversionToString(const QORBmeAstNode& node, const QORBmeAstType& type) {
     const ZUVUnicodeString function = DeclareVariant("str_", type);
     return {WriteMcaCall(function, {Generate(node).text})};
 }
 
 ZUVUnicodeString QORBmeMcaGenerator::GenerateList(std::span<QORBmeAstNode* const> nodes) {
     ZUVUnicodeString list;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i > 0) list += ',';
-        list += Generate(*nodes[i]).text.Bytes();
-    }
+    AppendList(list, nodes);
     return list;
 }
 
 ZUVUnicodeString QORBmeMcaGenerator::GenerateVector(const QORBmeAstNode& list) {
-    return "{" + GenerateList(list.Children()) + "}";
+    ZUVUnicodeString vector = "{";
+    AppendList(vector, list.Children());
+    vector += '}';
+    return vector;
 }
 
 ZUVUnicodeString QORBmeMcaGenerator::GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested) {

@@ -54,6 +54,17 @@ public:
     QORBmeMcaFragment GenerateAsString(const QORBmeAstNode& node);
     /// The nodes' texts with commas between them.
     ZUVUnicodeString GenerateList(std::span<QORBmeAstNode* const> nodes);
+    /// Appends the nodes' texts with commas between them. It is part of its caller's frame, so that a list adds no
+    /// frame of its own where generation recurses through it.
+    [[gnu::always_inline]] void AppendList(ZUVUnicodeString& text, std::span<QORBmeAstNode* const> nodes) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (i > 0) text += ',';
+            text += Generate(*nodes[i]).text;
+        }
+    }
+    /// The same, after the opening and before the closing text. The passes recurse through it: it writes into one text.
+    ZUVUnicodeString GenerateList(ZUVUnicodeString opening, std::span<QORBmeAstNode* const> nodes,
+                                  std::string_view closing);
     /// The items of a list between braces.
     ZUVUnicodeString GenerateVector(const QORBmeAstNode& list);
     ZUVUnicodeString GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested);
@@ -79,6 +90,10 @@ public:
     ZUVUnicodeString Finish(ZUVUnicodeString text) const;
 
 private:
+    /// Apart from `GenerateAsString`, whose frame is then small where a string operand recurses through it.
+    [[gnu::noinline]] QORBmeMcaFragment GenerateConversionToString(const QORBmeAstNode& node,
+                                                                   const QORBmeAstType& type);
+
     QORBmeAstChecker _checker;
     QORBmeMcaContext& _context;
     bool _failed = false;
