@@ -98,7 +98,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || gFiles.empty()) return 0;
     const TemporaryFolder folder;
-    fs::copy(gSaved->Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // The fuzzer's own timer signal may interrupt the copy; that says nothing of the input, so the copy is tried again.
+    std::error_code copied;
+    do {
+        fs::copy(gSaved->Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 copied);
+    } while (copied == std::errc::interrupted);
+    if (copied) throw fs::filesystem_error("cannot copy the saved model", copied);
     folder.Write(gFiles[data[0] % gFiles.size()], TextOf(data + 1, size - 1));
     ZUVSession session;
     if (session.Open(folder.Path()) == S_OK) Check(session);
