@@ -220,6 +220,26 @@ TEST_F(Calls, EachProcedureOfADiamondFindsTheFirstWayBack) {
     EXPECT_EQ(ProblemOf(c), Cycle("C -> P -> A -> C", "cp -> pa -> ac"));
 }
 
+TEST_F(Calls, AWalkThatFailsAnswersItsCodeAtEveryCheckUntilTheModelIsRepaired) {
+    const QORIBmInstruction_var run = AddRun(BodyOf(_p), _q, "1");
+    const ZUVISpecObject_var q = CoreOf(_q);
+    ASSERT_OK(q->SetSpecObject(q->GetAttrKey("MainInstruction"), nullptr));
+
+    // The called procedure has no body to enter: each check fails again, however often it is asked.
+    const QORIBmeCoreErrors_var check = CoreOf(_p);
+    for (int turn = 0; turn < 2; ++turn) {
+        auto level = Severity::None;
+        EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), E_FAIL);
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_GT(TakeSoftAssertions(), 0);
+        EXPECT_TRUE(TookBanner("QORFailed"));
+    }
+
+    Remove(run);
+    auto level = Severity::None;
+    EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
+}
+
 TEST_F(Calls, RunsAreListedKindByKindUntilTheVisitorStops) {
     AddParallelRun(BodyOf(_q), _p, "start");
     AddRun(BodyOf(_r), _p, "first");
