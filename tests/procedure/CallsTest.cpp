@@ -164,9 +164,11 @@ TEST_F(Calls, AStatusOfALongChainChecksEveryProcedureOnItOnce) {
 }
 
 TEST_F(Calls, EveryProcedureOfACycleReportsItsOwnWayBackAfterEachChange) {
-    const QORIBmInstruction_var first = AddRun(BodyOf(_p), _q, "1");
+    AddRun(BodyOf(_p), _q, "1");
     const QORIBmInstruction_var second = AddRun(BodyOf(_q), _r, "2");
     const QORIBmInstruction_var third = AddRun(AddSequence(BodyOf(_r)), _p, "3");
+    const QORIBmSequence_var commented = AddSequence(BodyOf(_r));
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
     // Each row is checked from another procedure first, as the first check of a change answers for all it reaches.
     const auto problems = [&](const std::vector<QORIBmProcedure_var>& order) {
         std::map<std::string, std::string> found;
@@ -193,6 +195,12 @@ TEST_F(Calls, EveryProcedureOfACycleReportsItsOwnWayBackAfterEachChange) {
     ASSERT_OK(Session().Undo());
     EXPECT_EQ(problems({_r, _q, _p}), cycle);
 
+    // What moves into a commented sequence is commented with it.
+    Session().Transact([&] { EXPECT_OK(third->MoveTo(commented, kAppend)); });
+    EXPECT_EQ(problems({_q, _p, _r}), none);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(problems({_p, _r, _q}), cycle);
+
     // Q now calls P back: R still reaches the cycle, but is not on it.
     Session().Transact([&] { EXPECT_OK(QORIBmActivityRun_var(second)->SetActivity(_p)); });
     EXPECT_EQ(problems({_r, _p, _q}),
@@ -200,6 +208,15 @@ TEST_F(Calls, EveryProcedureOfACycleReportsItsOwnWayBackAfterEachChange) {
 
     Session().Transact([&] { EXPECT_OK(_p->SetName("Start")); });
     EXPECT_EQ(ProblemOf(_q), Cycle("Q -> Start -> Q", "2 -> 1"));
+
+    SaveAndReopen();
+    List loaded;
+    ASSERT_OK(Behavior()->ListMainProcedures(loaded));
+    std::map<std::string, std::string> found;
+    for (const QORIBmProcedure_var procedure : loaded) found[Names(List{procedure})] = ProblemOf(procedure);
+    EXPECT_EQ(found, (std::map<std::string, std::string>{{"Q", Cycle("Q -> Start -> Q", "2 -> 1")},
+                                                         {"R", ""},
+                                                         {"Start", Cycle("Start -> Q -> Start", "1 -> 2")}}));
 }
 
 TEST_F(Calls, EachProcedureOfADiamondFindsTheFirstWayBack) {
