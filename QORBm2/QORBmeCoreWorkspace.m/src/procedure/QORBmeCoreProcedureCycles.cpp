@@ -22,7 +22,6 @@
 
 namespace {
 
-using WalkMode = QORBmeCoreInstructionVisitor::Mode;
 using Callee = QORBmeProcedureCalls::Callee;
 using Call = QORBmeProcedureCalls::Call;
 
