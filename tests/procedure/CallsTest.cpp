@@ -257,6 +257,63 @@ TEST_F(Calls, AWalkThatFailsAnswersItsCodeAtEveryCheckUntilTheModelIsRepaired) {
     EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
 }
 
+TEST_F(Calls, APastedRunClosesACycleAtOnce) {
+    const QORIBmInstruction_var onward = AddRun(BodyOf(_q), _r, "onward");
+    AddRun(BodyOf(_r), _p, "back");
+    EXPECT_EQ(ProblemOf(_r), "");
+    EXPECT_EQ(ProblemOf(_p), "");
+
+    const ZUVUnicodeString copy = Names(List{Paste(onward, _p)});
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> R -> P", copy + " -> back"));
+    EXPECT_EQ(ProblemOf(_r), Cycle("R -> P -> R", "back -> " + copy));
+    EXPECT_EQ(ProblemOf(_q), "");
+}
+
+TEST_F(Calls, ACallIntoAnotherDocumentIsFollowedWhileThatDocumentIsThere) {
+    // Without the error cache every question runs the check again, and reads what it kept about the other document.
+    QORBmSwitches::Set(QORBmSwitch::NoErrorCache, 1);
+    const QORIBmProcedure_var far = AddProcedure("Far", BehaviorOf(Session().CreateProduct("Other")));
+    // As a file from elsewhere might hold them: neither procedure may be chosen from the other's behaviour.
+    const auto aim = [](const QORIBmInstruction_var& run, const QORIBmProcedure_var& procedure) {
+        const ZUVISpecObject_var feature = CoreOf(run);
+        ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(procedure))));
+    };
+    aim(AddRun(BodyOf(_p), _q, "out"), far);
+    aim(AddRun(BodyOf(far), nullptr, "back"), _p);
+    const auto cycleOf = [](const QORIBmProcedure_var& procedure) {
+        const QORIBmeCoreErrors_var check = CoreOf(procedure);
+        auto level = Severity::None;
+        ZUVUnicodeString message;
+        const HRESULT result = check->CheckErrors(Severity::Error, &level, &message);
+        EXPECT_EQ(result, OkIf(level == Severity::Error));
+        return message.Bytes();
+    };
+    const std::string around = Cycle("P -> Far -> P", "out -> back");
+    EXPECT_EQ(cycleOf(_p), around);
+    EXPECT_EQ(cycleOf(far), Cycle("Far -> P -> Far", "back -> out"));
+    EXPECT_EQ(cycleOf(_p), around);
+
+    Session().Transact([&] { Remove(far); });
+    EXPECT_EQ(cycleOf(_p), "");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(cycleOf(_p), around);
+
+    ASSERT_OK(Session().Unload(Session().FindProduct("Other")));
+    EXPECT_EQ(cycleOf(_p), "");
+    ASSERT_OK(Session().Load(Session().FindProduct("Other")));
+    EXPECT_EQ(cycleOf(_p), around);
+
+    // Deleted, then unloaded: what was kept about it must not be read again.
+    List others;
+    ASSERT_OK(BehaviorOf(Session().FindProduct("Other"))->ListMainProcedures(others));
+    ASSERT_EQ(Names(others), "Far");
+    Session().Transact([&] { Remove(others[1]); });
+    EXPECT_EQ(cycleOf(_p), "");
+    ASSERT_OK(Session().Unload(Session().FindProduct("Other")));
+    EXPECT_EQ(cycleOf(_p), "");
+    EXPECT_EQ(cycleOf(_p), "");
+}
+
 TEST_F(Calls, RunsAreListedKindByKindUntilTheVisitorStops) {
     AddParallelRun(BodyOf(_q), _p, "start");
     AddRun(BodyOf(_r), _p, "first");
