@@ -67,6 +67,15 @@ private:
     std::vector<Call>& _calls;
 };
 
+/// Leads the visitor through a procedure's body, from its entries on.
+HRESULT WalkBody(QORIBmeCoreProcedure& procedure, QORBmeCoreInstructionVisitor& visitor) {
+    QORIBmeCoreSequence_var body;
+    QOR_TRY(procedure.GetMainSequence(body));
+    QOR_EXPECT(body);
+    QORBmObjectSet visited;
+    return body->VisitInstructions(visitor, visited, /*skipSelf=*/true);
+}
+
 /// One call on the way back, with the procedure that makes it.
 struct QORBmeCoreCyclesArc {
     ZUVBaseUnknown* from;
@@ -204,12 +213,8 @@ private:
 
     HRESULT ListCallees(QORIBmeCoreProcedure& procedure, QORBmeProcedureCalls& calls) const {
         return calls._callees.Refresh(_counter, [&](std::vector<Callee>& callees) {
-            QORIBmeCoreSequence_var body;
-            QOR_TRY(procedure.GetMainSequence(body));
-            QOR_EXPECT(body);
             QORBmeCoreListEnteredProcedures listing(callees);
-            QORBmObjectSet visited;
-            return body->VisitInstructions(listing, visited, /*skipSelf=*/true);
+            return WalkBody(procedure, listing);
         });
     }
 
@@ -221,12 +226,8 @@ private:
         auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(procedure);
         QOR_EXPECT(calls);
         RETURN_IF_FAILED(calls->_calls.Refresh(_counter, [&](std::vector<Call>& listed) {
-            QORIBmeCoreSequence_var body;
-            QOR_TRY(procedure->GetMainSequence(body));
-            QOR_EXPECT(body);
             QORBmeCoreListCalls listing(listed);
-            QORBmObjectSet visited;
-            return body->VisitInstructions(listing, visited, /*skipSelf=*/true);
+            return WalkBody(*procedure, listing);
         }));
         found = &*calls->_calls;
         return S_OK;
