@@ -49,9 +49,9 @@ private:
 };
 
 /// Lists the calls that the active runs of one body make, in the order of the body.
-class QORBmeCoreListCalls final : public QORBmeCoreInstructionVisitor {
+class QORBmeCoreAnalyzeProcedureCycles final : public QORBmeCoreInstructionVisitor {
 public:
-    explicit QORBmeCoreListCalls(std::vector<Call>& calls)
+    explicit QORBmeCoreAnalyzeProcedureCycles(std::vector<Call>& calls)
         : QORBmeCoreInstructionVisitor(Mode::Recurse | Mode::SkipCommented | Mode::VisitEntries), _calls(calls) {}
 
     void Visit(QORIBmeCoreInstruction& instruction) override {
@@ -117,19 +117,20 @@ public:
     /// The first way from the procedure back to itself, depth first; empty when there is none. Each call is followed
     /// once, so the way may pass another procedure twice.
     HRESULT FindWayBack(ZUVBaseUnknown* top, std::vector<QORBmeCoreCyclesArc>& path) {
-        struct Node {
+        /// A procedure that the search has met: the calls of its body, of which it has followed the first few.
+        struct QORBmeCoreCyclesNode {
             const std::vector<Call>* calls = nullptr;
             std::size_t followed = 0;
         };
-        std::unordered_map<ZUVBaseUnknown*, Node> nodes;
-        const auto nodeOf = [&](ZUVBaseUnknown* procedure, Node*& node) {
+        std::unordered_map<ZUVBaseUnknown*, QORBmeCoreCyclesNode> nodes;
+        const auto nodeOf = [&](ZUVBaseUnknown* procedure, QORBmeCoreCyclesNode*& node) {
             auto [found, added] = nodes.try_emplace(procedure);
             node = &found->second;
             return added ? ListCalls(procedure, node->calls) : S_OK;
         };
 
         path.clear();
-        Node* node = nullptr;
+        QORBmeCoreCyclesNode* node = nullptr;
         RETURN_IF_FAILED(nodeOf(top, node));
         while (path.empty() || path.back().call->procedure != top) {
             if (node->calls && node->followed < node->calls->size()) {
@@ -226,7 +227,7 @@ private:
         auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(procedure);
         QOR_EXPECT(calls);
         RETURN_IF_FAILED(calls->_calls.Refresh(_counter, [&](std::vector<Call>& listed) {
-            QORBmeCoreListCalls listing(listed);
+            QORBmeCoreAnalyzeProcedureCycles listing(listed);
             return WalkBody(*procedure, listing);
         }));
         found = &*calls->_calls;
