@@ -257,6 +257,21 @@ TEST_F(Calls, AWalkThatFailsAnswersItsCodeAtEveryCheckUntilTheModelIsRepaired) {
     EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
 }
 
+TEST_F(Calls, AProcedureWithoutBodyFailsItsCheckWithOneSoftAssertion) {
+    const ZUVISpecObject_var p = CoreOf(_p);
+    ASSERT_OK(p->SetSpecObject(p->GetAttrKey("MainInstruction"), nullptr));
+    const QORIBmeCoreErrors_var check = CoreOf(_p);
+    for (const bool withMessage : {false, true}) {
+        auto level = Severity::None;
+        ZUVUnicodeString message;
+        EXPECT_EQ(check->CheckErrors(Severity::Error, &level, withMessage ? &message : nullptr), E_FAIL);
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_EQ(message.Bytes(), "");
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_TRUE(TookBanner("QORFailed"));
+    }
+}
+
 TEST_F(Calls, APastedRunClosesACycleAtOnce) {
     const QORIBmInstruction_var onward = AddRun(BodyOf(_q), _r, "onward");
     AddRun(BodyOf(_r), _p, "back");

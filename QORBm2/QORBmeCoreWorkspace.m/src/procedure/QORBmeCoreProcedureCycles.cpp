@@ -67,11 +67,11 @@ private:
     std::vector<Call>& _calls;
 };
 
-/// Leads the visitor through a procedure's body, from its entries on.
+/// Leads the visitor through a procedure's body, from its entries on. A failure is told once, by the check.
 HRESULT WalkBody(QORIBmeCoreProcedure& procedure, QORBmeCoreInstructionVisitor& visitor) {
     QORIBmeCoreSequence_var body;
-    QOR_TRY(procedure.GetMainSequence(body));
-    QOR_EXPECT(body);
+    RETURN_IF_FAILED(procedure.GetMainSequence(body));
+    if (!body) return E_UNEXPECTED;
     QORBmObjectSet visited;
     return body->VisitInstructions(visitor, visited, /*skipSelf=*/true);
 }
