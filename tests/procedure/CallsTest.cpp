@@ -257,6 +257,35 @@ TEST_F(Calls, AWalkThatFailsAnswersItsCodeAtEveryCheckUntilTheModelIsRepaired) {
     EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
 }
 
+TEST_F(Calls, TheFirstFailureThatTheWalkMeetsIsAnswered) {
+    // P runs Q, whose test has a case without body, and then N, which has no body at all. The walk enters Q where P
+    // runs it, so it fails in Q before it comes to N.
+    AddRun(BodyOf(_p), _q, "1");
+    const QORIBmProcedure_var n = AddProcedure("N");
+    AddRun(BodyOf(_p), n, "2");
+    QORIBmTest_var test;
+    ASSERT_OK(BodyOf(_q)->CreateTestDefault(test));
+    QORIBmCase_var bodiless;
+    ASSERT_OK(test->InsertCase(bodiless, "1"));
+    for (const auto& [entity, key] :
+         {std::pair<ZUVBaseUnknown_var, const char*>{bodiless, "CaseSequence"}, {n, "MainInstruction"}}) {
+        const ZUVISpecObject_var feature = CoreOf(entity);
+        ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey(key), nullptr));
+    }
+
+    // Asked of Q first, or of R, which P does not reach, nothing that the next question reads is kept.
+    for (const QORIBmProcedure_var& first : {_q, _r}) {
+        auto level = Severity::None;
+        const QORIBmeCoreErrors_var earlier = CoreOf(first);
+        earlier->CheckErrors(Severity::Error, &level, nullptr);
+        TakeSoftAssertions();
+        const QORIBmeCoreErrors_var check = CoreOf(_p);
+        EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), E_UNEXPECTED);
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_GT(TakeSoftAssertions(), 0);
+    }
+}
+
 TEST_F(Calls, AProcedureWithoutBodyFailsItsCheckWithOneSoftAssertion) {
     const ZUVISpecObject_var p = CoreOf(_p);
     ASSERT_OK(p->SetSpecObject(p->GetAttrKey("MainInstruction"), nullptr));

@@ -25,14 +25,56 @@ namespace {
 using Callee = QORBmeProcedureCalls::Callee;
 using Call = QORBmeProcedureCalls::Call;
 
+using WalkMode = QORBmeCoreInstructionVisitor::Mode;
+
+constexpr WalkMode kFollowActiveRuns = WalkMode::Recurse | WalkMode::SkipCommented | WalkMode::EnterActivityRuns |
+                                       WalkMode::EnterParallelRuns | WalkMode::EnterReferencedProcedures;
+
+/// Walks a body and all that its active runs enter, and notices when the walk comes back to the body; so a failure in
+/// the model is met where a walk of all that the body reaches meets it. A procedure answered for this value of the
+/// counter is passed over: all that it reaches was walked without failure, and none of it leads back here.
+class QORBmeCoreDetectProcedureCycles final : public QORBmeCoreInstructionVisitor {
+public:
+    QORBmeCoreDetectProcedureCycles(const QORIBmeCoreSequence_var& body, std::uint32_t counter)
+        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::VisitEntries),
+          _body(body),
+          _counter(counter) {}
+
+    HRESULT Walk() { return QORIBmeCoreSequence_var(_body)->VisitInstructions(*this, _visited, /*skipSelf=*/true); }
+    bool Found() const { return _found; }
+
+    /// A run is shown before it is entered.
+    void Visit(QORIBmeCoreInstruction& instruction) override {
+        _found |= instruction.IsEqual(_body.Get());
+        const QORIBmeCoreInstructionQuery_var run = &instruction;
+        if (!run) return;
+        for (const ZUVBaseUnknown_var& procedure : run->ListReferencedProcedures())
+            PassOverIfAnswered(CoreOf(procedure));
+        if (ZUVBaseUnknown* const direct = run->GetReferencedProcedure()) PassOverIfAnswered(CoreOf(direct));
+    }
+
+private:
+    /// Counts the procedure's body as walked already.
+    void PassOverIfAnswered(ZUVBaseUnknown* object) {
+        auto* const procedure = ZUVCast<QORIBmeCoreProcedure>(object);
+        const auto* const calls = dynamic_cast<const QORBmeProcedureCalls*>(procedure);
+        if (!calls || !calls->IsAnswered(_counter)) return;
+        QORIBmeCoreSequence_var body;
+        if (SUCCEEDED(procedure->GetMainSequence(body)) && body) _visited.Insert(body);
+    }
+
+    ZUVBaseUnknown_var _body;
+    std::uint32_t _counter;
+    QORBmObjectSet _visited;
+    bool _found = false;
+};
+
 /// Lists the procedures that a walk of one body enters, following active runs. It is shown the main sequence of each
 /// and goes no further, so that every body is walked by itself.
 class QORBmeCoreListEnteredProcedures final : public QORBmeCoreInstructionVisitor {
 public:
     explicit QORBmeCoreListEnteredProcedures(std::vector<Callee>& callees)
-        : QORBmeCoreInstructionVisitor(Mode::Recurse | Mode::SkipCommented | Mode::EnterActivityRuns |
-                                       Mode::EnterParallelRuns | Mode::EnterReferencedProcedures |
-                                       Mode::VisitSequences | Mode::StopAtTopSequences),
+        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::StopAtTopSequences),
           _callees(callees) {}
 
     /// The walk shows each sequence once; of them, only a main sequence is held by a procedure.
@@ -106,11 +148,18 @@ class QORBmeProcedureCallGraph {
 public:
     explicit QORBmeProcedureCallGraph(std::uint32_t counter) : _counter(counter) {}
 
-    /// Whether the procedure reaches itself. Each procedure is read once per value of the counter: the first question
-    /// answers it for every procedure reached.
-    HRESULT IsCycling(QORIBmeCoreProcedure& procedure, QORBmeProcedureCalls& calls, bool& cycling) {
-        if (!calls._cyclingStamp.Matches(_counter)) RETURN_IF_FAILED(FindComponents({&procedure, &calls}));
-        cycling = calls._cycling;
+    /// Whether the procedure, whose main sequence is given, reaches itself. Each procedure is read once per value of
+    /// the counter: the first question answers it for every procedure reached.
+    HRESULT IsCycling(QORIBmeCoreProcedure& procedure, QORBmeProcedureCalls& calls, const QORIBmeCoreSequence_var& body,
+                      bool& cycling) {
+        if (calls.IsAnswered(_counter)) {
+            cycling = calls._cycling;
+            return S_OK;
+        }
+        QORBmeCoreDetectProcedureCycles detection(body, _counter);
+        RETURN_IF_FAILED(detection.Walk());
+        RETURN_IF_FAILED(FindComponents({&procedure, &calls}));
+        cycling = detection.Found();
         return S_OK;
     }
 
@@ -179,7 +228,7 @@ private:
             const std::vector<Callee>& callees = *frame.callee.calls->_callees;
             if (frame.next < callees.size()) {
                 const Callee& next = callees[frame.next++];
-                if (next.calls->_cyclingStamp.Matches(_counter)) continue;  // answered by an earlier question
+                if (next.calls->IsAnswered(_counter)) continue;  // answered by an earlier question
                 if (const auto found = marks.find(next.calls); found == marks.end()) {
                     RETURN_IF_FAILED(enter(next));
                 } else if (found->second.open) {
@@ -238,12 +287,15 @@ private:
 };
 
 HRESULT CheckProcedureCycles(QORIBmeCoreProcedure& procedure, Severity* severity, ZUVUnicodeString* message) {
+    QORIBmeCoreSequence_var body;
+    QOR_TRY(procedure.GetMainSequence(body));
+    QOR_EXPECT(body);
     auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(&procedure);
     QOR_EXPECT(calls);
     // By the global counter: the runs of a body may start procedures of other workspaces.
     QORBmeProcedureCallGraph graph(QORIBmeCoreEntity_var(&procedure)->GetGlobalCounterVersion());
     bool cycling = false;
-    QOR_TRY(graph.IsCycling(procedure, *calls, cycling));
+    QOR_TRY(graph.IsCycling(procedure, *calls, body, cycling));
     if (!cycling) return S_FALSE;
 
     if (severity) *severity = Severity::Error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/procedure/QORIBmeCoreProcedure.h"
@@ -23,6 +24,9 @@ public:
         ZUVBaseUnknown* run;        ///< The run's feature.
         ZUVBaseUnknown* procedure;  ///< The feature of what it starts; null for an object that has none.
     };
+
+    /// Whether the procedure's answer holds for this value of the counter.
+    bool IsAnswered(std::uint32_t counter) const { return _cyclingStamp.Matches(counter); }
 
 private:
     friend class QORBmeProcedureCallGraph;
