@@ -1,6 +1,7 @@
-// Whether a procedure reaches itself is read from the graph of the procedures that each body enters, which is built
-// once per change of the model: each body is walked by itself, up to the main sequences of those that it calls, and the
-// strongly connected components of the graph tell every procedure reached at once. Only when a procedure reaches
+// Whether a procedure reaches itself is told by one walk of all that its body reaches through active runs, which also
+// meets a failure of the model where it lies. The procedures that the walk reached are then answered at once, from the
+// strongly connected components of the graph of the procedures that each body enters; until the model changes, later
+// questions read these answers, and later walks pass over the procedures answered. Only when a procedure reaches
 // itself, and a message is wanted, are the calls of the bodies on the way listed, to find the way back.
 
 #include "procedure/QORBmeCoreProcedureCycles.h"
