@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
@@ -30,66 +32,6 @@ using WalkMode = QORBmeCoreInstructionVisitor::Mode;
 
 constexpr WalkMode kFollowActiveRuns = WalkMode::Recurse | WalkMode::SkipCommented | WalkMode::EnterActivityRuns |
                                        WalkMode::EnterParallelRuns | WalkMode::EnterReferencedProcedures;
-
-/// Walks a body and all that its active runs enter, and notices when the walk comes back to the body; so a failure in
-/// the model is met where a walk of all that the body reaches meets it. A procedure answered for this value of the
-/// counter is passed over: all that it reaches was walked without failure, and none of it leads back here.
-class QORBmeCoreDetectProcedureCycles final : public QORBmeCoreInstructionVisitor {
-public:
-    QORBmeCoreDetectProcedureCycles(const QORIBmeCoreSequence_var& body, std::uint32_t counter)
-        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::VisitEntries),
-          _body(body),
-          _counter(counter) {}
-
-    HRESULT Walk() { return QORIBmeCoreSequence_var(_body)->VisitInstructions(*this, _visited, /*skipSelf=*/true); }
-    bool Found() const { return _found; }
-
-    /// A run is shown before it is entered.
-    void Visit(QORIBmeCoreInstruction& instruction) override {
-        _found |= instruction.IsEqual(_body.Get());
-        const QORIBmeCoreInstructionQuery_var run = &instruction;
-        if (!run) return;
-        for (const ZUVBaseUnknown_var& procedure : run->ListReferencedProcedures())
-            PassOverIfAnswered(CoreOf(procedure));
-        if (ZUVBaseUnknown* const direct = run->GetReferencedProcedure()) PassOverIfAnswered(CoreOf(direct));
-    }
-
-private:
-    /// Counts the procedure's body as walked already.
-    void PassOverIfAnswered(ZUVBaseUnknown* object) {
-        auto* const procedure = ZUVCast<QORIBmeCoreProcedure>(object);
-        const auto* const calls = dynamic_cast<const QORBmeProcedureCalls*>(procedure);
-        if (!calls || !calls->IsAnswered(_counter)) return;
-        QORIBmeCoreSequence_var body;
-        if (SUCCEEDED(procedure->GetMainSequence(body)) && body) _visited.Insert(body);
-    }
-
-    ZUVBaseUnknown_var _body;
-    std::uint32_t _counter;
-    QORBmObjectSet _visited;
-    bool _found = false;
-};
-
-/// Lists the procedures that a walk of one body enters, following active runs. It is shown the main sequence of each
-/// and goes no further, so that every body is walked by itself.
-class QORBmeCoreListEnteredProcedures final : public QORBmeCoreInstructionVisitor {
-public:
-    explicit QORBmeCoreListEnteredProcedures(std::vector<Callee>& callees)
-        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::StopAtTopSequences),
-          _callees(callees) {}
-
-    /// The walk shows each sequence once; of them, only a main sequence is held by a procedure.
-    void Visit(QORIBmeCoreInstruction& sequence) override {
-        auto* const procedure = ZUVCast<QORIBmeCoreProcedure>(QORBmeCoreOsmServices::GetParent(&sequence));
-        if (!procedure) return;
-        auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(procedure);
-        if (!calls) return ZUV_SOFT_ASSERTION();
-        _callees.push_back({procedure, calls});
-    }
-
-private:
-    std::vector<Callee>& _callees;
-};
 
 /// Lists the calls that the active runs of one body make, in the order of the body.
 class QORBmeCoreAnalyzeProcedureCycles final : public QORBmeCoreInstructionVisitor {
@@ -144,6 +86,76 @@ ZUVUnicodeString DescribeCycle(const std::vector<QORBmeCoreCyclesArc>& cycle) {
 
 }  // namespace
 
+/// Walks a body and all that its active runs enter, and notices when the walk comes back to the body; so a failure in
+/// the model is met where a walk of all that the body reaches meets it. On the way it notes, for each procedure whose
+/// body it walks, the procedures that the runs of that body enter. A procedure answered for this value of the counter
+/// is passed over: all that it reaches was walked without failure, and none of it leads back here.
+class QORBmeCoreDetectProcedureCycles final : public QORBmeCoreInstructionVisitor {
+public:
+    QORBmeCoreDetectProcedureCycles(const Callee& top, const QORIBmeCoreSequence_var& body, std::uint32_t counter)
+        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::VisitEntries),
+          _body(body),
+          _counter(counter) {
+        Begin(top);
+        _owners.emplace(QORIBmeCoreSequence_var(body).GetImpl(), top.calls);
+    }
+
+    HRESULT Walk() { return QORIBmeCoreSequence_var(_body)->VisitInstructions(*this, _visited, /*skipSelf=*/true); }
+    bool Found() const { return _found; }
+
+    /// Each instruction comes after the one that holds it, and a run before what it enters.
+    void Visit(QORIBmeCoreInstruction& instruction) override {
+        _found |= instruction.IsEqual(_body.Get());
+        ZUVBaseUnknown* const feature = instruction.GetImpl();
+        QORBmeProcedureCalls* const owner = OwnerBelow(QORBmeCoreOsmServices::GetParent(feature));
+        if (!owner) return ZUV_SOFT_ASSERTION();
+        _owners.emplace(feature, owner);
+
+        const QORIBmeCoreInstructionQuery_var run = &instruction;
+        if (!run) return;
+        for (const ZUVBaseUnknown_var& procedure : run->ListReferencedProcedures()) Enters(*owner, CoreOf(procedure));
+        if (ZUVBaseUnknown* const direct = run->GetReferencedProcedure()) Enters(*owner, CoreOf(direct));
+    }
+
+private:
+    /// The procedure whose body holds what lies below the object: the object itself when it is a procedure.
+    QORBmeProcedureCalls* OwnerBelow(ZUVBaseUnknown* object) {
+        if (const auto found = _owners.find(object); found != _owners.end()) return found->second;
+        auto* const procedure = ZUVCast<QORIBmeCoreProcedure>(object);
+        auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(procedure);
+        if (!calls) return nullptr;
+        Begin({procedure, calls});
+        return calls;
+    }
+
+    /// The body of the procedure is walked now, and its callees are noted afresh.
+    void Begin(const Callee& procedure) {
+        _owners.emplace(procedure.procedure->GetImpl(), procedure.calls);
+        procedure.calls->_callees.clear();
+    }
+
+    /// A run of the owner's body enters the procedure, unless the procedure is answered: then its body counts as
+    /// walked already.
+    void Enters(QORBmeProcedureCalls& owner, ZUVBaseUnknown* object) {
+        auto* const procedure = ZUVCast<QORIBmeCoreProcedure>(object);
+        auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(procedure);
+        if (!calls) return;
+        if (!calls->IsAnswered(_counter)) {
+            if (_entered.insert({&owner, calls}).second) owner._callees.push_back({procedure, calls});
+            return;
+        }
+        QORIBmeCoreSequence_var body;
+        if (SUCCEEDED(procedure->GetMainSequence(body)) && body) _visited.Insert(body);
+    }
+
+    ZUVBaseUnknown_var _body;
+    std::uint32_t _counter;
+    QORBmObjectSet _visited;
+    bool _found = false;
+    std::unordered_map<ZUVBaseUnknown*, QORBmeProcedureCalls*> _owners;  ///< By feature: procedures and instructions.
+    std::set<std::pair<const QORBmeProcedureCalls*, const QORBmeProcedureCalls*>> _entered;
+};
+
 /// The procedures reached from one, as a graph whose answers stay on the procedures for one value of the counter.
 class QORBmeProcedureCallGraph {
 public:
@@ -157,9 +169,9 @@ public:
             cycling = calls._cycling;
             return S_OK;
         }
-        QORBmeCoreDetectProcedureCycles detection(body, _counter);
+        QORBmeCoreDetectProcedureCycles detection({&procedure, &calls}, body, _counter);
         RETURN_IF_FAILED(detection.Walk());
-        RETURN_IF_FAILED(FindComponents({&procedure, &calls}));
+        FindComponents({&procedure, &calls});
         cycling = detection.Found();
         return S_OK;
     }
@@ -200,7 +212,7 @@ public:
 private:
     /// The strongly connected components of what the procedure reaches, with an explicit stack: a procedure reaches
     /// itself when its component holds another, or when its body enters it again.
-    HRESULT FindComponents(Callee root) {
+    void FindComponents(Callee root) {
         struct Mark {
             std::uint32_t index;
             std::uint32_t lowest;
@@ -215,23 +227,21 @@ private:
         std::vector<Frame> frames;
         std::vector<Callee> open;
         const auto enter = [&](const Callee& callee) {
-            RETURN_IF_FAILED(ListCallees(*callee.procedure, *callee.calls));
             const auto index = static_cast<std::uint32_t>(marks.size());
             marks.emplace(callee.calls, Mark{index, index, open.size(), true});
             frames.push_back({callee, 0});
             open.push_back(callee);
-            return S_OK;
         };
 
-        RETURN_IF_FAILED(enter(root));
+        enter(root);
         while (!frames.empty()) {
             Frame& frame = frames.back();
-            const std::vector<Callee>& callees = *frame.callee.calls->_callees;
+            const std::vector<Callee>& callees = frame.callee.calls->_callees;
             if (frame.next < callees.size()) {
                 const Callee& next = callees[frame.next++];
                 if (next.calls->IsAnswered(_counter)) continue;  // answered by an earlier question
                 if (const auto found = marks.find(next.calls); found == marks.end()) {
-                    RETURN_IF_FAILED(enter(next));
+                    enter(next);
                 } else if (found->second.open) {
                     Mark& mark = marks.at(frame.callee.calls);
                     mark.lowest = std::min(mark.lowest, found->second.index);
@@ -254,19 +264,11 @@ private:
                 QORBmeProcedureCalls& calls = *member->calls;
                 marks.at(&calls).open = false;
                 calls._cycling =
-                    several || std::ranges::find(*calls._callees, &calls, &Callee::calls) != calls._callees->end();
+                    several || std::ranges::find(calls._callees, &calls, &Callee::calls) != calls._callees.end();
                 calls._cyclingStamp.Set(_counter);
             }
             open.erase(first, open.end());
         }
-        return S_OK;
-    }
-
-    HRESULT ListCallees(QORIBmeCoreProcedure& procedure, QORBmeProcedureCalls& calls) const {
-        return calls._callees.Refresh(_counter, [&](std::vector<Callee>& callees) {
-            QORBmeCoreListEnteredProcedures listing(callees);
-            return WalkBody(procedure, listing);
-        });
     }
 
     /// The calls of a procedure's body; none for an object that is no procedure.

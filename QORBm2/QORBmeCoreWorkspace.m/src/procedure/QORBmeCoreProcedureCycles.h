@@ -6,6 +6,7 @@
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "shared/QORBmeStamp.h"
 
+class QORBmeCoreDetectProcedureCycles;
 class QORBmeProcedureCallGraph;
 
 /// What the cycle check learns about a procedure, kept on the procedure until the model changes, so that a status that
@@ -29,10 +30,12 @@ public:
     bool IsAnswered(std::uint32_t counter) const { return _cyclingStamp.Matches(counter); }
 
 private:
+    friend class QORBmeCoreDetectProcedureCycles;
     friend class QORBmeProcedureCallGraph;
 
-    /// Each once, in the order in which the walk enters them.
-    QORBmeStampedCache<std::vector<Callee>> _callees;
+    /// Each once, in the order in which the walk enters them; written by the last walk through the body, and read only
+    /// in the same question or while the procedure's answer holds.
+    std::vector<Callee> _callees;
     /// In the order of the body; a run's listed procedures before the one that it names.
     QORBmeStampedCache<std::vector<Call>> _calls;
     QORBmeStamp _cyclingStamp;
