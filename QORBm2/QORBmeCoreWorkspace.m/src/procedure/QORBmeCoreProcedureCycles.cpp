@@ -96,8 +96,9 @@ public:
         : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::VisitEntries),
           _body(body),
           _counter(counter) {
-        Begin(top);
-        _owners.emplace(QORIBmeCoreSequence_var(body).GetImpl(), top.calls);
+        ZUVBaseUnknown* const feature = QORIBmeCoreSequence_var(body).GetImpl();
+        Begin(QORBmeCoreOsmServices::GetParent(feature), *top.calls);
+        _owners.emplace(feature, top.calls);
     }
 
     HRESULT Walk() { return QORIBmeCoreSequence_var(_body)->VisitInstructions(*this, _visited, /*skipSelf=*/true); }
@@ -124,14 +125,14 @@ private:
         auto* const procedure = ZUVCast<QORIBmeCoreProcedure>(object);
         auto* const calls = dynamic_cast<QORBmeProcedureCalls*>(procedure);
         if (!calls) return nullptr;
-        Begin({procedure, calls});
+        Begin(object, *calls);
         return calls;
     }
 
-    /// The body of the procedure is walked now, and its callees are noted afresh.
-    void Begin(const Callee& procedure) {
-        _owners.emplace(procedure.procedure->GetImpl(), procedure.calls);
-        procedure.calls->_callees.clear();
+    /// The body of the procedure, the object, is walked now, and its callees are noted afresh.
+    void Begin(ZUVBaseUnknown* object, QORBmeProcedureCalls& calls) {
+        _owners.emplace(object, &calls);
+        calls._callees.clear();
     }
 
     /// A run of the owner's body enters the procedure, unless the procedure is answered: then its body counts as
