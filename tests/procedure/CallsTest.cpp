@@ -1,3 +1,6 @@
+#include <map>
+#include <vector>
+
 #include "ProcedureFixture.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
@@ -35,6 +38,22 @@ protected:
 
     static std::string Cycle(const ZUVUnicodeString& procedures, const ZUVUnicodeString& instructions) {
         return Message("BMError_CyclingProcedures", {procedures, instructions});
+    }
+
+    /// Over 10,000 sub-procedures of the top one, each called by a run "next" of the one before; answers the last. As
+    /// a tree, so that each has few siblings to be compared with.
+    static QORIBmProcedure_var AddChain(const QORIBmProcedure_var& top) {
+        QORIBmProcedure_var last = top;
+        const auto extend = [&](const auto& self, const QORIBmProcedure_var owner, int levels) -> void {
+            for (int member = 0; levels > 0 && member < 10; ++member) {
+                const QORIBmProcedure_var next = AddSub(owner, "S" + std::to_string(member));
+                AddRun(BodyOf(last), next, "next");
+                last = next;
+                self(self, next, levels - 1);
+            }
+        };
+        extend(extend, top, 4);
+        return last;
     }
 
     const QORIBmProcedure_var _p = AddProcedure("P");
@@ -103,17 +122,7 @@ TEST_F(Calls, CyclesAreNotLookedForWithoutFullVisibility) {
 }
 
 TEST_F(Calls, ALongChainOfCallsIsFollowedBackToItsStart) {
-    // Over 10,000 procedures, each calling the next. As a tree, so that each has few siblings to be compared with.
-    QORIBmProcedure_var last = _p;
-    const auto extend = [&](const auto& self, const QORIBmProcedure_var owner, int levels) -> void {
-        for (int member = 0; levels > 0 && member < 10; ++member) {
-            const QORIBmProcedure_var next = AddSub(owner, "S" + std::to_string(member));
-            AddRun(BodyOf(last), next, "next");
-            last = next;
-            self(self, next, levels - 1);
-        }
-    };
-    extend(extend, _p, 4);
+    const QORIBmProcedure_var last = AddChain(_p);
     AddRun(BodyOf(last), _q, "leave");
     AddRun(BodyOf(_q), _p, "again");
 
@@ -129,6 +138,224 @@ TEST_F(Calls, ALongChainOfCallsIsFollowedBackToItsStart) {
     } counter;
     EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(BodyOf(_p)))->AcceptWithFreshVisitedSet(counter));
     EXPECT_EQ(counter.runs, 10 + 100 + 1000 + 10000 + 2);
+}
+
+TEST_F(Calls, AStatusOfALongChainChecksEveryProcedureOnItOnce) {
+    // The status checks each of them; each check that walked the rest of the chain would make this quadratic.
+    const QORIBmProcedure_var last = AddChain(_p);
+    EXPECT_EQ(ProblemOf(_p), "");
+    EXPECT_EQ(ProblemOf(last), "");
+
+    AddRun(BodyOf(last), _q, "leave");
+    AddRun(BodyOf(_q), _p, "again");
+    // Every procedure has one way on, so the way back passes the whole chain in the order in which it was made.
+    std::string procedures = "S9 -> Q -> P";
+    std::string instructions = "leave -> again";
+    const auto follow = [&](const auto& self, int levels) -> void {
+        for (int member = 0; levels > 0 && member < 10; ++member) {
+            procedures += " -> S" + std::to_string(member);
+            instructions += " -> next";
+            self(self, levels - 1);
+        }
+    };
+    follow(follow, 4);
+    EXPECT_EQ(ProblemOf(last), Cycle(procedures, instructions));
+    EXPECT_EQ(ProblemOf(_r), "");
+}
+
+TEST_F(Calls, EveryProcedureOfACycleReportsItsOwnWayBackAfterEachChange) {
+    AddRun(BodyOf(_p), _q, "1");
+    const QORIBmInstruction_var second = AddRun(BodyOf(_q), _r, "2");
+    const QORIBmInstruction_var third = AddRun(AddSequence(BodyOf(_r)), _p, "3");
+    const QORIBmSequence_var commented = AddSequence(BodyOf(_r));
+    ASSERT_OK(QORIBmInstruction_var(commented)->SetCommentStatus(true));
+    // Each row is checked from another procedure first, as the first check of a change answers for all it reaches.
+    const auto problems = [&](const std::vector<QORIBmProcedure_var>& order) {
+        std::map<std::string, std::string> found;
+        for (const QORIBmProcedure_var& procedure : order) found[Names(List{procedure})] = ProblemOf(procedure);
+        return std::vector<std::string>{found["P"], found["Q"], found["R"]};
+    };
+    const std::vector<std::string> cycle = {Cycle("P -> Q -> R -> P", "1 -> 2 -> 3"),
+                                            Cycle("Q -> R -> P -> Q", "2 -> 3 -> 1"),
+                                            Cycle("R -> P -> Q -> R", "3 -> 1 -> 2")};
+    const std::vector<std::string> none = {"", "", ""};
+    EXPECT_EQ(problems({_r, _q, _p}), cycle);
+
+    Session().Transact([&] { EXPECT_OK(third->SetCommentStatus(true)); });
+    EXPECT_EQ(problems({_q, _p, _r}), none);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(problems({_p, _r, _q}), cycle);
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(problems({_r, _p, _q}), none);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(problems({_q, _r, _p}), cycle);
+
+    Session().Transact([&] { Remove(third); });
+    EXPECT_EQ(problems({_p, _q, _r}), none);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(problems({_r, _q, _p}), cycle);
+
+    // What moves into a commented sequence is commented with it.
+    Session().Transact([&] { EXPECT_OK(third->MoveTo(commented, kAppend)); });
+    EXPECT_EQ(problems({_q, _p, _r}), none);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(problems({_p, _r, _q}), cycle);
+
+    // Q now calls P back: R still reaches the cycle, but is not on it.
+    Session().Transact([&] { EXPECT_OK(QORIBmActivityRun_var(second)->SetActivity(_p)); });
+    EXPECT_EQ(problems({_r, _p, _q}),
+              (std::vector<std::string>{Cycle("P -> Q -> P", "1 -> 2"), Cycle("Q -> P -> Q", "2 -> 1"), ""}));
+
+    Session().Transact([&] { EXPECT_OK(_p->SetName("Start")); });
+    EXPECT_EQ(ProblemOf(_q), Cycle("Q -> Start -> Q", "2 -> 1"));
+
+    SaveAndReopen();
+    List loaded;
+    ASSERT_OK(Behavior()->ListMainProcedures(loaded));
+    std::map<std::string, std::string> found;
+    for (const QORIBmProcedure_var procedure : loaded) found[Names(List{procedure})] = ProblemOf(procedure);
+    EXPECT_EQ(found, (std::map<std::string, std::string>{{"Q", Cycle("Q -> Start -> Q", "2 -> 1")},
+                                                         {"R", ""},
+                                                         {"Start", Cycle("Start -> Q -> Start", "1 -> 2")}}));
+}
+
+TEST_F(Calls, EachProcedureOfADiamondFindsTheFirstWayBack) {
+    const QORIBmProcedure_var a = AddProcedure("A");
+    const QORIBmProcedure_var b = AddProcedure("B");
+    const QORIBmProcedure_var c = AddProcedure("C");
+    AddRun(BodyOf(_p), a, "pa");
+    AddRun(BodyOf(_p), b, "pb");
+    AddRun(BodyOf(a), c, "ac");
+    AddRun(BodyOf(b), c, "bc");
+    for (const QORIBmProcedure_var& procedure : {c, b, a, _p}) EXPECT_EQ(ProblemOf(procedure), "");
+
+    // B's way passes A first, and comes back to P before it can take P's second run.
+    AddRun(BodyOf(c), _p, "cp");
+    EXPECT_EQ(ProblemOf(b), Cycle("B -> C -> P -> B", "bc -> cp -> pb"));
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> A -> C -> P", "pa -> ac -> cp"));
+    EXPECT_EQ(ProblemOf(a), Cycle("A -> C -> P -> A", "ac -> cp -> pa"));
+    EXPECT_EQ(ProblemOf(c), Cycle("C -> P -> A -> C", "cp -> pa -> ac"));
+}
+
+TEST_F(Calls, AWalkThatFailsAnswersItsCodeAtEveryCheckUntilTheModelIsRepaired) {
+    const QORIBmInstruction_var run = AddRun(BodyOf(_p), _q, "1");
+    const ZUVISpecObject_var q = CoreOf(_q);
+    ASSERT_OK(q->SetSpecObject(q->GetAttrKey("MainInstruction"), nullptr));
+
+    // The called procedure has no body to enter: each check fails again, however often it is asked.
+    const QORIBmeCoreErrors_var check = CoreOf(_p);
+    for (int turn = 0; turn < 2; ++turn) {
+        auto level = Severity::None;
+        EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), E_FAIL);
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_GT(TakeSoftAssertions(), 0);
+        EXPECT_TRUE(TookBanner("QORFailed"));
+    }
+
+    Remove(run);
+    auto level = Severity::None;
+    EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), S_FALSE);
+}
+
+TEST_F(Calls, TheFirstFailureThatTheWalkMeetsIsAnswered) {
+    // P runs Q, whose test has a case without body, and then N, which has no body at all. The walk enters Q where P
+    // runs it, so it fails in Q before it comes to N.
+    AddRun(BodyOf(_p), _q, "1");
+    const QORIBmProcedure_var n = AddProcedure("N");
+    AddRun(BodyOf(_p), n, "2");
+    QORIBmTest_var test;
+    ASSERT_OK(BodyOf(_q)->CreateTestDefault(test));
+    QORIBmCase_var bodiless;
+    ASSERT_OK(test->InsertCase(bodiless, "1"));
+    for (const auto& [entity, key] :
+         {std::pair<ZUVBaseUnknown_var, const char*>{bodiless, "CaseSequence"}, {n, "MainInstruction"}}) {
+        const ZUVISpecObject_var feature = CoreOf(entity);
+        ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey(key), nullptr));
+    }
+
+    // Asked of Q first, or of R, which P does not reach, nothing that the next question reads is kept.
+    for (const QORIBmProcedure_var& first : {_q, _r}) {
+        auto level = Severity::None;
+        const QORIBmeCoreErrors_var earlier = CoreOf(first);
+        earlier->CheckErrors(Severity::Error, &level, nullptr);
+        TakeSoftAssertions();
+        const QORIBmeCoreErrors_var check = CoreOf(_p);
+        EXPECT_EQ(check->CheckErrors(Severity::Error, &level, nullptr), E_UNEXPECTED);
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_GT(TakeSoftAssertions(), 0);
+    }
+}
+
+TEST_F(Calls, AProcedureWithoutBodyFailsItsCheckWithOneSoftAssertion) {
+    const ZUVISpecObject_var p = CoreOf(_p);
+    ASSERT_OK(p->SetSpecObject(p->GetAttrKey("MainInstruction"), nullptr));
+    const QORIBmeCoreErrors_var check = CoreOf(_p);
+    for (const bool withMessage : {false, true}) {
+        auto level = Severity::None;
+        ZUVUnicodeString message;
+        EXPECT_EQ(check->CheckErrors(Severity::Error, &level, withMessage ? &message : nullptr), E_FAIL);
+        EXPECT_EQ(level, Severity::None);
+        EXPECT_EQ(message.Bytes(), "");
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_TRUE(TookBanner("QORFailed"));
+    }
+}
+
+TEST_F(Calls, APastedRunClosesACycleAtOnce) {
+    const QORIBmInstruction_var onward = AddRun(BodyOf(_q), _r, "onward");
+    AddRun(BodyOf(_r), _p, "back");
+    EXPECT_EQ(ProblemOf(_r), "");
+    EXPECT_EQ(ProblemOf(_p), "");
+
+    const ZUVUnicodeString copy = Names(List{Paste(onward, _p)});
+    EXPECT_EQ(ProblemOf(_p), Cycle("P -> R -> P", copy + " -> back"));
+    EXPECT_EQ(ProblemOf(_r), Cycle("R -> P -> R", "back -> " + copy));
+    EXPECT_EQ(ProblemOf(_q), "");
+}
+
+TEST_F(Calls, ACallIntoAnotherDocumentIsFollowedWhileThatDocumentIsThere) {
+    // Without the error cache every question runs the check again, and reads what it kept about the other document.
+    QORBmSwitches::Set(QORBmSwitch::NoErrorCache, 1);
+    const QORIBmProcedure_var far = AddProcedure("Far", BehaviorOf(Session().CreateProduct("Other")));
+    // As a file from elsewhere might hold them: neither procedure may be chosen from the other's behaviour.
+    const auto aim = [](const QORIBmInstruction_var& run, const QORIBmProcedure_var& procedure) {
+        const ZUVISpecObject_var feature = CoreOf(run);
+        ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(procedure))));
+    };
+    aim(AddRun(BodyOf(_p), _q, "out"), far);
+    aim(AddRun(BodyOf(far), nullptr, "back"), _p);
+    const auto cycleOf = [](const QORIBmProcedure_var& procedure) {
+        const QORIBmeCoreErrors_var check = CoreOf(procedure);
+        auto level = Severity::None;
+        ZUVUnicodeString message;
+        const HRESULT result = check->CheckErrors(Severity::Error, &level, &message);
+        EXPECT_EQ(result, OkIf(level == Severity::Error));
+        return message.Bytes();
+    };
+    const std::string around = Cycle("P -> Far -> P", "out -> back");
+    EXPECT_EQ(cycleOf(_p), around);
+    EXPECT_EQ(cycleOf(far), Cycle("Far -> P -> Far", "back -> out"));
+    EXPECT_EQ(cycleOf(_p), around);
+
+    Session().Transact([&] { Remove(far); });
+    EXPECT_EQ(cycleOf(_p), "");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(cycleOf(_p), around);
+
+    ASSERT_OK(Session().Unload(Session().FindProduct("Other")));
+    EXPECT_EQ(cycleOf(_p), "");
+    ASSERT_OK(Session().Load(Session().FindProduct("Other")));
+    EXPECT_EQ(cycleOf(_p), around);
+
+    // Deleted, then unloaded: what was kept about it must not be read again.
+    List others;
+    ASSERT_OK(BehaviorOf(Session().FindProduct("Other"))->ListMainProcedures(others));
+    ASSERT_EQ(Names(others), "Far");
+    Session().Transact([&] { Remove(others[1]); });
+    EXPECT_EQ(cycleOf(_p), "");
+    ASSERT_OK(Session().Unload(Session().FindProduct("Other")));
+    EXPECT_EQ(cycleOf(_p), "");
+    EXPECT_EQ(cycleOf(_p), "");
 }
 
 TEST_F(Calls, RunsAreListedKindByKindUntilTheVisitorStops) {

@@ -48,6 +48,7 @@ HRESULT InsertCallingProcedure(const QORIBmInstruction_var& call, bool skipComme
 class QOREBmeCoreProcedure final : public FeatureExtension,
                                    public QORBmeNamingByOwner,
                                    public QORBmeScope,
+                                   public QORBmeProcedureCalls,
                                    public virtual QORIBmeCoreProcedure,
                                    public virtual QORIBmeCoreGateSynchroContext,
                                    public virtual QORIBmeCoreMainProcedure,
