@@ -185,6 +185,22 @@ public:
         if (other) Convert(other.Get(), other.GetImpl());
     }
 
+    /// Takes the other handle's reference over, leaving it empty, when its component is a `T`; else leaves it as it is.
+    template <class U>
+    requires(!std::is_same_v<T, U>) ZUVHandle(ZUVHandle<U>&& other) {
+        if (!other) return;
+        if constexpr (std::is_same_v<T, ZUVBaseUnknown>) {
+            _object = other._impl;
+        } else if constexpr (std::is_convertible_v<U*, T*>) {
+            _object = other._object;
+        } else {
+            _object = ZUVCast<T>(other._impl);
+        }
+        if (!_object) return;
+        _impl = std::exchange(other._impl, nullptr);
+        other._object = nullptr;
+    }
+
     ~ZUVHandle() {
         if (_impl) _impl->Release();
     }
@@ -241,6 +257,9 @@ private:
         std::swap(_object, other._object);
         std::swap(_impl, other._impl);
     }
+
+    template <class>
+    friend class ZUVHandle;
 
     T* _object = nullptr;
     ZUVBaseUnknown* _impl = nullptr;

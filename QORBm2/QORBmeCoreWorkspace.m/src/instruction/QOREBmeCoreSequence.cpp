@@ -85,8 +85,9 @@ public:
     // Listings and walks
 
     HRESULT ListEntries(std::vector<ZUVBaseUnknown_var>& entries) override {
-        const std::vector<ZUVISpecObject_var> instructions = Attributes().Features(Key::SequenceInstructions);
-        entries.insert(entries.end(), instructions.begin(), instructions.end());
+        std::vector<ZUVISpecObject_var> instructions = Attributes().Features(Key::SequenceInstructions);
+        entries.insert(entries.end(), std::make_move_iterator(instructions.begin()),
+                       std::make_move_iterator(instructions.end()));
         return S_OK;
     }
 

@@ -11,8 +11,8 @@ ZUVBaseUnknown* QORBmeCoreOsmServices::GetParent(const ZUVBaseUnknown_var& featu
 std::vector<ZUVBaseUnknown_var> QORBmeCoreOsmServices::ListChildren(const ZUVBaseUnknown_var& feature) {
     const auto* const specObject = ZUVCast<ZUVISpecObject>(feature.Get());
     if (!specObject) return {};
-    const std::vector<ZUVISpecObject_var> children = specObject->ListChildren();
-    return {children.begin(), children.end()};
+    std::vector<ZUVISpecObject_var> children = specObject->ListChildren();
+    return {std::make_move_iterator(children.begin()), std::make_move_iterator(children.end())};
 }
 
 bool QORBmeCoreOsmServices::HasAncestor(const ZUVBaseUnknown_var& feature, const ZUVBaseUnknown_var& candidate) {
