@@ -20,6 +20,7 @@ public:
         EnterServiceCalls = 0x080,          ///< Enters the procedure of a called service.
         VisitEntries = 0x100,               ///< A sequence shows each entry before entering it.
         VisitSequences = 0x200,             ///< A sequence shows itself when it is entered.
+        VisitEnterableEntries = 0x400,      ///< A sequence shows each entry that the walk enters, before entering it.
     };
 
     friend constexpr Mode operator|(Mode left, Mode right) {

@@ -442,10 +442,11 @@ private:
     }
 
     HRESULT PlanEntries(const QORBmeCoreInstructionVisitor& visitor, WalkPlan& plan) {
-        const bool visits = visitor.Has(WalkMode::VisitEntries);
         for (const ZUVISpecObject_var& feature : Attributes().Features(Key::SequenceInstructions)) {
             // Most entries hold no instructions: unless the visitor is shown them, the walk has nothing to read there.
             const bool enters = visitor.Has(WalkMode::Recurse) && WalkPlan::Walkable(feature.Get());
+            const bool visits =
+                visitor.Has(WalkMode::VisitEntries) || (enters && visitor.Has(WalkMode::VisitEnterableEntries));
             if (!visits && !enters) continue;
             const QORIBmeCoreInstruction_var entry = feature;
             if (!entry) continue;

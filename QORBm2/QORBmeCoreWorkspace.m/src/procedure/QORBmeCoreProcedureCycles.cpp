@@ -93,7 +93,7 @@ ZUVUnicodeString DescribeCycle(const std::vector<QORBmeCoreCyclesArc>& cycle) {
 class QORBmeCoreDetectProcedureCycles final : public QORBmeCoreInstructionVisitor {
 public:
     QORBmeCoreDetectProcedureCycles(const Callee& top, const QORIBmeCoreSequence_var& body, std::uint32_t counter)
-        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::VisitEntries),
+        : QORBmeCoreInstructionVisitor(kFollowActiveRuns | Mode::VisitSequences | Mode::VisitEnterableEntries),
           _body(body),
           _counter(counter) {
         ZUVBaseUnknown* const feature = QORIBmeCoreSequence_var(body).GetImpl();
@@ -104,7 +104,8 @@ public:
     HRESULT Walk() { return QORIBmeCoreSequence_var(_body)->VisitInstructions(*this, _visited, /*skipSelf=*/true); }
     bool Found() const { return _found; }
 
-    /// Each instruction comes after the one that holds it, and a run before what it enters.
+    /// It is shown the sequences and the other instructions that it enters, each after the one that holds it, and a
+    /// run before what the run enters.
     void Visit(QORIBmeCoreInstruction& instruction) override {
         _found |= instruction.IsEqual(_body.Get());
         ZUVBaseUnknown* const feature = instruction.GetImpl();
@@ -153,7 +154,7 @@ private:
     std::uint32_t _counter;
     QORBmObjectSet _visited;
     bool _found = false;
-    std::unordered_map<ZUVBaseUnknown*, QORBmeProcedureCalls*> _owners;  ///< By feature: procedures and instructions.
+    std::unordered_map<ZUVBaseUnknown*, QORBmeProcedureCalls*> _owners;  ///< By feature: procedures and holders.
     std::set<std::pair<const QORBmeProcedureCalls*, const QORBmeProcedureCalls*>> _entered;
 };
 
