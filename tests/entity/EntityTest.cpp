@@ -171,6 +171,7 @@ TEST_F(Entity, AnErrorOutranksAWarningOfTheSameEntityAndACommentedOneHasNeither)
     ASSERT_EQ(guarded->IsA(), "GuardedWait");
     EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::Error);
     EXPECT_EQ(ProblemOf(guarded), Message("BMError_UndefinedWaitConditionExpression"));
+    EXPECT_EQ(LevelOf(Body()), QORBmErrorLevel::Error);
 
     ASSERT_OK(guarded->SetCommentStatus(true));
     bool inError = true, inErrorOrWarning = true;
@@ -178,6 +179,8 @@ TEST_F(Entity, AnErrorOutranksAWarningOfTheSameEntityAndACommentedOneHasNeither)
     EXPECT_OK(QORIBmEntity_var(guarded)->IsInErrorOrWarning(inErrorOrWarning));
     EXPECT_FALSE(inError || inErrorOrWarning);
     EXPECT_EQ(LevelOf(guarded), QORBmErrorLevel::None);
+    // Nor does the sequence that holds it, whose search passes over it.
+    EXPECT_EQ(LevelOf(Body()), QORBmErrorLevel::None);
 }
 
 TEST_F(Entity, AnEntityChecksItselfAgainOnlyWhenTheCounterOfItsCacheScopeHasMoved) {

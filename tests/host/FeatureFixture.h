@@ -125,6 +125,9 @@ private:
                 Extra2 integer
                 Extra3 integer
                 Extra4 integer
+            type Stranger
+                Number integer
+                Amount integer
             type NodeRoot : ZUVCbiRootSet)",
                                               error))
             << error.Describe();

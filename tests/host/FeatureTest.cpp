@@ -217,6 +217,10 @@ TEST_F(FeatureTest, EveryAttributeReadsBackThroughRandomSetsUnsetsAndTheirUndo) 
     const auto* const type = ZUVFeatureCatalog::Open(kCatalog)->FindType("WideNode");
     std::vector<const ZUVISpecAttrKey*> keys;
     for (const char* name : {"Count", "Extra1", "Extra2", "Extra3", "Extra4"}) keys.push_back(type->FindKey(name));
+    // Keys of another type, of the same ranks as the first attributes of a node, which it never holds.
+    const auto* const stranger = ZUVFeatureCatalog::Open(kCatalog)->FindType("Stranger");
+    const ZUVISpecAttrKey* const foreign[] = {stranger->FindKey("Number"), stranger->FindKey("Amount")};
+    ASSERT_EQ(foreign[1]->GetRank(), keys[0]->GetRank());
     using Values = std::map<const ZUVISpecAttrKey*, int>;
     std::vector<Values> states(1);
     const auto check = [&](const Values& expected) {
@@ -224,6 +228,10 @@ TEST_F(FeatureTest, EveryAttributeReadsBackThroughRandomSetsUnsetsAndTheirUndo) 
             const auto found = expected.find(key);
             ASSERT_EQ(node->IsSet(key), found != expected.end()) << key->GetName();
             ASSERT_EQ(node->GetInteger(key), found == expected.end() ? 0 : found->second) << key->GetName();
+        }
+        for (const ZUVISpecAttrKey* key : foreign) {
+            ASSERT_FALSE(node->IsSet(key)) << key->GetName();
+            ASSERT_EQ(node->GetInteger(key), 0) << key->GetName();
         }
     };
 

@@ -4,6 +4,9 @@
 #include "shared/QORBmeAttributes.h"
 #include "shared/expression/QORBmeExpressionOwner.h"
 
+/// Whether the object is an instruction feature that is commented out.
+bool IsCommentedInstruction(const ZUVBaseUnknown_var& object);
+
 /// The check of an instruction: what its kind has to say, then its label. Both are errors, never warnings.
 class InstructionErrors : public virtual FeatureExtension, public virtual QORIBmeCoreErrors {
 public:

@@ -30,9 +30,13 @@ bool IsInstructionFeature(const ZUVBaseUnknown_var& object) {
     return object && object->Answers(IID_QORIBmeCoreInstruction);
 }
 
+}  // namespace
+
 bool IsCommentedInstruction(const ZUVBaseUnknown_var& object) {
     return IsInstructionFeature(object) && QORBmeAttributes(object).Integer(Key::InstructionCommentStatus) != 0;
 }
+
+namespace {
 
 /// What every instruction has: a place in a procedure, a label and a comment status.
 class QOREBmeCoreInstruction final : public InstructionErrors, public virtual QORIBmeCoreInstruction {

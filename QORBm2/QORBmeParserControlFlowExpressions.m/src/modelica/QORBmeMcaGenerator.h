@@ -62,9 +62,6 @@ public:
             text += Generate(*nodes[i]).text;
         }
     }
-    /// The same, after the opening and before the closing text. The passes recurse through it: it writes into one text.
-    ZUVUnicodeString GenerateList(ZUVUnicodeString opening, std::span<QORBmeAstNode* const> nodes,
-                                  std::string_view closing);
     /// The items of a list between braces.
     ZUVUnicodeString GenerateVector(const QORBmeAstNode& list);
     ZUVUnicodeString GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested);

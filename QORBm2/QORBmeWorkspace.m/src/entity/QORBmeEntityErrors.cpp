@@ -14,11 +14,11 @@
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "schema/BmeKeys.h"
-#include "shared/QORBmeAttributes.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeEntity.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/instruction/QORBmeInstructionErrors.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ void AppendFront(const ZUVBaseUnknown_var& front, ErrorChildren& entities) {
 /// Whether a feature is a core entity, that is of the type that the core entity's extension attaches to. Telling it by
 /// its type reads no more of the feature than its handle does.
 bool IsCoreEntity(const ZUVBaseUnknown& feature) { return feature.IsAKindOf("QORBmeCoreEntity"); }
-
-/// Whether a core entity is an instruction that is commented out.
-bool IsCommentedInstruction(const ZUVBaseUnknown& core) {
-    return core.IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreInstruction) &&
-           QORBmeAttributes(&core).Integer(Key::InstructionCommentStatus) != 0;
-}
 
 /// The front entity of a core entity; null when it has none.
 QORBmeEntity* FrontEntityOf(const ZUVBaseUnknown_var& core) {
@@ -198,7 +192,7 @@ HRESULT QORBmeEntity::SearchBelow(Severity mask, ErrorPath& path) {
         auto [child, depth] = std::move(pending.back());
         pending.pop_back();
         // A commented instruction is passed over as soon as its feature says so.
-        if (child.core && IsCommentedInstruction(*child.core)) continue;
+        if (IsCommentedInstruction(child.core)) continue;
         const QORBmeEntity_var entity = child.front ? std::move(child.front) : FrontEntityOf(child.core);
         if (!entity || (!child.core && entity->IsCommented())) continue;
         path.resize(depth);
