@@ -11,6 +11,7 @@
 #include "interfaces/instruction/QORIBmInstruction.h"
 #include "interfaces/instruction/QORIBmSequence.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
+#include "schema/BmeKeys.h"
 #include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeErrorMessages.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -26,8 +27,10 @@ namespace {
 
 using Tree = QORBmeCoreOsmServices;
 
+/// Told by the type that the core instruction's extension attaches to, which reads no more of the object than its
+/// handle does: a walk over many instructions asks it of each.
 bool IsInstructionFeature(const ZUVBaseUnknown_var& object) {
-    return object && object->Answers(IID_QORIBmeCoreInstruction);
+    return object && object->IsAKindOf(BmeCoreKey::KEYS.QORBmeCoreInstruction);
 }
 
 }  // namespace
