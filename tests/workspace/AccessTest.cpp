@@ -1,5 +1,6 @@
 #include "WorkspaceFixture.h"
 #include "host/base/ZUVError.h"
+#include "host/component/ZUVObject.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -287,6 +288,12 @@ TEST_F(WorkspaceAccess, TheRootSetNamesTheWorkspaceAndTheDelegatesOfItsContainer
     EXPECT_EQ(named, workspace) << "left as it was";
     QORIBmeContainerDelegateInit_var(container)->Init();
     EXPECT_EQ(TakeSoftAssertions(), 0);
+
+    const QORIBmeRootSet_var stranger = ZUVMake<ZUVObject>("QORBmeRootSet");
+    EXPECT_EQ(stranger->GetWorkspace(named), E_UNEXPECTED);
+    EXPECT_EQ(stranger->SetWorkspace(workspace), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(named, workspace);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {

@@ -2,16 +2,18 @@
 
 #include "core/workspace/QORIBmeWorkspace.h"
 #include "diagnostics/QORBmFailure.h"
+#include "feature/QORBmOsmSecured.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "schema/BmeKeys.h"
-#include "shared/QORBmeAttributes.h"
+#include "shared/QORBmeSchema.h"
 #include "shared/QORBmeStartups.h"
 #include "workspace/QORBmeRootSetFactory.h"
 #include "workspace/QORIBmeRootSet.h"
 
 namespace {
 
-class QOREBmeRootSet final : public FeatureExtension, public virtual QORIBmeRootSet, public virtual ZUVICbiDelegate {
+class QOREBmeRootSet final : public virtual QORIBmeRootSet, public virtual ZUVICbiDelegate {
 public:
     HRESULT GetCCPDelegateIID(IID& iid) override {
         iid = IID_QORIBmeContainerDelegateCCP;
@@ -23,13 +25,30 @@ public:
         return S_OK;
     }
 
+    /// S_OK and `workspace` left as it was when none is stored.
     HRESULT GetWorkspace(ZUVBaseUnknown_var& workspace) override {
-        if (const ZUVBaseUnknown_var stored = Attributes().Feature(Key::RootSetWorkspace)) workspace = stored;
+        ZUVISpecAttrAccess_var access;
+        const ZUVISpecAttrKey* key = nullptr;
+        RETURN_IF_FAILED(FindWorkspaceAttribute(access, key));
+        if (const ZUVISpecObject_var stored = access->GetSpecObject(key)) workspace = stored;
         return S_OK;
     }
 
     HRESULT SetWorkspace(const ZUVBaseUnknown_var& workspace) override {
-        QOR_TRY(Attributes().SetFeature(Key::RootSetWorkspace, workspace));
+        ZUVISpecAttrAccess_var access;
+        const ZUVISpecAttrKey* key = nullptr;
+        RETURN_IF_FAILED(FindWorkspaceAttribute(access, key));
+        QOR_TRY(QORBmOsmSecured::SetSpecObject(access, key, ZUVISpecObject_var(workspace), 0));
+        return S_OK;
+    }
+
+private:
+    /// Client code may give the late type to an object that is no root-set feature: that is refused, not fatal.
+    HRESULT FindWorkspaceAttribute(ZUVISpecAttrAccess_var& access, const ZUVISpecAttrKey*& key) {
+        access = this;
+        QOR_EXPECT(access);
+        key = ResolveKey(Key::RootSetWorkspace, access.Get());
+        QOR_EXPECT(key);
         return S_OK;
     }
 };
