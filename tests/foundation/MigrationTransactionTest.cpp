@@ -126,10 +126,14 @@ TEST_F(Transactions, WithoutLegacyFilesEveryClassIsUnknown) {
 }
 
 TEST_F(Transactions, EveryMalformedLegacyLineFailsTheLoad) {
-    // The catalog is read once a process, so each line is tried in a process of its own.
-    for (const std::string line : {"A", "A A", "A a", "A #B", "A#1 B", "A B C", "A B #base"}) {
+    // The catalog is read once a process, so each line is tried in a process of its own. A bad last line is shown
+    // without the file's final line end.
+    const std::pair<std::string, const char*> files[] = {
+        {"A", "\nAfter Type"},     {"A A", "\nAfter Type"}, {"A a", "\nAfter Type"},       {"A #B", "\nAfter Type"},
+        {"A#1 B", "\nAfter Type"}, {"A B C", "\n"},         {"A B #base", "\nAfter Type"}, {"A A", "\r"}};
+    for (const auto& [line, rest] : files) {
         const auto load = [&] {
-            _folder.WriteCatalog("Client.BMLegacy", "Before Type\n" + line + "\nAfter Type");
+            _folder.WriteCatalog("Client.BMLegacy", "Before Type\n" + line + rest);
             ZUVRuntimeView::AppendFolder(_folder.Path());
             bool thrown = false;
             try {

@@ -1,5 +1,6 @@
 #include "migration/QORBm2LegacyCatalog.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,10 @@ HRESULT QORBm2LegacyCatalog::RegisterCatalogEntries(const ZUVUnicodeString& path
     RETURN_IF_FAILED(ReadCatalogLines(path, lines));
     for (const QORBmCatalogLine& line : lines) {
         if (!line.StartsWithTwoNames() || line.words.size() > 2) {
-            const QORBmInternalError error("BMLegacy_InvalidFormat_ERR_001", kMessages, {path, line.text});
+            // Unlike the late-type catalog's, a legacy line never keeps the line end of the file's last line.
+            std::string_view text = line.text;
+            if (text.ends_with('\r') || text.ends_with('\n')) text.remove_suffix(1);
+            const QORBmInternalError error("BMLegacy_InvalidFormat_ERR_001", kMessages, {path, ZUVUnicodeString(text)});
             return QORFailedIdFct(Diagnostic::CatalogInconsistency, &error);
         }
         _lateTypes[line.words[0]] = line.words[1];
