@@ -46,8 +46,10 @@ public:
         QOR_TRY(behavior->GetAssociatedObject(described));
         const ZUVIAlias_var alias = described;
         QOR_EXPECT(alias);
-        name = alias->GetAlias();
-        if (!name.empty()) return S_OK;
+        if (ZUVUnicodeString title = alias->GetAlias(); !title.empty()) {
+            name = std::move(title);
+            return S_OK;
+        }
 
         const ZUVIInstance_var attributes = described;
         QOR_EXPECT(attributes);

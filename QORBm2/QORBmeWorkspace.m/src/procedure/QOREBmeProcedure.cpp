@@ -111,6 +111,7 @@ public:
     HRESULT GetScenarioSimulationAlias(ZUVUnicodeString& alias, bool fallBackToOwnAlias) override {
         QORIBmScenario_var scenario;
         QOR_TRY(GetScenario(scenario));
+        QOR_EXPECT(scenario);
         return scenario->GetSimulationScenarioAlias(alias, fallBackToOwnAlias);
     }
 };
