@@ -91,6 +91,7 @@ TEST_F(Transactions, TheLastLegacyLineWinsAndAnUnknownClassThrows) {
     _folder.WriteCatalog("1.BMLegacy", "A First\n(* (* B *) X *)B\tKept\r\n(* Lost Line\nOne Two Three *)\nA Again\n");
     _folder.WriteCatalog("2.BMLegacy", "(*)A Second");
     _folder.WriteCatalog("3.BMLegacy", "(* what is taken back:\nA Third\n*)\n");
+    _folder.WriteCatalog("4.BMLegacy", "");
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_EQ(MigratedTypeOf("A"), "Second");
     EXPECT_EQ(MigratedTypeOf("B"), "Kept");
