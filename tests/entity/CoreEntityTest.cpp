@@ -13,6 +13,7 @@
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "interfaces/entity/QORIBmActivityProxy.h"
+#include "interfaces/entity/QORIBmProxy.h"
 #include "migration/QORBm2MigrationTransaction.h"
 #include "service/QORBmFrameUtils.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -398,7 +399,11 @@ TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
     QORIBmConst_var constant;
     ASSERT_OK(Behavior()->CreateConst("Limit", DataType::Integer, "1", constant));
     EXPECT_TRUE(ZUVILinkableObject_var(constant));
+    QORIBmProxy_var ioProxy;
+    ASSERT_OK(io->FindOrAttachProxy("QORLcmProxy", "", "QORLcmPLM.feat", ioProxy));
+    // The front object removes with a context of 0 whatever it is given, so the proxy goes too.
     LifeCycleObject_var(io)->remove(/*closeContext=*/1);
+    EXPECT_TRUE(ioProxy->IsNull());
 
     EXPECT_FALSE(ZUVILinkableObject_var(io));
     EXPECT_FALSE(LifeCycleObject_var(io));
