@@ -68,4 +68,24 @@ TEST_F(OccurrenceServices, TheContextOfAContextualBehaviorIsTheProductThatOwnsIt
     EXPECT_FALSE(context);
 }
 
+TEST_F(OccurrenceServices, AnActivityIsSeenFromTheProductThatOwnsItsContextualBehavior) {
+    QORIBmBehavior_var special;
+    ASSERT_OK(QORIBmBehavioral_var(At("Cell/Left"))->GetBehaviorInContext(Product("Cell"), special, /*create=*/true));
+    const auto proxyIn = [&](const QORIBmBehavior_var& behavior) {
+        const ZUVString lateType = "QORBmeGrab";
+        QORIBmActivity_var activity;
+        EXPECT_OK(AddProcedure("Grip", behavior)->CreateLocalActivity("Pick", activity, &lateType));
+        QORIBmActivityProxy_var proxy;
+        EXPECT_OK(activity->GetProxy(proxy));
+        return proxy;
+    };
+
+    ZUVIPLMNavOccurrence_var context;
+    EXPECT_OK(Services::GetActivityContextFromOccOwner(proxyIn(Gripper()), At("Line/Second/Right"), context));
+    EXPECT_EQ(context, At("Line/Second/Right"));
+    EXPECT_OK(Services::GetActivityContextFromOccOwner(proxyIn(special), At("Line/Second/Left"), context));
+    EXPECT_EQ(context, At("Line/Second"));
+    EXPECT_EQ(Services::GetActivityContextFromOccOwner(nullptr, At("Line"), context), E_INVALIDARG);
+}
+
 }  // namespace

@@ -230,6 +230,14 @@ TEST_F(InitClass, BindingTellsMissingFromIncompatibleAndKeepsAFilledHandle) {
     EXPECT_EQ(check(kResourceDefault), std::pair(true, true));
 
     QORIBmeWorkspaceCusto_var custo;
+    EXPECT_EQ(QORBmeWorkspaceCusto::BindCusto("NotInstalled", custo), E_ACCESSDENIED);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(QORBmeWorkspaceCusto::BindCusto("WUNPLMBmWorkspaceSpec", custo), E_FAIL);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("***ERROR*** To be compatible with BME, QORIBmWorkspaceInitClass has to be "
+                                   "implemented on LateType : WUNPLMBmWorkspaceSpec\n"));
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(custo);
     ASSERT_OK(QORBmeWorkspaceCusto::BindCusto("WUNPLMBmWorkspaceProdSystem", custo));
     EXPECT_EQ(QORBmeWorkspaceCusto::BindCusto(kResourceDefault, custo), E_INVALIDARG);
     EXPECT_EQ(custo->GetRepVisuProviders(), ZUVListValZUVUnicodeString{"QORPspVisuProvider"});
