@@ -3,6 +3,7 @@
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVDocument.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
@@ -332,6 +333,26 @@ TEST_F(WorkspaceLoad, EachInitialisationRestoresTheKnowledgeRelationsUnlessThePr
     setenv("NO_RESTORE_KNOWLEDGE_RELATIONS", "1", 1);
     EXPECT_EQ(restoredFor("Tool").first, 1u);
     unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceOfNoRepresentationGoesInactiveAtItsLoadWithoutRegisteringAnything) {
+    const ZUVDocument_var document = ZUVDocument::Create("Loose", nullptr);
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("QORBmeCoreBehaviorWorkspaceSU", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
+    QORIBmeWorkspace_var workspace;
+    Session().Transact([&] {
+        ZUVIContainer_var container;
+        ASSERT_OK(document->CreateContainer("Features", "WUNPLMBmActivityCont", "ZUVFeatCont", container));
+        workspace = startup->Instantiate("QORBmeCoreBehaviorWorkspace", container);
+    });
+    ASSERT_TRUE(workspace);
+    EXPECT_FALSE(workspace->IsInactive());
+
+    QORBmSwitches::Set(QORBmSwitch::DebugProviders, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(workspace->InitAfterLoad(), S_FALSE);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no provider was asked for";
+    EXPECT_TRUE(workspace->IsInactive());
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {
