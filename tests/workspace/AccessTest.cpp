@@ -4,6 +4,7 @@
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVDocument.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmStorage.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
@@ -54,9 +55,25 @@ public:
     }
 };
 
+/// Notes the members whose knowledge relations a container is asked to restore, at each initialisation.
+class RecordingKnowledgeFactory final : public virtual ZUVIKweInternalFactory {
+public:
+    HRESULT RestoreRelations(const ZUVListValZUVBaseUnknown_var& members) override {
+        restored.push_back(members);
+        return E_FAIL;  // not looked at
+    }
+
+    static inline std::vector<ZUVListValZUVBaseUnknown_var> restored;
+};
+
+/// Makes a behaviour one of the members that have knowledge relations.
+class RestorableBehavior final : public virtual ZUVIParmRestore {};
+
 }  // namespace
 
 ZUV_EXTENSION(RecordingTransfer, "QORBmeBehavior", BOA(QORIBmContextualBehaviorDataTransfer));
+ZUV_EXTENSION(RecordingKnowledgeFactory, "WUNPLMBmActivityCont", BOA(ZUVIKweInternalFactory));
+ZUV_EXTENSION(RestorableBehavior, "QORBmeCoreBehavior", BOA(ZUVIParmRestore));
 ZUV_COMPONENT(RaisingProduct, ZUVPLMLateType::kProduct, WUNIPLMBmBehavioralCusto);
 ZUV_CREATABLE(RaisingProduct);
 
@@ -294,6 +311,55 @@ TEST_F(WorkspaceAccess, TheRootSetNamesTheWorkspaceAndTheDelegatesOfItsContainer
     EXPECT_EQ(stranger->SetWorkspace(workspace), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 2);
     EXPECT_EQ(named, workspace);
+}
+
+TEST_F(WorkspaceLoad, EachInitialisationRestoresTheKnowledgeRelationsUnlessTheProcessStartedWithoutThem) {
+    auto& restored = RecordingKnowledgeFactory::restored;
+    const auto restoredFor = [&](std::string_view product) {
+        restored.clear();
+        const QORIBmeWorkspace_var workspace = CreateWorkspace(kResourceDefault, product);
+        return std::pair(restored.size(), restored.empty() ? ZUVListValZUVBaseUnknown_var{} : restored.back());
+    };
+    // Read once, at the first initialisation of the process: clearing it afterwards changes nothing.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("NO_RESTORE_KNOWLEDGE_RELATIONS", "", 1);
+    EXPECT_EXIT(
+        {
+            const bool none = restoredFor("Robot").first == 0;
+            unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+            std::_Exit(none && restoredFor("Tool").first == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+
+    const auto [calls, members] = restoredFor("Robot");
+    EXPECT_EQ(calls, 1u);
+    EXPECT_EQ(members, ZUVListValZUVBaseUnknown_var{CoreOf(Behavior())});
+    SaveAndReopen();
+    EXPECT_EQ(restored.size(), 2u) << "the load initialises again";
+    setenv("NO_RESTORE_KNOWLEDGE_RELATIONS", "1", 1);
+    EXPECT_EQ(restoredFor("Tool").first, 1u);
+    unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+}
+
+TEST_F(WorkspaceLoad, AWorkspaceOfNoRepresentationGoesInactiveAtItsLoadWithoutRegisteringAnything) {
+    const ZUVDocument_var document = ZUVDocument::Create("Loose", nullptr);
+    ZUVStartup_var startup;
+    ASSERT_OK(ZUVOsmSUHandler("QORBmeCoreBehaviorWorkspaceSU", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
+    QORIBmeWorkspace_var workspace;
+    Session().Transact([&] {
+        ZUVIContainer_var container;
+        ASSERT_OK(document->CreateContainer("Features", "WUNPLMBmActivityCont", "ZUVFeatCont", container));
+        workspace = startup->Instantiate("QORBmeCoreBehaviorWorkspace", container);
+    });
+    ASSERT_TRUE(workspace);
+    EXPECT_FALSE(workspace->IsInactive());
+
+    QORBmSwitches::Set(QORBmSwitch::DebugProviders, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(workspace->InitAfterLoad(), S_FALSE);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no provider was asked for";
+    EXPECT_TRUE(workspace->IsInactive());
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceIsInitialisedAndFollowsChangesAgain) {

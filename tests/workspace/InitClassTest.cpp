@@ -42,8 +42,20 @@ public:
     }
 };
 
+/// Has the trigger catalog opened with its workspaces, after one that does not exist.
+class TriggerCatalogInitClass final : public QORExtIBmWorkspaceInitClass {
+public:
+    HRESULT GetPhysicalActivityCatalogs(ZUVListValZUVUnicodeString& catalogs) override {
+        catalogs.Append("NoSuchCatalog.feat");
+        catalogs.Append("JRFTvlTriggers.feat");
+        return S_OK;
+    }
+};
+
 }  // namespace
 
+ZUV_COMPONENT(TriggerCatalogInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
+ZUV_CREATABLE(TriggerCatalogInitClass);
 ZUV_COMPONENT(QORBmProdSysServicesAccessImpl, "ZUVBaseUnknown", QORIBmProdSysServicesAccess);
 ZUV_CREATABLE(QORBmProdSysServicesAccessImpl);
 ZUV_COMPONENT(ConfusedInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
@@ -96,6 +108,18 @@ TEST_F(InitClass, EachGivesItsKindOfWorkspaceItsCatalogsAndItsLateTypes) {
         EXPECT_EQ(catalogs.Size(), 1 + 2 * catalogCount) << "appended again";
         EXPECT_EQ(initClass->Answers(IID_WUNIPLMBmInitClass), servesOlderModel);
     }
+}
+
+TEST_F(InitClass, ItsActivityCatalogsAreOpenedAtEachInitialisationUnlessTheirSwitchIsOff) {
+    const auto triggersKnown = [] { return ZUVDictionary::FindType("JRFTvlAction") != nullptr; };
+    ASSERT_FALSE(triggersKnown());
+    QORBmSwitches::Set(QORBmSwitch::NoActivityCatalogs, 1);
+    EXPECT_TRUE(CreateWorkspace("TriggerCatalogInitClass", "Robot"));
+    EXPECT_FALSE(triggersKnown());
+
+    QORBmSwitches::Reset();
+    EXPECT_TRUE(CreateWorkspace("TriggerCatalogInitClass", "Tool"));
+    EXPECT_TRUE(triggersKnown());
 }
 
 TEST_F(InitClass, TheOlderModelSeesTheStationAndTheMachineInitClasses) {

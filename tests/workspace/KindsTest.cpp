@@ -30,6 +30,25 @@ private:
     ZUVBaseUnknown_var _entity;
 };
 
+/// Gives the bodies of library procedures and of scenarios a late type that is no kind of theirs.
+class BodilessInitClass : public QORExtIBmWorkspaceInitClass {
+public:
+    HRESULT SubstituteBmeType(const QORIBmWorkspace_var&, const ZUVBaseUnknown_var&, ZUVString& lateType) override {
+        if (lateType == "QORBmeTopSequence" || lateType == "QORBmeScenarioProcedure") lateType = "QORBmeLoop";
+        return S_OK;
+    }
+};
+
+class BodilessLibraryInitClass final : public BodilessInitClass {
+public:
+    QORBmWorkspaceType GetWorkspaceType() override { return QORBmWorkspaceType::Library; }
+};
+
+class BodilessSimulationInitClass final : public BodilessInitClass {
+public:
+    QORBmWorkspaceType GetWorkspaceType() override { return QORBmWorkspaceType::Simulation; }
+};
+
 class WorkspaceKinds : public WorkspaceFixture {
 protected:
     /// The workspace of the simulation "Run", asked of its representation.
@@ -50,6 +69,11 @@ protected:
 };
 
 }  // namespace
+
+ZUV_COMPONENT(BodilessLibraryInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
+ZUV_CREATABLE(BodilessLibraryInitClass);
+ZUV_COMPONENT(BodilessSimulationInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
+ZUV_CREATABLE(BodilessSimulationInitClass);
 
 TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
     const QORIBmLibraryWorkspace_var library = CreateWorkspace("JRFTvlTemplateLibraryInitClass");
@@ -76,6 +100,29 @@ TEST_F(WorkspaceKinds, ALibraryCreatesUniquelyNamedProceduresWithABody) {
         EXPECT_EQ(type, QORBmeProcedureType::Ordinary);
         EXPECT_TRUE(BodyOf(each));
     }
+}
+
+TEST_F(WorkspaceKinds, AProcedureOrAScenarioWhoseBodyCannotBeMadeLeavesNothingBehind) {
+    const QORIBmLibraryWorkspace_var library = CreateWorkspace("BodilessLibraryInitClass");
+    QORIBmWorkspace_var workspace;
+    ASSERT_OK(
+        QORIBmWorkspaceAccess_var(WUNIPLMAssociatedRep_var(Session().CreateSimulation("Run"))->GetRepresentation())
+            ->FindOrCreateWorkspace("BodilessSimulationInitClass", workspace));
+    const QORIBmSimulationWorkspace_var simulation = workspace;
+    ASSERT_TRUE(library && simulation);
+    const std::string libraryBefore = Dump(library), simulationBefore = Dump(simulation);
+
+    QORIBmLibraryProcedure_var procedure;
+    EXPECT_EQ(library->CreateLibProcedure("Weld", procedure), E_FAIL);
+    EXPECT_FALSE(procedure);
+    QORIBmScenario_var scenario;
+    EXPECT_EQ(simulation->CreateScenario("Day", scenario), E_FAIL);
+    EXPECT_FALSE(scenario);
+    EXPECT_TRUE(TookBanner("QORBmeLoop"));
+    TakeBanners();
+    TakeSoftAssertions();
+    EXPECT_EQ(Dump(library), libraryBefore);
+    EXPECT_EQ(Dump(simulation), simulationBefore);
 }
 
 TEST_F(WorkspaceKinds, ASimulationTellsItsInitClassOnlyOnceItHasAWorkspace) {
