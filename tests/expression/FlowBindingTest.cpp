@@ -164,6 +164,8 @@ TEST_F(FlowBinding, CaseValuesBecomeConditionsOnTheTestedExpression) {
         {"0x10", "(T) = (0x10)", "(T) == (16)"},
         {"= 5", "(T) = (5)", "(T) == (5)"},
         {"1, < 0", "((T) = (1)) or ((T) < (0))", "((T) == (1)) or ((T) < (0))"},
+        {">= 2, > -1, <= 0b11", "((T) >= (2)) or ((T) > (-1)) or ((T) <= (0b11))",
+         "((T) >= (2)) or ((T) > (-1)) or ((T) <= (3))"},
         {"1, <> i, 3 -> 4 + 1", "((T) = (1)) or ((T) <> (i)) or (((T) >= (3)) and ((T) <= (4 + 1)))",
          "((T) == (1)) or ((T) <> (read_i(i))) or (((T) >= (3)) and ((T) <= (4+1)))"},
     };
@@ -182,6 +184,15 @@ TEST_F(FlowBinding, CaseValuesBecomeConditionsOnTheTestedExpression) {
             EXPECT_EQ(values->GetAst()->GenerateModelicaExpression(_params, *_context), "");
         }
     }
+}
+
+TEST_F(FlowBinding, AnArrayLiteralAsCaseValueMatchesAnyOfItsItems) {
+    const QORBmeAstNode& pair = *Parse("{1, 0x3}").GetUniqRecordItem();
+    EXPECT_EQ(pair.GenerateCompositeTestCaseCondition("x"), "((x) = (1)) or ((x) = (0x3))");
+    EXPECT_EQ(pair.GenerateModelicaCaseCondition("x", _params, *_context), "((x) == (1)) or ((x) == (3))");
+    const QORBmeAstNode& single = *Parse("{i + 1}").GetUniqRecordItem();
+    EXPECT_EQ(single.GenerateCompositeTestCaseCondition("x"), "(x) = (i + 1)");
+    EXPECT_EQ(single.GenerateModelicaCaseCondition("x", _params, *_context), "(x) == (read_i(i)+1)");
 }
 
 TEST_F(FlowBinding, CaseValuesMustFitTheTestedExpression) {

@@ -64,6 +64,9 @@ TEST_F(ExpressionTypeTest, ShapesAreSharedByKeyAsWritten) {
     EXPECT_EQ(Shape("2,2")->GetArrayItemNumber(), 4);
     EXPECT_THAT(Shape("2,2")->GetWeights(), ElementsAre(2, 1));
 
+    EXPECT_THAT(Shape("+2,\t3x")->GetDegrees(), ElementsAre(2, 3));
+    EXPECT_EQ(Shape("+2,\t3x")->GetArrayDegreesAsString(), "+2,\t3x");
+    EXPECT_FALSE(Shape("+-2")->IsArray());
     EXPECT_FALSE(Shape("2,x")->IsArray());
     EXPECT_THAT(Shape("2,x")->GetDegrees(), ElementsAre(2));
     EXPECT_EQ(Shape("65536,65537")->GetArrayItemNumber(), 0);

@@ -20,6 +20,9 @@ std::string WithoutBlanks(std::string text) {
 }  // namespace
 
 std::optional<int> ReadLeadingInteger(std::string_view text) {
+    // As "%d" reads: white space first, then a sign.
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
     int value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) return std::nullopt;
     return value;
