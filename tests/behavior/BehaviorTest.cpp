@@ -134,6 +134,42 @@ TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     TakeBanners();
 }
 
+TEST_F(BehaviorContent, EachKindOfCreationThatTheWorkspaceRefusesIsAssertedOnceAndLeavesNothing) {
+    const ZUVString wrong = "QORBmeWait";
+    // Handles that a caller reuses.
+    const QORIBmLocalVar_var existing = AddVariable("existing", DataType::Double);
+    const std::string untouched = Dump();
+    QORIBmLocalVar_var variable = existing;
+    QORIBmConst_var constant = existing;
+    QORIBmTimer_var timer = existing;
+    QORIBmGroupIO_var group;
+    QORIBmExternalIO_var io;
+    QORIBmMainProcedure_var procedure;
+    QORIBmActivity_var activity;
+    QORIBmExternalBlock_var block;
+    const std::pair<std::function<HRESULT()>, std::function<bool()>> creations[] = {
+        {[&] { return Behavior()->CreateVar("v", DataType::Double, variable, &wrong); }, [&] { return !variable; }},
+        {[&] { return Behavior()->CreateConst("c", DataType::Integer, "3", constant, &wrong); },
+         [&] { return !constant; }},
+        {[&] { return Behavior()->CreateTimer("t", timer, &wrong); }, [&] { return !timer; }},
+        {[&] { return Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group, &wrong); },
+         [&] { return !group; }},
+        {[&] { return Behavior()->CreateIO("io", DataType::Boolean, QORBmIODirection::In, io, &wrong); },
+         [&] { return !io; }},
+        {[&] { return Behavior()->CreateMainProcedure("p", procedure, &wrong, /*append=*/true); },
+         [&] { return !procedure; }},
+        {[&] { return Behavior()->CreateLocalActivity("a", activity, &wrong); }, [&] { return !activity; }},
+        {[&] { return Behavior()->CreateExternalBlock(&wrong, block); }, [&] { return !block; }},
+    };
+    for (const auto& [create, isEmpty] : creations) {
+        EXPECT_EQ(create(), E_FAIL);
+        EXPECT_TRUE(isEmpty());
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_TRUE(TookBanner("Invalid Usage"));
+        EXPECT_EQ(Dump(), untouched);
+    }
+}
+
 TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
     const QORIBmeCoreBehavior_var core = Core();
     const ZUVIContainer_var container = ZUVISpecObject_var(core)->GetFeatContainer();
