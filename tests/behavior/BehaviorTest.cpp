@@ -130,7 +130,7 @@ TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     EXPECT_EQ(Behavior()->CreateIO("io", DataType::Double, QORBmIODirection{4}, io), E_FAIL);
     EXPECT_FALSE(io);
     EXPECT_EQ(Dump(), before);
-    TakeSoftAssertions();
+    EXPECT_EQ(TakeSoftAssertions(), 2);
     TakeBanners();
 }
 
@@ -174,6 +174,7 @@ TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
     const QORIBmeCoreBehavior_var core = Core();
     const ZUVIContainer_var container = ZUVISpecObject_var(core)->GetFeatContainer();
     Session().Transact([&] { Remove(core); });
+    TakeSoftAssertions();  // the workspace misses its behaviour
     QORIBmeCoreDataSet_var dataSet;
     const QORIBmeCoreBehavior_var other = CoreOf(BehaviorOf(Session().CreateProduct("Other")));
     ASSERT_OK(other->GetDataSet(dataSet, /*create=*/true));
@@ -181,7 +182,6 @@ TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
     EXPECT_FALSE(dataSet);
     EXPECT_THAT(container->ListMembers("QORBmeCoreDataSet"), IsEmpty());
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
-    TakeSoftAssertions();
 }
 
 TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
@@ -233,7 +233,7 @@ TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
     listed.RemoveAll();
     EXPECT_EQ(Behavior()->ListMainInstructions(listed), E_UNEXPECTED);
     EXPECT_THAT(listed, IsEmpty());
-    EXPECT_GT(TakeSoftAssertions(), 0);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
     TakeBanners();
 }
 
@@ -286,8 +286,8 @@ TEST_F(BehaviorContent, APastedVariableGoesBesideItsTargetButNeverIntoAnotherDoc
     const std::string untouched = Dump(foreign);
     EXPECT_EQ(QORIBmeCoreBehavior_var(CoreOf(foreign))->PasteVar(copy, PasteMode::Append, nullptr), E_FAIL);
     EXPECT_EQ(Dump(foreign), untouched);
-    TakeSoftAssertions();
-    TakeBanners();
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
 
     EXPECT_OK(Core()->PasteVar(copy, PasteMode::Before, second));
     Objects listed;
