@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 
 #include "core/behavior/QORIBmeCoreBehavior.h"
@@ -168,6 +169,18 @@ TEST_F(BehaviorContent, EachKindOfCreationThatTheWorkspaceRefusesIsAssertedOnceA
         EXPECT_TRUE(TookBanner("Invalid Usage"));
         EXPECT_EQ(Dump(), untouched);
     }
+}
+
+TEST_F(BehaviorContent, AMainProcedureWhoseBodyCannotBeMadeIsAssertedAndLeavesNothing) {
+    // Read once a process, at the first choice of a late type.
+    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeTopSequence;QORBmeWait", 1);
+    const std::string before = Dump();
+    QORIBmMainProcedure_var procedure;
+    EXPECT_EQ(Behavior()->CreateMainProcedure("Task", procedure, nullptr, /*append=*/true), E_FAIL);
+    EXPECT_FALSE(procedure);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Invalid Usage"));
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
