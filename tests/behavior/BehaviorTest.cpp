@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 
 #include "core/behavior/QORIBmeCoreBehavior.h"
@@ -130,14 +131,63 @@ TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {
     EXPECT_EQ(Behavior()->CreateIO("io", DataType::Double, QORBmIODirection{4}, io), E_FAIL);
     EXPECT_FALSE(io);
     EXPECT_EQ(Dump(), before);
-    TakeSoftAssertions();
+    EXPECT_EQ(TakeSoftAssertions(), 2);
     TakeBanners();
+}
+
+TEST_F(BehaviorContent, EachKindOfCreationThatTheWorkspaceRefusesIsAssertedOnceAndLeavesNothing) {
+    const ZUVString wrong = "QORBmeWait";
+    // Handles that a caller reuses.
+    const QORIBmLocalVar_var existing = AddVariable("existing", DataType::Double);
+    const std::string untouched = Dump();
+    QORIBmLocalVar_var variable = existing;
+    QORIBmConst_var constant = existing;
+    QORIBmTimer_var timer = existing;
+    QORIBmGroupIO_var group;
+    QORIBmExternalIO_var io;
+    QORIBmMainProcedure_var procedure;
+    QORIBmActivity_var activity;
+    QORIBmExternalBlock_var block;
+    const std::pair<std::function<HRESULT()>, std::function<bool()>> creations[] = {
+        {[&] { return Behavior()->CreateVar("v", DataType::Double, variable, &wrong); }, [&] { return !variable; }},
+        {[&] { return Behavior()->CreateConst("c", DataType::Integer, "3", constant, &wrong); },
+         [&] { return !constant; }},
+        {[&] { return Behavior()->CreateTimer("t", timer, &wrong); }, [&] { return !timer; }},
+        {[&] { return Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group, &wrong); },
+         [&] { return !group; }},
+        {[&] { return Behavior()->CreateIO("io", DataType::Boolean, QORBmIODirection::In, io, &wrong); },
+         [&] { return !io; }},
+        {[&] { return Behavior()->CreateMainProcedure("p", procedure, &wrong, /*append=*/true); },
+         [&] { return !procedure; }},
+        {[&] { return Behavior()->CreateLocalActivity("a", activity, &wrong); }, [&] { return !activity; }},
+        {[&] { return Behavior()->CreateExternalBlock(&wrong, block); }, [&] { return !block; }},
+    };
+    for (const auto& [create, isEmpty] : creations) {
+        EXPECT_EQ(create(), E_FAIL);
+        EXPECT_TRUE(isEmpty());
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_TRUE(TookBanner("Invalid Usage"));
+        EXPECT_EQ(Dump(), untouched);
+    }
+}
+
+TEST_F(BehaviorContent, AMainProcedureWhoseBodyCannotBeMadeIsAssertedAndLeavesNothing) {
+    // Read once a process, at the first choice of a late type.
+    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeTopSequence;QORBmeWait", 1);
+    const std::string before = Dump();
+    QORIBmMainProcedure_var procedure;
+    EXPECT_EQ(Behavior()->CreateMainProcedure("Task", procedure, nullptr, /*append=*/true), E_FAIL);
+    EXPECT_FALSE(procedure);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Invalid Usage"));
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
     const QORIBmeCoreBehavior_var core = Core();
     const ZUVIContainer_var container = ZUVISpecObject_var(core)->GetFeatContainer();
     Session().Transact([&] { Remove(core); });
+    TakeSoftAssertions();  // the workspace misses its behaviour
     QORIBmeCoreDataSet_var dataSet;
     const QORIBmeCoreBehavior_var other = CoreOf(BehaviorOf(Session().CreateProduct("Other")));
     ASSERT_OK(other->GetDataSet(dataSet, /*create=*/true));
@@ -145,7 +195,6 @@ TEST_F(BehaviorContent, ADataSetThatCannotBeStoredIsNotLeftBehind) {
     EXPECT_FALSE(dataSet);
     EXPECT_THAT(container->ListMembers("QORBmeCoreDataSet"), IsEmpty());
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
-    TakeSoftAssertions();
 }
 
 TEST_F(BehaviorContent, MainProceduresAreListedByTheirExactType) {
@@ -197,7 +246,7 @@ TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
     listed.RemoveAll();
     EXPECT_EQ(Behavior()->ListMainInstructions(listed), E_UNEXPECTED);
     EXPECT_THAT(listed, IsEmpty());
-    EXPECT_GT(TakeSoftAssertions(), 0);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
     TakeBanners();
 }
 
@@ -250,8 +299,8 @@ TEST_F(BehaviorContent, APastedVariableGoesBesideItsTargetButNeverIntoAnotherDoc
     const std::string untouched = Dump(foreign);
     EXPECT_EQ(QORIBmeCoreBehavior_var(CoreOf(foreign))->PasteVar(copy, PasteMode::Append, nullptr), E_FAIL);
     EXPECT_EQ(Dump(foreign), untouched);
-    TakeSoftAssertions();
-    TakeBanners();
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
 
     EXPECT_OK(Core()->PasteVar(copy, PasteMode::Before, second));
     Objects listed;

@@ -9,6 +9,7 @@
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
 #include "interfaces/support/QORBmSwitches.h"
+#include "service/QORBmDumpServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -418,6 +419,14 @@ TEST_F(BehaviorInstance, TellsWhenItsBehaviorHasNoRuntime) {
     EXPECT_EQ(status, "RUNTIME NOT AVAILABLE");
     EXPECT_EQ(Core(Left())->GetBehaviorLinkStatus(), LinkStatus::NoRuntime);
     EXPECT_TRUE(Core(Left())->IsBehaviorLinkValid());
+
+    // Still a valid link, but an error of the cell, which names each occurrence.
+    const auto withoutRuntime = [&](std::string_view path) {
+        return Message("BMError_ChildBehaviorWithoutAvailableRuntime",
+                       {QORBmDumpServices::GetUserIdentificationString(Session().FindOccurrence(path))});
+    };
+    EXPECT_EQ(ProblemOf(Cell()), withoutRuntime("Cell/Left") + "\r" + withoutRuntime("Cell/Right"));
+    EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(Cell()))->CheckErrors(Severity::Warning, nullptr, nullptr), S_FALSE);
 }
 
 TEST_F(BehaviorInstance, IsBrokenOnceItsOccurrenceIsDeletedUntilTheLinkageCheckRemovesIt) {

@@ -3,6 +3,7 @@
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
 #include "core/behavior/QORIBmeCoreIOMapping.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmMappingService.h"
@@ -398,6 +399,10 @@ TEST_F(Mapping, GoesWithItsInstanceUnlessThatIsSwitchedOff) {
     EXPECT_OK(Session().Undo());
     ExpectWired();
     QORBmSwitches::Reset();
+
+    // A removal that closes the document takes nothing along.
+    LifeCycleObject_var(CoreOf(Instance("Left")))->remove(/*closeContext=*/1);
+    EXPECT_THAT(Mappings(), SizeIs(3));
 }
 
 TEST_F(Mapping, LeavesNothingBehindWhenTheSessionCloses) {

@@ -1,4 +1,5 @@
 #include "WorkspaceFixture.h"
+#include "core/behavior/QORIBmeCoreBehavior.h"
 #include "host/base/ZUVError.h"
 #include "host/component/ZUVObject.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
@@ -430,12 +431,18 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
         const ZUVISpecObject_var feature = workspace;
         EXPECT_EQ(QORIBmeCoreEntity_var(feature)->GetLateTypedEntity(), nullptr);
         int entities = 0;
+        QORIBmeCoreBehavior_var core;
         for (const QORIBmeCoreEntity_var child : feature->ListChildren()) {
             if (!child) continue;
             ++entities;
             EXPECT_EQ(child->GetLateTypedEntity(), nullptr);
+            if (!core) core = child;
         }
         EXPECT_GT(entities, 0);
+        // Its behaviour is of a resource that it cannot serve.
+        ASSERT_TRUE(core);
+        EXPECT_EQ(core->GetAssociatedResourceStatus(), QORBmeLinkStatus::NoRuntime);
+        EXPECT_FALSE(core->HasAssociatedResource());
         QORIBmBehavior_var behavior;
         EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_ACCESSDENIED);
         EXPECT_FALSE(workspace->Get3DVisuAnchor());

@@ -85,7 +85,9 @@ HRESULT QOREBmeCoreBehavior::CreateMainProcedure(const ZUVUnicodeString& name, Q
         QOR_ASSERT_AS("hCoreProcedure != NULL_var", core != NULL_var);
         QOR_TRY(core->SetTypeValue(QORBmeProcedureType::Ordinary));
         QORIBmSequence_var body;
-        return core->CreateMainInstruction(body, created);
+        const HRESULT made = core->CreateMainInstruction(body, created);
+        QOR_TRY(made);
+        return made;
     });
 }
 

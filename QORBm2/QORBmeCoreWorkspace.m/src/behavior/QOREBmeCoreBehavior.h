@@ -93,7 +93,7 @@ private:
 
     HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override { return Data().ListDataEntities(own); }
 
-    QORBmeOwnedData Data() const { return {this, Key::BehaviorDataSet}; }
+    QORBmeOwnedData Data() const { return {this, Key::BehaviorDataSet, /*assertsFailedCreation=*/true}; }
     /// The features of the main procedures whose stored type is exactly this one.
     std::vector<ZUVISpecObject_var> MainProceduresOf(QORBmeProcedureType type) const;
     /// Empty when the behaviour is stored in no representation.

@@ -15,6 +15,8 @@ ZUV_FORWARD(QORIBmeCoreInstantiator);
 struct QORBmeOwnedData {
     ZUVBaseUnknown_var owner;
     ZUVSpecAttrKeyDescriptor& dataSetKey;
+    /// A behaviour raises the soft assertion when its workspace fails to create an entity; a procedure does not.
+    bool assertsFailedCreation = false;
 
     /// Empty when there is none yet.
     QORIBmeCoreDataSet_var FindDataSet() const;
@@ -29,7 +31,9 @@ struct QORBmeOwnedData {
                    ZUVHandle<Public>& entity, QORBmeCreatedObjects& created) const {
         QORIBmeCoreDataSet_var dataSet;
         QOR_TRY(EnsureDataSet(dataSet, created));
-        return CreateOwnedEntity({dataSet, list}, kind, options, entity, created);
+        const HRESULT made = CreateOwnedEntity({dataSet, list}, kind, options, entity, created);
+        if (FAILED(made) && assertsFailedCreation) ZUV_SOFT_ASSERTION();
+        return made;
     }
     HRESULT CreateVar(const ZUVUnicodeString& name, QORBmDataType type, QORIBmLocalVar_var& variable,
                       const ZUVString* lateType) const;
