@@ -50,6 +50,8 @@ function(qor_module name)
                        COMMAND ${BISON_EXECUTABLE} -Wall -Wno-precedence -Werror=conflicts-sr -Werror=conflicts-rr
                                --no-lines --header=${stem}.h --output=${stem}.cpp ${grammar}
                        WORKING_DIRECTORY ${generated_dir})
+    # The generated parser counts its errors whether or not the grammar reads the count.
+    set_source_files_properties(${generated_dir}/${stem}.cpp PROPERTIES COMPILE_OPTIONS -Wno-unused-but-set-variable)
     list(APPEND sources ${generated_dir}/${stem}.cpp ${generated_dir}/${stem}.h)
   endforeach()
   foreach(scanner IN LISTS scanners)

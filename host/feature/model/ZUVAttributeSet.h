@@ -47,6 +47,11 @@ class ZUVAttributeSet {
 public:
     using Key = const ZUVISpecAttrKey*;
 
+    ZUVAttributeSet() = default;
+    // A set stays with its feature: nothing would keep a copy's or a moved-from set's places right.
+    ZUVAttributeSet(const ZUVAttributeSet&) = delete;
+    ZUVAttributeSet& operator=(const ZUVAttributeSet&) = delete;
+
     struct Entry {
         Key key;
         ZUVAttrValue value;
