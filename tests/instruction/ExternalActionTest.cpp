@@ -28,6 +28,7 @@ struct Action {
     int argumentCount = 0;
     HRESULT detailsResult = S_OK;
     HRESULT valueReadResult = S_OK;
+    int unreadableArgument = 0;  ///< The index of the run argument whose text cannot be read, from 1.
 };
 
 /// What every run of the type "DeclaringRun" declares.
@@ -68,6 +69,8 @@ class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
         return SetRunArgumentText(name, 2, text);
     }
     HRESULT GetRunArgumentText(const ZUVString& name, int index, ZUVUnicodeString& text) override {
+        const auto declared = std::ranges::find(declaredActions, name, &Action::name);
+        if (declared != declaredActions.end() && declared->unreadableArgument == index) return E_FAIL;
         return QORIBmEntity_var(this)->GetApplicativeValue(name + std::to_string(index), text);
     }
     HRESULT SetRunArgumentText(const ZUVString& name, int index, const ZUVUnicodeString& text) override {
@@ -311,6 +314,20 @@ TEST_F(ExternalActions, TheirUsesCountOnlyWhileTheyAreSupported) {
     EXPECT_OK(wait->GetCondition(condition));
     EXPECT_EQ(condition, "m > 1");
     QORBmSwitches::Reset();
+}
+
+TEST_F(ExternalActions, AnActionThatNamesAnEntityIsAUseWithoutItsOtherExpressionsBeingRead) {
+    const QORIBmLocalVar_var variable = AddVariable("n", DataType::Integer);
+    ASSERT_OK(_load->SetSpawnable(true));
+    SetTexts("P", {"n"});
+    Declare(
+        {{.name = "P", .kind = Kind::ParallelRun, .procedure = _load, .argumentCount = 2, .unreadableArgument = 2}});
+    TakeSoftAssertions();
+
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(variable->ListReferencingEntities(users));
+    EXPECT_THAT(users, testing::ElementsAre(_run));
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
