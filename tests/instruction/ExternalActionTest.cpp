@@ -8,6 +8,7 @@
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
+#include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "search/QORBmTextSearch.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -255,6 +256,13 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
     ASSERT_OK(BodyOf(_load)->CreateActivityRun(_main, back));
     Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
     EXPECT_EQ(ProblemOf(_main), Message("BMError_CyclingProcedures", {"Main -> Load -> Main", "? -> run Main"}));
+
+    // A run that shows no name adds nothing to the chain of instructions, not even the arrow.
+    QORIBmProxy_var proxy;
+    ASSERT_OK(QORIBmEntity_var(_run)->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", proxy));
+    ASSERT_OK(proxy->SetDisplayName(""));
+    EXPECT_EQ(DescriptionOf(_run), "");
+    EXPECT_EQ(ProblemOf(_load), Message("BMError_CyclingProcedures", {"Load -> Main -> Load", "run Main"}));
 
     QORBmObjectSet called;
     EXPECT_OK(_main->VisitInstructions(called, /*skipCommented=*/true, QORBmCallKinds::ActivityRuns));
