@@ -218,6 +218,17 @@ TEST_F(BehaviorInstance, ServicesAreHandedOnlyToTheInstancesOfTheirBehavior) {
     EXPECT_OK(QORIBmeCoreService_var(CoreOf(cycle))->ListServiceInstances());
     EXPECT_THAT(AliasesOf(ServicesOf(Cell())), ElementsAre("Cycle"));
     EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
+
+    // A new service of the gripper is offered at once by both of its instances, each through a view of its own.
+    const QORIBmService_var drop = AddService("Drop");
+    EXPECT_OK(QORIBmeCoreService_var(CoreOf(drop))->ListServiceInstances());
+    for (const QORIBmBehaviorInstance_var& instance : {Left(), Right()}) {
+        EXPECT_THAT(AliasesOf(ServicesOf(instance)), ElementsAre("Grip", "Drop"));
+        QORIBmService_var view;
+        EXPECT_OK(instance->GetServiceInstance(drop, view));
+        EXPECT_NE(view, drop);
+    }
+    EXPECT_NE(ServicesOf(Left())[2], ServicesOf(Right())[2]);
 }
 
 TEST_F(BehaviorInstance, OffersTheServicesOfItsBehavior) {
