@@ -241,6 +241,25 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(description, " : $\"cycle time\"");
 }
 
+TEST_F(Writing, APulseAndATimerControlReportNothingButErrors) {
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    for (const ZUVBaseUnknown_var& instruction : {ZUVBaseUnknown_var(pulse), ZUVBaseUnknown_var(control)}) {
+        const QORIBmeCoreErrors_var errors = CoreOf(instruction);
+        auto severity = Severity::None;
+        ZUVUnicodeString message = "kept";
+        EXPECT_EQ(errors->CheckErrors(Severity::Warning, &severity, &message), S_FALSE);
+        EXPECT_EQ(severity, Severity::None);
+        EXPECT_EQ(message, "kept");
+        EXPECT_OK(errors->CheckErrors(Severity::ErrorOrWarning, &severity, nullptr));
+        EXPECT_EQ(severity, Severity::Error);
+        EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+        EXPECT_TRUE(errors->IsChildCheckSkipped());
+    }
+}
+
 TEST_F(Writing, APulseAndATimerControlShowIconsOfTheirOwn) {
     QORIBmPulse_var pulse;
     QORIBmControlTimer_var control;
