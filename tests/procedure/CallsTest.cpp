@@ -284,27 +284,45 @@ TEST_F(Calls, EachProcedureReportsTheFirstWayBackOfADepthFirstSearchThatFollowsE
     const auto below = [&](std::size_t bound) {
         return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
     };
-    for (int step = 0; step < 120; ++step) {
+    // Each edit is a transaction; an undone one is taken back here too. The index of a toggled call, or -1 for an added
+    // one, which is the last.
+    std::vector<std::ptrdiff_t> edits;
+    for (int step = 0; step < 150; ++step) {
         SCOPED_TRACE(step);
-        if (calls.empty() || below(3) != 0) {
+        const std::size_t choice = below(6);
+        if (!edits.empty() && choice == 0) {
+            ASSERT_OK(Session().Undo());
+            if (edits.back() < 0) {
+                calls.pop_back();
+            } else {
+                Call& call = calls[static_cast<std::size_t>(edits.back())];
+                call.commented = !call.commented;
+            }
+            edits.pop_back();
+        } else if (calls.empty() || choice < 4) {
             const int from = static_cast<int>(below(kProcedures));
             const int to = static_cast<int>(below(kProcedures));
             const QORIBmProcedure_var target = procedures[static_cast<std::size_t>(to)];
-            const QORIBmInstruction_var run =
-                AddRun(BodyOf(procedures[static_cast<std::size_t>(from)]),
-                       procedures[static_cast<std::size_t>(from == to ? (from + 1) % kProcedures : to)],
-                       std::to_string(calls.size()));
-            if (from == to) {
-                // No caller can choose it, as a procedure is not visible from itself; a file from elsewhere might.
-                const ZUVISpecObject_var feature = CoreOf(run);
-                ASSERT_OK(
-                    feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(target))));
-            }
+            QORIBmInstruction_var run;
+            Session().Transact([&] {
+                run = AddRun(BodyOf(procedures[static_cast<std::size_t>(from)]),
+                             procedures[static_cast<std::size_t>(from == to ? (from + 1) % kProcedures : to)],
+                             std::to_string(calls.size()));
+                if (from == to) {
+                    // No caller can choose it, as a procedure is not visible from itself; a file from elsewhere might.
+                    const ZUVISpecObject_var feature = CoreOf(run);
+                    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"),
+                                                     ZUVISpecObject_var(CoreOf(target))));
+                }
+            });
             calls.push_back({from, to, run});
+            edits.push_back(-1);
         } else {
-            Call& call = calls[below(calls.size())];
+            const std::size_t index = below(calls.size());
+            Call& call = calls[index];
             call.commented = !call.commented;
-            ASSERT_OK(call.run->SetCommentStatus(call.commented));
+            Session().Transact([&] { ASSERT_OK(call.run->SetCommentStatus(call.commented)); });
+            edits.push_back(static_cast<std::ptrdiff_t>(index));
         }
         std::vector<int> order(kProcedures);
         for (int index = 0; index < kProcedures; ++index) order[static_cast<std::size_t>(index)] = index;
