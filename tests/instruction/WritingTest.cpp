@@ -197,6 +197,23 @@ TEST_F(Writing, APulseReadsATimeTextAsANumberOnlyWhenItIsANumericLiteral) {
     EXPECT_TRUE(pulse->IsDurationInfinite());
 }
 
+TEST_F(Writing, APulseTimedByAVariableInBothItsTimesIsOneUserAndBothAreRenamed) {
+    QORIBmPulse_var pulse;
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    ASSERT_OK(pulse->SetDelayText("speed"));
+    ASSERT_OK(pulse->SetDurationText("speed * 2"));
+    QORIBmDataEntity_var speed;
+    ASSERT_OK(QORIBmInstruction_var(pulse)->FindDataEntity("speed", speed));
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(speed->ListReferencingEntities(users));
+    EXPECT_THAT(users, testing::ElementsAre(pulse));
+
+    Session().Transact([&] { EXPECT_OK(speed->SetName("rate")); });
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= rate s, Duration= rate * 2 s)");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= speed * 2 s)");
+}
+
 TEST_F(Writing, ATimerControlNeedsATimer) {
     QORIBmControlTimer_var control;
     ASSERT_OK(Body()->CreateControlTimer(control));
