@@ -1,6 +1,7 @@
 // Behaviour instances: their link, their views of IOs and services, and the values that each keeps for itself.
 
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
+#include "core/data/QORIBmeCoreDataEntity.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
@@ -219,12 +220,27 @@ TEST_F(BehaviorInstance, ServicesAreHandedOnlyToTheInstancesOfTheirBehavior) {
     EXPECT_OK(QORIBmeCoreService_var(CoreOf(cycle))->ListServiceInstances());
     EXPECT_THAT(AliasesOf(ServicesOf(Cell())), ElementsAre("Cycle"));
     EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
+
+    // A new service of the gripper is offered at once by both of its instances, each through a view of its own.
+    const QORIBmService_var drop = AddService("Drop");
+    EXPECT_OK(QORIBmeCoreService_var(CoreOf(drop))->ListServiceInstances());
+    for (const QORIBmBehaviorInstance_var& instance : {Left(), Right()}) {
+        EXPECT_THAT(AliasesOf(ServicesOf(instance)), ElementsAre("Grip", "Drop"));
+        QORIBmService_var view;
+        EXPECT_OK(instance->GetServiceInstance(drop, view));
+        EXPECT_NE(view, drop);
+    }
+    EXPECT_NE(ServicesOf(Left())[2], ServicesOf(Right())[2]);
 }
 
 TEST_F(BehaviorInstance, OffersTheServicesOfItsBehavior) {
     QORIBmService_var view;
     ASSERT_OK(Left()->GetServiceInstance(Grip(Gripper()), view));
     EXPECT_EQ(view, Grip(Left()));
+    // A view of a service is a transient entity that is neither checked nor a data entity.
+    const ZUVBaseUnknown_var core = CoreOf(view);
+    EXPECT_TRUE(QORIBmeCoreTransientEntity_var(core) && QORIBmeCoreService_var(core));
+    EXPECT_FALSE(QORIBmeCoreErrors_var(core) || QORIBmeCoreDataEntity_var(core));
 
     for (const QORIBmBehaviorInterface_var& owner : std::vector<QORIBmBehaviorInterface_var>{Gripper(), Left()}) {
         QORIBmService_var definition;

@@ -652,6 +652,7 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
     const Cell emptyFail{E_FAIL, nullptr};
     const std::array<Cell, 5> forBounds{{keptFail, {S_OK, from}, {S_OK, to}, keptFail, keptFail}};
     const std::array<Cell, 5> pulseParts{{emptyFail, {S_OK, delay}, {S_OK, duration}, {S_OK, pulsed}, emptyFail}};
+    const std::array<Cell, 5> timerOnly{{emptyFail, {S_OK, timer}, emptyFail, emptyFail, emptyFail}};
     const struct {
         const char* kind;
         ZUVBaseUnknown_var object;
@@ -665,6 +666,7 @@ TEST_F(Control, EachKindHandsOutItsExpressionsAndTypingConstraintsByIndex) {
         {"for", forLoop, 2, forBounds, forBounds},
         {"case", ordinary, 1, all(values), all(composite)},
         {"pulse", corePulse, 3, pulseParts, pulseParts},
+        {"timer control", CoreOf(control), 1, timerOnly, timerOnly},
     };
     for (const auto& [kind, object, count, expressions, constraints] : kinds) {
         SCOPED_TRACE(kind);

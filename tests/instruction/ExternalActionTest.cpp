@@ -8,6 +8,7 @@
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
+#include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "search/QORBmTextSearch.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -28,6 +29,7 @@ struct Action {
     int argumentCount = 0;
     HRESULT detailsResult = S_OK;
     HRESULT valueReadResult = S_OK;
+    int unreadableArgument = 0;  ///< The index of the run argument whose text cannot be read, from 1.
 };
 
 /// What every run of the type "DeclaringRun" declares.
@@ -68,6 +70,8 @@ class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
         return SetRunArgumentText(name, 2, text);
     }
     HRESULT GetRunArgumentText(const ZUVString& name, int index, ZUVUnicodeString& text) override {
+        const auto declared = std::ranges::find(declaredActions, name, &Action::name);
+        if (declared != declaredActions.end() && declared->unreadableArgument == index) return E_FAIL;
         return QORIBmEntity_var(this)->GetApplicativeValue(name + std::to_string(index), text);
     }
     HRESULT SetRunArgumentText(const ZUVString& name, int index, const ZUVUnicodeString& text) override {
@@ -253,6 +257,13 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
     Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
     EXPECT_EQ(ProblemOf(_main), Message("BMError_CyclingProcedures", {"Main -> Load -> Main", "? -> run Main"}));
 
+    // A run that shows no name adds nothing to the chain of instructions, not even the arrow.
+    QORIBmProxy_var proxy;
+    ASSERT_OK(QORIBmEntity_var(_run)->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", proxy));
+    ASSERT_OK(proxy->SetDisplayName(""));
+    EXPECT_EQ(DescriptionOf(_run), "");
+    EXPECT_EQ(ProblemOf(_load), Message("BMError_CyclingProcedures", {"Load -> Main -> Load", "run Main"}));
+
     QORBmObjectSet called;
     EXPECT_OK(_main->VisitInstructions(called, /*skipCommented=*/true, QORBmCallKinds::ActivityRuns));
     EXPECT_TRUE(called.empty());
@@ -311,6 +322,20 @@ TEST_F(ExternalActions, TheirUsesCountOnlyWhileTheyAreSupported) {
     EXPECT_OK(wait->GetCondition(condition));
     EXPECT_EQ(condition, "m > 1");
     QORBmSwitches::Reset();
+}
+
+TEST_F(ExternalActions, AnActionThatNamesAnEntityIsAUseWithoutItsOtherExpressionsBeingRead) {
+    const QORIBmLocalVar_var variable = AddVariable("n", DataType::Integer);
+    ASSERT_OK(_load->SetSpawnable(true));
+    SetTexts("P", {"n"});
+    Declare(
+        {{.name = "P", .kind = Kind::ParallelRun, .procedure = _load, .argumentCount = 2, .unreadableArgument = 2}});
+    TakeSoftAssertions();
+
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(variable->ListReferencingEntities(users));
+    EXPECT_THAT(users, testing::ElementsAre(_run));
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {

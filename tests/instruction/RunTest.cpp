@@ -1,5 +1,6 @@
 // Runs of activities and parallel runs: their targets, their arguments and their descriptions.
 
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
@@ -8,6 +9,7 @@
 #include "core/workspace/QORIBmeWorkspace.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/link/ZUVILinkableObject.h"
+#include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "interfaces/entity/QORIBmProxy.h"
@@ -262,6 +264,19 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
     EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
     EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
+
+    // What the trigger spawns is followed in the search for cycles. The trigger run shows no name, and adds none.
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(run)->GetProcedure(main));
+    QORIBmActivityRun_var back;
+    ASSERT_OK(BodyOf(_load)->CreateActivityRun(main, back));
+    const std::string mainName = ZUVIAlias_var(main)->GetAlias().Bytes();
+    ZUVUnicodeString message;
+    EXPECT_OK(QORIBmeCoreErrors_var(CoreOf(main))->CheckErrors(Severity::Error, nullptr, &message));
+    EXPECT_EQ(DescriptionOf(run), "");
+    EXPECT_EQ(message.Bytes(),
+              Message("BMError_CyclingProcedures", {mainName + " -> Load -> " + mainName, DescriptionOf(back)}));
+    Remove(back);
     EXPECT_TRUE(QORIBmeCoreInstructionQuery_var(CoreOf(AddRun(activity)))->ListReferencedProcedures().empty());
 
     QORIBmActivityRun_var untargeted;

@@ -1,5 +1,6 @@
 // Calls of the services of behaviour instances, across documents.
 
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreRun.h"
@@ -214,6 +215,32 @@ TEST_F(ServiceCalls, ACallOutsideAnyBehaviourOrScenarioHasNothingToChooseFrom) {
     QORIBmLibraryProcedure_var procedure;
     ASSERT_OK(library->CreateLibraryProcedure("Drill", procedure));
     EXPECT_THAT(CandidatesOf(AddCall(procedure, nullptr)), testing::IsEmpty());
+}
+
+TEST_F(ServiceCalls, ACallOfAServiceClosesNoCycleOfProcedures) {
+    // As a file from elsewhere might hold them: neither procedure may be run from the other's behaviour.
+    const auto runOf = [](const QORIBmProcedure_var& caller, const QORIBmProcedure_var& called, const char* name) {
+        QORIBmActivityRun_var run;
+        ASSERT_OK(BodyOf(caller)->CreateActivityRunDefault(run));
+        ASSERT_OK(QORIBmInstruction_var(run)->SetDisplayName(name));
+        const ZUVISpecObject_var feature = CoreOf(run);
+        ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(called))));
+    };
+    // The runs themselves are in error; the procedures' own checks look for cycles.
+    const auto cycleOf = [](const QORIBmProcedure_var& procedure) {
+        ZUVUnicodeString message;
+        const HRESULT result =
+            QORIBmeCoreErrors_var(CoreOf(procedure))->CheckErrors(Severity::Error, nullptr, &message);
+        EXPECT_EQ(result, OkIf(!message.empty()));
+        return message.Bytes();
+    };
+    AddCall(_cycle, ServiceOf("Arm"));
+    runOf(_move, _cycle, "back");
+    EXPECT_EQ(cycleOf(_cycle), "");
+    EXPECT_EQ(cycleOf(_move), "");
+
+    runOf(_cycle, _move, "out");
+    EXPECT_EQ(cycleOf(_cycle), Message("BMError_CyclingProcedures", {"Cycle -> Move -> Cycle", "out -> back"}));
 }
 
 TEST_F(ServiceCalls, AWalkEntersTheCalledProcedureOnlyOnRequest) {

@@ -197,6 +197,23 @@ TEST_F(Writing, APulseReadsATimeTextAsANumberOnlyWhenItIsANumericLiteral) {
     EXPECT_TRUE(pulse->IsDurationInfinite());
 }
 
+TEST_F(Writing, APulseTimedByAVariableInBothItsTimesIsOneUserAndBothAreRenamed) {
+    QORIBmPulse_var pulse;
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    ASSERT_OK(pulse->SetDelayText("speed"));
+    ASSERT_OK(pulse->SetDurationText("speed * 2"));
+    QORIBmDataEntity_var speed;
+    ASSERT_OK(QORIBmInstruction_var(pulse)->FindDataEntity("speed", speed));
+    ZUVListValZUVBaseUnknown_var users;
+    EXPECT_OK(speed->ListReferencingEntities(users));
+    EXPECT_THAT(users, testing::ElementsAre(pulse));
+
+    Session().Transact([&] { EXPECT_OK(speed->SetName("rate")); });
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= rate s, Duration= rate * 2 s)");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= speed * 2 s)");
+}
+
 TEST_F(Writing, ATimerControlNeedsATimer) {
     QORIBmControlTimer_var control;
     ASSERT_OK(Body()->CreateControlTimer(control));
@@ -239,6 +256,25 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     ZUVUnicodeString description = "stale";
     EXPECT_EQ(QORIBmInstruction_var(control)->GetDescription(description), S_FALSE);
     EXPECT_EQ(description, " : $\"cycle time\"");
+}
+
+TEST_F(Writing, APulseAndATimerControlReportNothingButErrors) {
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    for (const ZUVBaseUnknown_var& instruction : {ZUVBaseUnknown_var(pulse), ZUVBaseUnknown_var(control)}) {
+        const QORIBmeCoreErrors_var errors = CoreOf(instruction);
+        auto severity = Severity::None;
+        ZUVUnicodeString message = "kept";
+        EXPECT_EQ(errors->CheckErrors(Severity::Warning, &severity, &message), S_FALSE);
+        EXPECT_EQ(severity, Severity::None);
+        EXPECT_EQ(message, "kept");
+        EXPECT_OK(errors->CheckErrors(Severity::ErrorOrWarning, &severity, nullptr));
+        EXPECT_EQ(severity, Severity::Error);
+        EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+        EXPECT_TRUE(errors->IsChildCheckSkipped());
+    }
 }
 
 TEST_F(Writing, APulseAndATimerControlShowIconsOfTheirOwn) {

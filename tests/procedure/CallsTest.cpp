@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "ProcedureFixture.h"
@@ -235,6 +237,100 @@ TEST_F(Calls, EachProcedureOfADiamondFindsTheFirstWayBack) {
     EXPECT_EQ(ProblemOf(_p), Cycle("P -> A -> C -> P", "pa -> ac -> cp"));
     EXPECT_EQ(ProblemOf(a), Cycle("A -> C -> P -> A", "ac -> cp -> pa"));
     EXPECT_EQ(ProblemOf(c), Cycle("C -> P -> A -> C", "cp -> pa -> ac"));
+}
+
+TEST_F(Calls, EachProcedureReportsTheFirstWayBackOfADepthFirstSearchThatFollowsEachRunOnce) {
+    // Random calls between a few procedures, edited step by step; after each step some of the procedures, in a random
+    // order, are asked for their cycle, which is worked out here from the runs as they stand.
+    constexpr int kProcedures = 6;
+    std::vector<QORIBmProcedure_var> procedures{_p, _q, _r};
+    for (int added = 3; added < kProcedures; ++added) procedures.push_back(AddProcedure("N" + std::to_string(added)));
+    struct Call {
+        int from;
+        int to;
+        QORIBmInstruction_var run;
+        bool commented = false;
+    };
+    std::vector<Call> calls;
+
+    const auto expected = [&](int top) {
+        std::vector<bool> followed(calls.size());
+        std::vector<std::size_t> path;
+        const std::function<bool(std::size_t)> search = [&](std::size_t call) {
+            if (followed[call]) return false;
+            followed[call] = true;
+            path.push_back(call);
+            if (calls[call].to == top) return true;
+            for (std::size_t next = 0; next < calls.size(); ++next) {
+                if (!calls[next].commented && calls[next].from == calls[call].to && search(next)) return true;
+            }
+            path.pop_back();
+            return false;
+        };
+        bool found = false;
+        for (std::size_t first = 0; first < calls.size() && !found; ++first) {
+            found = !calls[first].commented && calls[first].from == top && search(first);
+        }
+        if (!found) return std::string();
+        std::string names, runs;
+        for (const std::size_t call : path) {
+            names += (names.empty() ? "" : " -> ") + Names(List{procedures[calls[call].from]});
+            runs += (runs.empty() ? "" : " -> ") + std::to_string(call);
+        }
+        return Cycle(names + " -> " + Names(List{procedures[top]}), runs);
+    };
+
+    std::mt19937 random(2024);
+    const auto below = [&](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    // Each edit is a transaction; an undone one is taken back here too. The index of a toggled call, or -1 for an added
+    // one, which is the last.
+    std::vector<std::ptrdiff_t> edits;
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(step);
+        const std::size_t choice = below(6);
+        if (!edits.empty() && choice == 0) {
+            ASSERT_OK(Session().Undo());
+            if (edits.back() < 0) {
+                calls.pop_back();
+            } else {
+                Call& call = calls[static_cast<std::size_t>(edits.back())];
+                call.commented = !call.commented;
+            }
+            edits.pop_back();
+        } else if (calls.empty() || choice < 4) {
+            const int from = static_cast<int>(below(kProcedures));
+            const int to = static_cast<int>(below(kProcedures));
+            const QORIBmProcedure_var target = procedures[static_cast<std::size_t>(to)];
+            QORIBmInstruction_var run;
+            Session().Transact([&] {
+                run = AddRun(BodyOf(procedures[static_cast<std::size_t>(from)]),
+                             procedures[static_cast<std::size_t>(from == to ? (from + 1) % kProcedures : to)],
+                             std::to_string(calls.size()));
+                if (from == to) {
+                    // No caller can choose it, as a procedure is not visible from itself; a file from elsewhere might.
+                    const ZUVISpecObject_var feature = CoreOf(run);
+                    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("RunReference"),
+                                                     ZUVISpecObject_var(CoreOf(target))));
+                }
+            });
+            calls.push_back({from, to, run});
+            edits.push_back(-1);
+        } else {
+            const std::size_t index = below(calls.size());
+            Call& call = calls[index];
+            call.commented = !call.commented;
+            Session().Transact([&] { ASSERT_OK(call.run->SetCommentStatus(call.commented)); });
+            edits.push_back(static_cast<std::ptrdiff_t>(index));
+        }
+        std::vector<int> order(kProcedures);
+        for (int index = 0; index < kProcedures; ++index) order[static_cast<std::size_t>(index)] = index;
+        std::shuffle(order.begin(), order.end(), random);
+        order.resize(1 + below(kProcedures));
+        for (const int asked : order)
+            EXPECT_EQ(ProblemOf(procedures[static_cast<std::size_t>(asked)]), expected(asked));
+    }
 }
 
 TEST_F(Calls, AWalkThatFailsAnswersItsCodeAtEveryCheckUntilTheModelIsRepaired) {

@@ -33,7 +33,7 @@ void QORBmeExpressionFinder::Examine(const ZUVBaseUnknown_var& feature, const QO
     for (int index = 1; index <= count; ++index) {
         QORIBmeCoreExpression_var expression;
         if (FAILED(holder->GetExpression(index, expression)) || !expression) continue;
-        if (RefersToTarget(expression)) OnUse(feature, expression);
+        if (RefersToTarget(expression) && !OnUse(feature, expression)) return;
     }
 }
 
@@ -45,7 +45,8 @@ bool QORBmeExpressionFinder::RefersToTarget(const QORIBmeCoreExpression_var& exp
     return front && CoreOf(*front) == _target.GetImpl();
 }
 
-void QORBmeReferencingEntitiesFinder::OnUse(const ZUVBaseUnknown_var& feature, const QORIBmeCoreExpression_var&) {
+bool QORBmeReferencingEntitiesFinder::OnUse(const ZUVBaseUnknown_var& feature, const QORIBmeCoreExpression_var&) {
     const ZUVBaseUnknown_var front = FrontOf(feature);
     if (front && _entities.Locate(front) == 0) _entities.Append(front);
+    return false;
 }

@@ -22,7 +22,8 @@ public:
 protected:
     ~QORBmeExpressionFinder() = default;
 
-    virtual void OnUse(const ZUVBaseUnknown_var& feature, const QORIBmeCoreExpression_var& expression) = 0;
+    /// Whether the other expressions of the same holder are still to be examined.
+    virtual bool OnUse(const ZUVBaseUnknown_var& feature, const QORIBmeCoreExpression_var& expression) = 0;
 
 private:
     HRESULT ExamineExternalActions(const ZUVBaseUnknown_var& feature);
@@ -33,7 +34,8 @@ private:
     ZUVBaseUnknown_var _target;
 };
 
-/// Appends the front objects of the entities that use the target, unless the list holds them already.
+/// Appends the front objects of the entities that use the target, unless the list holds them already. One use in a
+/// holder of expressions is enough: the others are not read.
 class QORBmeReferencingEntitiesFinder final : public QORBmeExpressionFinder {
 public:
     QORBmeReferencingEntitiesFinder(const ZUVUnicodeString& name, const ZUVBaseUnknown_var& target,
@@ -41,7 +43,7 @@ public:
         : QORBmeExpressionFinder(name, target), _entities(entities) {}
 
 private:
-    void OnUse(const ZUVBaseUnknown_var& feature, const QORIBmeCoreExpression_var& expression) override;
+    bool OnUse(const ZUVBaseUnknown_var& feature, const QORIBmeCoreExpression_var& expression) override;
 
     ZUVListValZUVBaseUnknown_var& _entities;
 };
@@ -55,8 +57,9 @@ public:
         : QORBmeExpressionFinder(name, target), _expressions(expressions) {}
 
 private:
-    void OnUse(const ZUVBaseUnknown_var&, const QORIBmeCoreExpression_var& expression) override {
+    bool OnUse(const ZUVBaseUnknown_var&, const QORIBmeCoreExpression_var& expression) override {
         _expressions.push_back(expression);
+        return true;
     }
 
     std::vector<QORIBmeCoreExpression_var>& _expressions;

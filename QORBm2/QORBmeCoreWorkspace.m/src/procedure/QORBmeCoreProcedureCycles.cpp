@@ -67,10 +67,13 @@ struct QORBmeCoreCyclesArc {
     const Call* call;
 };
 
+/// An object that shows no name adds nothing, not even the arrow.
 void AppendToChain(ZUVUnicodeString& chain, const ZUVIAlias_var& entity) {
     if (!entity) return;
+    const ZUVUnicodeString name = entity->GetAlias();
+    if (name.empty()) return;
     if (!chain.empty()) chain += " -> ";
-    chain += entity->GetAlias();
+    chain += name;
 }
 
 ZUVUnicodeString DescribeCycle(const std::vector<QORBmeCoreCyclesArc>& cycle) {
