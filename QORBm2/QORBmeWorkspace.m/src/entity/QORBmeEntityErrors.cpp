@@ -148,11 +148,17 @@ HRESULT QORBmeEntity::GetErrorState(Severity mask, QORBmeEntity_var& inError, Se
     if (IsCommented()) return S_FALSE;
     const HRESULT own = HasOwnProblem(mask);
     RETURN_IF_FAILED(own);
-    if (own == S_FALSE) return CheckChildErrors(mask, inError, severity, message);
+    if (own == S_FALSE) {
+        const HRESULT below = CheckChildErrors(mask, inError, severity, message);
+        QOR_TRY(below);
+        return below;
+    }
 
     // An error below matters more than a warning here.
     if ((severity || message) && !Includes(_errorSeverity, Severity::AnyError)) {
-        QOR_CHECK(CheckChildErrors(Severity::AnyError, inError, severity, message));
+        const HRESULT below = CheckChildErrors(Severity::AnyError, inError, severity, message);
+        QOR_TRY(below);
+        if (below == S_OK) return S_OK;
     }
     inError = this;
     return ReportProblem(_errorSeverity, severity, message, [this] { return GetErrorCacheMessage(); });
