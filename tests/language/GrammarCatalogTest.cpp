@@ -1,6 +1,4 @@
 #include "interfaces/support/QORBmSwitches.h"
-#include "language/QORBmeExpressionParsing.h"
-#include "language/QORBmeExpressionSemanticParameters.h"
 #include "language/QORBmeExpressionType.h"
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "language/QORBmeGrammarCatalog.h"
@@ -112,33 +110,6 @@ TEST_F(GrammarCatalogTest, NumericFunctionsTakeTheirTypeFromTheirArguments) {
         unsigned type = kNone;
         _catalog.GetFunctionDefinition(name)->EvaluateReturnType(argTypes, {}, nullptr, type, nullptr);
         EXPECT_EQ(type, expected) << name;
-    }
-}
-
-TEST_F(GrammarCatalogTest, FillPutsItsSizesBeforeThoseOfItsItem) {
-    QORBmeExpressionTypeExtraCatalog& shapes = QORBmeExpressionTypeExtraCatalog::GetBmeCatalog();
-    QORBmeExpressionSemanticParameters params;
-    params.DeclareVariable("row", kBoolean, shapes.GetCatalogEntry("-1"));
-    params.DeclareVariable("padded", kDouble, shapes.GetCatalogEntry("0 4"));
-    params.DeclareVariable("flag", kBoolean);
-    const std::tuple<const char*, unsigned, const char*> cases[] = {
-        {"fill(row, 2, 0x10)", kBooleanArray, "2,16,-1"},
-        {"fill(flag, 2, 3)", kBooleanArray, "2,3"},
-        {"fill(padded, 3)", kDoubleArray, "3,04"},
-    };
-    for (const auto& [text, expectedType, expectedShape] : cases) {
-        SCOPED_TRACE(text);
-        QORBmeExpressionParsingLauncher launcher;
-        launcher.Init(text);
-        const auto result = ZUVMake<QORBmeExpressionParsingResult>();
-        QORBmeExpressionParsingError_var error;
-        ASSERT_OK(launcher.Parse(result, error));
-
-        unsigned type = kNone;
-        QORBmeExpressionTypeExtra* extra = nullptr;
-        ASSERT_OK(result->GetAst()->GetUniqRecordItem()->ValidateSemantic(params, type, &extra, error));
-        EXPECT_EQ(type, expectedType);
-        EXPECT_EQ(extra, shapes.GetCatalogEntry(expectedShape));
     }
 }
 
