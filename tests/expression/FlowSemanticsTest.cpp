@@ -306,6 +306,17 @@ TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
     EXPECT_EQ(_extra, Shape("2,-1,4"));
 }
 
+TEST_F(FlowSemantics, FillPutsItsSizesBeforeThoseOfItsItemAsItsKeyWritesThem) {
+    _params.DeclareVariable("row", kBoolean, Shape("-1"));
+    _params.DeclareVariable("padded", kDouble, Shape("0 4"));
+    const std::pair<const char*, const char*> cases[] = {{"fill(row, 2, 0x10)", "2,16,-1"},
+                                                         {"fill(padded, 3)", "3,04"}};
+    for (const auto& [text, shape] : cases) {
+        ASSERT_OK(Validate(Parse(text))) << text;
+        EXPECT_EQ(_extra, Shape(shape)) << text;
+    }
+}
+
 using SolvedNames = ModelFixture;
 
 TEST_F(SolvedNames, DataEntitiesLendTheirItemTypeAndShapeButNoModelicaKey) {

@@ -1,6 +1,4 @@
 #include "interfaces/support/QORBmSwitches.h"
-#include "language/QORBmeExpressionParsing.h"
-#include "language/QORBmeExpressionSemanticParameters.h"
 #include "language/QORBmeExpressionType.h"
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "language/QORBmeGrammarCatalog.h"
@@ -113,23 +111,6 @@ TEST_F(GrammarCatalogTest, NumericFunctionsTakeTheirTypeFromTheirArguments) {
         _catalog.GetFunctionDefinition(name)->EvaluateReturnType(argTypes, {}, nullptr, type, nullptr);
         EXPECT_EQ(type, expected) << name;
     }
-}
-
-TEST_F(GrammarCatalogTest, FillPutsItsSizesBeforeThoseOfItsItem) {
-    QORBmeExpressionTypeExtraCatalog& shapes = QORBmeExpressionTypeExtraCatalog::GetBmeCatalog();
-    QORBmeExpressionSemanticParameters params;
-    params.DeclareVariable("row", kBoolean, shapes.GetCatalogEntry("-1"));
-    QORBmeExpressionParsingLauncher launcher;
-    launcher.Init("fill(row, 2, 0x10)");
-    const auto result = ZUVMake<QORBmeExpressionParsingResult>();
-    QORBmeExpressionParsingError_var error;
-    ASSERT_OK(launcher.Parse(result, error));
-
-    unsigned type = kNone;
-    QORBmeExpressionTypeExtra* extra = nullptr;
-    ASSERT_OK(result->GetAst()->GetUniqRecordItem()->ValidateSemantic(params, type, &extra, error));
-    EXPECT_EQ(type, kBooleanArray);
-    EXPECT_EQ(extra, shapes.GetCatalogEntry("2,16,-1"));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ public:
     /// Null when there is none.
     const QORBmeAstNodeAccessor* GetAccessor() const { return _accessor; }
 
-    /// Gives the node a type, so that its name needs no declaration.
-    void SetFakeVariableDefinition(unsigned type);
+    /// Gives the node a type, so that its name needs no declaration. Always S_OK.
+    HRESULT SetFakeVariableDefinition(unsigned type);
     const QORBmeVariableDefinition* GetFakeNodeDefinition() const override { return _fakeDefinition.get(); }
 
     /// The name as it was written.

@@ -32,8 +32,9 @@ void QORBmeAstNodeVariable::SetAccessor(QORBmeAstNodeAccessor& accessor) {
     AddChild(accessor);
 }
 
-void QORBmeAstNodeVariable::SetFakeVariableDefinition(unsigned type) {
+HRESULT QORBmeAstNodeVariable::SetFakeVariableDefinition(unsigned type) {
     _fakeDefinition = std::make_unique<QORBmeVariableDefinition>(QORBmeVariableDefinition{.type = type});
+    return S_OK;
 }
 
 int QORBmeAstNodeVariable::CountIndexes() const { return _indexes ? _indexes->GetItemCount() : 0; }
