@@ -842,17 +842,28 @@ TEST_F(Control, EachKindReportsItsProblemAtItsOwnSeverityOnly) {
     const QORIBmFor_var forLoop = AddFor("i");
     ASSERT_OK(forLoop->SetFrom(""));
     QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 0);
+    const QORIBmTest_var test = AddTest("");
     const struct {
         ZUVBaseUnknown_var instruction;
         Severity level;
+        bool leaf;
     } kinds[] = {
-        {assignment, Severity::Error},       {condition, Severity::Error},   {AddLoop(""), Severity::Error},
-        {AddBreak(Body()), Severity::Error}, {control, Severity::Error},     {custom, Severity::Warning},
-        {forLoop, Severity::Error},          {AddTest(""), Severity::Error}, {jump, Severity::Error},
+        {assignment, Severity::Error, true},
+        {condition, Severity::Error, false},
+        {AddLoop(""), Severity::Error, false},
+        {AddBreak(Body()), Severity::Error, true},
+        {control, Severity::Error, true},
+        {custom, Severity::Warning, true},
+        {forLoop, Severity::Error, false},
+        {test, Severity::Error, false},
+        {AddCase(test, ""), Severity::Error, false},
+        {jump, Severity::Error, true},
     };
-    for (const auto& [instruction, level] : kinds) {
+    for (const auto& [instruction, level, leaf] : kinds) {
         SCOPED_TRACE(DescriptionOf(instruction));
         const QORIBmeCoreErrors_var errors = CoreOf(instruction);
+        EXPECT_EQ(errors->IsChildCheckSkipped(), leaf);
+        EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
         for (const Severity mask : {Severity::Error, Severity::Warning}) {
             auto found = Severity::None;
             EXPECT_EQ(errors->CheckErrors(mask, &found, nullptr), OkIf(mask == level));
