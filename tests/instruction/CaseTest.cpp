@@ -1,6 +1,7 @@
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/instruction/QORIBmeCoreCase.h"
+#include "core/instruction/QORIBmeCoreTest.h"
 #include "instruction/ControlFixture.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -32,7 +33,12 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     EXPECT_EQ(count, 0);
     EXPECT_FALSE(hasDefault);
     EXPECT_EQ(Order(test), "");
-    QORIBmCase_var added = AddCase(test, "1");
+    QORIBmCase_var added;
+    const std::string empty = Dump();
+    EXPECT_EQ(test->InsertCase(added, "1", 1), E_FAIL);
+    EXPECT_TRUE(TookBanner("Out of range"));
+    EXPECT_EQ(Dump(), empty);
+    added = AddCase(test, "1");
     EXPECT_OK(test->InsertDefaultCase(added, /*create=*/false));
     EXPECT_FALSE(added);
     const QORIBmCase_var defaultCase = AddDefaultCase(test);
@@ -151,6 +157,18 @@ TEST_F(Cases, ACaseShowsTheMembersOfItsBodyAndTheDefaultCaseIsNeverInError) {
     ZUVListValZUVBaseUnknown_var members;
     EXPECT_OK(QORIBmeCoreCase_var(CoreOf(values))->GetSubInstructions(members, IID_QORIBmInstruction, false));
     EXPECT_THAT(members, ElementsAre(wait));
+
+    // The core answers S_OK for empty texts too.
+    const QORIBmeCoreCase_var core = CoreOf(values);
+    ASSERT_OK(core->SetCondition(""));
+    ZUVUnicodeString text = "stale";
+    EXPECT_OK(core->GetCondition(text));
+    EXPECT_EQ(text, "");
+    const QORIBmeCoreTest_var coreTest = CoreOf(test);
+    ASSERT_OK(coreTest->SetTestExpression(""));
+    text = "stale";
+    EXPECT_OK(coreTest->GetTestExpression(text));
+    EXPECT_EQ(text, "");
 
     // What is written into the default case's condition is kept, but never read as an expression.
     const QORIBmeCoreCase_var defaultCase = CoreOf(AddDefaultCase(test));

@@ -560,6 +560,41 @@ TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {
     ZUVListValZUVBaseUnknown_var users;
     EXPECT_OK(core->ListReferencingEntities(users));
     EXPECT_THAT(users, ElementsAre(user));
+
+    // Outputs that it has nothing for are left alone.
+    ZUVList<int> dimensions{7};
+    ZUVUnicodeString text = "kept";
+    QORIBmeCoreExpression_var initial;
+    EXPECT_EQ(core->GetArrayDimensions(dimensions), S_FALSE);
+    EXPECT_EQ(core->GetArrayIndexBases(dimensions), S_FALSE);
+    EXPECT_THAT(dimensions, ElementsAre(7));
+    EXPECT_EQ(core->GetDataDefinition(text), S_FALSE);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(core->GetInitExpression(initial), E_NOTIMPL);
+    EXPECT_OK(core->UnsetDataDefinition());
+    EXPECT_FALSE(core->GetArrayTypeInfo() || core->GetDataDefinitionEntry() || core->IsConformantArray());
+    EXPECT_EQ(core->GetInitDataTypeDelegationCount(), 0);
+    EXPECT_FALSE(core->HasInitDataTypeDelegation(DataType::Integer));
+
+    // Its name is written quoted when it must be; an empty one is a name too, but the loop has none then.
+    const QORIBmeCoreFor_var coreLoop = CoreOf(loop);
+    ASSERT_OK(core->SetName("the index", /*reroute=*/false));
+    EXPECT_OK(core->GetExpressionName(text));
+    EXPECT_EQ(text, "$\"the index\"");
+    ASSERT_OK(core->SetName("", /*reroute=*/false));
+    EXPECT_OK(core->GetName(text));
+    EXPECT_EQ(coreLoop->GetIndexName(text), S_FALSE);
+
+    // A loop whose index is gone.
+    Remove(CoreOf(index));
+    index = nullptr;
+    EXPECT_EQ(coreLoop->GetIndex(index), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    text = "stale";
+    EXPECT_EQ(coreLoop->GetIndexName(text), E_UNEXPECTED);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(coreLoop->SetIndexName("j"), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
 TEST_F(Control, RenamingAnIndexRewritesItsUsesButNotThoseOfAnInnerNamesake) {
@@ -729,6 +764,13 @@ TEST_F(Control, ABreakNeedsALoopOrATestAroundIt) {
     EXPECT_EQ(ProblemOf(leave), Message("BMError_RedeclarationLabel", {"twice"}));
     ASSERT_OK(QORIBmInstruction_var(condition)->MoveTo(Body(), kAppend));
     EXPECT_EQ(ProblemOf(leave), Message("BMError_WrongBreakPlace"));
+
+    // The search ends at the top of the procedure, even when a loop holds the run that calls it.
+    const QORIBmProcedure_var called = AddProcedure("Called");
+    const QORIBmBreak_var inCalled = AddBreak(BodyOf(called));
+    QORIBmActivityRun_var run;
+    ASSERT_OK(QORIBmSequence_var(AddLoop("true"))->CreateActivityRun(called, run));
+    EXPECT_EQ(ProblemOf(inCalled), Message("BMError_WrongBreakPlace"));
 }
 
 TEST_F(Control, ACustomInstructionWarnsOfALongDescriptionAfterItsLabel) {
@@ -754,6 +796,37 @@ TEST_F(Control, ACustomInstructionWarnsOfALongDescriptionAfterItsLabel) {
     QORIBmInstruction_var(custom)->RenameLabel("twice", false);
     QORIBmInstruction_var(AddWait("true"))->RenameLabel("twice", false);
     EXPECT_EQ(ProblemOf(custom), Message("BMError_RedeclarationLabel", {"twice"}));
+
+    // The length alone is looked at when only warnings are asked for; without a display name it is the kind's text.
+    QORIBmCustom_var plain;
+    ASSERT_OK(Body()->CreateCustom(plain));
+    const QORIBmeCoreErrors_var errors = CoreOf(custom);
+    const QORIBmeCoreErrors_var plainErrors = CoreOf(plain);
+    const struct {
+        QORIBmeCoreErrors_var errors;
+        int limit;
+        Severity mask;
+        HRESULT answer;
+        Severity level;
+        std::string message;
+    } rows[] = {
+        {errors, 0, Severity::Warning, S_OK, Severity::Warning,
+         Message("BMError_InstructionWithSignificantName", {"1", "0"})},
+        {errors, 1, Severity::Warning, S_FALSE, Severity::None, ""},
+        {plainErrors, 5, Severity::Warning, S_OK, Severity::Warning,
+         Message("BMError_InstructionWithSignificantName", {"6", "5"})},
+        {plainErrors, 6, Severity::ErrorOrWarning, S_FALSE, Severity::None, ""},
+        {plainErrors, 0, Severity::Error, S_FALSE, Severity::None, ""},
+    };
+    for (const auto& [checked, limit, mask, answer, level, message] : rows) {
+        SCOPED_TRACE(limit);
+        QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, limit);
+        auto found = Severity::None;
+        ZUVUnicodeString text;
+        EXPECT_EQ(checked->CheckErrors(mask, &found, &text), answer);
+        EXPECT_EQ(found, level);
+        EXPECT_EQ(text, message);
+    }
 }
 
 TEST_F(Control, EachKindReportsItsProblemAtItsOwnSeverityOnly) {
@@ -764,24 +837,77 @@ TEST_F(Control, EachKindReportsItsProblemAtItsOwnSeverityOnly) {
     ASSERT_OK(Body()->CreateAssignementDefault(assignment));
     ASSERT_OK(Body()->CreateConditionDefault(condition));
     ASSERT_OK(Body()->CreateControlTimer(control));
+    QORIBmGoto_var jump;
     ASSERT_OK(Body()->CreateCustom(custom));
+    ASSERT_OK(Body()->CreateGoto(jump));
     ASSERT_OK(custom->SetDisplayName("Weld"));
+    const QORIBmFor_var forLoop = AddFor("i");
+    ASSERT_OK(forLoop->SetFrom(""));
     QORBmSwitches::Set(QORBmSwitch::CustomInstructionWarningLimit, 0);
+    const QORIBmTest_var test = AddTest("");
     const struct {
         ZUVBaseUnknown_var instruction;
         Severity level;
+        bool leaf;
     } kinds[] = {
-        {assignment, Severity::Error},       {condition, Severity::Error}, {AddLoop(""), Severity::Error},
-        {AddBreak(Body()), Severity::Error}, {control, Severity::Error},   {custom, Severity::Warning},
+        {assignment, Severity::Error, true},
+        {condition, Severity::Error, false},
+        {AddLoop(""), Severity::Error, false},
+        {AddBreak(Body()), Severity::Error, true},
+        {control, Severity::Error, true},
+        {custom, Severity::Warning, true},
+        {forLoop, Severity::Error, false},
+        {test, Severity::Error, false},
+        {AddCase(test, ""), Severity::Error, false},
+        {jump, Severity::Error, true},
     };
-    for (const auto& [instruction, level] : kinds) {
+    for (const auto& [instruction, level, leaf] : kinds) {
         SCOPED_TRACE(DescriptionOf(instruction));
         const QORIBmeCoreErrors_var errors = CoreOf(instruction);
+        EXPECT_EQ(errors->IsChildCheckSkipped(), leaf);
+        EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
         for (const Severity mask : {Severity::Error, Severity::Warning}) {
             auto found = Severity::None;
             EXPECT_EQ(errors->CheckErrors(mask, &found, nullptr), OkIf(mask == level));
             EXPECT_EQ(found, mask == level ? level : Severity::None);
         }
+    }
+}
+
+TEST_F(Control, ALabelDeclaredTwiceIsReportedOnlyOnceTheKindsOwnCheckFindsNothing) {
+    QORIBmAssignement_var assignment;
+    QORIBmCondition_var condition;
+    QORIBmGoto_var jump;
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    ASSERT_OK(Body()->CreateConditionDefault(condition));
+    ASSERT_OK(Body()->CreateGoto(jump));
+    const QORIBmLoop_var loop = AddLoop("");
+    const QORIBmFor_var forLoop = AddFor("i");
+    ASSERT_OK(forLoop->SetFrom(""));
+    const QORIBmTest_var test = AddTest("");
+    ASSERT_OK(QORIBmInstruction_var(AddWait("true"))->RenameLabel("twice", false));
+    const struct {
+        QORIBmInstruction_var instruction;
+        std::string ownProblem;
+        std::function<HRESULT()> mend;
+    } kinds[] = {
+        {assignment, Message("BMError_UndefinedVariableExpression"),
+         [&] {
+             EXPECT_OK(assignment->SetVariable("count"));
+             return assignment->SetValue("1");
+         }},
+        {condition, Message("BMError_UndefinedBooleanExpression"), [&] { return condition->SetCondition("true"); }},
+        {loop, Message("BMError_UndefinedBooleanExpression"), [&] { return loop->SetCondition("true"); }},
+        {forLoop, Message("BMError_UndefinedBooleanExpression"), [&] { return forLoop->SetFrom("1"); }},
+        {test, Message("BMError_UndefinedTestExpression"), [&] { return test->SetTestExpression("count"); }},
+        {jump, Message("BMError_LabelNotDefined"), [&] { return jump->SetTargetLabel("twice"); }},
+    };
+    for (const auto& [instruction, ownProblem, mend] : kinds) {
+        SCOPED_TRACE(ownProblem);
+        ASSERT_OK(instruction->RenameLabel("twice", false));
+        EXPECT_EQ(ProblemOf(instruction), ownProblem);
+        ASSERT_OK(mend());
+        EXPECT_EQ(ProblemOf(instruction), Message("BMError_RedeclarationLabel", {"twice"}));
     }
 }
 
@@ -804,6 +930,7 @@ TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
     const QORIBmWait_var wait = AddWait("true", then);
     EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait, otherwise));
     EXPECT_THAT(navigated(IID_QORIBmWait, false), ElementsAre());
+    EXPECT_THAT(navigated(IID_QORIBmSequence, false), ElementsAre(then, otherwise));
     ZUVListValZUVBaseUnknown_var appended{condition};
     EXPECT_OK(core->GetSubInstructions(appended, IID_QORIBmWait, true));
     EXPECT_THAT(appended, ElementsAre(condition, wait));

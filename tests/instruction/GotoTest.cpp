@@ -55,6 +55,64 @@ TEST_F(Goto, SeesTheActiveMembersOfTheSequencesAroundItInnermostFirst) {
     EXPECT_EQ(ProblemOf(AddGoto("")), Message("BMError_LabelNotDefined"));
 }
 
+TEST_F(Goto, OfTwoBearersOfALabelInOneSequenceTheFirstListedIsTheTargetAfterEveryMoveAndItsUndo) {
+    const QORIBmGoto_var jump = AddGoto("twice");
+    const QORIBmInstruction_var first = Labelled("twice", AddWait("a"));
+    const QORIBmInstruction_var second = Labelled("twice", AddWait("b"));
+    EXPECT_EQ(TargetOf(jump), first);
+    ASSERT_OK(second->MoveInSequence(QORBmFirst));
+    EXPECT_EQ(TargetOf(jump), second);
+    Session().Transact([&] { EXPECT_OK(first->MoveInSequence(QORBmFirst)); });
+    EXPECT_EQ(TargetOf(jump), first);
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(TargetOf(jump), second);
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(TargetOf(jump), first);
+}
+
+TEST_F(Goto, SeesNeitherASiblingBranchNorAnotherProcedure) {
+    const QORIBmParallelism_var parallelism = AddParallelism();
+    Labelled("fork", parallelism);
+    Labelled("left", AddWait("true", AddBranch(parallelism)));
+    const QORIBmGoto_var right = AddGoto("fork", AddBranch(parallelism));
+    EXPECT_EQ(ProblemOf(right), "");
+    ASSERT_OK(right->SetTargetLabel("left"));
+    EXPECT_EQ(ProblemOf(right), Message("BMError_LabelNotVisibled", {"left"}));
+
+    // A sub-procedure and a procedure of its own each have their own labels.
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(Body())->GetProcedure(main));
+    QORIBmProcedure_var sub;
+    ASSERT_OK(main->CreateSubProcedure("Sub", sub));
+    const QORIBmGoto_var below = AddGoto("fork", BodyOf(sub));
+    const QORIBmGoto_var elsewhere = AddGoto("fork", BodyOf(AddProcedure("Other")));
+    for (const QORIBmGoto_var& jump : {below, elsewhere}) {
+        EXPECT_EQ(ProblemOf(jump), Message("BMError_LabelNotVisibled", {"fork"}));
+        bool visible = true;
+        EXPECT_OK(jump->IsVisibleTarget(parallelism, visible));
+        EXPECT_FALSE(visible);
+        EXPECT_EQ(jump->SetTarget(parallelism), E_FAIL);
+    }
+    const QORIBmInstruction_var local = Labelled("fork", AddWait("true", BodyOf(sub)));
+    EXPECT_EQ(ProblemOf(below), "");
+    EXPECT_EQ(TargetOf(below), local);
+    EXPECT_EQ(ProblemOf(elsewhere), Message("BMError_LabelNotVisibled", {"fork"}));
+
+    // A goto that bears a label sees itself; a commented bearer is no target.
+    Labelled("self", below);
+    bool visible = false;
+    EXPECT_OK(below->IsVisibleTarget(below, visible));
+    EXPECT_TRUE(visible);
+    ASSERT_OK(local->SetCommentStatus(true));
+    EXPECT_OK(below->IsVisibleTarget(local, visible));
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(below->IsVisibleTarget(nullptr, visible), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    ZUVUnicodeString label = "stale";
+    EXPECT_EQ(AddGoto("")->GetTargetLabel(label), S_FALSE);
+    EXPECT_EQ(label, "");
+}
+
 TEST_F(Goto, TakesOnlyAVisibleTargetAndFollowsItsRenaming) {
     const QORIBmGoto_var jump = AddGoto("");
     QORIBmInstruction_var visible = Labelled("start", AddWait("true"));

@@ -417,6 +417,20 @@ TEST_F(Writing, AnAssignmentKeepsItsVariableTextInTheFormOfTheSwitch) {
     EXPECT_FALSE(feature->IsSet(name));
     EXPECT_OK(core->GetVariableName(text));
     EXPECT_EQ(text, "t");
+    EXPECT_EQ(core->GetVariableEntity(entity), S_FALSE) << "no t in scope";
+
+    // A variable part that does not parse, or is no variable, leaves the name as it was.
+    for (const char* unnamed : {"t[", "1"}) {
+        EXPECT_OK(core->SetVariable(unnamed));
+        text = "kept";
+        EXPECT_OK(core->GetVariableName(text));
+        EXPECT_EQ(text, "kept");
+        EXPECT_EQ(core->GetVariableEntity(entity), S_FALSE);
+    }
+    EXPECT_EQ(core->SetVariableEntity(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(feature->GetString(variable), "1");
+    EXPECT_OK(core->SetVariable("t[2]"));
 
     // As a file from elsewhere might hold both.
     ASSERT_OK(feature->SetString(name, "x"));
