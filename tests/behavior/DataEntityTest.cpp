@@ -102,7 +102,9 @@ TEST_F(DataEntities, APositionIsForVariablesConstantsAndParametersOnly) {
         for (const auto& [entity, allowed, delegation] : kinds) {
             EXPECT_EQ(entity->IsDataTypeAllowed(DataType::Position), allowed && switchedOn) << entity->IsA();
             EXPECT_TRUE(entity->IsDataTypeAllowed(DataType::String)) << entity->IsA();
-            if (switchedOn) EXPECT_EQ(entity->AddInitDataTypeDelegation(DataType::Integer, true), delegation);
+            if (switchedOn) {
+                EXPECT_EQ(entity->AddInitDataTypeDelegation(DataType::Integer, true), delegation);
+            }
         }
     }
     EXPECT_EQ(TakeSoftAssertions(), 0);
