@@ -5,6 +5,7 @@
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/entity/QORIBmeCoreNaming.h"
 #include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -86,21 +87,33 @@ TEST_F(DataEntities, PositionsAndDelegationNeedTheSwitchAndTimersStayDouble) {
 TEST_F(DataEntities, APositionIsForVariablesConstantsAndParametersOnly) {
     QORIBmGroupIO_var group;
     ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
-    const std::pair<QORIBmeCoreDataEntity_var, bool> kinds[] = {
-        {CoreOf(AddVariable("v", DataType::Double)), true},
-        {CoreOf(AddConstant(DataType::Double, "1")), true},
-        {CoreOf(AddParameter(AddProcedure("P"), "p", DataType::Double, QORBmIODirection::In)), true},
-        {CoreOf(AddIO("io", DataType::Double, QORBmIODirection::In)), false},
-        {CoreOf(AddTimer()), false},
-        {CoreOf(group), false},
+    const QORIBmIO_var parameter = AddParameter(AddProcedure("P"), "p", DataType::Double, QORBmIODirection::In);
+    // Only variables and constants delegate their initial value.
+    const std::tuple<QORIBmeCoreDataEntity_var, bool, HRESULT> kinds[] = {
+        {CoreOf(AddVariable("v", DataType::Double)), true, S_OK},
+        {CoreOf(AddConstant(DataType::Double, "1")), true, S_OK},
+        {CoreOf(parameter), true, E_ACCESSDENIED},
+        {CoreOf(AddIO("io", DataType::Double, QORBmIODirection::In)), false, E_ACCESSDENIED},
+        {CoreOf(AddTimer()), false, E_ACCESSDENIED},
+        {CoreOf(group), false, E_ACCESSDENIED},
     };
     for (const bool switchedOn : {true, false}) {
         QORBmSwitches::Set(QORBmSwitch::PositionVariables, switchedOn);
-        for (const auto& [entity, allowed] : kinds) {
+        for (const auto& [entity, allowed, delegation] : kinds) {
             EXPECT_EQ(entity->IsDataTypeAllowed(DataType::Position), allowed && switchedOn) << entity->IsA();
             EXPECT_TRUE(entity->IsDataTypeAllowed(DataType::String)) << entity->IsA();
+            if (switchedOn) {
+                EXPECT_EQ(entity->AddInitDataTypeDelegation(DataType::Integer, true), delegation);
+            }
         }
     }
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+
+    // A parameter whose IO type cannot be read is none.
+    QORBmSwitches::Set(QORBmSwitch::PositionVariables, 1);
+    const ZUVISpecAttrAccess_var feature = CoreOf(parameter);
+    ASSERT_OK(feature->SetInteger(feature->GetAttrKey("Type"), 7));
+    EXPECT_FALSE(parameter->IsDataTypeAllowed(DataType::Position));
 }
 
 TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
@@ -136,6 +149,41 @@ TEST_F(DataEntities, ADelegatedTypeClearsTheValueAndRefusesANewOne) {
     EXPECT_EQ(delegated, DataType::Position);
     EXPECT_EQ(constant->GetInitDataTypeDelegation(2, delegated), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(DataEntities, DelegationsKeepTheirOrderAsStoredCodesAndATypeBecomingDelegatedClearsTheDefaultValue) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Integer);
+    ASSERT_OK(variable->SetDefaultValue("1"));
+    for (const DataType type : {DataType::Double, DataType::Position, DataType::Number, DataType::Boolean}) {
+        ASSERT_OK(variable->AddInitDataTypeDelegation(type, true));
+    }
+    const ZUVISpecAttrAccess_var feature = CoreOf(variable);
+    const ZUVISpecAttrKey* const key = feature->GetAttrKey("InitDataTypeDelegation");
+    EXPECT_THAT(feature->GetIntegers(key), ElementsAre(2, 6, 5, 0));
+    ASSERT_OK(variable->AddInitDataTypeDelegation(DataType::Position, false));
+    EXPECT_THAT(feature->GetIntegers(key), ElementsAre(2, 5, 0));
+    DataType delegated{};
+    EXPECT_OK(variable->GetInitDataTypeDelegation(2, delegated));
+    EXPECT_EQ(delegated, DataType::Number);
+    EXPECT_EQ(variable->GetInitDataTypeDelegation(0, delegated), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    // Delegating other types left the default value; taking one of them as the type clears it.
+    ZUVUnicodeString text;
+    EXPECT_OK(variable->GetDefaultValue(text));
+    EXPECT_OK(variable->SetDataType(DataType::Number));
+    EXPECT_EQ(variable->GetDefaultValue(text), S_FALSE);
+    EXPECT_EQ(variable->SetDefaultValue("2"), E_ACCESSDENIED);
+    EXPECT_OK(variable->UnsetDefaultValue());
+    EXPECT_EQ(ProblemOf(variable), "");
+
+    // Its only typing constraint is its default value, whatever the index.
+    const QORIBmeCoreTypingConstraints_var constraints = CoreOf(variable);
+    QORIBmeCoreExpression_var first, other;
+    EXPECT_OK(constraints->GetTypingConstraint(1, first));
+    EXPECT_OK(constraints->GetTypingConstraint(5, other));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(first, other);
 }
 
 TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
@@ -274,9 +322,11 @@ TEST_F(DataEntities, RenamingRewritesTheUsesButNotThoseOfAHidingLocal) {
     EXPECT_OK(variable->SetName("done"));
     EXPECT_EQ(ConditionOf(user), "done");
 
-    // Without re-routing the uses keep the old name; the naming interface does not even make the name unique.
+    // Without re-routing the uses keep the old name, though the name is still made unique; the naming interface
+    // does not even do that.
     const QORIBmeCoreDataEntity_var core = CoreOf(variable);
-    EXPECT_OK(core->SetName("idle", /*reroute=*/false));
+    EXPECT_OK(core->SetName("all set", /*reroute=*/false));
+    EXPECT_EQ(QORIBmeCoreNaming_var(core)->GetName(), "all set1");
     EXPECT_EQ(ConditionOf(user), "done");
     EXPECT_OK(QORIBmeCoreNaming_var(core)->SetName("all set"));
     EXPECT_EQ(QORIBmeCoreNaming_var(core)->GetName(), "all set");

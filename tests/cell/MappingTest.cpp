@@ -222,6 +222,14 @@ TEST_F(Mapping, ToAnItemIsBrokenWhileTheArrayIsTooShort) {
     EXPECT_EQ(ProblemOf(mapping), "");
 }
 
+TEST_F(Mapping, AnEndThatWasUnsetIsBroken) {
+    const QORIBmExternalIOMapping_var mapping = Map(IO("Start"), IO("Left.Close"));
+    ASSERT_OK(mapping->UnsetTo());
+    EXPECT_EQ(Core(mapping)->GetToLinkStatus(), EndStatus::Broken);
+    EXPECT_EQ(Core(mapping)->GetFromLinkStatus(), EndStatus::Connected);
+    EXPECT_EQ(ProblemOf(mapping), Text("DiconnectedBroken"));
+}
+
 TEST_F(Mapping, MakingUnsettingAndRemovingAreUndoneAndRedone) {
     const QORIBmExternalIO_var grip = IO("Arm.Grip"), left = IO("Left.Close"), right = IO("Right.Close");
     QORIBmExternalIOMapping_var toLeft;

@@ -56,6 +56,12 @@ TEST_F(ArrayItems, AreFoundByIndexesAndByPosition) {
     EXPECT_EQ(item->GetItemIndexes()->GetOneBasedIndexesAsString(), "[2,2]");
     EXPECT_THAT(NamesOf(ItemsOf(array)), ElementsAre("a[0,1]", "a[0,2]", "a[0,3]", "a[1,1]", "a[1,2]", "a[1,3]"));
     EXPECT_EQ(ItemsOf(array)[5], item);
+    // A visit adds to what the list holds.
+    Objects visited{Behavior()};
+    EXPECT_OK(array->VisitGroupItems(visited));
+    EXPECT_EQ(visited.Size(), 7);
+    EXPECT_EQ(visited[1], Behavior());
+    EXPECT_EQ(visited[6], item);
 
     for (const std::vector<int>& wrong : {std::vector{1}, {2, 1}, {0, 0}, {0, 1, 1}}) {
         EXPECT_EQ(array->GetItemByIndexes(wrong.data(), std::ssize(wrong), item), E_INVALIDARG);
