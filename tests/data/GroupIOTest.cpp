@@ -130,6 +130,9 @@ TEST_F(GroupIOs, ListsEachKnownMemberOnceAndFollowsItsRenaming) {
         ASSERT_OK(_group->SetGroupDefinition(faulty));
         EXPECT_THAT(MemberNames(), IsEmpty());
         EXPECT_FALSE(QORIBmeCoreGroupIO_var(CoreOf(_group))->GetGroupExpression());
+        // An error of the definition's language is for the check to tell.
+        EXPECT_FALSE(expression->GetParsingError());
+        EXPECT_FALSE(expression->GetParsingResult());
     }
 }
 

@@ -102,6 +102,7 @@ TEST_F(Wait, KeepsItsTimeOutAsANumberOrAsAText) {
         {"1.5", S_OK, 1.5, ""},
         {"limit * 2", E_ACCESSDENIED, -1, ""},
         {"-3", S_OK, -3, Message("BMError_WaitTimeOutWithNegativeLiteralValue")},
+        {"-limit", E_ACCESSDENIED, -1, ""},
         {"", S_FALSE, -1, ""},
     };
     for (const auto& [text, asNumber, expectedSeconds, problem] : cases) {

@@ -329,6 +329,63 @@ TEST_F(Control, AConditionsTextIsParsedOnDemandAndItsNamesResolveInScope) {
     const std::string before = Dump();
     EXPECT_EQ(expression->RenameIdentifiers(newNames), S_FALSE);
     EXPECT_EQ(Dump(), before);
+
+    // Without a tree there is nothing to rename in.
+    newNames.Insert("count", "total");
+    for (const char* text : {"", "count >"}) {
+        ASSERT_OK(loop->SetCondition(text));
+        const std::string unrenamed = Dump();
+        EXPECT_EQ(expression->RenameIdentifiers(newNames), E_UNEXPECTED);
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_EQ(Dump(), unrenamed);
+    }
+
+    // The parse is kept until the expression is invalidated: a write that bypasses the loop is not seen before.
+    ASSERT_OK(loop->SetCondition("count > 1"));
+    const QORBmeAstNode* const parsed = expression->GetParsingResult();
+    const ZUVISpecObject_var feature = CoreOf(loop);
+    ASSERT_OK(feature->SetString(feature->GetAttrKey("Condition"), "count < 2"));
+    EXPECT_EQ(expression->GetParsingResult(), parsed);
+    expression->Invalidate();
+    ASSERT_TRUE(expression->GetParsingResult());
+    EXPECT_EQ(expression->GetParsingResult()->RegenerateExpression(nullptr), "count < 2");
+}
+
+TEST_F(Control, AnExpressionIsListedForTypingOnlyWhenAllItsNamesResolveAndOneOfThemIsUntyped) {
+    AddVariable("loose", DataType::Unknown);
+    AddVariable("flag", DataType::Boolean);
+    const auto conditionOf = [&](const char* text) {
+        QORIBmeCoreExpression_var expression;
+        EXPECT_OK(QORIBmeCoreCondition_var(CoreOf(AddCondition(text)))->GetExpression(expression));
+        return expression;
+    };
+    const auto waitedOf = [&](const char* text) {
+        QORIBmeCoreExpression_var expression;
+        EXPECT_OK(QORIBmeCoreWait_var(CoreOf(AddWait(text)))->GetConditionExpression(expression));
+        return expression;
+    };
+    const struct {
+        QORIBmeCoreExpression_var expression;
+        HRESULT listed;
+        HRESULT listedIfUntyped;
+        std::size_t uses;
+    } cases[] = {
+        {conditionOf("count > 1"), S_OK, S_FALSE, 1},
+        {conditionOf("loose and flag"), S_OK, S_OK, 2},
+        {conditionOf("loose and missing"), S_FALSE, S_FALSE, 0},
+        // Only the waited text is listed, never the variable that stands for the wait's role.
+        {waitedOf("loose or flag"), S_OK, S_OK, 2},
+    };
+    for (const auto& [expression, listed, listedIfUntyped, count] : cases) {
+        QORBmeAstNode* const node = expression->CheckErrors();
+        ASSERT_TRUE(node);
+        QORBmeEntityNodesMap uses;
+        EXPECT_EQ(expression->ListReferencedEntities(node, uses, /*untypedOnly=*/false), listed);
+        EXPECT_EQ(uses.size(), count);
+        QORBmeEntityNodesMap untypedUses;
+        EXPECT_EQ(expression->ListReferencedEntities(node, untypedUses, /*untypedOnly=*/true), listedIfUntyped);
+        EXPECT_EQ(untypedUses.size(), listedIfUntyped == S_OK ? count : 0);
+    }
 }
 
 TEST_F(Control, AnExpressionOutsideEveryScopeAnswersTheFailureOfItsLookupAtEachLevel) {

@@ -7,10 +7,13 @@
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/simulation/ZUVSimulation.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
 #include "interfaces/entity/QORIBmProxy.h"
+#include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "search/QORBmTextSearch.h"
+#include "service/QORBmScenarioServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -189,6 +192,34 @@ TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {
     EXPECT_OK(untyped->SetDataType(DataType::Boolean));
     Declare({{.name = "Good", .mode = QORBmScopingMode::Behavior}});
     EXPECT_THAT(ProblemOf(_run), HasSubstr("local"));
+}
+
+TEST_F(ExternalActions, AnActionOfBehaviourScopeInAScenarioLooksFromTheScenariosMainProcedure) {
+    QORIBmScenario_var scenario;
+    ASSERT_OK(QORBmScenarioServices::CreateScenario(Session().CreateSimulation("Line"), "Shift", scenario));
+    QORIBmScenarioProcedure_var main;
+    ASSERT_OK(scenario->GetMainProcedure(main));
+    AddVariable("shared", DataType::Boolean, scenario);
+    QORIBmProcedure_var sub;
+    ASSERT_OK(QORIBmProcedure_var(main)->CreateSubProcedure("Sub", sub));
+    AddVariable("inner", DataType::Boolean, sub);
+    const ZUVString lateType = "DeclaringRun";
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(BodyOf(sub)->CreateLocalActivityRunOfType(run, kAppend, &lateType));
+    const QORIBmEntityExternalActions_var declarer = run;
+    EXPECT_OK(declarer->SetRunArgumentText("A", 1, "shared"));
+    EXPECT_OK(declarer->SetRunArgumentText("A", 2, "inner"));
+
+    // From the run, the sub-procedure's own variable is in sight; from the scenario's main procedure it is not.
+    const struct {
+        QORBmScopingMode mode;
+        testing::Matcher<std::string> problem;
+    } cases[] = {{QORBmScopingMode::Owner, ""}, {QORBmScopingMode::Behavior, HasSubstr("'inner'")}};
+    for (const auto& [mode, problem] : cases) {
+        declaredActions = {Action{.name = "A", .mode = mode}};
+        EXPECT_TRUE(SUCCEEDED(QORIBmEntityExternalActionsRestricted_var(run)->CheckExternalAction()));
+        EXPECT_THAT(ProblemOf(run), problem);
+    }
 }
 
 TEST_F(ExternalActions, AnAssignActionWhoseValueCouldNotBeReadReadsBothTextsAgain) {

@@ -22,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Runs : public ModelFixture {
@@ -326,6 +327,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         {{"flag", "n"}, StartsWith(InError("count"))},
         {{"nowhere", "n"}, AllOf(StartsWith(InError("count")), HasSubstr("nowhere"))},
         {{"1", "flag"}, StartsWith(InError("result"))},
+        // An argument that cannot be bound to its parameter tells why, and no more.
+        {{"1, 2", "n"}, AllOf(Not(StartsWith(Message("BMError_ArgumentInError", {"count"}))), HasSubstr("commas"))},
         {{"1", "n + 1"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
         {{"1", "2"}, InError("result", Message("BMError_OutputArgumentExclusivelyAssociated"))},
         {{"1", "lamps"}, ""},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/expression/QORIBmeCoreExpression.h"
 #include "core/instruction/QORIBmeCoreAssignement.h"
 #include "core/instruction/QORIBmeCorePulse.h"
 #include "expression/FakeDataEntity.h"
@@ -52,6 +53,7 @@ protected:
 };
 
 TEST_F(Writing, AnAssignmentAndAPulseEachAcceptTheirOwnTargets) {
+    AddIO("valve", DataType::Boolean, QORBmIODirection::InOut);
     const struct {
         const char* variable;
         const char* value;
@@ -60,6 +62,7 @@ TEST_F(Writing, AnAssignmentAndAPulseEachAcceptTheirOwnTargets) {
     } cases[] = {
         {"lamp", "not door", nullptr, nullptr},
         {"door", "true", "BMError_AssignedEntityWithInvalidDirection", "BMError_PulsedEntityIncompatibleDirection"},
+        {"valve", "true", "BMError_AssignedEntityWithInvalidDirection", "BMError_PulsedEntityIncompatibleDirection"},
         {"done", "true", nullptr, "BMError_PulsedEntityIncompatibleTypeNotProcedureIO"},
         {"count", "count + 1", nullptr, "BMError_PulsedEntityIncompatibleType"},
         {"limit", "4", "BMError_AssignedEntityIsIncompatible", "BMError_PulsedEntityIncompatibleType"},
@@ -129,6 +132,13 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
         EXPECT_EQ(pulse->SetDuration(refused), E_INVALIDARG);
     }
     EXPECT_EQ(Dump(), before);
+    // Only a literal is refused: a negative value computed from a variable is the run's business.
+    for (const auto& [duration, problem] :
+         {std::pair{"0.0", "BMError_PulseDurationLowerOrEqualToZero"},
+          std::pair{"-2", "BMError_PulseDurationLowerOrEqualToZero"}, std::pair{"-speed", ""}}) {
+        EXPECT_OK(pulse->SetDurationText(duration));
+        EXPECT_EQ(ProblemOf(pulse), MessageOrNone(*problem ? problem : nullptr)) << duration;
+    }
     EXPECT_OK(pulse->SetDuration(2.5));
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= speed s, Duration= 2.5 s)");
     EXPECT_EQ(ProblemOf(pulse), "");
@@ -367,6 +377,36 @@ TEST_F(Writing, AForeignEntityOrAStoredTimerOfTheWrongKindIsRefused) {
     EXPECT_EQ(TakeSoftAssertions(), 1);
     EXPECT_EQ(DescriptionOf(control), "Start : ?");
     EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(Writing, ARenameRewritesOnlyThePartsThatParseAndNameIt) {
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignementFromText("", "count + count", assignment));
+    QORIBmeCoreExpression_var expression;
+    ASSERT_OK(QORIBmeCoreAssignement_var(CoreOf(assignment))->GetExpression(expression));
+    EXPECT_FALSE(expression->GetVariablePart());
+    EXPECT_TRUE(expression->GetValuePart());
+    EXPECT_FALSE(expression->GetParsingResult());
+    const auto texts = [&] {
+        ZUVUnicodeString variable, value;
+        EXPECT_OK(assignment->GetVariableText(variable));
+        EXPECT_OK(assignment->GetValue(value));
+        return variable.Bytes() + " := " + value.Bytes();
+    };
+    QORBmeRenameMap newNames;
+    newNames.Insert("count", "total");
+
+    ASSERT_OK(assignment->SetVariable("speed"));
+    Session().Transact([&] { EXPECT_OK(expression->RenameIdentifiers(newNames)); });
+    EXPECT_EQ(texts(), "speed := total + total");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(texts(), "speed := count + count");
+    EXPECT_EQ(expression->GetValuePart()->RegenerateExpression(nullptr), "count + count");
+
+    ASSERT_OK(assignment->SetVariable("count +"));
+    EXPECT_OK(expression->RenameIdentifiers(newNames));
+    EXPECT_EQ(texts(), "count + := total + total");
+    EXPECT_EQ(expression->RenameIdentifiers(newNames), S_FALSE);
 }
 
 TEST_F(Writing, AnAssignmentTypesItsUntypedSideAndFollowsARename) {

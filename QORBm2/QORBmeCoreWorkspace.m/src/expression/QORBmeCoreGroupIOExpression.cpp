@@ -55,6 +55,7 @@ HRESULT QORBmeCoreGroupIOExpression::Parse() {
 void QORBmeCoreGroupIOExpression::Invalidate() {
     _typedNode.reset();
     _parsed.reset();
+    ForgetResolvedNames();
 }
 
 QORBmeGrdAstNode* QORBmeCoreGroupIOExpression::GetGroupDefinitionTree() {
