@@ -471,6 +471,10 @@ TEST_F(Calls, RunsAreListedKindByKindUntilTheVisitorStops) {
     const QORIBmeCoreActivity_var activity = CoreOf(_p);
     EXPECT_OK(activity->VisitReferencingEntities(visitor, QORBmCallKinds::ActivityRuns | QORBmCallKinds::ParallelRuns));
     EXPECT_EQ(Names(visitor.seen), "first");
+    bool goOn = true;
+    EXPECT_OK(activity->VisitActivityRuns(visitor, goOn));
+    EXPECT_FALSE(goOn);
+    EXPECT_EQ(Names(visitor.seen), "first first");
 }
 
 TEST_F(Calls, CallersAndCalledAreSelectedByKindAndCommentStatus) {

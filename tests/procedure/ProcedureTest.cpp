@@ -3,9 +3,12 @@
 #include "ProcedureFixture.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/entity/QORIBmeCoreNaming.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreGateSynchroContext.h"
+#include "core/procedure/QORIBmeCoreMainProcedure.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
+#include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/entity/QORIBmSystemAssocData.h"
 #include "notification/QORBmProcedureNotification.h"
@@ -217,6 +220,30 @@ TEST_F(Procedures, ABehaviorHasOnePrincipalProcedure) {
     }
     ZUVUnicodeString path;
     EXPECT_EQ(first->GetModelDisplayPath(path), E_NOTIMPL);
+
+    // Only a behaviour has a principal procedure, and only a scenario a scenario procedure.
+    const QORIBmProcedure_var sub = AddSub(_main, "Pick");
+    EXPECT_EQ(QORIBmeCoreMainProcedure_var(CoreOf(sub))->SetType4(), E_ACCESSDENIED);
+    QORBmeProcedureType type{};
+    EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(sub))->GetProcedureType(type));
+    EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
+    QORIBmScenario_var scenario;
+    EXPECT_EQ(QORIBmeCoreScenarioProcedure_var(CoreOf(_main))->GetScenario(scenario), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+}
+
+TEST_F(Procedures, PastedDataGoesIntoItsOwnListWhereTheModeSays) {
+    const QORIBmLocalVar_var a = AddVariable("a", DataType::Integer, _main);
+    const QORIBmLocalVar_var b = AddVariable("b", DataType::Integer, _main);
+    QORIBmConst_var constant;
+    ASSERT_OK(_main->CreateConst("c", DataType::Integer, "1", constant));
+    const QORIBmeCoreActivity_var activity = CoreOf(_main);
+
+    ASSERT_OK(activity->PasteVar(CopyOf(a), PasteMode::First, nullptr));
+    ASSERT_OK(activity->PasteVar(CopyOf(b), PasteMode::Before, b));
+    ASSERT_OK(activity->PasteConst(CopyOf(constant), PasteMode::After, constant));
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListVars), "a a b b");
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListConsts), "c c");
 }
 
 TEST_F(Procedures, APastedMainProcedureBecomesASubProcedure) {
@@ -269,6 +296,40 @@ TEST_F(Procedures, RenamingAndRemovalAreAnnounced) {
     List variables;
     EXPECT_EQ(place->ListVars(variables), E_ACCESSDENIED);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+TEST_F(Procedures, ANameWrittenThroughItsNamingAloneIsNeitherMadeUniqueNorPassedOnNorAnnounced) {
+    AddProcedure("Hold");
+    QORIBmService_var service;
+    ASSERT_OK(QORIBmMainProcedure_var(_main)->CreateServiceWithProcedureName(QORBmServiceType::Type0, service));
+    ProcedureListener listener(_main);
+    const QORIBmeCoreNaming_var naming = CoreOf(_main);
+
+    EXPECT_OK(naming->SetName("Hold"));
+    EXPECT_EQ(naming->GetName(), "Hold");
+    ZUVUnicodeString name;
+    EXPECT_OK(service->GetName(name));
+    EXPECT_EQ(name, "Main");
+    EXPECT_TRUE(listener.heard.empty());
+    // The names to keep apart are those of the owner's list alone.
+    EXPECT_EQ(naming->GetNamingServer(), QORIBmeCoreNamingServer_var(CoreOf(Behavior())));
+    const QORIBmProcedure_var sub = AddSub(_main, "Pick");
+    EXPECT_EQ(QORIBmeCoreNaming_var(CoreOf(sub))->GetNamingServer(), QORIBmeCoreNamingServer_var(naming));
+    QORIBmActivity_var weld;
+    ASSERT_OK(_main->CreateLocalActivity("Weld", weld));
+    EXPECT_OK(sub->SetName("Weld"));
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Weld");
+}
+
+TEST_F(Procedures, AServiceProcedureWithoutServiceKeepsItsNewNameUnannounced) {
+    // Only a damaged file holds the role without the service.
+    const ZUVISpecObject_var feature = CoreOf(_main);
+    ASSERT_OK(feature->SetInteger(feature->GetAttrKey("Type"), 2));
+    ProcedureListener listener(_main);
+    EXPECT_EQ(QORIBmeCoreActivity_var(feature)->SetName("Grip", /*notify=*/true), E_INVALIDARG);
+    EXPECT_EQ(QORIBmeCoreEntity_var(feature)->GetID(), "Grip");
+    EXPECT_TRUE(listener.heard.empty());
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(Procedures, AServiceIsRenamedBeforeItsProcedureIsAnnounced) {

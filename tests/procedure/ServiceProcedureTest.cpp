@@ -46,6 +46,15 @@ TEST_F(ServiceProcedure, HasOneServiceThatFollowsItsFinalName) {
     EXPECT_EQ(ServiceName(), "Hold1");
 }
 
+TEST_F(ServiceProcedure, ANewServiceIsShownAtOnceByTheInstancesThatThereAre) {
+    const QORIBmBehaviorInstance_var instance = InstantiateInCell();
+    QORIBmService_var service;
+    ASSERT_OK(QORIBmMainProcedure_var(AddProcedure("Hold"))->CreateService("Keep", QORBmServiceType::Type0, service));
+    List services;
+    EXPECT_TRUE(SUCCEEDED(instance->ListServices(services)));
+    EXPECT_EQ(AliasesOf(services), (std::vector<std::string>{"Grip", "Keep"}));
+}
+
 TEST_F(ServiceProcedure, LosesItsServiceWithItsRoleAndGetsBothBackOnUndo) {
     const QORIBmBehaviorInstance_var instance = InstantiateInCell();
     const auto countShown = [&] {

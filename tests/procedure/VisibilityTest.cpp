@@ -1,4 +1,6 @@
 #include "ProcedureFixture.h"
+#include "core/entity/QORIBmeCoreScoping.h"
+#include "core/procedure/QORIBmeCoreProcedure.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "interfaces/procedure/QORIBmLibraryProcedure.h"
@@ -37,6 +39,20 @@ TEST_F(Visibility, AProcedureSeesItsChildrenAndTheSiblingsOfItselfAndItsAncestor
     EXPECT_EQ(Visible(_y), "X C A");
     EXPECT_EQ(Visible(_inner), "Y C A");
     EXPECT_EQ(Visible(_x, /*sort=*/true), "A C Inner Y");
+}
+
+TEST_F(Visibility, TheWalkClimbsAndTakesTheOwnSubProceduresOnlyWhenAskedAndAppends) {
+    const QORIBmeCoreProcedure_var y = CoreOf(_y);
+    AddSub(_y, "Own");
+    const auto walked = [&](const IID& iid, bool climb, bool own) {
+        List procedures{_inner};
+        EXPECT_OK(y->ListVisibleSubProcedures(procedures, iid, climb, own));
+        return Names(procedures);
+    };
+    EXPECT_EQ(walked(IID_QORIBmProcedure, false, false), "Inner X");
+    EXPECT_EQ(walked(IID_QORIBmProcedure, false, true), "Inner Own X");
+    EXPECT_EQ(walked(IID_QORIBmProcedure, true, false), "Inner X C A");
+    EXPECT_EQ(walked(IID_QORIBmMainProcedure, true, true), "Inner C A");
 }
 
 TEST_F(Visibility, WithoutFullVisibilityOnlyEarlierSiblingsAreSeen) {
@@ -78,6 +94,19 @@ TEST_F(Visibility, VisibleEntitiesAreProceduresThenDataEachSorted) {
     EXPECT_EQ(answering(IID_QORIBmProcedure), "A C X");
     EXPECT_EQ(answering(IID_QORIBmMainProcedure), "A C");
     EXPECT_EQ(answering(IID_QORIBmLocalVar), "m z");
+
+    // Each listing appends; a name that is not visible is answered with nothing.
+    List entities{_c};
+    ASSERT_OK(_y->ListVisibleDataEntities(entities, IID_QORIBmLocalVar));
+    EXPECT_EQ(Names(entities), "C m z");
+    const QORIBmeCoreScoping_var scope = CoreOf(_y);
+    entities = List{_c};
+    ASSERT_OK(scope->ListFilteredDataEntities(entities, nullptr));
+    EXPECT_EQ(entities.Size(), 4);
+    EXPECT_EQ(entities[1], _c);
+    QORIBmDataEntity_var entity = entities[2];
+    EXPECT_EQ(scope->FindDataEntity("hidden", entity), S_FALSE);
+    EXPECT_FALSE(entity);
 }
 
 TEST_F(Visibility, OnlyATopLevelProcedureCanBeSpawnable) {
@@ -127,6 +156,14 @@ TEST_F(Visibility, ALibraryProcedureHasNoBehaviourToStartFrom) {
     List procedures;
     EXPECT_EQ(QORIBmProcedure_var(procedure)->ListSpawnableProcedures(procedures, false), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    // Its siblings are the other procedures of the library, and it may be started as they may.
+    QORIBmLibraryProcedure_var glue;
+    ASSERT_OK(library->CreateLibProcedure("Glue", glue));
+    EXPECT_TRUE(QORIBmProcedure_var(procedure)->CanBeSpawnable());
+    EXPECT_OK(QORIBmProcedure_var(procedure)->SetSpawnable(true));
+    EXPECT_FALSE(AddSub(glue, "Step")->CanBeSpawnable());
+    EXPECT_EQ(Visible(glue), "Step Weld");
 }
 
 TEST_F(Visibility, DeepNestingIsListedAndChecked) {
