@@ -6,6 +6,8 @@
 #include "core/entity/QORIBmeCoreEntityReference.h"
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "core/procedure/QORIBmeCoreService.h"
+#include "host/feature/link/ZUVOmbRelationalBrowseServices.h"
+#include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
@@ -336,9 +338,13 @@ TEST_F(BehaviorInstance, KeepsItsValuesApartWhicheverDocumentIsLoadedFirst) {
         EXPECT_EQ(NoteOf(Grip(Right())), "service");
     }
 
-    const ZUVListValZUVBaseUnknown_var views = IOsOf(Left());
+    // A workspace initialisation that reaches the instance again binds nothing twice.
+    SetNote(Pad(Left(), 1, 2), "worn");
+    const ZUVListValZUVBaseUnknown_var views = IOsOf(Left(), /*expandArrays=*/true);
     EXPECT_OK(Core(Left())->InitEntityInstances());
-    EXPECT_EQ(IOsOf(Left()), views);
+    EXPECT_EQ(IOsOf(Left(), /*expandArrays=*/true), views);
+    EXPECT_EQ(NoteOf(Pad(Left(), 1, 2)), "worn");
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0, 2));
 }
 
 TEST_F(BehaviorInstance, AValueOnOneItemSurvivesShrinkingUndoSaveAndLoad) {
@@ -584,6 +590,86 @@ TEST_F(BehaviorInstance, NumbersItsViewsAndItemsInTheOrderThatTheProcessMadeThem
     tags.push_back(tagOf(Pad(Left(), 2, 3)));
     tags.push_back(tagOf(Pad(Left(), 1, 1)));
     EXPECT_THAT(tags, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(BehaviorInstance, AViewAnswersLikeAFeatureOnlyWhereItMustAndAsksItsDataForValues) {
+    const QORIBmeCoreEntity_var view = CoreOf(Open(Left()));
+    const QORIBmeCoreEntity_var instance = CoreOf(Left());
+    ZUVString roid = "kept";
+    EXPECT_EQ(view->GetRoidString(roid), S_FALSE);
+    EXPECT_EQ(roid, "");
+    EXPECT_OK(view->SetID("Other"));
+    EXPECT_EQ(view->GetID(), "");
+    EXPECT_FALSE(view->IsLinkable() || view->IsRemovable() || view->IsCCPable());
+    EXPECT_FALSE(view->GetStorageContainer());
+    EXPECT_OK(view->Move(QORBmForward));
+    QORIBmeCoreActionSet_var actions;
+    EXPECT_EQ(view->GetExternalActionSet(actions), S_FALSE);
+    EXPECT_EQ(view->OnModify(), S_FALSE);
+    ZUVUnicodeString alias;
+    EXPECT_OK(view->GetAlias(alias));
+    EXPECT_EQ(alias, "Open");
+
+    // Its place in the model is that of its behaviour instance.
+    EXPECT_EQ(view->GetWorkspace(), instance->GetWorkspace());
+    EXPECT_EQ(view->GetWorkspaceCounterVersion(), instance->GetWorkspaceCounterVersion());
+    EXPECT_EQ(view->GetGlobalCounterVersion(), instance->GetGlobalCounterVersion());
+    QORIBmBehavior_var owner;
+    EXPECT_OK(view->GetOwningBehavior(owner));
+    EXPECT_EQ(owner, Cell());
+    void* asked = nullptr;
+    ASSERT_OK(view->QueryInterfaceOnParents(IID_QORIBmBehaviorInstance, &asked));
+    const QORIBmBehaviorInstance_var found = static_cast<QORIBmBehaviorInstance*>(asked);
+    static_cast<QORIBmBehaviorInstance*>(asked)->Release();
+    EXPECT_EQ(found, Left());
+
+    // Values go to the data feature, which only a writer or a value set on request makes.
+    QORIBmeCoreValueSet_var values;
+    ZUVListValZUVUnicodeString keys;
+    EXPECT_EQ(view->GetValueSet(ValueSetKind::Applicative, /*create=*/false, values), S_FALSE);
+    EXPECT_EQ(view->ListOfApplicativeData(keys), S_FALSE);
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+    EXPECT_OK(view->SetSystemValue("Origin", "test"));
+    QORIBmeCoreEntity_var data;
+    ASSERT_OK(QORIBmeCoreTransientEntity_var(view)->GetData(data, /*create=*/false));
+    ZUVUnicodeString value;
+    EXPECT_EQ(data->GetApplicativeValue("Missing", value), S_FALSE);
+    EXPECT_OK(view->GetApplicativeValue("Missing", value)) << "any success of the data is S_OK";
+    EXPECT_EQ(view->ListOfApplicativeData(keys), data->ListOfApplicativeData(keys)) << "passed on as it is";
+    EXPECT_OK(view->GetValueSet(ValueSetKind::Applicative, /*create=*/true, values));
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0));
+
+    // Data removed behind the view's back is no data: the readers find none, the writers fail.
+    Session().Transact([&] { LifeCycleObject_var(data)->remove(); });
+    EXPECT_EQ(view->GetSystemValue("Origin", value), S_FALSE);
+    EXPECT_EQ(view->GetValueSet(ValueSetKind::Applicative, /*create=*/false, values), S_FALSE);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(view->SetSystemValue("Origin", "again"), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+}
+
+TEST_F(BehaviorInstance, ListsByAppendingAndRefusesToLookUpNothing) {
+    ZUVListValZUVBaseUnknown_var listed{Cell()};
+    EXPECT_OK(Left()->ListIOs(listed, /*expandArrays=*/false));
+    EXPECT_OK(Left()->ListServices(listed));
+    EXPECT_EQ(listed, (ZUVListValZUVBaseUnknown_var{Cell(), Open(Left()), Pads(Left()), Grip(Left())}));
+    EXPECT_EQ(Grip(Left())->IsA(), "QORBmeServiceInst");
+
+    const QORIBmeCoreBehaviorInstance_var core = Core(Left());
+    QORIBmService_var service = Grip(Left());
+    EXPECT_EQ(core->GetServiceInstance(nullptr, service), E_UNEXPECTED);
+    EXPECT_FALSE(service);
+    QORIBmExternalIO_var io = Open(Left());
+    EXPECT_EQ(core->GetIOInstance(nullptr, io), E_UNEXPECTED);
+    EXPECT_FALSE(io);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+
+    ZUVOmbRelation_var relation;
+    ASSERT_OK(core->GetBehaviorRelationSnapshot(relation));
+    EXPECT_EQ(core->GetBehaviorRelationSnapshot(relation), E_INVALIDARG);
+    const QORIBmeCoreErrors_var errors = core;
+    EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Global);
+    EXPECT_FALSE(errors->IsChildCheckSkipped());
 }
 
 TEST_F(BehaviorInstance, AViewReadsNothingIntoBeingAndWantsAPlaceForItsAnswer) {

@@ -146,6 +146,27 @@ TEST_F(Instantiator, KeepsOneInstanceForEachOccurrenceAndBehavior) {
     EXPECT_EQ(ProblemOf(Cell()), "");
 }
 
+TEST_F(Instantiator, MakesABehaviorInstanceOfItsOwnNameAndTypeAndClearsWhatItAnswers) {
+    const ZUVISpecObject_var feature = CoreOf(Instance("Left"));
+    EXPECT_EQ(feature->IsA(), "QORBmeCoreBehaviorInstance");
+    EXPECT_EQ(Instance("Left")->IsA(), "QORBmeBehaviorInstance");
+    EXPECT_EQ(QORIBmeCoreEntity_var(feature)->GetID(), "BehaviorInstance");
+
+    QORIBmeCoreInstantiator_var core;
+    ASSERT_OK(OfCell()->GetInstantiator(core, /*create=*/false));
+    ASSERT_OK(core->RemoveBehaviorInstance(Instance("Left")));
+    QORIBmBehaviorInstance_var instance = Instance("Right");
+    bool created = true;
+    EXPECT_EQ(core->Instantiate(Occurrence("Left"), Gripper(), instance, &created, /*create=*/false), S_FALSE);
+    EXPECT_FALSE(instance || created);
+
+    Objects listed{Cell()};
+    EXPECT_OK(core->ListBehaviorInstances(listed));
+    EXPECT_EQ(listed, (Objects{Cell(), Instance("Right"), Instance("Arm")}));
+    EXPECT_EQ(core->RemoveBehaviorInstance(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(Instantiator, OfTwoInstancesForOnePairFindsTheFirstInTheList) {
     const QORIBmBehaviorInstance_var right = Instance("Right");
     const ZUVISpecObject_var left = CoreOf(Instance("Left")), twin = CoreOf(right);
