@@ -1,8 +1,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/expression/QORIBmeCoreExpression.h"
+#include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreWait.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "host/feature/model/ZUVISpecAttrAccess.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "notification/QORBmTransactionNotifications.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -209,4 +212,58 @@ TEST_F(Wait, KeepsOneTimeOutAtATimeInTheFormItWasGiven) {
     EXPECT_FALSE(holds("TimeOut"));
     ASSERT_OK(wait->SetTimeOutText("(2"));
     read(E_ACCESSDENIED, -1, S_OK, "(2");
+}
+
+TEST_F(Wait, ReadsANumberFirstAndResetsATextFirstWhenAFileHoldsBoth) {
+    const QORIBmWait_var wait = AddWait("true");
+    const ZUVISpecAttrAccess_var feature = CoreOf(wait);
+    ASSERT_OK(feature->SetDouble(feature->GetAttrKey("TimeOut"), 4));
+    ASSERT_OK(feature->SetString(feature->GetAttrKey("TimeOut2"), "7"));
+    double seconds = 0;
+    ZUVUnicodeString text;
+    EXPECT_OK(wait->GetTimeOut(seconds));
+    EXPECT_EQ(seconds, 4);
+    EXPECT_OK(wait->GetTimeOutText(text));
+    EXPECT_EQ(text, "4");
+
+    EXPECT_OK(wait->ResetTimeOut());
+    EXPECT_TRUE(feature->IsSet(feature->GetAttrKey("TimeOut")));
+    EXPECT_FALSE(feature->IsSet(feature->GetAttrKey("TimeOut2")));
+}
+
+TEST_F(Wait, ReadsTheValueOfANumericLiteralInAnyNotation) {
+    const QORIBmWait_var wait = AddWait("true");
+    const std::pair<const char*, double> cases[] = {{"0x10", 16}, {"-0x10", -16}, {"0b11", 3}, {"2.5e1", 25}};
+    for (const auto& [text, expected] : cases) {
+        ASSERT_OK(wait->SetTimeOutText(text));
+        double seconds = 0;
+        EXPECT_OK(wait->GetTimeOut(seconds)) << text;
+        EXPECT_EQ(seconds, expected) << text;
+    }
+    ASSERT_OK(wait->SetTimeOut(1e-7));
+    ZUVUnicodeString text;
+    EXPECT_OK(wait->GetTimeOutText(text));
+    EXPECT_EQ(text, "1e-07");
+}
+
+TEST_F(Wait, HandsOutItsConditionThenItsTimeOutAsExpressionsAndConstraints) {
+    const QORIBmeCoreWait_var core = CoreOf(AddWait("true"));
+    QORIBmeCoreExpression_var condition;
+    QORIBmeCoreExpression_var timeOut;
+    ASSERT_OK(core->GetConditionExpression(condition));
+    ASSERT_OK(core->GetTimeOutExpression(timeOut));
+    const QORIBmeCoreExpressions_var expressions(core);
+    const QORIBmeCoreTypingConstraints_var constraints(core);
+    EXPECT_EQ(expressions->GetExpressionCount(), 2);
+    EXPECT_EQ(constraints->GetTypingConstraintCount(), 2);
+    EXPECT_TRUE(constraints->IsTypingConstrained());
+    for (const auto& [index, expected] :
+         {std::pair{0, QORIBmeCoreExpression_var()}, {1, condition}, {2, timeOut}, {3, QORIBmeCoreExpression_var()}}) {
+        QORIBmeCoreExpression_var found = condition;
+        EXPECT_EQ(expressions->GetExpression(index, found), expected ? S_OK : E_FAIL);
+        EXPECT_EQ(found, expected);
+        found = timeOut;
+        EXPECT_EQ(constraints->GetTypingConstraint(index, found), expected ? S_OK : E_FAIL);
+        EXPECT_EQ(found, expected);
+    }
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "expression/FlowFixture.h"
 
 namespace {
@@ -54,6 +56,10 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_OK(Validate(*Assign("open", "m")));
     EXPECT_EQ(ErrorOf(*Assign("open", "open")),
               "Assignment_InputParameterWithConformantArgument <open> 2; ArrayOfDoubles[*,4]");
+
+    EXPECT_EQ(Parse("x").BindAssignmentTransientNodeOrSemanticError(kAny, nullptr, _error), nullptr);
+    EXPECT_FALSE(_error);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 
     EXPECT_EQ(Assign("x, y", "10, 2"), nullptr);
     EXPECT_EQ(ErrorSummary(), "UnexpectedCommaUsage <,> 4");
@@ -150,6 +156,19 @@ TEST_F(FlowBinding, ConditionsAreComparedWithTrue) {
     EXPECT_EQ(Parse("ab, c").BindBooleanConditionTransientNodesOrSemanticError(_error), nullptr);
     EXPECT_EQ(ErrorSummary(), "UnexpectedCommaUsage <,> 4");
     EXPECT_EQ(_error->GetExpression(), "ab,c");
+    const std::function<QORBmeTransientTree(QORBmeAstNode&)> bindings[] = {
+        [&](QORBmeAstNode& record) { return record.BindInvertAssignmentTransientNodeOrSemanticError(kAny, _error); },
+        [&](QORBmeAstNode& record) { return record.BindControlTransientNodeOrSemanticError(kAny, _error); },
+        [&](QORBmeAstNode& record) { return record.BindAssignmentTransientNodesOrSemanticError("n", _error, true, 0); },
+        [&](QORBmeAstNode& record) {
+            return record.BindBooleanComparisonTransientNodesOrSemanticError("n", EBinaryExpressionType::Lower, _error);
+        },
+    };
+    for (const auto& bind : bindings) {
+        _error = nullptr;
+        EXPECT_EQ(bind(Parse("abc, d")), nullptr);
+        EXPECT_EQ(ErrorSummary(), "UnexpectedCommaUsage <,> 5");
+    }
 
     using enum EBinaryExpressionType;
     const QORBmeTransientTree bound = Parse("5").BindBooleanComparisonTransientNodesOrSemanticError("i", Lower, _error);
@@ -202,6 +221,7 @@ TEST_F(FlowBinding, CaseValuesMustFitTheTestedExpression) {
         {kString, "10 -> 50", "IncompatibleTestExpressionType < -> > 4; String; Integer|Double|Number"},
         {kString, "= s", "UnaryExpression_UnexpectedTypeForRightOperand <=> 1; String; Integer|Double|Number"},
         {kDouble, "a -> 1", "BinaryExpression_UnexpectedTypeForLeftOperand < -> > 3; Boolean; Integer|Double|Number"},
+        {kString, "\"é\", 1", "IncompatibleCaseConditionType <> 4; Number; String"},
     };
     for (const auto& [tested, text, summary] : cases) {
         _params.DeclareTargetType(tested);

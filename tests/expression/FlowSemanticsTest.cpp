@@ -84,6 +84,15 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"if c then 1 else i", "Integer", "if read_b(c) then 1 else read_i(i)", "read_b read_i"},
         {"if c then \"u\" else s", "String", "if read_b(c) then 1 else read_i(s)", "read_b read_i"},
         {"{\"u\", s, \"\", \"u\"}", "ArrayOfStrings[4]", "{1,read_i(s),2,1}", "read_i"},
+        {"p.inv()", "Position", "inv_p(@,read_p(p))", "read_p inv_p"},
+        {"p.type", "String", "read_i_ac(p,@)", "read_i_ac"},
+        {"toradian(x)", "Double", "toradian(read_d(x))", "toradian read_d"},
+        {"Cartesian(1, 2, 3, 4, 5, 6)", "Position", "cartesian_init_p(1,2,3,4,5,6)", "cartesian_init_p"},
+        {"dim({1}, 1)", "Number", "dim_i1({1},1)", "dim_i1"},
+        {"dim({true}, 1)", "Number", "dim_b1({true},1)", "dim_b1"},
+        {"dim({p}, 1)", "Number", "dim_p1({read_p(p)},1)", "dim_p1 read_p"},
+        {"dim({{1}}, 2)", "Number", "dim_i2({{1}},2)", "dim_i2"},
+        {"dim(iv, i)", "Number", "hdl_size(iv, read_i(i))", "read_i hdl_size"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -179,6 +188,15 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"if i then 1 else no", "Variable_ScopeError <no> 2; no"},
         {"if c then true else 1", "IfExpression_UnexpectedTypeForElseExpression <then> 20; Boolean; Number; Boolean"},
         {"if c then p else 1", "IfExpression_UnexpectedTypeForElseExpression <then> 17; Position; Number; Position"},
+        {"pv.abs()", "Accessor_IncompatibleBaseType <abs> 2; .abs(); ArrayOfPositions[3]; Position"},
+        {"pv.abs[1]", "Accessor_IncompatibleBaseType <abs> 2; .abs[1]; ArrayOfPositions[3]; Position"},
+        {"x.config()", "Accessor_IncompatibleBaseType <config> 3; .config(); Double; Position"},
+        {"either.x", "Accessor_IncompatibleBaseType <x> 2; .x; Integer|String; Position"},
+        {"sqrt(no, 2)", "Function_UnexpectedArgNumber <sqrt> 2; 2; 1"},
+        {"IntegerToDouble(true)", "Function_UnexpectedTypeForArgument <IntegerToDouble> 7; 1; Boolean; Integer|Number"},
+        {"fill(x, 2.5)", "Function_UnexpectedTypeForArgument <fill> 2; 2; Double; Integer|Number"},
+        {"sqrt(dv)", "Function_UnexpectedTypeForArgument <sqrt> 2; 1; ArrayOfDoubles; Integer|Double|Number"},
+        {"\"é\", 1", "UnexpectedCommaUsage <,> 5"},
     };
     for (const auto& [text, summary] : cases) EXPECT_EQ(ErrorOf(Parse(text)), summary) << text;
 
@@ -217,6 +235,29 @@ TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
 }
 
 TEST_F(FlowSemantics, TheTargetTypeConstrainsTheWholeExpression) {
+    // The first of Boolean, String, Double, Integer or Number, Position that the target holds decides, and so on
+    // for arrays, whose shapes must match.
+    const std::tuple<unsigned, const char*, const char*, const char*> cases[] = {
+        {kInteger | kString, "", "1", "UnexpectedExpressionType <> 0; Number; String"},
+        {kDouble | kBoolean, "", "1.5", "UnexpectedExpressionType <> 1; Double; Boolean"},
+        {kNumber, "", "1.5", "UnexpectedExpressionType <> 1; Double; Integer|Number"},
+        {kNumber, "", "i", "no error"},
+        {kPosition, "", "1", "UnexpectedExpressionType <> 0; Number; Position"},
+        {kPosition, "", "p", "no error"},
+        {kIntegerArray, "3", "dv",
+         "UnexpectedExpressionType <> 1; ArrayOfDoubles[3]; ArrayOfIntegers[3]|ArrayOfNumbers[3]"},
+        {kDoubleArray, "2", "dv",
+         "UnexpectedExpressionType <> 1; ArrayOfDoubles[3]; ArrayOfIntegers[2]|ArrayOfDoubles[2]|ArrayOfNumbers[2]"},
+        {kDoubleArray, "3", "iv", "no error"},
+        {kBooleanArray, "1", "{true}", "no error"},
+        {kStringArray, "2", "sv", "no error"},
+        {kPositionArray, "3", "dv", "UnexpectedExpressionType <> 1; ArrayOfDoubles[3]; ArrayOfPositions[3]"},
+    };
+    for (const auto& [target, degrees, text, summary] : cases) {
+        _params.DeclareTargetType(target, *degrees ? Shape(degrees) : nullptr);
+        EXPECT_EQ(ErrorOf(Parse(text)), summary) << text;
+    }
+
     _params.DeclareTargetType(kDouble);
     EXPECT_OK(Validate(Parse("i")));
     _params.DeclareTargetType(kInteger);
@@ -252,12 +293,14 @@ TEST_F(FlowSemantics, MessagesUnderlineTheNodeByCharacters) {
 
 TEST_F(FlowSemantics, GenerationFailsRatherThanLeaveAHole) {
     _params.DeclareVariable("keyless", kDouble);
+    _params.DeclareVariable("keylessRow", kDouble, Shape("3"));
     QORBmeExpressionSemanticParameters ownerless;
     DeclareNames(ownerless);
     const std::pair<const char*, const QORBmeExpressionSemanticParameters*> cases[] = {
         {"s ++ {{{{{1}}}}}", &_params}, {"1 + dim({{{{{1}}}}}, 1)", &_params},
         {"1 + keyless", &_params},      {"p.abs()", &ownerless},
-        {"p + p", &ownerless},
+        {"p + p", &ownerless},          {"dim(keylessRow, 1)", &_params},
+        {"dot(p, p)", &ownerless},
     };
     for (const auto& [text, params] : cases) {
         SCOPED_TRACE(text);

@@ -89,6 +89,11 @@ TEST_F(TypeInference, UsesDecideTheType) {
         {"u = \"t\"", "String"},
         {"u -> 5", "none"},
         {"< u", "none"},
+        {"u = p.inv()", "Position"},
+        {"u = p.j", "Double"},
+        {"u.abs() = 1.5", "Position"},
+        {"p.j[u] = 1.5", "Integer"},
+        {"u = rand()", "Number"},
     };
     for (const auto& [text, type] : cases) EXPECT_EQ(Infer(text), type) << text;
 }

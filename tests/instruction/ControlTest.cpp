@@ -917,6 +917,7 @@ TEST_F(Control, EachKindReportsItsProblemAtItsOwnSeverityOnly) {
         {test, Severity::Error, false},
         {AddCase(test, ""), Severity::Error, false},
         {jump, Severity::Error, true},
+        {AddWait(""), Severity::Error, true},
     };
     for (const auto& [instruction, level, leaf] : kinds) {
         SCOPED_TRACE(DescriptionOf(instruction));
