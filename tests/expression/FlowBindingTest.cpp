@@ -44,6 +44,13 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_EQ(ErrorOf(*Assign("1", "1")), "Assignment_LeftOperandIsNotAVariable <1> 0");
     EXPECT_EQ(ErrorOf(*Assign("p.abs()", "1")), "Assignment_LeftOperandIsNotAVariable <p.abs()> 3");
     EXPECT_EQ(ErrorOf(*Assign("sqrt(x)", "1")), "Assignment_LeftOperandIsNotAVariable <sqrt(x)> 3");
+    EXPECT_EQ(ErrorOf(*Assign("(x)", "1")), "Assignment_LeftOperandIsNotAVariable <(x)> 1");
+    // The accepted types keep the target's shape; of several target types, the first row that holds one decides.
+    EXPECT_EQ(ErrorOf(*Assign("iv", "dv")),
+              "Assignment_UnexpectedExpressionType <> 6; ArrayOfIntegers[3]; ArrayOfDoubles[3]; "
+              "ArrayOfIntegers[3]|ArrayOfNumbers[3]");
+    EXPECT_EQ(ErrorOf(*Assign("either", "1")),
+              "Assignment_UnexpectedExpressionType <> 10; Integer|String; Number; String");
     EXPECT_EQ(ErrorOf(*Assign("dv", "dv", kDouble)),
               "Assignment_LeftOperandTypeIsNotCompatible <dv> 1; ArrayOfDoubles[3]; Double");
     EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
