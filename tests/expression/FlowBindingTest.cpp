@@ -24,6 +24,8 @@ TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
         {"x", "i", "write_d(x,read_i(i));", "read_i write_d"},
         {"s", "\"t\"", "write_i(s,1);", "write_i"},
         {"iv[2]", "1", "write_at_i(iv,1,{2});", "write_at_i"},
+        {"pv[1]", "p", "write_at_p(pv,read_p(p),{1});", "read_p write_at_p"},
+        {"sv", "sv", "write_i1(sv,read_i1(sv,2));", "read_i1 write_i1"},
         {"open", "m", "write_d2(open,read_d2(m,3,4));", "read_d2 write_d2"},
         {"p.config", "1", "write_i_ac(p,1,@);", "write_i_ac"},
         {"pv[i].j[~1]", "x", "write_at_d_ac_at(pv,read_d(x),{read_i(i)},@,{bitwise_not(1)});",
