@@ -32,8 +32,11 @@ TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
          "bitwise_not read_d read_i write_at_d_ac_at"},
     };
     for (const auto& [target, value, modelica, declared] : cases) {
+        // An assignment has neither a value nor a shape: it writes no extra.
+        _extra = Shape("9");
         EXPECT_EQ(Modelica(*Assign(target, value)), modelica);
         EXPECT_EQ(_type, kNone);
+        EXPECT_EQ(_extra, Shape("9"));
         EXPECT_EQ(TakeDeclared(), declared);
     }
 }
