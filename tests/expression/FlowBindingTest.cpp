@@ -26,14 +26,19 @@ TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
         {"x", "i", "write_d(x,read_i(i));", "read_i write_d"},
         {"s", "\"t\"", "write_i(s,1);", "write_i"},
         {"iv[2]", "1", "write_at_i(iv,1,{2});", "write_at_i"},
+        {"pv[1]", "p", "write_at_p(pv,read_p(p),{1});", "read_p write_at_p"},
+        {"sv", "sv", "write_i1(sv,read_i1(sv,2));", "read_i1 write_i1"},
         {"open", "m", "write_d2(open,read_d2(m,3,4));", "read_d2 write_d2"},
         {"p.config", "1", "write_i_ac(p,1,@);", "write_i_ac"},
         {"pv[i].j[~1]", "x", "write_at_d_ac_at(pv,read_d(x),{read_i(i)},@,{bitwise_not(1)});",
          "bitwise_not read_d read_i write_at_d_ac_at"},
     };
     for (const auto& [target, value, modelica, declared] : cases) {
+        // An assignment has neither a value nor a shape: it writes no extra.
+        _extra = Shape("9");
         EXPECT_EQ(Modelica(*Assign(target, value)), modelica);
         EXPECT_EQ(_type, kNone);
+        EXPECT_EQ(_extra, Shape("9"));
         EXPECT_EQ(TakeDeclared(), declared);
     }
 }
@@ -46,6 +51,13 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_EQ(ErrorOf(*Assign("1", "1")), "Assignment_LeftOperandIsNotAVariable <1> 0");
     EXPECT_EQ(ErrorOf(*Assign("p.abs()", "1")), "Assignment_LeftOperandIsNotAVariable <p.abs()> 3");
     EXPECT_EQ(ErrorOf(*Assign("sqrt(x)", "1")), "Assignment_LeftOperandIsNotAVariable <sqrt(x)> 3");
+    EXPECT_EQ(ErrorOf(*Assign("(x)", "1")), "Assignment_LeftOperandIsNotAVariable <(x)> 1");
+    // The accepted types keep the target's shape; of several target types, the first row that holds one decides.
+    EXPECT_EQ(ErrorOf(*Assign("iv", "dv")),
+              "Assignment_UnexpectedExpressionType <> 6; ArrayOfIntegers[3]; ArrayOfDoubles[3]; "
+              "ArrayOfIntegers[3]|ArrayOfNumbers[3]");
+    EXPECT_EQ(ErrorOf(*Assign("either", "1")),
+              "Assignment_UnexpectedExpressionType <> 10; Integer|String; Number; String");
     EXPECT_EQ(ErrorOf(*Assign("dv", "dv", kDouble)),
               "Assignment_LeftOperandTypeIsNotCompatible <dv> 1; ArrayOfDoubles[3]; Double");
     EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),

@@ -54,6 +54,19 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         {"  ", "LexicalError <> 3"},
         {"a $ b", "LexicalError <$> 4"},
         {"a b", "LexicalError <b> 4"},
+        {"a\r\n\tb", "LexicalError <b> 6"},
+        {"a $\"b c\"", "LexicalError <$\"b c\"> 9"},
+        {"a 0d5", "LexicalError <0d5> 6"},
+        {"self.true", "LexicalError <true> 10"},
+        {"a^b", "LexicalError <^> 3"},
+        {"a^^^b", "LexicalError <^> 5"},
+        {"\"a\"\"b\"", "LexicalError <\"b\"> 7"},
+        {"\"a\\\"", "LexicalError <\"> 2"},
+        {"a + ", "LexicalError <> 5"},
+        {"{}", "LexicalError <}> 3"},
+        {"{1,}", "LexicalError <}> 5"},
+        {"p.f(1,)", "LexicalError <)> 8"},
+        {"if a then b else c d", "LexicalError <d> 21"},
         {"_x", "LexicalError <_> 2"},
         {"1e", "LexicalError <e> 3"},
         {"0b12", "LexicalError <2> 5"},
@@ -86,6 +99,9 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         {"f(1", "SyntaxError_Function <> 4"},
         {"p.f(", "SyntaxError_Function <> 5"},
         {"p.f(1", "SyntaxError_Function <> 6"},
+        {"f(,)", "SyntaxError_Function <,> 4"},
+        {"a[,]", "SyntaxError_Array_MissingCloseBracket <,> 4"},
+        {"(,)", "SyntaxError_Group_MissingCloseParenthesis <,> 3"},
         {"a[]", "SyntaxError_Array_MissingIndexes <]> 4"},
         {"p.j[]", "SyntaxError_Array_MissingIndexes <]> 6"},
         {"a[1", "SyntaxError_Array_MissingCloseBracket <> 4"},
@@ -132,6 +148,30 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     EXPECT_EQ(failed->ListOfIdentifiers(names), E_UNEXPECTED);
     EXPECT_THAT(names, testing::ElementsAre("one"));
     EXPECT_EQ(TakeSoftAssertions(), 2);
+
+    // Every other query of a result without a root leaves its outputs as they were, or answers no literal.
+    ZUVUnicodeString text = "old";
+    unsigned type = 7;
+    EXPECT_EQ(failed->RegenerateExpression(text), E_UNEXPECTED);
+    EXPECT_EQ(failed->ValidateSemantic(_params, type, _error), E_UNEXPECTED);
+    EXPECT_EQ(failed->GenerateModelicaExpression(_params, *_context, text), E_UNEXPECTED);
+    EXPECT_FALSE(_error);
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(type, 7U);
+    EXPECT_FALSE(failed->IsALiteralValue(type));
+    EXPECT_EQ(type, kNone);
+
+    QORBmeCaseExpressionParsingLauncher caseLauncher;
+    caseLauncher.Init("< ");
+    const auto failedCase = ZUVMake<QORBmeCaseExpressionParsingResult>();
+    EXPECT_EQ(caseLauncher.Parse(failedCase, _error), E_FAIL);
+    const QORBmeExpressionParsingError_var caseError = _error;
+    EXPECT_EQ(failedCase->ValidateSemantic(_params, _error), E_UNEXPECTED);
+    EXPECT_EQ(failedCase->GenerateModelicaCaseCondition("t", _params, *_context, text), E_UNEXPECTED);
+    EXPECT_EQ(failedCase->GenerateCompositeTestCaseCondition("t", text), E_UNEXPECTED);
+    EXPECT_TRUE(_error == caseError);
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(TakeSoftAssertions(), 7);
 }
 
 TEST_F(FlowSyntax, DebugSwitchesTraceTokensAndDumpTheTree) {

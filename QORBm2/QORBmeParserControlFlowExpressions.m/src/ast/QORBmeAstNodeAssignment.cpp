@@ -33,10 +33,11 @@ bool QORBmeAstNodeAssignment::IsAssignmentTransientNodes(const ZUVUnicodeString&
 }
 
 HRESULT QORBmeAstNodeAssignment::ValidateSemantic(const QORBmeExpressionSemanticParameters& params, unsigned& type,
-                                                  QORBmeExpressionTypeExtra** extra,
+                                                  QORBmeExpressionTypeExtra** /*extra*/,
                                                   QORBmeExpressionParsingError_var& error) const {
+    // Nor has it a shape: the extra is left as it was.
     type = ExpressionType::kNone;
-    return QORBmeAstNode::ValidateSemantic(params, type, extra, error);
+    return QORBmeAstNode::ValidateSemantic(params, type, nullptr, error);
 }
 
 QORBmeCheckedType QORBmeAstNodeAssignment::Check(QORBmeAstChecker& checker) const {

@@ -8,7 +8,7 @@ public:
     /// `allowedTypes` are those that the target may have.
     QORBmeAstNodeAssignment(unsigned allowedTypes, QORBmeAstOperand target, QORBmeAstOperand value);
 
-    /// The type is 0, whatever the outcome: an assignment has no value.
+    /// The type is 0, whatever the outcome: an assignment has no value. The extra is never written.
     HRESULT ValidateSemantic(const QORBmeExpressionSemanticParameters& params, unsigned& type,
                              QORBmeExpressionTypeExtra** extra, QORBmeExpressionParsingError_var& error) const override;
     HRESULT ReadAssignmentTransientNodes(QORBmeAstNode*& left, QORBmeAstNode*& right) const override;
