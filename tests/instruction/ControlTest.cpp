@@ -507,6 +507,8 @@ TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRe
     QORBmForType readFor{};
     EXPECT_EQ(loop->GetLoopType(readLoop), E_FAIL);
     EXPECT_EQ(forLoop->GetForType(readFor), E_FAIL);
+    // The getter gives do-while before it reads what is stored, and the description takes what it gave.
+    EXPECT_EQ(DescriptionOf(loop), "do while( true )");
 }
 
 TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {
