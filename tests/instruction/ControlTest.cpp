@@ -98,8 +98,17 @@ TEST_F(Control, ADescriptionPutsAQuestionMarkWhereADatumIsMissing) {
     EXPECT_THAT(Listing(Body()), ElementsAre("for( i from 0 to ? )", "wait ? (T s)", "wait ready (2.5 s)",
                                              "do while( x > 3 )", "while( x > 3 ) do", "? := ?"));
 
+    QORIBmTest_var test;
+    ASSERT_OK(Body()->CreateTestDefault(test));
+    ASSERT_OK(test->SetTestExpression(""));
+    EXPECT_EQ(DescriptionOf(test), "Test(  )");
+
+    AddVariable("x", DataType::Integer);
+    QORIBmAssignement_var byEntity;
+    ASSERT_OK(Body()->CreateAssignementFromText("x", "", byEntity));
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
     EXPECT_EQ(DescriptionOf(assignment), "Error assign");
+    EXPECT_EQ(DescriptionOf(byEntity), "x := ") << "an empty value adds nothing";
     QORBmSwitches::Reset();
 
     for (const auto& [named, own] : {std::pair<QORIBmInstruction_var, const char*>{forLoop, "for( i from 0 to ? )"},
@@ -555,6 +564,8 @@ TEST_F(Control, LoopAndForTypesAreStoredByTheirTablesAndAStrangeStoredOneIsNotRe
     QORBmForType readFor{};
     EXPECT_EQ(loop->GetLoopType(readLoop), E_FAIL);
     EXPECT_EQ(forLoop->GetForType(readFor), E_FAIL);
+    // The getter gives do-while before it reads what is stored, and the description takes what it gave.
+    EXPECT_EQ(DescriptionOf(loop), "do while( true )");
 }
 
 TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {

@@ -232,6 +232,13 @@ TEST_F(Runs, ARunOfALocalActivityIsShownAsItsProxy) {
     EXPECT_EQ(target, proxy);
     EXPECT_EQ(DescriptionOf(run), "Pick the part");
     EXPECT_EQ(DescriptionOf(AddRun(pick)), "Pick the part");
+
+    // Without a proxy on either side no text is written, and the caller's is not left in place.
+    QORIBmActivity_var bare;
+    ASSERT_OK(_load->CreateLocalActivity("Bare", bare));
+    ZUVUnicodeString description = "stale";
+    EXPECT_EQ(QORIBmInstruction_var(AddRun(bare))->GetDescription(description), S_FALSE);
+    EXPECT_EQ(description, "");
 }
 
 TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {

@@ -231,6 +231,8 @@ TEST_F(Writing, ATimerControlNeedsATimer) {
     EXPECT_EQ(ProblemOf(control), Message("BMError_UndefinedTimerExpression"));
     EXPECT_OK(control->SetControlType(QORBmControlTimerType::Stop));
     EXPECT_EQ(DescriptionOf(control), "Stop : ?");
+    EXPECT_OK(control->SetControlType(QORBmControlTimerType::Reset));
+    EXPECT_EQ(DescriptionOf(control), "Reset : ?");
     EXPECT_OK(control->SetControlType(QORBmControlTimerType::Start));
 
     control->SetTimer("speed");

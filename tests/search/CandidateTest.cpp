@@ -422,6 +422,11 @@ TEST_F(Candidates, AScenarioOrALibraryEndsThePath) {
     ASSERT_TRUE(inScenario);
     // The scenario is both the procedure of its instructions and their root.
     EXPECT_EQ(inScenario->GetModelPath(), (Objects{wait, BodyOf(scenario), scenario, scenario}));
+    // Neither is a behaviour to leave out nor a main procedure to tag, so the scenario's name comes twice.
+    EXPECT_EQ(inScenario->GetDisplayPath(), R"(Day\Day\wait x (inf))");
+    // Searched as a procedure, the scenario has no IOs of its own: the search stops after its sub-procedures.
+    EXPECT_THAT(AllOf(SearchFor("x", Clause::kNames, scenario)), IsEmpty());
+    EXPECT_EQ(TakeSoftAssertions(), 2);
     ZUVUnicodeString path;
     ASSERT_OK(wait->GetModelDisplayPath(path, {.entityFirst = false, .includeTypeTags = true}));
     EXPECT_EQ(path, R"({SCENARIO}\Day\{TASK}\wait x (inf))");
@@ -434,6 +439,7 @@ TEST_F(Candidates, AScenarioOrALibraryEndsThePath) {
     const QORIBmTextSearchResult_var inLibrary = SearchFor("depth", Clause::kNames, procedure).GetNextItem();
     ASSERT_TRUE(inLibrary);
     EXPECT_EQ(inLibrary->GetModelPath(), (Objects{depth, procedure, library}));
+    EXPECT_EQ(inLibrary->GetDisplayPath(), R"(Library\Drill\{VAR}\depth)");
 }
 
 }  // namespace

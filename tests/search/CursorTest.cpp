@@ -66,6 +66,14 @@ TEST_F(Cursor, ItRestsBeyondEitherEnd) {
     search.Reset();
     EXPECT_EQ(search.GetPreviousItem(), nullptr);
     EXPECT_EQ(Found(search.GetNextItem()), first);
+    // Every match is appended to what the list already holds, from the first on, and the cursor ends past the last.
+    Objects all{Behavior()};
+    EXPECT_OK(search.GetAllItems(all));
+    ASSERT_THAT(all, SizeIs(3));
+    EXPECT_EQ(all[1], Behavior());
+    EXPECT_EQ(Found(all[2]), first);
+    EXPECT_EQ(search.GetCurrentItem(), nullptr);
+    EXPECT_EQ(Found(search.GetPreviousItem()), last);
 
     EXPECT_EQ(Found(copy.GetCurrentItem()), first);
     EXPECT_NE(copy.GetCurrentItem(), copy.GetCurrentItem());
