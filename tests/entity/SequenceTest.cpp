@@ -165,6 +165,18 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
     EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(Sequence, AMoveIntoARemovedSequenceFailsAsItsProcedureCannotBeFound) {
+    const QORIBmInstruction_var wait = AddWait("a");
+    const QORIBmSequence_var removed = AddSequence();
+    Session().Transact([&] {
+        Remove(removed);
+        const std::string before = Dump();
+        EXPECT_EQ(wait->MoveTo(removed, kAppend), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+        EXPECT_EQ(Dump(), before);
+    });
+}
+
 TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     const QORIBmSequence_var outer = AddSequence();
     const QORIBmInstruction_var broken = AddWait("", AddSequence(outer));

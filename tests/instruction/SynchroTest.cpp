@@ -89,6 +89,17 @@ TEST_F(Synchro, ARefusedConnectionChangesNothing) {
     for (const auto& [from, to] : refused) EXPECT_EQ(from->ConnectTo(to, &name), E_INVALIDARG);
     EXPECT_EQ(alone->SetGateID(name), E_INVALIDARG);
     EXPECT_EQ(Dump(), before);
+
+    // A removed synchro is still one, but no gate can list it.
+    const QORIBmSynchro_var removed = AddSynchro();
+    Session().Transact([&] {
+        Remove(removed);
+        const std::string whileRemoved = Dump();
+        EXPECT_EQ(alone->ConnectTo(removed), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+        EXPECT_EQ(TakeSoftAssertions(), 0);
+        EXPECT_EQ(Dump(), whileRemoved);
+    });
 }
 
 TEST_F(Synchro, TheGateLiesInTheNearestProcedureAroundBothAndIsSaved) {
