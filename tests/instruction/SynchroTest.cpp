@@ -1,4 +1,5 @@
 #include "core/instruction/QORIBmeCoreGate.h"
+#include "core/instruction/QORIBmeCoreSynchro.h"
 #include "instruction/ControlFixture.h"
 #include "shared/QORBmeFrontAndCore.h"
 
@@ -149,4 +150,25 @@ TEST_F(Synchro, AGateTellsWhatLiesInItsContextAndRefusesAHandleWithoutFeature) {
     bool inMain = false;
     EXPECT_OK(front->IsInSynchroContext(a, inMain));
     EXPECT_TRUE(inMain);
+
+    // Both answers must go into empty handles.
+    QORIBmeCoreGate_var held = gate;
+    EXPECT_EQ(QORIBmeCoreSynchro_var(CoreOf(a))->GetCoreGate(held), E_INVALIDARG);
+    QORIBmeCoreEntity_var context = CoreOf(Body());
+    EXPECT_EQ(gate->GetSynchroContext(context), E_INVALIDARG);
+}
+
+TEST_F(Synchro, ConnectingAPairAgainRenamesTheirGateOnlyWhenANameIsPassed) {
+    const QORIBmSynchro_var a = AddSynchro();
+    const QORIBmSynchro_var b = AddSynchro();
+    const ZUVUnicodeString name = "G1";
+    ASSERT_OK(a->ConnectTo(b, &name));
+    EXPECT_OK(b->ConnectTo(a));
+    EXPECT_EQ(GateIdOf(a), "G1");
+    const ZUVUnicodeString empty;
+    EXPECT_OK(b->ConnectTo(a, &empty));
+    ZUVUnicodeString gateId = "stale";
+    EXPECT_OK(a->GetGateID(gateId));
+    EXPECT_EQ(gateId, "");
+    EXPECT_EQ(Gates().Size(), 1);
 }
