@@ -172,3 +172,32 @@ TEST_F(Synchro, ConnectingAPairAgainRenamesTheirGateOnlyWhenANameIsPassed) {
     EXPECT_EQ(gateId, "");
     EXPECT_EQ(Gates().Size(), 1);
 }
+
+TEST_F(Synchro, ASynchroListedByTwoGatesIsAnInvalidUsageForAllThatAsksForItsGate) {
+    const QORIBmSynchro_var a = AddSynchro();
+    const QORIBmSynchro_var b = AddSynchro();
+    const QORIBmSynchro_var c = AddSynchro();
+    ASSERT_OK(a->ConnectTo(b));
+    ASSERT_OK(c->ConnectTo(AddSynchro()));
+    QORIBmGate_var first;
+    ASSERT_OK(a->GetGate(first));
+    ASSERT_OK(QORIBmeCoreGate_var(CoreOf(first))->AddInstruction(CoreOf(c)));
+
+    QORIBmeCoreGate_var gate;
+    EXPECT_EQ(QORIBmeCoreSynchro_var(CoreOf(c))->GetCoreGate(gate), E_FAIL);
+    EXPECT_TRUE(TookBanner("Invalid Usage"));
+    EXPECT_FALSE(gate);
+    ZUVUnicodeString gateId;
+    QORIBmSynchro_var partner;
+    QORIBmEntity_var context;
+    const std::function<HRESULT()> asks[] = {
+        [&] { return c->GetPartner(partner); }, [&] { return c->GetGateID(gateId); },
+        [&] { return c->SetGateID("G"); },      [&] { return c->GetSynchroContextEntity(context); },
+        [&] { return c->GetGate(first); },      [&] { return b->ConnectTo(c); }};
+    for (const auto& ask : asks) {
+        EXPECT_EQ(ask(), E_FAIL);
+        EXPECT_TRUE(TookBanner("Invalid Usage"));
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
+    EXPECT_TRUE(gateId.empty() && !partner && !context && !first);
+}
