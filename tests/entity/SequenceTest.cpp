@@ -105,6 +105,23 @@ TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {
     EXPECT_EQ(Order(), "bca");
 }
 
+TEST_F(Sequence, ALocalActivityRunIsMadeWithTheProxyAskedForOrNotAtAll) {
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(Body()->CreateLocalActivityRunWithProxy("PhysicalActivity", "", "QORLcmPLM.feat", run));
+    QORIBmProxy_var proxy;
+    EXPECT_OK(QORIBmEntity_var(run)->GetAttachedProxy("PhysicalActivity", proxy));
+    EXPECT_TRUE(proxy);
+    // Without a proxy type the other two texts are not looked at.
+    ASSERT_OK(Body()->CreateLocalActivityRunWithProxy("", "client", "Nowhere.feat", run));
+    EXPECT_EQ(QORIBmEntity_var(run)->GetAttachedProxy(proxy), S_FALSE);
+
+    const std::string before = Dump();
+    EXPECT_EQ(Body()->CreateLocalActivityRunWithProxy("Unknown", "", "Nowhere.feat", run), E_FAIL);
+    EXPECT_TRUE(TookBanner("Invalid Usage"));
+    EXPECT_FALSE(run);
+    EXPECT_EQ(Dump(), before);
+}
+
 TEST_F(Sequence, CreatesAtTheGivenPlace) {
     AddWait("a");
     AddWait("b");
@@ -163,6 +180,18 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
     }
     EXPECT_EQ(QORIBmInstruction_var(wait)->MoveInSequence(static_cast<QORBmMoveDirection>(4)), E_INVALIDARG);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Sequence, AMoveIntoARemovedSequenceFailsAsItsProcedureCannotBeFound) {
+    const QORIBmInstruction_var wait = AddWait("a");
+    const QORIBmSequence_var removed = AddSequence();
+    Session().Transact([&] {
+        Remove(removed);
+        const std::string before = Dump();
+        EXPECT_EQ(wait->MoveTo(removed, kAppend), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+        EXPECT_EQ(Dump(), before);
+    });
 }
 
 TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {

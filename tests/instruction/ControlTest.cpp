@@ -173,6 +173,31 @@ TEST_F(Control, AWalkSkipsCommentedEntriesAndEntersEachBodyOnce) {
     EXPECT_THAT(recorder.seen, ElementsAre("wait b (inf)", runThere, "sequence"));
 }
 
+TEST_F(Control, AFailureDeepInAWalkOrAListingIsReportedByEveryLevelThatItPasses) {
+    // Body > sequence > test > case without body: the case fails, and the three around it report it on their way out.
+    const QORIBmCase_var bodiless = AddCase(AddTest("count", AddSequence()), "1");
+    const ZUVISpecObject_var feature = CoreOf(bodiless);
+    ASSERT_OK(feature->SetSpecObject(feature->GetAttrKey("CaseSequence"), nullptr));
+
+    struct Nothing final : QORBmeCoreInstructionVisitor {
+        Nothing() : QORBmeCoreInstructionVisitor(Mode::Recurse) {}
+        void Visit(QORIBmeCoreInstruction&) override {}
+    } visitor;
+    EXPECT_EQ(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(visitor), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 4);
+
+    ZUVListValZUVBaseUnknown_var listed;
+    EXPECT_EQ(Body()->ListInstructions(listed, IID_QORIBmInstruction, /*recursive=*/true), E_FAIL);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    const std::string banners = TakeBanners();
+    int reports = 0;
+    for (auto at = banners.find("Expecting successfull HResult"); at != std::string::npos;
+         at = banners.find("Expecting successfull HResult", at + 1)) {
+        ++reports;
+    }
+    EXPECT_EQ(reports, 3);
+}
+
 TEST_F(Control, AWalkEntersEachKindOfRunOnlyOnItsOwnRequest) {
     const QORIBmProcedure_var started = AddProcedure("Started");
     const QORIBmProcedure_var called = AddProcedure("Called");

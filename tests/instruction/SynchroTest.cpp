@@ -1,4 +1,5 @@
 #include "core/instruction/QORIBmeCoreGate.h"
+#include "core/instruction/QORIBmeCoreSynchro.h"
 #include "instruction/ControlFixture.h"
 #include "shared/QORBmeFrontAndCore.h"
 
@@ -89,6 +90,17 @@ TEST_F(Synchro, ARefusedConnectionChangesNothing) {
     for (const auto& [from, to] : refused) EXPECT_EQ(from->ConnectTo(to, &name), E_INVALIDARG);
     EXPECT_EQ(alone->SetGateID(name), E_INVALIDARG);
     EXPECT_EQ(Dump(), before);
+
+    // A removed synchro is still one, but no gate can list it.
+    const QORIBmSynchro_var removed = AddSynchro();
+    Session().Transact([&] {
+        Remove(removed);
+        const std::string whileRemoved = Dump();
+        EXPECT_EQ(alone->ConnectTo(removed), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+        EXPECT_EQ(TakeSoftAssertions(), 0);
+        EXPECT_EQ(Dump(), whileRemoved);
+    });
 }
 
 TEST_F(Synchro, TheGateLiesInTheNearestProcedureAroundBothAndIsSaved) {
@@ -138,4 +150,54 @@ TEST_F(Synchro, AGateTellsWhatLiesInItsContextAndRefusesAHandleWithoutFeature) {
     bool inMain = false;
     EXPECT_OK(front->IsInSynchroContext(a, inMain));
     EXPECT_TRUE(inMain);
+
+    // Both answers must go into empty handles.
+    QORIBmeCoreGate_var held = gate;
+    EXPECT_EQ(QORIBmeCoreSynchro_var(CoreOf(a))->GetCoreGate(held), E_INVALIDARG);
+    QORIBmeCoreEntity_var context = CoreOf(Body());
+    EXPECT_EQ(gate->GetSynchroContext(context), E_INVALIDARG);
+}
+
+TEST_F(Synchro, ConnectingAPairAgainRenamesTheirGateOnlyWhenANameIsPassed) {
+    const QORIBmSynchro_var a = AddSynchro();
+    const QORIBmSynchro_var b = AddSynchro();
+    const ZUVUnicodeString name = "G1";
+    ASSERT_OK(a->ConnectTo(b, &name));
+    EXPECT_OK(b->ConnectTo(a));
+    EXPECT_EQ(GateIdOf(a), "G1");
+    const ZUVUnicodeString empty;
+    EXPECT_OK(b->ConnectTo(a, &empty));
+    ZUVUnicodeString gateId = "stale";
+    EXPECT_OK(a->GetGateID(gateId));
+    EXPECT_EQ(gateId, "");
+    EXPECT_EQ(Gates().Size(), 1);
+}
+
+TEST_F(Synchro, ASynchroListedByTwoGatesIsAnInvalidUsageForAllThatAsksForItsGate) {
+    const QORIBmSynchro_var a = AddSynchro();
+    const QORIBmSynchro_var b = AddSynchro();
+    const QORIBmSynchro_var c = AddSynchro();
+    ASSERT_OK(a->ConnectTo(b));
+    ASSERT_OK(c->ConnectTo(AddSynchro()));
+    QORIBmGate_var first;
+    ASSERT_OK(a->GetGate(first));
+    ASSERT_OK(QORIBmeCoreGate_var(CoreOf(first))->AddInstruction(CoreOf(c)));
+
+    QORIBmeCoreGate_var gate;
+    EXPECT_EQ(QORIBmeCoreSynchro_var(CoreOf(c))->GetCoreGate(gate), E_FAIL);
+    EXPECT_TRUE(TookBanner("Invalid Usage"));
+    EXPECT_FALSE(gate);
+    ZUVUnicodeString gateId;
+    QORIBmSynchro_var partner;
+    QORIBmEntity_var context;
+    const std::function<HRESULT()> asks[] = {
+        [&] { return c->GetPartner(partner); }, [&] { return c->GetGateID(gateId); },
+        [&] { return c->SetGateID("G"); },      [&] { return c->GetSynchroContextEntity(context); },
+        [&] { return c->GetGate(first); },      [&] { return b->ConnectTo(c); }};
+    for (const auto& ask : asks) {
+        EXPECT_EQ(ask(), E_FAIL);
+        EXPECT_TRUE(TookBanner("Invalid Usage"));
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+    }
+    EXPECT_TRUE(gateId.empty() && !partner && !context && !first);
 }

@@ -32,6 +32,16 @@ TEST_F(ScenarioProcedure, TheScenarioShowsItsContentButIsNoActivity) {
     EXPECT_OK(_main->GetScenarioSimulationAlias(alias, true));
     EXPECT_EQ(alias, ZUVIAlias_var(_scenario)->GetAlias());
 
+    // An instruction of its body belongs to the scenario; one of a sub-procedure to that procedure.
+    const QORIBmProcedure_var load = AddSub(_scenario, "Load");
+    for (const QORIBmProcedure_var& expected : {AsProcedure(), load}) {
+        QORIBmWait_var wait;
+        ASSERT_OK(BodyOf(expected)->CreateWaitDefault(wait));
+        QORIBmProcedure_var found;
+        EXPECT_OK(QORIBmInstruction_var(wait)->GetProcedure(found));
+        EXPECT_EQ(found, expected);
+    }
+
     ZUVUnicodeString name;
     QORIBmProcedure_var parent;
     EXPECT_EQ(AsProcedure()->GetName(name), E_UNEXPECTED);

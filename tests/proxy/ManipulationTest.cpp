@@ -45,6 +45,14 @@ TEST_F(Manipulation, EachActivityGetsItsProxyRunTypeAndIcon) {
         EXPECT_OK(activity->GetDefaultRunLateType(text));
         EXPECT_EQ(text, "QORBme" + name + "Run");
 
+        // The caller's late type, an empty one too, stands before the activity's.
+        for (const auto& [proposed, expected] :
+             {std::pair<ZUVString, ZUVString>{"", "QORBmeActivityRun"}, {"QORBmeActivityRun", "QORBmeActivityRun"}}) {
+            QORIBmActivityRun_var proposedRun;
+            EXPECT_OK(Body()->CreateActivityRun(activity, proposedRun, kAppend, &proposed));
+            EXPECT_EQ(proposedRun->IsA(), expected);
+        }
+
         const QORIBmActivity_var older = ZUVMake<ZUVObject>("QORBm" + name);
         EXPECT_OK(older->GetDefaultRunLateType(text));
         EXPECT_EQ(text, "QORBm" + name + "Run");

@@ -26,9 +26,9 @@ class WalkableInstruction;
 class WalkPlan {
 public:
     /// Shows the visitor an instruction feature; any other object is passed over.
-    void Visit(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Visit}); }
+    void Visit(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Visit, _depth}); }
     /// Walks inside an instruction feature, if it can be entered.
-    void Enter(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Enter}); }
+    void Enter(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Enter, _depth}); }
     /// Visits a branch, then enters it if the visitor recurses.
     void VisitBranch(const ZUVBaseUnknown_var& branch, const QORBmeCoreInstructionVisitor& visitor);
     /// Enters the main sequence of a core procedure; E_UNEXPECTED for any other object.
@@ -45,9 +45,12 @@ private:
     struct Step {
         ZUVBaseUnknown_var instruction;
         Action action;
+        /// How many instructions, each entered inside the one before, the step lies in.
+        int depth;
     };
 
     std::vector<Step> _steps;
+    int _depth = 1;
 };
 
 /// An instruction that a visitor can enter: a container, or a call of a procedure.

@@ -36,17 +36,36 @@ HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& i
 
 HRESULT NavigableInstruction::VisitSubEntries(const std::function<HRESULT(const ZUVBaseUnknown_var&)>& visit,
                                               bool recursive) {
-    std::vector<ZUVBaseUnknown_var> pending;
-    RETURN_IF_FAILED(PushInOrder(pending, [&] { return ListEntries(pending); }));
+    // Each entry keeps how many listings it lies below: every one of them reports a failure met inside it.
+    struct Entry {
+        ZUVBaseUnknown_var feature;
+        int depth;
+    };
+    std::vector<Entry> pending;
+    std::vector<ZUVBaseUnknown_var> listed;
+    const auto push = [&](NavigableInstruction& holder, int depth) {
+        listed.clear();
+        RETURN_IF_FAILED(holder.ListEntries(listed));
+        for (auto each = listed.rbegin(); each != listed.rend(); ++each) pending.push_back({std::move(*each), depth});
+        return S_OK;
+    };
+    // A listing that fails inside `holders` others: each of them reports it as a failed call.
+    const auto fail = [](HRESULT failure, int holders) {
+        if (holders == 0) return failure;
+        for (int level = 1; level < holders; ++level) QORFailedIdFct(Diagnostic::FailedCall);
+        return QORFailedIdFct(Diagnostic::FailedCall);
+    };
+    RETURN_IF_FAILED(push(*this, 1));
     while (!pending.empty()) {
-        const ZUVBaseUnknown_var entry = std::move(pending.back());
+        const Entry entry = std::move(pending.back());
         pending.pop_back();
-        RETURN_IF_FAILED(visit(entry));
+        if (const HRESULT visited = visit(entry.feature); FAILED(visited)) return fail(visited, entry.depth - 1);
 
         if (!recursive) continue;
         if (auto* const holder =
-                dynamic_cast<NavigableInstruction*>(ZUVCast<QORIBmeCoreInstructionNavigate>(entry.GetImpl()))) {
-            QOR_REPORT(PushInOrder(pending, [&] { return holder->ListEntries(pending); }));
+                dynamic_cast<NavigableInstruction*>(ZUVCast<QORIBmeCoreInstructionNavigate>(entry.feature.GetImpl()))) {
+            if (const HRESULT failure = push(*holder, entry.depth + 1); FAILED(failure))
+                return fail(failure, entry.depth);
         }
     }
     return S_OK;
@@ -80,7 +99,13 @@ HRESULT WalkPlan::Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& vis
             if (auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(step.instruction.Get()))
                 visitor.Visit(*instruction);
         } else if (WalkableInstruction* const entered = Walkable(step.instruction.Get())) {
-            QOR_TRY(PushInOrder(_steps, [&] { return entered->PlanWalk(visitor, visited, *this); }));
+            _depth = step.depth + 1;
+            const HRESULT planned = PushInOrder(_steps, [&] { return entered->PlanWalk(visitor, visited, *this); });
+            if (FAILED(planned)) {
+                // Each instruction that the failing one lies in reports it on its way out.
+                for (int level = 0; level < step.depth; ++level) ZUV_SOFT_ASSERTION();
+                return planned;
+            }
         }
     }
     return S_OK;

@@ -92,7 +92,8 @@ public:
     }
 
     HRESULT MoveTo(const ZUVBaseUnknown_var& target, int position) override {
-        const ZUVBaseUnknown_var sequence = LiveCoreOf(target);
+        // A removed target is still a sequence, but lies in no procedure.
+        const ZUVBaseUnknown_var sequence = CoreOf(target);
         RETURN_IF_FAILED(CheckMoveTarget(sequence));
         const ZUVISpecAttrKey* formerKey = nullptr;
         int formerPosition = 0;
@@ -188,7 +189,7 @@ private:
         QORIBmProcedure_var ownProcedure;
         QORIBmProcedure_var targetProcedure;
         QOR_REPORT(GetProcedure(ownProcedure));
-        QOR_REPORT(QORIBmeCoreInstruction_var(sequence)->GetProcedure(targetProcedure));
+        QOR_REPORT(QORIBmInstruction_var(FrontOf(sequence))->GetProcedure(targetProcedure));
         if (ownProcedure != targetProcedure) return E_INVALIDARG;
 
         if (IsEqual(sequence.Get()) || Tree::HasAncestor(sequence, this)) return E_INVALIDARG;

@@ -19,7 +19,7 @@ class QOREBmeCoreSynchro final : public virtual QORIBmeCoreSynchro {
 public:
     HRESULT ConnectTo(const QORIBmSynchro_var& partner, const ZUVUnicodeString* gateId) override {
         if (!partner) return E_INVALIDARG;
-        const QORIBmeCoreSynchro_var target = LiveCoreOf(partner);
+        const QORIBmeCoreSynchro_var target = CoreOf(partner);
         QOR_EXPECT(target);
         if (IsEqual(target.Get())) return E_INVALIDARG;
 
