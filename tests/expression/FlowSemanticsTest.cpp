@@ -360,6 +360,28 @@ TEST_F(FlowSemantics, FillPutsItsSizesBeforeThoseOfItsItemAsItsKeyWritesThem) {
     }
 }
 
+TEST_F(FlowSemantics, OnlyTheKindsWithAShapeWriteTheExtraThatIsAskedFor) {
+    QORBmeExpressionTypeExtra* const untouched = Shape("9");
+    // The item of each text is checked alone; a null shape means "written, without shape".
+    const std::pair<const char*, QORBmeExpressionTypeExtra*> cases[] = {
+        {"true", untouched},     {"2.5", untouched},     {"7", untouched},      {R"("s")", untouched},
+        {"-i", untouched},       {"~i", untouched},      {"not a", untouched},  {"if a then iv else iv", untouched},
+        {"i < 2", untouched},    {"iv = iv", untouched}, {"s ++ s", untouched}, {"i % 2", untouched},
+        {"x / 2", untouched},    {"sqrt(x)", untouched}, {"(true)", untouched}, {"iv + iv", Shape("3")},
+        {"dv - dv", Shape("3")}, {"i - 1", nullptr},     {"(iv)", Shape("3")},  {"iv", Shape("3")},
+        {"i", nullptr},          {"{1, 2}", Shape("2")}, {"m[1]", Shape("4")},
+    };
+    for (const auto& [text, written] : cases) {
+        _extra = untouched;
+        ASSERT_OK(Validate(*Parse(text).GetUniqRecordItem())) << text;
+        EXPECT_EQ(_extra, written) << text;
+    }
+    // The whole text is a record, which hands on what its item gave, or none.
+    _extra = untouched;
+    ASSERT_OK(Validate(Parse("true")));
+    EXPECT_EQ(_extra, nullptr);
+}
+
 using SolvedNames = ModelFixture;
 
 TEST_F(SolvedNames, DataEntitiesLendTheirItemTypeAndShapeButNoModelicaKey) {

@@ -97,6 +97,8 @@ public:
     /// Checks the node and answers its type and, if asked, its shape. E_FAIL and an error when the text is at fault.
     virtual HRESULT ValidateSemantic(const QORBmeExpressionSemanticParameters& params, unsigned& type,
                                      QORBmeExpressionTypeExtra** extra, QORBmeExpressionParsingError_var& error) const;
+    /// Whether that check writes the shape that is asked for. Some kinds never do, and leave the caller's as it was.
+    virtual bool WritesExtra() const;
     /// The Modelica text of a valid node; empty, after a soft assertion, when there can be none.
     ZUVUnicodeString GenerateModelicaExpression(const QORBmeExpressionSemanticParameters& params,
                                                 QORBmeMcaContext& context) const;

@@ -10,6 +10,7 @@
 class QORBmeAstNodeConstant : public QORBmeAstNode {
 public:
     void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override { out << _text; }
+    bool WritesExtra() const override { return false; }
 
 protected:
     QORBmeAstNodeConstant(ENodeType nodeType, unsigned type, std::string_view text)

@@ -113,9 +113,11 @@ HRESULT QORBmeAstNode::ValidateSemantic(const QORBmeExpressionSemanticParameters
         return E_FAIL;
     }
     type = checked->mask;
-    if (extra) *extra = checked->extra;
+    if (extra && WritesExtra()) *extra = checked->extra;
     return S_OK;
 }
+
+bool QORBmeAstNode::WritesExtra() const { return true; }
 
 QORBmeCheckedType QORBmeAstNode::Check(QORBmeAstChecker&) const { FailUnsupportedPass(); }
 

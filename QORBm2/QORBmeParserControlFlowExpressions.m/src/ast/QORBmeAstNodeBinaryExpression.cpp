@@ -139,6 +139,8 @@ struct QORBmeAstNodeBinaryExpression::Expectation {
     }
 };
 
+bool QORBmeAstNodeBinaryExpression::WritesExtra() const { return RowOf(_op).family == Family::Arithmetic; }
+
 QORBmeCheckedType QORBmeAstNodeBinaryExpression::Check(QORBmeAstChecker& checker) const {
     const QORBmeCheckedType left = checker.Check(*_left);
     const QORBmeCheckedType right = left ? checker.Check(*_right) : std::nullopt;

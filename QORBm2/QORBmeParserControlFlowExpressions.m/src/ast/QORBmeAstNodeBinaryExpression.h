@@ -13,6 +13,8 @@ public:
     std::string_view GetOperatorText() const;
 
     bool IsCaseSpecificInstruction() const override { return _op == EBinaryExpressionType::CaseBetween; }
+    /// Only "+", "-" and "*" give a shape: that of their left operand.
+    bool WritesExtra() const override;
     ZUVUnicodeString GenerateCompositeTestCaseCondition(const ZUVUnicodeString& tested) const override;
     bool IsBooleanComparisonTransientNodes(const ZUVUnicodeString& name,
                                            EBinaryExpressionType comparator) const override;

@@ -40,6 +40,11 @@ const QORBmeFunctionDefinition* QORBmeAstNodeFunction::FindDefinition() const {
 
 // Semantic check
 
+bool QORBmeAstNodeFunction::WritesExtra() const {
+    const QORBmeFunctionDefinition* const function = FindDefinition();
+    return function && function->GetPredefinedReturnType() == ExpressionType::kNone;
+}
+
 QORBmeCheckedType QORBmeAstNodeFunction::Check(QORBmeAstChecker& checker) const {
     const QORBmeFunctionDefinition* const function = FindDefinition();
     if (!function) return GenerateUnexpectedFunctionError(checker);

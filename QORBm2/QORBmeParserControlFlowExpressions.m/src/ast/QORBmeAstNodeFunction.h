@@ -14,6 +14,9 @@ public:
     /// A call without arguments has no list.
     void SetParameters(QORBmeAstNodeParameters& parameters);
 
+    /// Only a function whose return type depends on its arguments gives a shape.
+    bool WritesExtra() const override;
+
     void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override {
         out << _name << "(" << Arguments() << ")";
     }

@@ -10,6 +10,7 @@ public:
     }
 
     void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override { out << "(" << _inner << ")"; }
+    bool WritesExtra() const override { return _inner.WritesExtra(); }
 
 private:
     ZUVUnicodeString DumpLine() const override { return "GROUP"; }

@@ -8,6 +8,7 @@ public:
     QORBmeAstNodeIfExpression(QORBmeAstNode& condition, QORBmeAstNode& thenValue, QORBmeAstNode& elseValue);
 
     void WriteSource(QORBmeSourceWriter<QORBmeAstNode>& out) const override;
+    bool WritesExtra() const override { return false; }
 
 private:
     ZUVUnicodeString DumpLine() const override { return "IF EXPR"; }

@@ -47,6 +47,8 @@ bool QORBmeAstNodeRecord::IsASimpleVariable(ZUVUnicodeString* name) const {
     return GetItemCount() == 1 && GetItem(1)->IsASimpleVariable(name);
 }
 
+bool QORBmeAstNodeRecord::WritesExtra() const { return !GetContext().IsCaseContext(); }
+
 QORBmeCheckedType QORBmeAstNodeRecord::Check(QORBmeAstChecker& checker) const {
     const bool isCase = GetContext().IsCaseContext();
     if (!isCase && GetItemCount() > 1) return checker.Fail(SiteOfFirstComma(*this), kUnexpectedComma);

@@ -9,6 +9,8 @@ public:
 
     QORBmeAstNode* GetUniqRecordItem() const override { return GetItemCount() == 1 ? GetItem(1) : nullptr; }
     QORBmeAstNode* GetFirstRecordItem() const override { return GetItem(1); }
+    /// The values of a case are only a condition, without shape.
+    bool WritesExtra() const override;
 
     // The answers of the single item.
     std::optional<double> GetNumericValue() const override;

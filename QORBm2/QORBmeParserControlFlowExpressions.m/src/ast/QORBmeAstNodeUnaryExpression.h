@@ -20,6 +20,7 @@ public:
     QORBmeAstNodeUnaryExpression(EUnaryExpressionType op, QORBmeAstNode& operand);
 
     bool IsCaseSpecificInstruction() const override { return _op >= EUnaryExpressionType::CaseLower; }
+    bool WritesExtra() const override { return false; }
     ZUVUnicodeString GenerateCompositeTestCaseCondition(const ZUVUnicodeString& tested) const override;
     std::optional<double> GetNumericValue() const override;
     bool IsALiteralValue(unsigned& type) const override;
