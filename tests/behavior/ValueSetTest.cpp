@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/data/QORIBmeCoreValueSet.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -46,6 +48,12 @@ TEST_F(ValueSet, WritingTheSameValueIsNoChange) {
     EXPECT_EQ(Owner()->GetWorkspaceCounterVersion(), counter);
     EXPECT_OK(Values()->SetIntegerValue("count", 6, false));
     EXPECT_NE(Owner()->GetWorkspaceCounterVersion(), counter);
+
+    // No value equals a not-a-number, so each one is written.
+    EXPECT_OK(Values()->SetRealValue("ratio", NAN, false));
+    const std::uint32_t afterFirst = Owner()->GetWorkspaceCounterVersion();
+    EXPECT_OK(Values()->SetRealValue("ratio", NAN, false));
+    EXPECT_NE(Owner()->GetWorkspaceCounterVersion(), afterFirst);
 }
 
 TEST_F(ValueSet, AValueChangesItsTypeOnlyWhenReplacingIsAsked) {

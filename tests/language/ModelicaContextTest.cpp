@@ -21,12 +21,15 @@ TEST_F(ModelicaContextTest, StringNumbersLastAsLongAsSomeContext) {
     EXPECT_TRUE(!QORBmeStringRepository::GetSharedRepositoryHandle(false));
     auto context = std::make_optional<QORBmeMcaLocalContext>();
     for (const char* function : {"str_i", "bitwise_and", "str_i"}) context->AddCFunctionDeclaration(function);
+    for (const char* type : {"record A end A;", "record B end B;", "record A end A;"})
+        context->AddTypeDeclaration(type);
     context->SimulationMonitorMcaKEY("MON");
     EXPECT_EQ(context->GetStringSharedRepository()->GetLiteralIndex("\"abc\""), 1);
 
     auto copy = context;
     context.reset();
     EXPECT_THAT(copy->GetCFunctionDeclarations(), ElementsAre("str_i", "bitwise_and"));
+    EXPECT_THAT(copy->GetTypeDeclarations(), ElementsAre("record A end A;", "record B end B;"));
     EXPECT_EQ(copy->GetSimulationMonitorMcaKEY(), "MON");
     EXPECT_EQ(copy->GetStringSharedRepository()->GetQuotedTextIndex("xyz"), 2);
     EXPECT_EQ(copy->GetStringSharedRepository()->GetQuotedTextIndex("abc"), 1);

@@ -52,6 +52,8 @@ private:
 TEST_F(PositionStructureTest, ItemsAgreeWithTheAccessors) {
     EXPECT_EQ(QORBmeStructureDefinition::GetDefinition(1), nullptr);
     EXPECT_EQ(QORBmeStructureDefinition::GetDefinition(2048), &Positions());
+    EXPECT_EQ(QORBmeStructureDefinition::GetDefinition(1 | 32), &Positions());
+    EXPECT_EQ(QORBmeStructureDefinition::GetDefinition(16 | 1024), nullptr);
     EXPECT_EQ(Positions().GetItemsCount(), 53);
     for (int item = 1; item <= 22; ++item) {
         EXPECT_EQ(Positions().GetItemDefinition(item)->GetItemFirstPos(), item);
@@ -112,6 +114,12 @@ TEST_F(PositionStructureTest, WritesTheModelicaLiteralWithItsNamesEscaped) {
     QORBmPosition hostile;
     hostile.referenceFrame = R"(a",x=\)";
     EXPECT_THAT(Literal(Store({hostile})), AllOf(HasSubstr(R"(refframe="a\",x=\\",)"), EndsWith(",size=0,j={})")));
+
+    // A number that the repository does not know stands for a question mark.
+    const PositionBuffer values = Store({Sample()});
+    const int unknown = 999;
+    Positions().SetItemValue(values.get(), 1, 8, &unknown);
+    EXPECT_THAT(Literal(values), HasSubstr(R"(,r=6.5,refframe="?",config=7,)"));
 }
 
 TEST_F(PositionStructureTest, TheJointCountNeverExceedsTheBuffer) {
