@@ -422,6 +422,23 @@ TEST_F(CoreEntity, OnceDeletedEachRouteHasItsOwnAnswer) {
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
 }
 
+TEST_F(CoreEntity, OnceDeletedAnActivityDeniesItsProxyAndEmptiesTheHandle) {
+    QORIBmActivity_var activity;
+    ASSERT_OK(AddProcedure("Load")->CreateLocalActivity("Pick", activity));
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(activity->FindOrAttachProxy("BMTrajectory", "", "WUNPLMBehavior.feat", proxy));
+    LifeCycleObject_var(activity)->remove(/*closeContext=*/0);
+
+    QORIBmActivityProxy_var found = proxy;
+    EXPECT_EQ(activity->GetProxy(found), E_ACCESSDENIED);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(activity->FindOrAttachProxy("BMTrajectory", "", "WUNPLMBehavior.feat", found), E_ACCESSDENIED);
+    ZUVUnicodeString name = "kept";
+    EXPECT_EQ(activity->GetName(name), E_ACCESSDENIED);
+    EXPECT_EQ(name, "kept");
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
 // The front objects' own removal always removes with a context of 0.
 TEST_F(CoreEntity, ARemovalThatClosesTheDocumentTellsNeitherTheFrontEntityNorTheProxies) {
     QORIBmActivity_var activity;
