@@ -14,6 +14,7 @@
 #include "host/plm/ZUVPLMComponents.h"
 #include "host/plm/ZUVProductStructure.h"
 #include "host/simulation/ZUVSimulation.h"
+#include "host/view/ZUVIRedrawEvent.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
@@ -107,6 +108,18 @@ TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     EXPECT_EQ(ZUVIAlias_var(behavior)->GetAlias(), "Behavior_Robot");
     EXPECT_OK(created->CreateDefaultContent());
     EXPECT_EQ(BehaviorIn(created), behavior);
+}
+
+TEST_F(WorkspaceAccess, OnlyAWorkspaceFoundOrCreatedNowRedrawsItsRepresentation) {
+    const ZUVIRedrawEvent_var representation = RepresentationOf();
+    const QORIBmeWorkspaceAccess_var engine = representation;
+    const unsigned before = representation->GetRedrawCount();
+    QORIBmeWorkspace_var workspace;
+    ASSERT_OK(engine->FindOrCreateWorkspace(kResourceDefault, workspace));
+    EXPECT_EQ(representation->GetRedrawCount(), before + 1);
+    EXPECT_EQ(engine->FindOrCreateWorkspace(kResourceDefault, workspace), S_FALSE);
+    EXPECT_OK(engine->CreateWorkspace(kResourceDefault, workspace));
+    EXPECT_EQ(representation->GetRedrawCount(), before + 1);
 }
 
 TEST_F(WorkspaceAccess, CreatingBesideAnExistingWorkspaceMakesTheNewOneTheRootSets) {
