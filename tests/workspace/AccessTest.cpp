@@ -258,6 +258,9 @@ TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrows
 
     QORBmSwitches::Set(QORBmSwitch::Engine, 0);
     EXPECT_EQ(FindWorkspace(), existing);
+    ZUVString initClass = "kept";
+    EXPECT_EQ(RepresentationOf()->GetWorkspaceInitClass(initClass), S_FALSE) << "the engine is not asked";
+    EXPECT_EQ(initClass, "");
     EXPECT_EQ(RepresentationOf("Other")->FindOrCreateWorkspace(kResourceDefault, workspace), E_NOTIMPL);
 }
 
