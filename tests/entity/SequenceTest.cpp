@@ -250,3 +250,74 @@ TEST_F(Sequence, ALabelledEmptyBodyHasNoProblem) {
     ASSERT_OK(QORIBmInstruction_var(Body())->RenameLabel("top", false));
     EXPECT_EQ(ProblemOf(Body()), "");
 }
+
+TEST_F(Sequence, EachKindIsCreatedUnderItsOwnNameAndLateType) {
+    const QORIBmSequence_var body = Body();
+    const auto made = [](HRESULT result, const auto& instruction) {
+        EXPECT_OK(result);
+        return ZUVBaseUnknown_var(instruction);
+    };
+    QORIBmActivityRun_var activityRun;
+    QORIBmServiceCall_var call;
+    QORIBmWait_var wait;
+    QORIBmCustom_var custom;
+    QORIBmSequence_var sequence;
+    QORIBmParallelism_var parallelism;
+    QORIBmCondition_var condition;
+    QORIBmTest_var test;
+    QORIBmLoop_var loop;
+    QORIBmFor_var loopFor;
+    QORIBmGoto_var jump;
+    QORIBmAssignement_var assignment;
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var timer;
+    QORIBmBreak_var stop;
+    QORIBmReturn_var back;
+    QORIBmSynchro_var synchro;
+    QORIBmParallelRun_var parallelRun;
+    QORIBmParallelWait_var parallelWait;
+    QORIBmLocalActivityRun_var localRun;
+    const std::vector<std::pair<ZUVBaseUnknown_var, std::string>> kinds{
+        {made(body->CreateActivityRunDefault(activityRun), activityRun), "ActivityRun"},
+        {made(body->CreateServiceCallDefault(call), call), "ServiceCall"},
+        {made(body->CreateWaitDefault(wait), wait), "Wait"},
+        {made(body->CreateCustom(custom), custom), "Custom"},
+        {made(body->CreateSequence(sequence), sequence), "SubSequence"},
+        {made(body->CreateParallelism(parallelism), parallelism), "Parallelism"},
+        {made(body->CreateConditionDefault(condition), condition), "Condition"},
+        {made(body->CreateTestDefault(test), test), "Test"},
+        {made(body->CreateLoopDefault(loop), loop), "Loop"},
+        {made(body->CreateForDefault(loopFor), loopFor), "For"},
+        {made(body->CreateGoto(jump), jump), "Goto"},
+        {made(body->CreateAssignementDefault(assignment), assignment), "Assignement"},
+        {made(body->CreatePulse(pulse), pulse), "Pulse"},
+        {made(body->CreateControlTimer(timer), timer), "ControlTimer"},
+        {made(body->CreateBreak(stop), stop), "Break"},
+        {made(body->CreateReturn(back), back), "Return"},
+        {made(body->CreateSynchro(synchro), synchro), "Synchro"},
+        {made(body->CreateParallelRun(parallelRun), parallelRun), "ParallelRun"},
+        {made(body->CreateParallelWait(parallelWait), parallelWait), "ParallelWait"},
+        {made(body->CreateLocalActivityRunOfType(localRun), localRun), "LocalActivityRun"},
+    };
+    for (const auto& [instruction, name] : kinds) {
+        ASSERT_TRUE(instruction) << name;
+        EXPECT_EQ(instruction->IsA(), "QORBme" + name);
+        EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(instruction))->GetID(), name);
+    }
+    QORIBmSequence_var then;
+    QORIBmSequence_var otherwise;
+    ASSERT_OK(condition->GetThenSequence(then));
+    ASSERT_OK(condition->GetElseSequence(otherwise));
+    EXPECT_EQ(then->IsA(), "QORBmeThenSequence");
+    EXPECT_EQ(otherwise->IsA(), "QORBmeElseSequence");
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(then))->GetID(), "ThenSequence");
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(otherwise))->GetID(), "ElseSequence");
+    QORIBmDataEntity_var index;
+    ASSERT_OK(loopFor->GetIndex(index));
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->IsA(), "QORBmeForIndex");
+    ZUVUnicodeString indexName;
+    ASSERT_OK(loopFor->GetIndexName(indexName));
+    EXPECT_EQ(indexName, "i");
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(index))->GetID(), indexName) << "the index takes the index name as its own";
+}

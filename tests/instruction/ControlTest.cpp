@@ -527,6 +527,7 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     const QORIBmTest_var test = AddTest("count");
     const QORIBmInstruction_var caseBody = SequenceOf(AddCase(test, "1"));
     const QORIBmParallelism_var parallelism = AddParallelism();
+    const QORIBmInstruction_var parallelBranch = AddBranch(parallelism);
     const std::string before = Dump();
 
     EXPECT_EQ(QORIBmInstruction_var(ThenOf(condition))->MoveTo(loop, kAppend), E_ACCESSDENIED);
@@ -534,6 +535,12 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     EXPECT_EQ(QORIBmInstruction_var(condition)->MoveTo(ThenOf(condition), kAppend), E_INVALIDARG);
     EXPECT_EQ(QORIBmInstruction_var(loop)->MoveTo(test, kAppend), E_INVALIDARG);
     EXPECT_EQ(QORIBmInstruction_var(loop)->MoveTo(parallelism, kAppend), E_INVALIDARG);
+    // A branch is held by an instruction that is no sequence, so it cannot step within it either.
+    for (const QORIBmInstruction_var& held : {QORIBmInstruction_var(ThenOf(condition)), caseBody, parallelBranch}) {
+        for (const QORBmMoveDirection direction : {QORBmFirst, QORBmLast, QORBmForward, QORBmBackward}) {
+            EXPECT_EQ(held->MoveInSequence(direction), E_ACCESSDENIED);
+        }
+    }
 
     EXPECT_EQ(loop->SetLoopType(static_cast<QORBmLoopType>(2)), E_INVALIDARG);
     EXPECT_EQ(forLoop->SetForType(static_cast<QORBmForType>(2)), E_INVALIDARG);
@@ -546,7 +553,7 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     EXPECT_OK(QORIBmSequence_var(test)->ListSpawnableProcedures(none, /*sort=*/false));
     EXPECT_TRUE(none.empty());
     QORIBmSequence_var branch;
-    EXPECT_EQ(parallelism->AddBranch(branch, 1), E_FAIL);
+    EXPECT_EQ(parallelism->AddBranch(branch, 2), E_FAIL);
     EXPECT_TRUE(TookBanner("Out of range"));
     EXPECT_EQ(Dump(), before);
 }

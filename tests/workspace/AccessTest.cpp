@@ -12,7 +12,9 @@
 #include "host/manufacturing/WUNPLMRepServices.h"
 #include "host/plm/ZUVKnowledge.h"
 #include "host/plm/ZUVPLMComponents.h"
+#include "host/plm/ZUVProductStructure.h"
 #include "host/simulation/ZUVSimulation.h"
+#include "host/view/ZUVIRedrawEvent.h"
 #include "host/view/ZUVIncidents.h"
 #include "interfaces/workspace/QORIBmMutableWorkspace.h"
 #include "interfaces/workspace/QORIBmSimulationWorkspace.h"
@@ -106,6 +108,18 @@ TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     EXPECT_EQ(ZUVIAlias_var(behavior)->GetAlias(), "Behavior_Robot");
     EXPECT_OK(created->CreateDefaultContent());
     EXPECT_EQ(BehaviorIn(created), behavior);
+}
+
+TEST_F(WorkspaceAccess, OnlyAWorkspaceFoundOrCreatedNowRedrawsItsRepresentation) {
+    const ZUVIRedrawEvent_var representation = RepresentationOf();
+    const QORIBmeWorkspaceAccess_var engine = representation;
+    const unsigned before = representation->GetRedrawCount();
+    QORIBmeWorkspace_var workspace;
+    ASSERT_OK(engine->FindOrCreateWorkspace(kResourceDefault, workspace));
+    EXPECT_EQ(representation->GetRedrawCount(), before + 1);
+    EXPECT_EQ(engine->FindOrCreateWorkspace(kResourceDefault, workspace), S_FALSE);
+    EXPECT_OK(engine->CreateWorkspace(kResourceDefault, workspace));
+    EXPECT_EQ(representation->GetRedrawCount(), before + 1);
 }
 
 TEST_F(WorkspaceAccess, CreatingBesideAnExistingWorkspaceMakesTheNewOneTheRootSets) {
@@ -244,6 +258,9 @@ TEST_F(WorkspaceAccess, TheOlderModelAnswersWhileTheEngineIsOffOrAMigrationBrows
 
     QORBmSwitches::Set(QORBmSwitch::Engine, 0);
     EXPECT_EQ(FindWorkspace(), existing);
+    ZUVString initClass = "kept";
+    EXPECT_EQ(RepresentationOf()->GetWorkspaceInitClass(initClass), S_FALSE) << "the engine is not asked";
+    EXPECT_EQ(initClass, "");
     EXPECT_EQ(RepresentationOf("Other")->FindOrCreateWorkspace(kResourceDefault, workspace), E_NOTIMPL);
 }
 
@@ -259,6 +276,33 @@ TEST_F(WorkspaceAccess, ANewContextualBehaviorIsOfferedTheDataOfTheAbsoluteOne) 
     const QORIBmBehavioral_var occurrence = Session().FindOccurrence("Cell/Robot.1");
     ASSERT_OK(occurrence->GetBehaviorInContext(cell, contextual, true));
     EXPECT_THAT(sourcesOf(contextual), ElementsAre(Behavior()));
+}
+
+TEST_F(WorkspaceAccess, ASimulationRepresentationWithoutManagerRefusesEveryOperation) {
+    // A simulation's representation whose storage holds no simulation manager.
+    ZUVProductStructure& structure = ZUVProductStructure::Get();
+    const auto simulation = structure.CreateReference("Bare", ZUVPLMReference::Kind::Simulation);
+    const ZUVBaseUnknown_var representation =
+        structure.CreateRepresentation(simulation, {"Simulation", "Specification"}, "Bare");
+    ASSERT_EQ(representation->IsA(), ZUVPLMLateType::kSimulationRep);
+
+    const QORIBmWorkspaceAccess_var access = representation;
+    QORIBmWorkspace_var workspace;
+    ZUVString initClass;
+    ZUVBaseUnknown_var workspaceRep;
+    EXPECT_EQ(access->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", workspace), E_ACCESSDENIED);
+    EXPECT_EQ(access->FindWorkspace(workspace), E_ACCESSDENIED);
+    EXPECT_EQ(access->GetWorkspaceInitClass(initClass), E_ACCESSDENIED);
+    EXPECT_EQ(access->QueryWorkspaceRep(workspaceRep), E_ACCESSDENIED);
+
+    const QORIBmeWorkspaceAccess_var engine = representation;
+    QORIBmeWorkspace_var engineWorkspace;
+    EXPECT_EQ(engine->FindOrCreateWorkspace("WUNPLMBmWorkspaceKYV", engineWorkspace), E_ACCESSDENIED);
+    EXPECT_EQ(engine->FindWorkspace(engineWorkspace), E_ACCESSDENIED);
+    EXPECT_EQ(engine->CreateWorkspace("WUNPLMBmWorkspaceKYV", engineWorkspace), E_ACCESSDENIED);
+    EXPECT_EQ(engine->GetWorkspaceInitClass(initClass), E_ACCESSDENIED);
+    EXPECT_FALSE(workspace || engineWorkspace);
+    EXPECT_EQ(TakeBanners(), "") << "the refusal prints nothing";
 }
 
 TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
