@@ -363,6 +363,11 @@ TEST_F(Instantiator, EachListenerHearsOnlyItsOwnKindOfEvent) {
     EXPECT_EQ(Instances(), with);
     deletions.ProcessEvent({{Delete, Entity::Instance, left}});
     EXPECT_EQ(Instances(), without);
+
+    // A created occurrence stands for its instance.
+    creations.ProcessEvent({{Create, Entity::Instance, {Occurrence("Left")}}});
+    EXPECT_THAT(Instances(), SizeIs(3));
+    EXPECT_TRUE(Instance("Left"));
 }
 
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {
