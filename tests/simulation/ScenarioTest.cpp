@@ -84,6 +84,9 @@ TEST_F(Simulation, WhatIsMissingIsRefused) {
     QORIBmActivityProxy_var proxy;
     EXPECT_EQ(Services::ListScenario(nullptr, list), E_INVALIDARG);
     EXPECT_EQ(Services::ListUsableExcitations(nullptr, list), E_FAIL);
+    QORIBmScenario_var scenario;
+    EXPECT_EQ(Services::CreateScenario(nullptr, "Day", scenario), E_INVALIDARG);
+    EXPECT_EQ(Services::CreateExcitation(nullptr, "BMGrab", "", "WUNPLMBehavior.feat", proxy, true), E_INVALIDARG);
     EXPECT_EQ(TakeSoftAssertions(), 0);
     EXPECT_EQ(Services::GetFeatureContainer(nullptr, container), E_INVALIDARG);
     EXPECT_EQ(Services::MigrateExcitation(nullptr, Robot(), proxy), E_UNEXPECTED);
