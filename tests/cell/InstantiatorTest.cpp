@@ -274,6 +274,24 @@ TEST_F(Instantiator, AContextualBehaviorIsLinkedAndUnlinkedWithoutItsOccurrence)
     EXPECT_FALSE(found());
 }
 
+TEST_F(Instantiator, LinkingStartsFromWhatTheTargetSaysOfItsRepresentation) {
+    const QORIBmBehavior_var older = ZUVInstantiateComponent("OlderBehavior");
+    const Objects before = Instances();
+    EXPECT_EQ(QORBmPLMModelerEventListenerAsync::AddSubBehavior(older, {Product("Cell")}, {Occurrence("Left")}),
+              E_NOTIMPL);
+    EXPECT_EQ(QORBmPLMModelerEventListener::RemoveSubBehavior(older, {Product("Cell")}, {Occurrence("Left")}),
+              E_NOTIMPL);
+    EXPECT_EQ(Instances(), before);
+
+    // A user without behaviour is passed over, and the pair after it is still handled.
+    const Objects users{Session().CreateProduct("Bare", WUNResourceType::Tool), Product("Cell")};
+    const Objects occurrences{Occurrence("Right"), Occurrence("Left")};
+    EXPECT_OK(QORBmPLMModelerEventListener::RemoveSubBehavior(Gripper(), users, occurrences));
+    EXPECT_EQ(Instances(), (Objects{Instance("Right"), Instance("Arm")}));
+    EXPECT_OK(QORBmPLMModelerEventListenerAsync::AddSubBehavior(Gripper(), users, occurrences));
+    EXPECT_THAT(Instances(), SizeIs(3));
+}
+
 TEST_F(Instantiator, TheReplacedInstanceHandsItsDataOverAndAFailureLeavesItInPlace) {
     const QORIBmBehavior_var special = Specialize("Left");
     ASSERT_OK(OfCell()->RemoveBehaviorInstanceFor(nullptr, special));
@@ -345,6 +363,11 @@ TEST_F(Instantiator, EachListenerHearsOnlyItsOwnKindOfEvent) {
     EXPECT_EQ(Instances(), with);
     deletions.ProcessEvent({{Delete, Entity::Instance, left}});
     EXPECT_EQ(Instances(), without);
+
+    // A created occurrence stands for its instance.
+    creations.ProcessEvent({{Create, Entity::Instance, {Occurrence("Left")}}});
+    EXPECT_THAT(Instances(), SizeIs(3));
+    EXPECT_TRUE(Instance("Left"));
 }
 
 TEST_F(Instantiator, ANewProductInstanceIsLinkedAtTheCommitAndUndoneWithIt) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/storage/ZUVIContainer.h"
@@ -129,6 +131,33 @@ TEST_F(HostServices, AResourceProxyMakesTheBehaviourAndIsListedInEveryWay) {
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMGrab", proxies));
     EXPECT_OK(QORBmResourceServices::ListProxy(Behavior(), "BMRelease", proxies));
     EXPECT_EQ(proxies, (Objects{Robot(), proxy, proxy, proxy}));
+}
+
+TEST_F(HostServices, AResourceProxyNeedsSomethingToHangOn) {
+    using Services = QORBmResourceServices;
+    const QORIBmBehavior_var noBehavior;
+    const ZUVIPLMNavOccurrence_var noOccurrence;
+    const WUNIPLMRefReps_var noRepresentation;
+    QORIBmActivityProxy_var proxy;
+    Objects proxies{Robot()};
+    const struct {
+        std::function<HRESULT()> call;
+        HRESULT expected;
+        int softAssertions;
+    } cases[] = {
+        {[&] { return Services::CreateProxy(noBehavior, "BMGrab", "", kCatalog, proxy); }, E_INVALIDARG, 0},
+        {[&] { return Services::CreateProxy(noOccurrence, "BMGrab", "", kCatalog, proxy); }, E_INVALIDARG, 0},
+        {[&] { return Services::CreateProxy(noRepresentation, "BMGrab", "", kCatalog, proxy); }, E_INVALIDARG, 0},
+        {[&] { return Services::ListProxy(noBehavior, "BMGrab", proxies); }, E_INVALIDARG, 1},
+        {[&] { return Services::ListProxy(noOccurrence, "BMGrab", proxies); }, E_INVALIDARG, 0},
+        {[&] { return Services::ListProxy(noRepresentation, "BMGrab", proxies); }, E_INVALIDARG, 1},
+    };
+    for (const auto& [call, expected, softAssertions] : cases) {
+        EXPECT_EQ(call(), expected);
+        EXPECT_EQ(TakeSoftAssertions(), softAssertions);
+    }
+    EXPECT_FALSE(proxy);
+    EXPECT_EQ(proxies, Objects{Robot()});
 }
 
 TEST_F(HostServices, ProductionSystemsNeedTheHostsServices) {

@@ -84,11 +84,29 @@ TEST_F(Simulation, WhatIsMissingIsRefused) {
     QORIBmActivityProxy_var proxy;
     EXPECT_EQ(Services::ListScenario(nullptr, list), E_INVALIDARG);
     EXPECT_EQ(Services::ListUsableExcitations(nullptr, list), E_FAIL);
+    QORIBmScenario_var scenario;
+    EXPECT_EQ(Services::CreateScenario(nullptr, "Day", scenario), E_INVALIDARG);
+    EXPECT_EQ(Services::CreateExcitation(nullptr, "BMGrab", "", "WUNPLMBehavior.feat", proxy, true), E_INVALIDARG);
     EXPECT_EQ(TakeSoftAssertions(), 0);
     EXPECT_EQ(Services::GetFeatureContainer(nullptr, container), E_INVALIDARG);
     EXPECT_EQ(Services::MigrateExcitation(nullptr, Robot(), proxy), E_UNEXPECTED);
     EXPECT_EQ(Services::MigrateExcitation(Manager(), Robot(), proxy), E_UNEXPECTED) << "no older model is installed";
     EXPECT_EQ(TakeSoftAssertions(), 3);
+
+    // An object that is no logical scenario relates to no simulation scenario, and empties what it answers.
+    using Scenarios = QORBmSimulationWorkspaceServices;
+    ZUVISimScenario_var driven = DrivenBy(AddScenario("Day"));
+    ZUVBaseUnknown_var context = Robot();
+    ZUVUnicodeString alias = "kept";
+    EXPECT_EQ(Scenarios::GetQuandroScenarioFromLogicalScenario(Robot(), driven), E_UNEXPECTED);
+    EXPECT_FALSE(driven);
+    EXPECT_EQ(Scenarios::GetQuandroContextFromLogicalScenario(Robot(), context), E_UNEXPECTED);
+    EXPECT_FALSE(context);
+    EXPECT_EQ(Scenarios::RemoveQuandroScenarioFromLogicalScenario(Robot()), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 3);
+    EXPECT_EQ(Scenarios::GetQuandroScenarioAliasFromLogicalScenario(Robot(), alias, true), E_UNEXPECTED);
+    EXPECT_EQ(alias, "kept");
+    EXPECT_EQ(TakeSoftAssertions(), 2) << "the lookup's and its caller's";
 }
 
 TEST_F(Simulation, TwoScenariosMayUseAnExcitationThatOnlyTheCurrentOneHas) {

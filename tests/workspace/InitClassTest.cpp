@@ -195,6 +195,13 @@ TEST_F(InitClass, AProductTemplateShowsTheTrajectoryOperationsOfItsLibrary) {
     EXPECT_EQ(children, before);
     EXPECT_OK(productTemplate->GetRepChildren(library, children));
     EXPECT_THAT(children, ElementsAre(behaviorWorkspace, path));
+
+    // Telling a workspace of a transaction refuses no kind of workspace, whichever init class tells it.
+    for (const QORIBmWorkspaceInitClass_var& initClass : {productTemplate, plainLibrary}) {
+        EXPECT_OK(initClass->AfterTransactionWithChanges(behaviorWorkspace));
+        EXPECT_OK(initClass->AfterTransactionWithChanges(library));
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(InitClass, TheDefaultOfAResourceTypeFollowsTheEngineSwitch) {
