@@ -11,6 +11,7 @@
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
+#include "interfaces/support/QORBmArrayItemIndexes.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmDumpServices.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -577,6 +578,60 @@ TEST_F(BehaviorInstance, AnArrayViewMakesItsItemsOnRequestWithinTheSizeOfItsDefi
     visited.RemoveAll();
     EXPECT_OK(array->VisitGroupItems(visited));
     EXPECT_EQ(visited.Size(), 4);
+}
+
+TEST_F(BehaviorInstance, AViewAndItsItemsGiveTheFixedAnswersOfWhatOnlyAStoredIOHas) {
+    const QORIBmeCoreIO_var view = CoreOf(Pads(Left()));
+    const QORIBmeCoreIO_var item = CoreOf(Pad(Left(), 1, 2));
+    int position = 7;
+    QORIBmExternalIO_var io;
+    ZUVListValZUVBaseUnknown_var listed;
+    auto type = DataType::Boolean;
+    for (const QORIBmeCoreIO_var& core : {view, item}) {
+        const std::pair<HRESULT, HRESULT> answers[] = {
+            {core->SetIOType(QORIBmeCoreIO::IOType::Procedure), E_NOTIMPL},
+            {core->AddToBehaviorInstances(), E_NOTIMPL},
+            {core->RefreshItems(), E_NOTIMPL},
+            {core->BuildItemReferences(), E_NOTIMPL},
+            {core->ListReferencingEntities(listed), S_OK},
+            {core->AddInitDataTypeDelegation(DataType::Integer, true), E_ACCESSDENIED},
+            {core->GetInitDataTypeDelegation(1, type), E_FAIL},
+            {QORIBmeCoreErrors_var(core)->CheckErrors(Severity::Warning, nullptr, nullptr), S_FALSE},
+        };
+        for (const auto& [answer, expected] : answers) EXPECT_EQ(answer, expected);
+        EXPECT_FALSE(core->IsDefinitionSide() || core->IsDataTypeDelegated() ||
+                     core->HasInitDataTypeDelegation(DataType::Integer));
+        EXPECT_EQ(core->GetInitDataTypeDelegationCount(), 0);
+        EXPECT_TRUE(QORIBmeCoreErrors_var(core)->IsChildCheckSkipped());
+        EXPECT_EQ(QORIBmeCoreErrors_var(core)->GetErrorCacheScope(), ErrorCacheScope::Global);
+        QORIBmBehaviorInterface_var owner;
+        EXPECT_OK(core->GetOwnerBehaviorInterface(owner));
+        EXPECT_EQ(owner, Left());
+        EXPECT_EQ(core->GetDataSet(), QORIBmeCoreIO_var(CoreOf(Pads(Right())))->GetDataSet());
+    }
+    EXPECT_EQ(listed.Size(), 0);
+    EXPECT_EQ(type, DataType::Boolean);
+
+    // Only an item has a place in an array.
+    EXPECT_FALSE(view->IsArrayItem());
+    EXPECT_EQ(view->GetParentArrayIO(io), S_FALSE);
+    EXPECT_FALSE(io);
+    EXPECT_EQ(view->GetItemPosition(position), E_UNEXPECTED);
+    EXPECT_EQ(view->GetItemIndexes(), nullptr);
+    EXPECT_OK(item->GetParentArrayIO(io));
+    EXPECT_EQ(io, Pads(Left()));
+    EXPECT_OK(item->GetItemPosition(position));
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(item->GetItemIndexes()->GetOneBasedIndexesAsString(), "[1,2]");
+
+    // An item has no items of its own, and its data feature is that of an instance.
+    EXPECT_EQ(item->VisitGroupItems(listed), S_FALSE);
+    EXPECT_EQ(item->GetItemByPosition(1, io), S_FALSE);
+    EXPECT_EQ(item->ResetArrayItems(), S_FALSE);
+    ZUVString roid = "kept";
+    EXPECT_EQ(QORIBmeCoreEntity_var(item)->GetRoidString(roid), S_FALSE);
+    EXPECT_EQ(roid, "");
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(BehaviorInstance, NumbersItsViewsAndItemsInTheOrderThatTheProcessMadeThem) {
