@@ -369,6 +369,19 @@ TEST_F(BehaviorInstance, AValueOnOneItemSurvivesShrinkingUndoSaveAndLoad) {
     EXPECT_THAT(StoredPositions(Left()), ElementsAre(2));
 }
 
+TEST_F(BehaviorInstance, RemovingTheDataOfAnArrayViewRemovesThatOfEveryItemToo) {
+    const QORIBmExternalIO_var items[] = {Pad(Left(), 1, 2), Pad(Left(), 2, 3)};
+    SetNote(Pads(Left()), "array");
+    for (const auto& item : items) SetNote(item, "item");
+    SetNote(Pad(Right(), 1, 2), "other");
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0, 2, 6));
+
+    Session().Transact([&] { QORIBmeCoreIO_var(CoreOf(Pads(Left())))->RemoveItemData(); });
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+    EXPECT_THAT(StoredPositions(Right()), ElementsAre(2));
+    for (const auto& item : items) EXPECT_TRUE(QORIBmeCoreTransientEntity_var(CoreOf(item))->IsConcretized());
+}
+
 TEST_F(BehaviorInstance, DataThatLostItsOwnerMeanwhileGoesWithTheNextCreation) {
     SetNote(Open(Left()), "of a removed IO");
     SetNote(Pad(Left(), 1, 2), "kept");
@@ -632,6 +645,17 @@ TEST_F(BehaviorInstance, AViewAndItsItemsGiveTheFixedAnswersOfWhatOnlyAStoredIOH
     EXPECT_EQ(QORIBmeCoreEntity_var(item)->GetRoidString(roid), S_FALSE);
     EXPECT_EQ(roid, "");
     EXPECT_EQ(TakeSoftAssertions(), 0);
+
+    // Clients draw a view and its items as outputs, and may make a view an array unless the narrow scope is on.
+    for (const QORIBmExternalIO_var& shown : {Pads(Left()), Pad(Left(), 1, 2)}) {
+        ZUVUnicodeString icon;
+        EXPECT_OK(shown->GetCustomizedIconName(0, icon));
+        EXPECT_EQ(icon, "I_QORBmIOOut");
+        EXPECT_TRUE(shown->CanBeArray());
+    }
+    QORBmSwitches::Set(QORBmSwitch::ArrayVarScope, 1);
+    EXPECT_FALSE(Pads(Left())->CanBeArray());
+    EXPECT_EQ(Pads(Left())->SetDataDefinition("[4]"), E_INVALIDARG);
 }
 
 TEST_F(BehaviorInstance, NumbersItsViewsAndItemsInTheOrderThatTheProcessMadeThem) {
