@@ -11,6 +11,7 @@
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
+#include "interfaces/data/QORIBmDataEntityFilter.h"
 #include "interfaces/support/QORBmArrayItemIndexes.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmDumpServices.h"
@@ -652,6 +653,7 @@ TEST_F(BehaviorInstance, AViewAndItsItemsGiveTheFixedAnswersOfWhatOnlyAStoredIOH
         EXPECT_OK(shown->GetCustomizedIconName(0, icon));
         EXPECT_EQ(icon, "I_QORBmIOOut");
         EXPECT_TRUE(shown->CanBeArray());
+        EXPECT_FALSE(QORIBmDataEntityFilter_var(shown)) << "listings by kind leave the views out";
     }
     QORBmSwitches::Set(QORBmSwitch::ArrayVarScope, 1);
     EXPECT_FALSE(Pads(Left())->CanBeArray());
