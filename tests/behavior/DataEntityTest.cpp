@@ -464,6 +464,25 @@ TEST_F(DataEntities, ADeletedEntityDeniesAccess) {
     EXPECT_EQ(TakeBanners(), "");
     EXPECT_EQ(variable->SetName("w"), E_ACCESSDENIED);
     EXPECT_THAT(TakeBanners(), HasSubstr("Expecting valid pointer"));
+
+    // The kinds that show their direction cannot read it any more: the icon fails, a filter by direction refuses.
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    const std::pair<QORIBmDataEntity_var, int> directed[] = {{AddIO("io", DataType::Boolean, QORBmIODirection::In), 1},
+                                                             {group, 4}};
+    for (const auto& [entity, inputs] : directed) {
+        Remove(entity);
+        TakeBanners();
+        ZUVUnicodeString icon;
+        EXPECT_EQ(entity->GetDefaultIconName(0, icon), E_ACCESSDENIED);
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        const QORIBmDataEntityFilter_var filter = entity;
+        EXPECT_FALSE(filter->MatchesFilter(QORBmDataEntityFilter(inputs)));
+        EXPECT_EQ(TakeSoftAssertions(), 1);
+        EXPECT_TRUE(filter->MatchesFilter(QORBmDataEntityFilter(inputs * 3))) << "both bits need no direction";
+        EXPECT_EQ(TakeSoftAssertions(), 0);
+        EXPECT_THAT(TakeBanners(), HasSubstr("Expecting valid pointer"));
+    }
 }
 
 /// Has an icon of its own for one kind of icon, none for another, and fails for the third.

@@ -11,6 +11,8 @@
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/plm/ZUVIPLMComponent.h"
+#include "interfaces/data/QORIBmDataEntityFilter.h"
+#include "interfaces/support/QORBmArrayItemIndexes.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmDumpServices.h"
 #include "shared/QORBmeFrontAndCore.h"
@@ -368,6 +370,19 @@ TEST_F(BehaviorInstance, AValueOnOneItemSurvivesShrinkingUndoSaveAndLoad) {
     EXPECT_THAT(StoredPositions(Left()), ElementsAre(2));
 }
 
+TEST_F(BehaviorInstance, RemovingTheDataOfAnArrayViewRemovesThatOfEveryItemToo) {
+    const QORIBmExternalIO_var items[] = {Pad(Left(), 1, 2), Pad(Left(), 2, 3)};
+    SetNote(Pads(Left()), "array");
+    for (const auto& item : items) SetNote(item, "item");
+    SetNote(Pad(Right(), 1, 2), "other");
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(0, 2, 6));
+
+    Session().Transact([&] { QORIBmeCoreIO_var(CoreOf(Pads(Left())))->RemoveItemData(); });
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+    EXPECT_THAT(StoredPositions(Right()), ElementsAre(2));
+    for (const auto& item : items) EXPECT_TRUE(QORIBmeCoreTransientEntity_var(CoreOf(item))->IsConcretized());
+}
+
 TEST_F(BehaviorInstance, DataThatLostItsOwnerMeanwhileGoesWithTheNextCreation) {
     SetNote(Open(Left()), "of a removed IO");
     SetNote(Pad(Left(), 1, 2), "kept");
@@ -577,6 +592,72 @@ TEST_F(BehaviorInstance, AnArrayViewMakesItsItemsOnRequestWithinTheSizeOfItsDefi
     visited.RemoveAll();
     EXPECT_OK(array->VisitGroupItems(visited));
     EXPECT_EQ(visited.Size(), 4);
+}
+
+TEST_F(BehaviorInstance, AViewAndItsItemsGiveTheFixedAnswersOfWhatOnlyAStoredIOHas) {
+    const QORIBmeCoreIO_var view = CoreOf(Pads(Left()));
+    const QORIBmeCoreIO_var item = CoreOf(Pad(Left(), 1, 2));
+    int position = 7;
+    QORIBmExternalIO_var io;
+    ZUVListValZUVBaseUnknown_var listed;
+    auto type = DataType::Boolean;
+    for (const QORIBmeCoreIO_var& core : {view, item}) {
+        const std::pair<HRESULT, HRESULT> answers[] = {
+            {core->SetIOType(QORIBmeCoreIO::IOType::Procedure), E_NOTIMPL},
+            {core->AddToBehaviorInstances(), E_NOTIMPL},
+            {core->RefreshItems(), E_NOTIMPL},
+            {core->BuildItemReferences(), E_NOTIMPL},
+            {core->ListReferencingEntities(listed), S_OK},
+            {core->AddInitDataTypeDelegation(DataType::Integer, true), E_ACCESSDENIED},
+            {core->GetInitDataTypeDelegation(1, type), E_FAIL},
+            {QORIBmeCoreErrors_var(core)->CheckErrors(Severity::Warning, nullptr, nullptr), S_FALSE},
+        };
+        for (const auto& [answer, expected] : answers) EXPECT_EQ(answer, expected);
+        EXPECT_FALSE(core->IsDefinitionSide() || core->IsDataTypeDelegated() ||
+                     core->HasInitDataTypeDelegation(DataType::Integer));
+        EXPECT_EQ(core->GetInitDataTypeDelegationCount(), 0);
+        EXPECT_TRUE(QORIBmeCoreErrors_var(core)->IsChildCheckSkipped());
+        EXPECT_EQ(QORIBmeCoreErrors_var(core)->GetErrorCacheScope(), ErrorCacheScope::Global);
+        QORIBmBehaviorInterface_var owner;
+        EXPECT_OK(core->GetOwnerBehaviorInterface(owner));
+        EXPECT_EQ(owner, Left());
+        EXPECT_EQ(core->GetDataSet(), QORIBmeCoreIO_var(CoreOf(Pads(Right())))->GetDataSet());
+    }
+    EXPECT_EQ(listed.Size(), 0);
+    EXPECT_EQ(type, DataType::Boolean);
+
+    // Only an item has a place in an array.
+    EXPECT_FALSE(view->IsArrayItem());
+    EXPECT_EQ(view->GetParentArrayIO(io), S_FALSE);
+    EXPECT_FALSE(io);
+    EXPECT_EQ(view->GetItemPosition(position), E_UNEXPECTED);
+    EXPECT_EQ(view->GetItemIndexes(), nullptr);
+    EXPECT_OK(item->GetParentArrayIO(io));
+    EXPECT_EQ(io, Pads(Left()));
+    EXPECT_OK(item->GetItemPosition(position));
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(item->GetItemIndexes()->GetOneBasedIndexesAsString(), "[1,2]");
+
+    // An item has no items of its own, and its data feature is that of an instance.
+    EXPECT_EQ(item->VisitGroupItems(listed), S_FALSE);
+    EXPECT_EQ(item->GetItemByPosition(1, io), S_FALSE);
+    EXPECT_EQ(item->ResetArrayItems(), S_FALSE);
+    ZUVString roid = "kept";
+    EXPECT_EQ(QORIBmeCoreEntity_var(item)->GetRoidString(roid), S_FALSE);
+    EXPECT_EQ(roid, "");
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+
+    // Clients draw a view and its items as outputs, and may make a view an array unless the narrow scope is on.
+    for (const QORIBmExternalIO_var& shown : {Pads(Left()), Pad(Left(), 1, 2)}) {
+        ZUVUnicodeString icon;
+        EXPECT_OK(shown->GetCustomizedIconName(0, icon));
+        EXPECT_EQ(icon, "I_QORBmIOOut");
+        EXPECT_TRUE(shown->CanBeArray());
+        EXPECT_FALSE(QORIBmDataEntityFilter_var(shown)) << "listings by kind leave the views out";
+    }
+    QORBmSwitches::Set(QORBmSwitch::ArrayVarScope, 1);
+    EXPECT_FALSE(Pads(Left())->CanBeArray());
+    EXPECT_EQ(Pads(Left())->SetDataDefinition("[4]"), E_INVALIDARG);
 }
 
 TEST_F(BehaviorInstance, NumbersItsViewsAndItemsInTheOrderThatTheProcessMadeThem) {

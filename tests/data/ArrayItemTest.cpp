@@ -115,6 +115,32 @@ TEST_F(ArrayItems, AnItemIsAScalarThatOtherwiseAnswersAsItsArray) {
     EXPECT_EQ(Stored(array, "Direction").Integer(), 1);
 }
 
+TEST_F(ArrayItems, AStoredItemTakesItsIdentifierAndItsDataSetFromItsArray) {
+    const QORIBmExternalIO_var array = AddArray("a", "[3]", DataType::Integer);
+    const QORIBmeCoreIO_var item = CoreOf(ItemOf(array, 2));
+    ZUVString arrayRoid, itemRoid = "kept";
+    const HRESULT answer = QORIBmeCoreEntity_var(CoreOf(array))->GetRoidString(arrayRoid);
+    EXPECT_EQ(QORIBmeCoreEntity_var(item)->GetRoidString(itemRoid), answer);
+    EXPECT_EQ(itemRoid, arrayRoid);
+    EXPECT_FALSE(itemRoid.empty());
+    EXPECT_TRUE(item->GetDataSet());
+    EXPECT_EQ(item->GetDataSet(), QORIBmeCoreIO_var(CoreOf(array))->GetDataSet());
+    ZUVListValZUVBaseUnknown_var listed;
+    QORIBmExternalIO_var none;
+    const std::pair<HRESULT, HRESULT> answers[] = {
+        {item->VisitGroupItems(listed), S_FALSE},
+        {item->GetItemByPosition(1, none), S_FALSE},
+        {item->ResetArrayItems(), S_FALSE},
+        {item->RefreshItems(), E_NOTIMPL},
+        {item->BuildItemReferences(), E_NOTIMPL},
+        {item->AddToBehaviorInstances(), E_NOTIMPL},
+        {item->SetIOType(QORIBmeCoreIO::IOType::Procedure), E_NOTIMPL},
+    };
+    for (const auto& [got, expected] : answers) EXPECT_EQ(got, expected);
+    EXPECT_EQ(listed.Size(), 0);
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+}
+
 TEST_F(ArrayItems, AnItemWithoutItsArrayTellsNoTypeAndRefusesTheRest) {
     const QORIBmExternalIO_var view = AddGripperIO("b", DataType::Integer, Direction::In);
     ASSERT_OK(view->SetDataDefinition("[2]"));

@@ -85,6 +85,9 @@ TEST_F(IOs, AParametersDirectionChoosesItsIconAndItsFilterBit) {
         ZUVUnicodeString name = "stale";
         EXPECT_EQ(parameter->GetDefaultIconName(0, name), OkIf(*icon));
         EXPECT_EQ(name, icon);
+        name = "stale";
+        EXPECT_EQ(parameter->GetCustomizedIconName(0, name), OkIf(*icon));
+        EXPECT_EQ(name, icon);
         EXPECT_EQ(filtered->MatchesFilter(Filter(16)), direction == Direction::In);
         EXPECT_EQ(filtered->MatchesFilter(Filter(32)), direction == Direction::Out);
         EXPECT_TRUE(filtered->MatchesFilter(Filter(48)));
