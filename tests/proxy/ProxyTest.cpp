@@ -120,6 +120,12 @@ TEST_F(Proxy, AProxyOfSomethingElseHasNoEntity) {
     EXPECT_EQ(proxy->GetLogicEntity(entity), E_INVALIDARG);
     EXPECT_EQ(QORIBmActivityProxy_var(proxy)->GetAttachedActivity(activity), E_INVALIDARG);
     EXPECT_EQ(DisplayNameOf(proxy), Answer(S_FALSE, "Loose"));
+
+    TakeKinds();
+    EXPECT_OK(proxy->SetDisplayName("Shown"));
+    EXPECT_EQ(TakeKinds(), Kinds{Kind::DisplayNameChanged});
+    EXPECT_EQ(RedrawsOf(proxy), 1u);
+    EXPECT_EQ(DisplayNameOf(proxy), Answer(S_OK, "Shown"));
 }
 
 TEST_F(Proxy, ProceduresAndInstructionsLendTheirProxiesTheirNames) {
