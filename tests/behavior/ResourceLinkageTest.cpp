@@ -107,6 +107,14 @@ TEST_F(ResourceLinkage, AResourceFindsItsUsersThroughTheSameHolders) {
     EXPECT_THAT(UsesOf(At("Holder/Gripper")), ElementsAre(At("Cell/Holder/Gripper")));
     EXPECT_THAT(UsesOf(At("Arm")), ElementsAre(At("Cell/Arm")));
     EXPECT_THAT(UsesOf(Session().FindProduct("Cell")), IsEmpty());
+
+    const ZUVBaseUnknown_var earlier = Session().FindProduct("Arm");
+    Objects users{earlier}, occurrences{earlier}, held{earlier};
+    EXPECT_OK(QORIBmResourceLinkage_var(At("Arm"))->ListUsedBehaviorsAndOccurrences(users, occurrences));
+    EXPECT_THAT(users, ElementsAre(earlier, Session().FindProduct("Cell")));
+    EXPECT_THAT(occurrences, ElementsAre(earlier, At("Cell/Arm")));
+    EXPECT_OK(QORIBmResourceLinkage_var(At("Cell/Holder")->GetInstance())->ListToolHolderResources(held));
+    EXPECT_THAT(held, ElementsAre(earlier, At("Cell/Holder/Gripper")));
 }
 
 TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
@@ -151,9 +159,20 @@ TEST_F(ResourceLinkage, TheSpecializedFactoryMakesRootSetsOnlyWhileTheEngineIsOn
 }
 
 TEST(LogicControlTypes, NamesAreComparedExactly) {
-    EXPECT_EQ(LcmToBmType("float64"), QORBmDataType::Double);
-    EXPECT_EQ(LcmToBmType("'any::Number"), QORBmDataType::Number);
-    EXPECT_EQ(LcmToBmType("Float64"), QORBmDataType::Unknown);
+    using enum QORBmDataType;
+    for (const auto& [name, type] : {std::pair("bool", Boolean),
+                                     {"int32", Integer},
+                                     {"float64", Double},
+                                     {"'any::Floating", Double},
+                                     {"string8", String},
+                                     {"'any::String", String},
+                                     {"'any::Number", Number},
+                                     {"Float64", Unknown},
+                                     {"bool ", Unknown},
+                                     {"any::Number", Unknown},
+                                     {"", Unknown}}) {
+        EXPECT_EQ(LcmToBmType(name), type) << name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "entity/QORExtIBmActivity.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -22,6 +23,10 @@ class EntityWithoutDelegate final : public QORExtIBmEntity {};
 
 ZUV_COMPONENT(EntityWithoutDelegate, "ZUVBaseUnknown", QORIBmEntity);
 
+class ActivityWithoutDelegate final : public QORExtIBmActivity {};
+
+ZUV_COMPONENT(ActivityWithoutDelegate, "ZUVBaseUnknown", QORIBmActivity);
+
 class Adapter : public ModelFixture {
 protected:
     static HRESULT Attach(const QORIBmEntity_var& entity, QORIBmProxy_var& proxy) {
@@ -37,6 +42,17 @@ TEST_F(Adapter, FailsWithoutDelegateAndWritesNothing) {
     const std::string banners = TakeBanners();
     EXPECT_EQ(std::ranges::distance(banners | std::views::split(std::string_view("Expecting valid pointer"))), 3)
         << "one banner a call";
+
+    const QORIBmActivity_var activity = ZUVMake<ActivityWithoutDelegate>();
+    ZUVUnicodeString name = "untouched";
+    EXPECT_EQ(activity->GetName(name), E_FAIL);
+    EXPECT_EQ(name, "untouched");
+    QORIBmActivityProxy_var proxy;
+    EXPECT_EQ(activity->AttachProxy("BMTrajectory", proxy), E_FAIL);
+    EXPECT_FALSE(proxy);
+    const std::string activityBanners = TakeBanners();
+    EXPECT_EQ(std::ranges::distance(activityBanners | std::views::split(std::string_view("Expecting valid pointer"))),
+              3);
 }
 
 TEST_F(Adapter, AttachesOneProxyOfAType) {

@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "host/base/ZUVMathTransformation.h"
 #include "host/plm/ZUVKnowledgeParameters.h"
@@ -70,6 +71,24 @@ TEST_F(PlanningData, EveryWriteNotifiesWhetherOrNotItSucceeds) {
         EXPECT_EQ(write(), E_ACCESSDENIED);
         EXPECT_EQ(TakeKinds(), kinds);
     }
+}
+
+TEST_F(PlanningData, WrittenValuesReadBackUnchanged) {
+    ASSERT_OK(proxy->SetComputedDuration(3.25));
+    ASSERT_OK(proxy->SetComputedBeginTime(4.5));
+    ASSERT_OK(proxy->SetDescription("Picks the part"));
+    ASSERT_OK(proxy->SetIcon("I_Pick"));
+    double duration = 0, begin = 0;
+    ZUVUnicodeString description, icon;
+    EXPECT_OK(proxy->GetComputedDuration(duration));
+    EXPECT_OK(proxy->GetComputedBeginTime(begin));
+    EXPECT_OK(proxy->GetDescription(description));
+    EXPECT_OK(proxy->GetIcon(icon));
+    EXPECT_EQ(std::tuple(duration, begin, description, icon), std::tuple(3.25, 4.5, "Picks the part", "I_Pick"));
+    EXPECT_EQ(proxy->GetSpecifiedDuration(duration), S_FALSE);
+    EXPECT_EQ(duration, 3.25);
+    const auto* const beginKey = ZUVKeySetProcessModel::GetKeyPhysicalActivityCalculatedBeginTime(feature.Get());
+    EXPECT_FALSE(feature->GetSpecObject(beginKey)) << "the begin time is a plain number";
 }
 
 TEST_F(PlanningData, ADurationIsOneTimeParameterThatFollowsUndo) {

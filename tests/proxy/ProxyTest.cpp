@@ -116,10 +116,17 @@ TEST_F(Proxy, AProxyOfSomethingElseHasNoEntity) {
     QORIBmEntity_var entity;
     QORIBmActivity_var activity;
     EXPECT_EQ(proxy->GetLogicEntity(entity), S_FALSE);
+    EXPECT_EQ(QORIBmActivityProxy_var(proxy)->GetAttachedActivity(activity), E_INVALIDARG);
     ASSERT_OK(QORILcmProxy_var(proxy)->BindLogicEntity(neighbour));
     EXPECT_EQ(proxy->GetLogicEntity(entity), E_INVALIDARG);
     EXPECT_EQ(QORIBmActivityProxy_var(proxy)->GetAttachedActivity(activity), E_INVALIDARG);
     EXPECT_EQ(DisplayNameOf(proxy), Answer(S_FALSE, "Loose"));
+
+    TakeKinds();
+    EXPECT_OK(proxy->SetDisplayName("Shown"));
+    EXPECT_EQ(TakeKinds(), Kinds{Kind::DisplayNameChanged});
+    EXPECT_EQ(RedrawsOf(proxy), 1u);
+    EXPECT_EQ(DisplayNameOf(proxy), Answer(S_OK, "Shown"));
 }
 
 TEST_F(Proxy, ProceduresAndInstructionsLendTheirProxiesTheirNames) {
@@ -154,6 +161,19 @@ TEST_F(Proxy, TheProxyOfALocalActivityKeepsItsOwnLabel) {
     ZUVUnicodeString name;
     EXPECT_OK(activity->GetName(name));
     EXPECT_EQ(name, "Pick");
+}
+
+TEST_F(Proxy, TheProxyOfALocalActivityRunKeepsItsOwnLabel) {
+    QORIBmLocalActivityRun_var run;
+    ASSERT_OK(Body()->CreateLocalActivityRunOfType(run));
+    const QORIBmProxy_var proxy = Attach(run, "QORLcmProxy");
+    const std::string featureName = ZUVISpecObject_var(proxy)->GetName().Bytes();
+    TakeKinds();
+    EXPECT_EQ(DisplayNameOf(proxy), Answer(S_FALSE, featureName));
+    EXPECT_OK(proxy->SetDisplayName("Shown"));
+    EXPECT_EQ(TakeKinds(), Kinds{Kind::DisplayNameChanged});
+    EXPECT_EQ(DisplayNameOf(proxy), Answer(S_OK, "Shown"));
+    EXPECT_EQ(DescriptionOf(run), "Shown") << "a run without activity tells the label of its proxy";
 }
 
 TEST_F(Proxy, ASensorsRemovalIsAnnouncedOnceUnlessItsContainerCloses) {

@@ -58,6 +58,26 @@ public:
     }
 };
 
+/// Notes what each of its lookups is asked, and finds nothing.
+class RecordingProduct final : public WUNIPLMBmPrivateBehavioral, public WUNIPLMBmBehavioralCusto {
+public:
+    HRESULT GetWorkspace(ZUVBaseUnknown_var&, const WUNBehaviorLookup&) override { return E_NOTIMPL; }
+    HRESULT GetWorkspace(ZUVBaseUnknown_var&, const ZUVUnicodeString&, const ZUVUnicodeString&,
+                         const WUNBehaviorLookup&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT GetBehaviorRep(ZUVBaseUnknown_var&, const WUNBehaviorLookup& lookup) override {
+        asked.push_back({"standard", lookup});
+        return S_FALSE;
+    }
+    HRESULT GetCustomBehaviorRep(ZUVBaseUnknown_var&, const WUNBehaviorLookup& lookup) override {
+        asked.push_back({"custom", lookup});
+        return S_FALSE;
+    }
+
+    static inline std::vector<std::pair<std::string, WUNBehaviorLookup>> asked;
+};
+
 /// Notes the members whose knowledge relations a container is asked to restore, at each initialisation.
 class RecordingKnowledgeFactory final : public virtual ZUVIKweInternalFactory {
 public:
@@ -79,6 +99,8 @@ ZUV_EXTENSION(RecordingKnowledgeFactory, "WUNPLMBmActivityCont", BOA(ZUVIKweInte
 ZUV_EXTENSION(RestorableBehavior, "QORBmeCoreBehavior", BOA(ZUVIParmRestore));
 ZUV_COMPONENT(RaisingProduct, ZUVPLMLateType::kProduct, WUNIPLMBmBehavioralCusto);
 ZUV_CREATABLE(RaisingProduct);
+ZUV_COMPONENT(RecordingProduct, ZUVPLMLateType::kProduct, WUNIPLMBmPrivateBehavioral, WUNIPLMBmBehavioralCusto);
+ZUV_CREATABLE(RecordingProduct);
 
 TEST_F(WorkspaceAccess, CreatesOnceAndFindsAfterwards) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
@@ -222,6 +244,28 @@ TEST_F(WorkspaceAccess, TheExistingBehaviorIsCustomisedOnlyWithoutInstanceCleanU
     QORBmSwitches::Set(QORBmSwitch::BehaviorInstanceCleanup, 0);
     EXPECT_THROW(raising->GetExistingBehavior(behavior), ZUVError);
     QORBmSwitches::Reset();
+}
+
+TEST_F(WorkspaceAccess, EachLookupIsToldWhatItsCallerAsked) {
+    const ZUVBaseUnknown_var recording = ZUVInstantiateComponent("RecordingProduct");
+    ASSERT_TRUE(QORIBmBehavioral_var(recording));
+    const ZUVBaseUnknown_var context = Session().CreateProduct("Cell"), option = Session().CreateProduct("Option");
+    QORIBmBehavior_var behavior = Behavior();
+    EXPECT_EQ(QORIBmBehavioralRestricted_var(recording)->GetBehaviorWithOption(behavior, true, 7, option), S_FALSE);
+    EXPECT_FALSE(behavior);
+    EXPECT_EQ(QORIBmBehavioral_var(recording)->GetBehaviorInContext(context, behavior, false, 3, option), S_FALSE);
+
+    using Asked = std::tuple<std::string, bool, ZUVBaseUnknown_var, int, bool, ZUVBaseUnknown_var, ZUVBaseUnknown_var>;
+    std::vector<Asked> asked;
+    for (const auto& [lookup, what] : RecordingProduct::asked) {
+        asked.emplace_back(lookup, what.create, what.context, what.type, what.inContext, what.option,
+                           what.secondOption);
+    }
+    EXPECT_THAT(asked, testing::ElementsAre(Asked{"custom", true, nullptr, 7, false, nullptr, option},
+                                            Asked{"standard", true, nullptr, 7, false, nullptr, nullptr},
+                                            Asked{"custom", false, context, 3, true, option, nullptr},
+                                            Asked{"standard", false, context, 3, true, option, nullptr}));
+    RecordingProduct::asked.clear();
 }
 
 TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {

@@ -58,7 +58,12 @@ private:
         ZUVBaseUnknown_var representation;
         if (const WUNIPLMBmBehavioralCusto_var custo = this; custo && customised)
             result = custo->GetCustomBehaviorRep(representation, lookup);
-        if (!representation || FAILED(result)) result = behavioral->GetBehaviorRep(representation, lookup);
+        if (!representation || FAILED(result)) {
+            // The customisation alone is told the second option.
+            WUNBehaviorLookup standard = lookup;
+            standard.secondOption = nullptr;
+            result = behavioral->GetBehaviorRep(representation, standard);
+        }
         if (result != S_OK) return result;
 
         const WUNIPLMBmPrivateBehavioral_var represented = WUNIPLMRefReps_var(representation);
