@@ -206,7 +206,8 @@ TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
     EXPECT_EQ(OfCell()->FindBehaviorInstance(left, Gripper(), instance), E_INVALIDARG);
     EXPECT_EQ(OfCell()->FindBehaviorInstance(Occurrence("Right"), nullptr, instance), E_INVALIDARG);
     EXPECT_EQ(OfCell()->Instantiate(left, Gripper()), E_INVALIDARG);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Right"), nullptr), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
     EXPECT_THAT(Instances(), SizeIs(2));
 }
 
