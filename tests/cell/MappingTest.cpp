@@ -101,6 +101,9 @@ TEST_F(Mapping, ARemovedIOIsDeniedAccessToTheRules) {
     EXPECT_EQ(start->CanBeMappedTo(done, allowed, nullptr), E_ACCESSDENIED) << "each would ask the other for ever";
     EXPECT_EQ(TakeSoftAssertions(), 1);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(start->SetInterlockStrategy("xor"), E_INVALIDARG) << "the text is judged first";
+    EXPECT_EQ(start->SetInterlockStrategy("or"), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
 }
 
 TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
