@@ -190,6 +190,11 @@ TEST_F(CopyPaste, ACutRemovesTheSourceAndARefusalChangesNothing) {
     EXPECT_OK(service->CopyFrom(_home, copy, PasteMode::Append, /*cut=*/true));
     EXPECT_EQ(ProceduresOf(Behavior()), (Objects{_pick, copy}));
     EXPECT_EQ(service->CopyFrom(_home, copy, PasteMode::Append, /*cut=*/false), E_INVALIDARG);
+
+    QORIBmMainProcedure_var main;
+    EXPECT_EQ(Behavior()->CopyMainProcedure(nullptr, main), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_FALSE(main);
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ TEST_F(Instantiator, RefusesWhatIsMissingOrDeleted) {
     EXPECT_EQ(OfCell()->FindBehaviorInstance(left, Gripper(), instance), E_INVALIDARG);
     EXPECT_EQ(OfCell()->FindBehaviorInstance(Occurrence("Right"), nullptr, instance), E_INVALIDARG);
     EXPECT_EQ(OfCell()->Instantiate(left, Gripper()), E_INVALIDARG);
-    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(OfCell()->RemoveBehaviorInstanceFor(Occurrence("Right"), nullptr), E_INVALIDARG);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
     EXPECT_THAT(Instances(), SizeIs(2));
 }
 
@@ -221,6 +222,14 @@ TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
     EXPECT_TRUE(OfCell()->IsBehaviorInstantiator());
     EXPECT_TRUE(instantiator->IsActive() && OfCell()->IsActive());
 
+    Objects none;
+    const QORIBmExternalIOMappings_var owner = scenario;
+    EXPECT_EQ(instantiator->ListBehaviorInstances(none), S_FALSE) << "no instantiator yet";
+    EXPECT_EQ(instantiator->RemoveBehaviorInstanceFor(Occurrence("Left"), Gripper()), S_FALSE);
+    EXPECT_OK(owner->ListBehaviorInstances(none));
+    EXPECT_OK(owner->ListMappings(none));
+    EXPECT_THAT(none, IsEmpty());
+
     QORIBmBehaviorInstance_var left, right;
     EXPECT_EQ(instantiator->FindBehaviorInstance(Occurrence("Left"), Gripper(), left), S_FALSE);
     ASSERT_OK(instantiator->Instantiate(Occurrence("Left"), Gripper(), &left));
@@ -230,7 +239,6 @@ TEST_F(Instantiator, OfAScenarioHasInstancesAndMappingsOfItsOwn) {
     const QORIBmExternalIOMapping_var mapping = Map(IOOf(left, "Closed"), IOOf(right, "Close"));
 
     Objects listed;
-    const QORIBmExternalIOMappings_var owner = scenario;
     EXPECT_OK(owner->ListMappableIOs(listed, /*expandArrays=*/true));
     EXPECT_OK(owner->ListBehaviorInstances(listed));
     EXPECT_OK(owner->ListMappings(listed));

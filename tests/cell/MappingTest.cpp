@@ -101,6 +101,9 @@ TEST_F(Mapping, ARemovedIOIsDeniedAccessToTheRules) {
     EXPECT_EQ(start->CanBeMappedTo(done, allowed, nullptr), E_ACCESSDENIED) << "each would ask the other for ever";
     EXPECT_EQ(TakeSoftAssertions(), 1);
     EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(start->SetInterlockStrategy("xor"), E_INVALIDARG) << "the text is judged first";
+    EXPECT_EQ(start->SetInterlockStrategy("or"), E_ACCESSDENIED);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
 }
 
 TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
@@ -134,6 +137,42 @@ TEST_F(Mapping, SeveralSourcesOfABooleanAreInterlocks) {
     EXPECT_EQ(ProblemOf(IO("Start")), "") << "an input of the definition is never checked";
     EXPECT_EQ(ProblemOf(IO("Right.Closed")), "") << "nor an output of an instance";
     QORBmSwitches::Reset();
+}
+
+TEST_F(Mapping, TheRulesGoInTheirOrderAndCompareDeclaredTypesExactly) {
+    const QORIBmExternalIO_var amount = AddIO("Amount", DataType::Number, Direction::Out, Cell());
+    const QORIBmExternalIO_var any = AddIO("Any", DataType::Unknown, Direction::In, Gripper());
+    const QORIBmExternalIO_var forces = IO("Arm.Forces");
+    Map(IO("Left.Load"), IO("Right.Force"));
+    Map(IO("Start"), IO("Left.Any"));
+    const struct {
+        QORIBmExternalIO_var a, b;
+        const char* reason;
+    } cases[] = {
+        {forces, forces, "CannotConnectItself"},
+        {IO("Left.Load"), amount, "IncompatibleType"},
+        {IO("Arm.Grip"), IO("Left.Any"), ""},
+        {IO("Arm.Speed"), IO("Left.Any"), ""},
+    };
+    for (const auto& [a, b, reason] : cases) {
+        SCOPED_TRACE(reason);
+        bool allowed = !*reason;
+        ZUVUnicodeString message = "stale";
+        EXPECT_OK(a->CanBeMappedTo(b, allowed, &message));
+        EXPECT_EQ(allowed, !*reason);
+        EXPECT_EQ(message.Bytes(), *reason ? Text(reason) : "stale");
+    }
+
+    QORBmSwitches::Set(QORBmSwitch::IOInterlocks, 0);
+    EXPECT_EQ(RefusalOf(IO("Arm.Grip"), IO("Left.Any")), Text("MultiAssignmentNotPossible"));
+    EXPECT_EQ(RefusalOf(IO("Left.Load"), IO("Right.Force")), Text("StillMapped"));
+    EXPECT_EQ(RefusalOf(ItemOf(forces, {1, 1}), IO("Right.Force")), Text("MultiAssignmentNotPossible"));
+    QORBmSwitches::Reset();
+
+    QORIBmExternalIO_var source, sink;
+    EXPECT_OK(QORBmMappingService::EvaluateSignalFlow(IO("Done"), IO("Start"), source, sink));
+    EXPECT_EQ((Objects{source, sink}), (Objects{IO("Start"), IO("Done")}));
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(Mapping, TheSignalFlowsFromSourceToSinkWhicheverEndWasFirst) {

@@ -62,6 +62,12 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     EXPECT_OK(test->CountCases(count, hasDefault));
     EXPECT_EQ(count, 4);
     EXPECT_TRUE(hasDefault);
+
+    ZUVListValZUVBaseUnknown_var cases;
+    EXPECT_OK(test->ListCases(cases));
+    EXPECT_EQ(InstructionsOf(test), cases) << "seen as a sequence, a test is its cases";
+    bool callable = true;
+    EXPECT_EQ(QORIBmSequence_var(test)->CanCallService(nullptr, callable), E_NOTIMPL);
 }
 
 TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
