@@ -95,6 +95,25 @@ TEST_F(Failure, ExitEndsTheProcessAfterItsBanner) {
             "#QOR# Exit code  : 9 \n"
             "#QOR# File       : a.cpp - line 3 \n" +
             kWideRule + "\n"));
+
+    const auto exitWithError = [] {
+        ZUVSetDiagnosticSink({.banner = [](std::string_view text) { std::cerr << text; }});
+        const QORBmInternalError error("Key", "NoSuchCatalog");
+        QORExit(4, &error, "b.cpp", 5);
+    };
+    EXPECT_EXIT(
+        exitWithError(), testing::ExitedWithCode(4),
+        testing::Eq(
+            "\n" + kWideRule +
+            "#QOR# ---                              *** ZUVExit ***                                      ---\n" +
+            kWideRule +
+            "#QOR# Breakpoint : qorexit \n"
+            "#QOR# Exit code  : 4 \n"
+            "#QOR# File       : b.cpp - line 5 \n"
+            "#QOR# Request    :  \n"
+            "#QOR# Diagnostic : Key \n"
+            "#QOR# Advice     :  \n" +
+            kWideRule + "\n"));
 }
 
 }  // namespace

@@ -533,6 +533,9 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
         EXPECT_FALSE(core->HasAssociatedResource());
         QORIBmBehavior_var behavior;
         EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_ACCESSDENIED);
+        ZUVListValZUVBaseUnknown_var shown;
+        EXPECT_EQ(workspace->ListCustoObjects(shown), S_FALSE);
+        EXPECT_EQ(shown.Size(), 0);
         EXPECT_FALSE(workspace->Get3DVisuAnchor());
         EXPECT_EQ(ProblemOf(workspace), "");
     }
