@@ -4,10 +4,13 @@
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
+#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
+#include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/simulation/ZUVSimulation.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
@@ -89,7 +92,8 @@ class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
 class ExternalActions : public ModelFixture {
 protected:
     ExternalActions() {
-        _catalogs.WriteCatalog("Client.BMCatalog", "DeclaringRun QORBmeLocalActivityRun\n");
+        _catalogs.WriteCatalog("Client.BMCatalog",
+                               "DeclaringRun QORBmeLocalActivityRun\nDeclaringActivityRun QORBmeActivityRun\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
         const ZUVString lateType = "DeclaringRun";
         QORIBmLocalActivityRun_var run;
@@ -315,6 +319,44 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
     EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
 }
 
+TEST_F(ExternalActions, AWalkEntersTheProceduresOfTheActionsOnlyWhenAskedTo) {
+    // Main: the declaring local activity run, then an activity run of Aim that declares the same actions.
+    const QORIBmProcedure_var aim = AddProcedure("Aim");
+    AddWait("a", BodyOf(aim));
+    AddWait("l", BodyOf(_load));
+    const ZUVString lateType = "DeclaringActivityRun";
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(aim, run, kAppend, &lateType));
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
+    const std::string local = DescriptionOf(QORIBmInstruction_var(_run));
+    const std::string activity = DescriptionOf(run);
+
+    using Mode = QORBmeCoreInstructionVisitor::Mode;
+    const auto walk = [&](Mode mode) {
+        struct Recorder final : QORBmeCoreInstructionVisitor {
+            using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+            void Visit(QORIBmeCoreInstruction& instruction) override {
+                seen.push_back(DescriptionOf(FrontOf(&instruction)));
+            }
+            std::vector<std::string> seen;
+        } recorder(mode);
+        EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder));
+        return recorder.seen;
+    };
+    const Mode entries = Mode::Recurse | Mode::VisitEntries;
+    using testing::ElementsAre;
+    EXPECT_THAT(walk(entries), ElementsAre(local, activity));
+    // The target of the activity run only; a local activity run has none to enter.
+    EXPECT_THAT(walk(entries | Mode::EnterActivityRuns), ElementsAre(local, activity, "wait a (inf)"));
+    // The started procedures of both runs; the second finds Load walked already.
+    EXPECT_THAT(walk(entries | Mode::EnterReferencedProcedures), ElementsAre(local, "wait l (inf)", activity));
+    EXPECT_THAT(walk(entries | Mode::EnterParallelRuns | Mode::EnterServiceCalls), ElementsAre(local, activity));
+
+    const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
+    EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
+    EXPECT_TRUE(CoreOf(query->GetReferencedProcedure()) == CoreOf(aim));
+}
+
 TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuild) {
     const QORIBmLocalVar_var variable = AddVariable("n", DataType::Integer);
     ASSERT_OK(_load->SetSpawnable(true));
@@ -395,4 +437,4 @@ TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
 
 }  // namespace
 
-ZUV_EXTENSION(ActionDeclarer, "DeclaringRun", BOA(QORIBmEntityExternalActions));
+ZUV_EXTENSION(ActionDeclarer, ZUVLateTypes("DeclaringRun", "DeclaringActivityRun"), BOA(QORIBmEntityExternalActions));
