@@ -279,6 +279,15 @@ TEST_F(ExternalActions, AParallelRunActionIsCheckedLikeAParallelRun) {
         Declare({action});
         EXPECT_EQ(ProblemOf(_run), problem);
     }
+    // Without full visibility what the run's procedure sees may be started, though not yet what is not spawnable.
+    QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = inner}});
+    EXPECT_EQ(ProblemOf(_run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Inner"}));
+    ASSERT_OK(_load->MoveInOwningList(QORBmLast));
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
+    EXPECT_EQ(ProblemOf(_run), Message("BMError_ParallelRunWithUnreachableProcedure", {"Load"}));
+    QORBmSwitches::Reset();
 
     // Arguments that do not match the parameters type nothing.
     Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load, .argumentCount = 2}});
