@@ -477,7 +477,12 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
 
     EXPECT_OK(run->SetSustain(true));
     EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUndefinedProcedure"));
+    // It starts its target, and calls nothing directly.
+    const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
+    EXPECT_TRUE(query->ListReferencedProcedures().empty());
     EXPECT_OK(run->SetProcedure(_load));
+    EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
+    EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
     EXPECT_EQ(DescriptionOf(run), "prun job:Load");
     EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Load"}));
     EXPECT_OK(_load->SetSpawnable(true));
