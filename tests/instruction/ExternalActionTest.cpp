@@ -133,12 +133,25 @@ protected:
     QORIBmProcedure_var _load;
 };
 
-TEST_F(ExternalActions, NoDeclarationMakesAnEmptySetWithoutProblem) {
+TEST_F(ExternalActions, NoDeclarationMakesAnEmptySetAndUndoOrRedoMakesItReadTheDeclarationsAgain) {
     Declare({});
     const QORIBmeCoreErrors_var errors = Actions();
     EXPECT_EQ(Actions()->GetSize(), 0);
     EXPECT_EQ(errors->CheckErrors(Severity::Error, nullptr, nullptr), S_FALSE);
     EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+
+    // The set keeps what it built until the run changes; the undo of that change drops it again, so it then reads the
+    // declarations as they are, not as they were.
+    Session().Transact([&] { Declare({{"A"}}); });
+    EXPECT_EQ(Actions()->GetSize(), 1);
+    declaredActions.push_back({.name = "P", .kind = Kind::ParallelRun});
+    EXPECT_EQ(Actions()->GetSize(), 1);
+    ASSERT_OK(Session().Undo());
+    ASSERT_EQ(Actions()->GetSize(), 2);
+    EXPECT_EQ(QORIBmeCoreAction_var(Actions()->GetAction(2))->GetKind(), Kind::ParallelRun);
+    declaredActions.pop_back();
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(Actions()->GetSize(), 1);
 }
 
 TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
