@@ -4,9 +4,7 @@
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
-#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
-#include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -354,25 +352,14 @@ TEST_F(ExternalActions, AWalkEntersTheProceduresOfTheActionsOnlyWhenAskedTo) {
     const std::string activity = DescriptionOf(run);
 
     using Mode = QORBmeCoreInstructionVisitor::Mode;
-    const auto walk = [&](Mode mode) {
-        struct Recorder final : QORBmeCoreInstructionVisitor {
-            using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
-            void Visit(QORIBmeCoreInstruction& instruction) override {
-                seen.push_back(DescriptionOf(FrontOf(&instruction)));
-            }
-            std::vector<std::string> seen;
-        } recorder(mode);
-        EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder));
-        return recorder.seen;
-    };
     const Mode entries = Mode::Recurse | Mode::VisitEntries;
     using testing::ElementsAre;
-    EXPECT_THAT(walk(entries), ElementsAre(local, activity));
+    EXPECT_THAT(Walk(entries), ElementsAre(local, activity));
     // The target of the activity run only; a local activity run has none to enter.
-    EXPECT_THAT(walk(entries | Mode::EnterActivityRuns), ElementsAre(local, activity, "wait a (inf)"));
+    EXPECT_THAT(Walk(entries | Mode::EnterActivityRuns), ElementsAre(local, activity, "wait a (inf)"));
     // The started procedures of both runs; the second finds Load walked already.
-    EXPECT_THAT(walk(entries | Mode::EnterReferencedProcedures), ElementsAre(local, "wait l (inf)", activity));
-    EXPECT_THAT(walk(entries | Mode::EnterParallelRuns | Mode::EnterServiceCalls), ElementsAre(local, activity));
+    EXPECT_THAT(Walk(entries | Mode::EnterReferencedProcedures), ElementsAre(local, "wait l (inf)", activity));
+    EXPECT_THAT(Walk(entries | Mode::EnterParallelRuns | Mode::EnterServiceCalls), ElementsAre(local, activity));
 
     const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
     EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
