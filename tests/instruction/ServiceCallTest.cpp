@@ -102,6 +102,11 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
 
     EXPECT_OK(call->SetServiceReference(ServiceOf("Right")));
     EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
+    // A refusal leaves the links as they were.
+    EXPECT_EQ(call->SetServiceReference(definition), E_INVALIDARG);
+    EXPECT_EQ(call->SetServiceReference(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
     EXPECT_OK(call->IsCallToOtherInstantiator(other));
     EXPECT_FALSE(other);
     EXPECT_OK(QORIBmInstruction_var(call)->GetDescription(description));
