@@ -5,6 +5,7 @@
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
+#include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/simulation/ZUVSimulation.h"
@@ -340,13 +341,14 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
 }
 
 TEST_F(ExternalActions, AWalkEntersTheProceduresOfTheActionsOnlyWhenAskedTo) {
-    // Main: the declaring local activity run, then an activity run of Aim that declares the same actions.
+    // Main: the declaring local activity run, then an activity run that declares the same actions; both target Aim.
     const QORIBmProcedure_var aim = AddProcedure("Aim");
     AddWait("a", BodyOf(aim));
     AddWait("l", BodyOf(_load));
     const ZUVString lateType = "DeclaringActivityRun";
     QORIBmActivityRun_var run;
     ASSERT_OK(Body()->CreateActivityRun(aim, run, kAppend, &lateType));
+    ASSERT_OK(QORIBmeCoreLocalActivityRun_var(CoreOf(_run))->SetRunReference(aim));
     Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
     const std::string local = DescriptionOf(QORIBmInstruction_var(_run));
     const std::string activity = DescriptionOf(run);
@@ -355,7 +357,7 @@ TEST_F(ExternalActions, AWalkEntersTheProceduresOfTheActionsOnlyWhenAskedTo) {
     const Mode entries = Mode::Recurse | Mode::VisitEntries;
     using testing::ElementsAre;
     EXPECT_THAT(Walk(entries), ElementsAre(local, activity));
-    // The target of the activity run only; a local activity run has none to enter.
+    // The target of the activity run only; a local activity run never enters its own.
     EXPECT_THAT(Walk(entries | Mode::EnterActivityRuns), ElementsAre(local, activity, "wait a (inf)"));
     // The started procedures of both runs; the second finds Load walked already.
     EXPECT_THAT(Walk(entries | Mode::EnterReferencedProcedures), ElementsAre(local, "wait l (inf)", activity));
