@@ -32,19 +32,6 @@ class Control : public ControlFixture {
 protected:
     using Mode = QORBmeCoreInstructionVisitor::Mode;
 
-    /// The descriptions of what a visitor is shown in the body.
-    std::vector<std::string> Walk(Mode mode) {
-        struct Recorder final : QORBmeCoreInstructionVisitor {
-            using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
-            void Visit(QORIBmeCoreInstruction& instruction) override {
-                seen.push_back(DescriptionOf(FrontOf(&instruction)));
-            }
-            std::vector<std::string> seen;
-        } recorder(mode);
-        EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder));
-        return recorder.seen;
-    }
-
     QORIBmBreak_var AddBreak(const QORIBmSequence_var& owner) {
         QORIBmBreak_var added;
         EXPECT_OK(owner->CreateBreak(added));

@@ -5,9 +5,11 @@
 #include "core/instruction/QORIBmeCoreAction.h"
 #include "core/instruction/QORIBmeCoreActionSet.h"
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
+#include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/simulation/ZUVSimulation.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
@@ -89,7 +91,8 @@ class ActionDeclarer final : public virtual QORIBmEntityExternalActions {
 class ExternalActions : public ModelFixture {
 protected:
     ExternalActions() {
-        _catalogs.WriteCatalog("Client.BMCatalog", "DeclaringRun QORBmeLocalActivityRun\n");
+        _catalogs.WriteCatalog("Client.BMCatalog",
+                               "DeclaringRun QORBmeLocalActivityRun\nDeclaringActivityRun QORBmeActivityRun\n");
         ZUVRuntimeView::AppendFolder(_catalogs.Path());
         const ZUVString lateType = "DeclaringRun";
         QORIBmLocalActivityRun_var run;
@@ -129,12 +132,25 @@ protected:
     QORIBmProcedure_var _load;
 };
 
-TEST_F(ExternalActions, NoDeclarationMakesAnEmptySetWithoutProblem) {
+TEST_F(ExternalActions, NoDeclarationMakesAnEmptySetAndUndoOrRedoMakesItReadTheDeclarationsAgain) {
     Declare({});
     const QORIBmeCoreErrors_var errors = Actions();
     EXPECT_EQ(Actions()->GetSize(), 0);
     EXPECT_EQ(errors->CheckErrors(Severity::Error, nullptr, nullptr), S_FALSE);
     EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+
+    // The set keeps what it built until the run changes; the undo of that change drops it again, so it then reads the
+    // declarations as they are, not as they were.
+    Session().Transact([&] { Declare({{"A"}}); });
+    EXPECT_EQ(Actions()->GetSize(), 1);
+    declaredActions.push_back({.name = "P", .kind = Kind::ParallelRun});
+    EXPECT_EQ(Actions()->GetSize(), 1);
+    ASSERT_OK(Session().Undo());
+    ASSERT_EQ(Actions()->GetSize(), 2);
+    EXPECT_EQ(QORIBmeCoreAction_var(Actions()->GetAction(2))->GetKind(), Kind::ParallelRun);
+    declaredActions.pop_back();
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(Actions()->GetSize(), 1);
 }
 
 TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
@@ -275,6 +291,15 @@ TEST_F(ExternalActions, AParallelRunActionIsCheckedLikeAParallelRun) {
         Declare({action});
         EXPECT_EQ(ProblemOf(_run), problem);
     }
+    // Without full visibility what the run's procedure sees may be started, though not yet what is not spawnable.
+    QORBmSwitches::Set(QORBmSwitch::SpawnableFullVisibility, 0);
+    QORBmSwitches::Set(QORBmSwitch::RunnableFullVisibility, 0);
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = inner}});
+    EXPECT_EQ(ProblemOf(_run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Inner"}));
+    ASSERT_OK(_load->MoveInOwningList(QORBmLast));
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
+    EXPECT_EQ(ProblemOf(_run), Message("BMError_ParallelRunWithUnreachableProcedure", {"Load"}));
+    QORBmSwitches::Reset();
 
     // Arguments that do not match the parameters type nothing.
     Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load, .argumentCount = 2}});
@@ -313,6 +338,34 @@ TEST_F(ExternalActions, AStartedProcedureCanCloseACycle) {
     const QORIBmeCoreInstructionQuery_var query = CoreOf(_run);
     EXPECT_THAT(query->ListReferencedProcedures(), testing::ElementsAre(_load, _load));
     EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
+}
+
+TEST_F(ExternalActions, AWalkEntersTheProceduresOfTheActionsOnlyWhenAskedTo) {
+    // Main: the declaring local activity run, then an activity run that declares the same actions; both target Aim.
+    const QORIBmProcedure_var aim = AddProcedure("Aim");
+    AddWait("a", BodyOf(aim));
+    AddWait("l", BodyOf(_load));
+    const ZUVString lateType = "DeclaringActivityRun";
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(aim, run, kAppend, &lateType));
+    ASSERT_OK(QORIBmeCoreLocalActivityRun_var(CoreOf(_run))->SetRunReference(aim));
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = _load}});
+    const std::string local = DescriptionOf(QORIBmInstruction_var(_run));
+    const std::string activity = DescriptionOf(run);
+
+    using Mode = QORBmeCoreInstructionVisitor::Mode;
+    const Mode entries = Mode::Recurse | Mode::VisitEntries;
+    using testing::ElementsAre;
+    EXPECT_THAT(Walk(entries), ElementsAre(local, activity));
+    // The target of the activity run only; a local activity run never enters its own.
+    EXPECT_THAT(Walk(entries | Mode::EnterActivityRuns), ElementsAre(local, activity, "wait a (inf)"));
+    // The started procedures of both runs; the second finds Load walked already.
+    EXPECT_THAT(Walk(entries | Mode::EnterReferencedProcedures), ElementsAre(local, "wait l (inf)", activity));
+    EXPECT_THAT(Walk(entries | Mode::EnterParallelRuns | Mode::EnterServiceCalls), ElementsAre(local, activity));
+
+    const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
+    EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
+    EXPECT_TRUE(CoreOf(query->GetReferencedProcedure()) == CoreOf(aim));
 }
 
 TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuild) {
@@ -395,4 +448,4 @@ TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
 
 }  // namespace
 
-ZUV_EXTENSION(ActionDeclarer, "DeclaringRun", BOA(QORIBmEntityExternalActions));
+ZUV_EXTENSION(ActionDeclarer, ZUVLateTypes("DeclaringRun", "DeclaringActivityRun"), BOA(QORIBmEntityExternalActions));

@@ -132,6 +132,16 @@ TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) 
         EXPECT_EQ(text, given);
     }
 
+    // A behaviour names its own local activities apart from those of its procedures.
+    QORIBmActivity_var held, second;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Pick", held));
+    ASSERT_OK(held->GetName(text));
+    EXPECT_EQ(text, "Pick");
+    ASSERT_OK(Behavior()->CreateLocalActivity("Hold", second));
+    EXPECT_OK(second->SetName("Pick"));
+    EXPECT_OK(second->GetName(text));
+    EXPECT_EQ(text, "Pick1");
+
     const QORIBmInstruction_var run = AddRun(pick);
     EXPECT_EQ(ProblemOf(run), "");
     EXPECT_EQ(QORIBmeCoreInstructionQuery_var(CoreOf(run))->GetReferencedProcedure(), nullptr);
@@ -467,7 +477,12 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
 
     EXPECT_OK(run->SetSustain(true));
     EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUndefinedProcedure"));
+    // It starts its target, and calls nothing directly.
+    const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
+    EXPECT_TRUE(query->ListReferencedProcedures().empty());
     EXPECT_OK(run->SetProcedure(_load));
+    EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
+    EXPECT_EQ(query->GetReferencedProcedure(), nullptr);
     EXPECT_EQ(DescriptionOf(run), "prun job:Load");
     EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithNotSpawnableProcedure", {"Load"}));
     EXPECT_OK(_load->SetSpawnable(true));

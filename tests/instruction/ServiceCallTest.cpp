@@ -102,6 +102,11 @@ TEST_F(ServiceCalls, ACallTakesOnlyTheServiceOfAnInstance) {
 
     EXPECT_OK(call->SetServiceReference(ServiceOf("Right")));
     EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
+    // A refusal leaves the links as they were.
+    EXPECT_EQ(call->SetServiceReference(definition), E_INVALIDARG);
+    EXPECT_EQ(call->SetServiceReference(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(CalledBy(call), ServiceOf("Right"));
     EXPECT_OK(call->IsCallToOtherInstantiator(other));
     EXPECT_FALSE(other);
     EXPECT_OK(QORIBmInstruction_var(call)->GetDescription(description));
@@ -150,16 +155,27 @@ TEST_F(ServiceCalls, ACallSurvivesTheUnloadingOfItsServiceAndAReload) {
     ASSERT_OK(call->SetArguments({"5"}));
     ASSERT_OK(Session().Unload(Product("Robot")));
     EXPECT_FALSE(CalledBy(call));
+    bool other = false;
+    EXPECT_EQ(QORIBmServiceCall_var(call)->IsCallToOtherInstantiator(other), E_ACCESSDENIED);
     EXPECT_EQ(DescriptionOf(call), "call ?");
     ASSERT_OK(Session().Load(Product("Robot")));
     EXPECT_EQ(CalledBy(call), ServiceOf("Arm"));
 
-    SaveAndReopen();
-    Objects procedures;
-    ASSERT_OK(Cell()->ListMainProcedures(procedures));
-    call = InstructionsOf(BodyOf(procedures[procedures.Size()]))[1];
-    EXPECT_EQ(CalledBy(call), ServiceOf("Arm"));
-    EXPECT_EQ(ProblemOf(call), "");
+    // Whichever of the two documents comes first, the call finds its service and keeps its argument.
+    const std::vector<std::string_view> orders[] = {{}, {"Cell", "Robot"}, {"Robot", "Cell"}};
+    for (const auto& order : orders) {
+        SaveAndReopen(order.empty() ? ZUVSession::LoadScope::Everything : ZUVSession::LoadScope::StructureOnly);
+        for (const std::string_view product : order) ASSERT_OK(Session().Load(Product(product)));
+        Objects procedures;
+        ASSERT_OK(Cell()->ListMainProcedures(procedures));
+        call = InstructionsOf(BodyOf(procedures[procedures.Size()]))[1];
+        EXPECT_EQ(CalledBy(call), ServiceOf("Arm"));
+        EXPECT_EQ(ProblemOf(call), "");
+        ZUVListValZUVUnicodeString arguments;
+        ASSERT_OK(call->GetArguments(arguments));
+        EXPECT_THAT(arguments, ElementsAre("5"));
+        EXPECT_EQ(QORIBmeCoreRun_var(CoreOf(call))->GetParameterCount(), 1);
+    }
 }
 
 TEST_F(ServiceCalls, AContextualBehaviorCallsItsSiblingsButNotItself) {

@@ -1,6 +1,7 @@
 #include "support/ModelFixture.h"
 
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/base/ZUVMsgCatalog.h"
 #include "host/base/ZUVRuntimeView.h"
@@ -119,6 +120,18 @@ std::string ModelFixture::DescriptionOf(const QORIBmInstruction_var& instruction
     ZUVUnicodeString description;
     EXPECT_TRUE(SUCCEEDED(instruction->GetDescription(description)));
     return description.Bytes();
+}
+
+std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode mode) {
+    struct Recorder final : QORBmeCoreInstructionVisitor {
+        using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
+        void Visit(QORIBmeCoreInstruction& instruction) override {
+            seen.push_back(DescriptionOf(FrontOf(&instruction)));
+        }
+        std::vector<std::string> seen;
+    } recorder(mode);
+    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder));
+    return recorder.seen;
 }
 
 ZUVListValZUVBaseUnknown_var ModelFixture::InstructionsOf(const QORIBmSequence_var& sequence) {

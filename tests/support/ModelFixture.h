@@ -6,6 +6,7 @@
 
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
 #include "host/session/ZUVSession.h"
+#include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/QORBm2Interfaces.h"
 #include "support/Fixture.h"
 #include "support/TemporaryFolder.h"
@@ -51,6 +52,8 @@ protected:
     /// The text of a key of the validation catalog.
     static std::string Message(std::string_view key, std::initializer_list<ZUVUnicodeString> parameters = {});
     static std::string DescriptionOf(const QORIBmInstruction_var& instruction);
+    /// The descriptions of what a visitor of the mode is shown in `Body()`.
+    std::vector<std::string> Walk(QORBmeCoreInstructionVisitor::Mode mode);
     /// The instructions directly in a sequence.
     static ZUVListValZUVBaseUnknown_var InstructionsOf(const QORIBmSequence_var& sequence);
     /// The aliases of listed objects, in order.
