@@ -74,12 +74,16 @@ TEST_F(ScenarioProcedure, WithoutItTheScenarioFailsAsAProcedure) {
     EXPECT_EQ(AsProcedure()->ListVars(list), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 0);
 
+    // What finds or visits has nothing to find, and says so only by the assertion.
     EXPECT_FALSE(AsProcedure()->IsSpawnable());
-    EXPECT_EQ(AsProcedure()->ListSpawnableProcedures(list, false), E_UNEXPECTED);
-    EXPECT_EQ(AsProcedure()->ListVisibleProcedures(list, false), E_UNEXPECTED);
-    EXPECT_EQ(AsProcedure()->VisitEntities(set, false, QORBmCallKinds::ActivityRuns), E_UNEXPECTED);
-    EXPECT_EQ(AsProcedure()->VisitInstructions(set, false, QORBmCallKinds::ActivityRuns), E_UNEXPECTED);
-    EXPECT_EQ(TakeSoftAssertions(), 5);
+    EXPECT_FALSE(AsProcedure()->CanBeSpawnable());
+    EXPECT_OK(AsProcedure()->ListSpawnableProcedures(list, false));
+    EXPECT_OK(AsProcedure()->ListVisibleProcedures(list, false));
+    EXPECT_OK(AsProcedure()->VisitEntities(set, false, QORBmCallKinds::ActivityRuns));
+    EXPECT_OK(AsProcedure()->VisitInstructions(set, false, QORBmCallKinds::ActivityRuns));
+    EXPECT_THAT(list, testing::IsEmpty());
+    EXPECT_TRUE(set.empty());
+    EXPECT_EQ(TakeSoftAssertions(), 6);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
 }
 

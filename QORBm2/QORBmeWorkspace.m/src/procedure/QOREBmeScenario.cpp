@@ -131,7 +131,8 @@ private:
         return procedure ? (*procedure.*operation)(arguments...) : E_UNEXPECTED;
     }
 
-    /// The same with the soft assertion; a question is then answered with false.
+    /// The same with the soft assertion for the operations that find or visit: without a main procedure there is
+    /// nothing to find, so a question answers false and a listing or a visit S_OK, having added nothing.
     template <class Result, class... Parameters>
     Result HandOnOrAssert(Result (QORIBmProcedure::*operation)(Parameters...), auto&&... arguments) {
         if (const QORIBmProcedure_var procedure = MainProcedure()) return (*procedure.*operation)(arguments...);
@@ -139,7 +140,7 @@ private:
         if constexpr (std::is_same_v<Result, bool>) {
             return false;
         } else {
-            return E_UNEXPECTED;
+            return S_OK;
         }
     }
 };
