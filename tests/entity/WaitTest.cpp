@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
@@ -178,6 +179,39 @@ TEST_F(Wait, DeniesAccessWhileRemovedAndOnceDeleted) {
     EXPECT_TRUE(TookBanner("QORAccessDenied"));
     EXPECT_EQ(ZUVIAlias_var(wait)->GetAlias(), "Dead");
     EXPECT_FALSE(QORIBmCommon_var(wait)->IsAlive());
+}
+
+TEST_F(Wait, WhileRemovedEveryInstructionOperationIsDeniedWithOneBannerAndNothingWritten) {
+    const QORIBmInstruction_var wait = AddWait("true");
+    ASSERT_OK(wait->RenameLabel("here", /*retargetGotos=*/false));
+    Session().Transact([&] { Remove(wait); });
+    QORIBmProcedure_var procedure;
+    QORIBmInstruction_var father;
+    ZUVBaseUnknown_var outermost;
+    ZUVListValZUVBaseUnknown_var gotos;
+    int position = 7;
+    bool commented = true;
+    ZUVUnicodeString text = "untouched";
+    const std::vector<HRESULT> answers = {
+        wait->GetProcedure(procedure),      wait->GetPosition(position),
+        wait->GetFatherInstruction(father), wait->MoveTo(Body(), 0),
+        wait->MoveInSequence(QORBmFirst),   wait->GetLabel(text),
+        wait->RenameLabel("there", true),   wait->UnsetLabel(),
+        wait->ListGotosTo(gotos),           wait->SetCommentStatus(true),
+        wait->GetCommentStatus(commented),  wait->GetOutermostCommentedInstruction(outermost),
+        wait->SetDisplayName("Grip"),       wait->GetDescription(text)};
+    EXPECT_THAT(answers, testing::Each(E_ACCESSDENIED));
+    const std::string banners = TakeBanners();
+    EXPECT_EQ(std::ranges::distance(banners | std::views::split(std::string_view("Expecting valid pointer"))) - 1,
+              static_cast<std::ptrdiff_t>(answers.size()));
+    EXPECT_EQ(position, 7);
+    EXPECT_TRUE(commented);
+    EXPECT_EQ(text, "untouched");
+    EXPECT_FALSE(procedure || father || outermost);
+
+    Session().Undo();
+    EXPECT_OK(wait->GetLabel(text));
+    EXPECT_EQ(text, "here");
 }
 
 TEST_F(Wait, KeepsOneTimeOutAtATimeInTheFormItWasGiven) {

@@ -46,6 +46,23 @@ TEST_F(ServiceProcedure, HasOneServiceThatFollowsItsFinalName) {
     EXPECT_EQ(ServiceName(), "Hold1");
 }
 
+TEST_F(ServiceProcedure, AServiceWhoseCoreIsGoneDeniesEveryOperation) {
+    Remove(CoreOf(_service));
+    ZUVUnicodeString name = "untouched";
+    QORIBmMainProcedure_var procedure;
+    QORBmServiceType type = QORBmServiceType::Type1;
+    QORIBmBehaviorInterface_var owner;
+    QORIBmService_var offered;
+    EXPECT_THAT(std::vector({_service->GetName(name), _service->GetMainProcedure(procedure),
+                             _service->GetServiceType(type), _service->SetServiceType(QORBmServiceType::Type0),
+                             _service->GetBehaviorInterface(owner), _service->GetPublicService(offered)}),
+                testing::Each(E_ACCESSDENIED));
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_EQ(name, "untouched");
+    EXPECT_EQ(type, QORBmServiceType::Type1);
+    EXPECT_FALSE(procedure || owner || offered);
+}
+
 TEST_F(ServiceProcedure, ANewServiceIsShownAtOnceByTheInstancesThatThereAre) {
     const QORIBmBehaviorInstance_var instance = InstantiateInCell();
     QORIBmService_var service;
