@@ -525,6 +525,54 @@ TEST_F(DataEntities, EachKindPassesTheFilterByItsOwnBitsAndItsDirection) {
     }
 }
 
+TEST_F(DataEntities, AnIconShowsTheDirectionAndOnlyAnInputOrAnOutputHasOne) {
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    const QORIBmIO_var io = AddIO("io", DataType::Boolean, QORBmIODirection::In);
+    const auto iconOf = [](const QORIBmDataEntity_var& entity) {
+        ZUVUnicodeString icon = "stale";
+        const HRESULT answer = entity->GetDefaultIconName(0, icon);
+        return std::pair(answer, icon.Bytes());
+    };
+    const std::tuple<QORBmIODirection, HRESULT, std::string> ios[] = {{QORBmIODirection::In, S_OK, "I_QORBmIOIn"},
+                                                                      {QORBmIODirection::Out, S_OK, "I_QORBmIOOut"},
+                                                                      {QORBmIODirection::InOut, S_FALSE, ""},
+                                                                      {QORBmIODirection::DirUnknown, S_FALSE, ""}};
+    for (const auto& [direction, answer, icon] : ios) {
+        ASSERT_OK(io->SetDirection(direction));
+        EXPECT_EQ(iconOf(io), std::pair(answer, icon));
+    }
+    const std::pair<QORBmGroupIODirection, std::string> groups[] = {
+        {QORBmGroupIODirection::In, "I_QORBmGroupIOIn"},
+        {QORBmGroupIODirection::Out, "I_QORBmGroupIOOut"},
+        {QORBmGroupIODirection::DirUnknown, "I_QORBmGroupIOUnk"}};
+    for (const auto& [direction, icon] : groups) {
+        ASSERT_OK(group->SetDirection(direction));
+        EXPECT_EQ(iconOf(group), std::pair(S_OK, icon));
+    }
+
+    // A group IO whose direction was never stored is neither an input nor an output.
+    const ZUVISpecObject_var feature = CoreOf(group);
+    ASSERT_OK(feature->Unset(feature->GetAttrKey("Direction")));
+    EXPECT_EQ(iconOf(group), std::pair(S_OK, std::string("I_QORBmGroupIOUnk")));
+    const QORIBmDataEntityFilter_var filter = group;
+    EXPECT_FALSE(filter->MatchesFilter(QORBmDataEntityFilter(4)));
+    EXPECT_FALSE(filter->MatchesFilter(QORBmDataEntityFilter(8)));
+    EXPECT_TRUE(filter->MatchesFilter(QORBmDataEntityFilter(12)));
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+}
+
+TEST_F(DataEntities, WithoutAnyArrayScopeNoDefinitionIsTaken) {
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Integer);
+    EXPECT_EQ(variable->SetDataDefinition("[2]"), E_INVALIDARG);
+    EXPECT_EQ(AddTimer()->SetDataDefinition("[2]"), E_INVALIDARG);
+    EXPECT_FALSE(variable->IsArray());
+    QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 1);
+    EXPECT_OK(variable->SetDataDefinition("[2]"));
+    EXPECT_TRUE(variable->IsArray());
+}
+
 TEST_F(DataEntities, AnIndexAnswersItsArrayAndDelegationQuestionsItselfEvenWithoutItsLoop) {
     QORIBmFor_var loop;
     ASSERT_OK(Body()->CreateForDefault(loop));
