@@ -589,5 +589,10 @@ TEST_F(WorkspaceLoad, AnIncidentTellsThatTheEngineIsOff) {
     ASSERT_THAT(collector.GetIncidents(), SizeIs(1));
     const ZUVIncident& incident = collector.GetIncidents().front();
     EXPECT_EQ(incident.key, "BMEDataModelNotActivated");
+    EXPECT_EQ(incident.catalog, "QORBmeWorkspace");
+    EXPECT_EQ(incident.severity, ZUVIncidentSeverity::Error);
+    EXPECT_EQ(incident.defaultText, "BME is not activated");
+    EXPECT_THAT(incident.requestParameters, IsEmpty());
     EXPECT_THAT(incident.diagnosticParameters, ElementsAre(ZUVIAlias_var(RepresentationOf())->GetAlias()));
+    EXPECT_THAT(incident.adviceParameters, IsEmpty());
 }
