@@ -1,6 +1,7 @@
 #include "expression/FakeDataEntity.h"
 #include "expression/FlowFixture.h"
 #include "host/component/ZUVRegistration.h"
+#include "language/QORBmeAstReplaceDecorator.h"
 #include "language/QORBmeAstTypingConstraint.h"
 
 ZUV_COMPONENT(FakeDataEntity, "ZUVBaseUnknown", QORIBmDataEntity, QORIBmeEntity);
@@ -106,6 +107,11 @@ TEST_F(TypeInference, GroupMembersAreBoolean) {
     EXPECT_THAT(names, testing::ElementsAre("u", "unresolved", "v"));
     EXPECT_EQ(QORBmeAstNode::BindTransientGroupIONodes({"a"})->RegenerateExpression(), "(a)");
     EXPECT_EQ(QORBmeAstNode::BindTransientGroupIONodes({})->RegenerateExpression(), "()");
+    QORBmeRenameMap newNames;
+    newNames.Insert("v", "new v");
+    QORBmeAstReplaceDecorator renaming(newNames);
+    EXPECT_EQ(group->RegenerateExpression(&renaming), "(u,unresolved,$\"new v\",u)");
+    EXPECT_TRUE(renaming.HasChanged());
 
     EXPECT_EQ(Infer({group.get(), Parse("u = s").GetUniqRecordItem()}), "CLASH->Boolean|String");
     EXPECT_GT(TakeSoftAssertions(), 0);
