@@ -10,13 +10,13 @@ namespace {
 
 using namespace ExpressionType;
 
-/// "u" and "v" have no declared type.
+/// "u" and "v" have no declared type; "n" is a Number.
 class TypeInference : public FlowFixture {
 protected:
     TypeInference() {
         using enum QORBmDataType;
-        const std::pair<const char*, QORBmDataType> entities[] = {
-            {"u", Unknown}, {"v", Unknown}, {"i", Integer}, {"s", String}, {"p", Position}};
+        const std::pair<const char*, QORBmDataType> entities[] = {{"u", Unknown}, {"v", Unknown},  {"i", Integer},
+                                                                  {"s", String},  {"p", Position}, {"n", Number}};
         for (const auto& [name, type] : entities) {
             _scope.Insert(name, _entities.emplace_back(ZUVMake<FakeDataEntity>(name, type)).GetImpl());
         }
@@ -97,6 +97,48 @@ TEST_F(TypeInference, UsesDecideTheType) {
         {"u = rand()", "Number"},
     };
     for (const auto& [text, type] : cases) EXPECT_EQ(Infer(text), type) << text;
+}
+
+TEST_F(TypeInference, WhatTheSurroundingsAcceptAndProposeDecides) {
+    // The types accepted, the literal types, the typed entity that shares the type, and what "u" becomes.
+    const std::tuple<unsigned, unsigned, const char*, const char*> cases[] = {
+        {kAnyScalar, kDouble, "", "Double"},
+        {kAnyScalar, kInteger | kDouble, "", "Double"},
+        {kNumeric, kNone, "", "Double"},
+        {kBoolean, kInteger, "", "CLASH->Integer"},
+        {kNumeric, kNone, "n", "Number"},
+        {kInteger | kDouble, kNone, "n", "Integer|Double"},
+        {kAnyScalar, kBoolean, "s", "CLASH->Boolean|String"},
+        {kNone, kNone, "", "none"},
+        {kString | kPosition, kNone, "", "String"},
+        {kNumber, kNone, "", "Number"},
+        {kBoolean, kNone, "n", "CLASH->Number"},
+        {kAnyScalar, kNumber, "i", "Integer"},
+        {kAnyScalar, kDouble | kNumber, "i", "Double"},
+        {kDouble, kNone, "i", "CLASH->Integer"},
+        {kAnyScalar, kBooleanArray, "", "CLASH->ArrayOfBooleans"},
+    };
+    for (const auto& [compatible, literal, typed, inferred] : cases) {
+        QORBmeAstTypingConstraintSet set;
+        QORBmeAstTypingConstraint& constraint = set.CreateConstraint();
+        constraint.RestrictCompatibleTypes(compatible);
+        constraint.AddLiteralTypes(literal);
+        QORBmeEntityNodesMap uses;
+        for (const char* name : {"u", typed}) {
+            if (!*name) continue;
+            QORBmeAstNode& node = *Parse(name).GetUniqRecordItem();
+            node.FillMapFromVARToNODES(_scope, uses);
+            constraint.AddNode(node);
+        }
+        bool reset = true;
+        set.EndTreeConstraints(*_result->GetAst(), reset);
+        EXPECT_FALSE(reset);
+        QORBmeInferredTypesMap types;
+        EXPECT_OK(set.Solve(uses, types));
+        const unsigned* const type = types.Find(*_scope.Find("u"));
+        EXPECT_EQ(type ? ConvertExpressionTypeToString(*type).Bytes() : "none", inferred)
+            << compatible << " " << literal;
+    }
 }
 
 TEST_F(TypeInference, GroupMembersAreBoolean) {
