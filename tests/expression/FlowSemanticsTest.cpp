@@ -380,6 +380,14 @@ TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
     EXPECT_EQ(_extra, Shape("2,-1,4"));
 }
 
+TEST_F(FlowSemantics, AConformantDegreeLeftAfterTheIndexesIsAskedOfTheArray) {
+    _params.DeclareVariableUnderUXRs("rows", kDouble, Shape("2,-1"));
+    EXPECT_EQ(Modelica(Parse("rows[1]")), "read_at_d1(rows,{1},hdl_size(rows,2))");
+    EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), "ArrayOfDoubles[*]");
+    EXPECT_EQ(TakeDeclared(), "hdl_size read_at_d1");
+    EXPECT_EQ(Modelica(Parse("rows[1, 2]")), "read_at_d(rows,{1,2})");
+}
+
 TEST_F(FlowSemantics, FillPutsItsSizesBeforeThoseOfItsItemAsItsKeyWritesThem) {
     _params.DeclareVariable("row", kBoolean, Shape("-1"));
     _params.DeclareVariable("padded", kDouble, Shape("0 4"));
