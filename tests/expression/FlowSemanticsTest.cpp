@@ -93,6 +93,15 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"dim({p}, 1)", "Number", "dim_p1({read_p(p)},1)", "dim_p1 read_p"},
         {"dim({{1}}, 2)", "Number", "dim_i2({{1}},2)", "dim_i2"},
         {"dim(iv, i)", "Number", "hdl_size(iv, read_i(i))", "read_i hdl_size"},
+        {"sv = sv", "Boolean", "cmp_ii1(MON,read_i1(sv,2),read_i1(sv,2),0)", "cmp_ii1 read_i1"},
+        {"{true} <> {false}", "Boolean", "cmp_bb1(MON,{true},{false},1)", "cmp_bb1"},
+        {"iv = dv", "Boolean", "cmp_id1(MON,read_i1(iv,3),read_d1(dv,3),0)", "cmp_id1 read_i1 read_d1"},
+        {"m = m", "Boolean", "cmp_dd2(MON,read_d2(m,3,4),read_d2(m,3,4),0)", "cmp_dd2 read_d2"},
+        {"pv = pv", "Boolean", "cmp_pp1(MON,read_p1(pv,3),read_p1(pv,3),0)", "cmp_pp1 read_p1"},
+        {"{dv, iv}", "ArrayOfDoubles[2,3]", "{read_d1(dv,3),read_i1(iv,3)}", "read_d1 read_i1"},
+        {"self.$\"x\"", "Double", "read_d(x)", "read_d"},
+        {"iv[i + 1]", "Integer", "read_at_i(iv,{read_i(i)+1})", "read_i read_at_i"},
+        {"if c then x else i", "Double", "if read_b(c) then read_d(x) else read_i(i)", "read_b read_d read_i"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -197,6 +206,20 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
         {"fill(x, 2.5)", "Function_UnexpectedTypeForArgument <fill> 2; 2; Double; Integer|Number"},
         {"sqrt(dv)", "Function_UnexpectedTypeForArgument <sqrt> 2; 1; ArrayOfDoubles; Integer|Double|Number"},
         {"\"é\", 1", "UnexpectedCommaUsage <,> 5"},
+        {"p + 1", "BinaryExpression_UnexpectedTypeForRightOperand < + > 3; Number; Position"},
+        {"a + 1",
+         "BinaryExpression_UnexpectedTypeForLeftOperand < + > 3; Boolean; "
+         "Integer|Double|Number|Position|ArrayOfIntegers[?]|ArrayOfDoubles[?]|ArrayOfNumbers[?]"},
+        {"a - 1",
+         "BinaryExpression_UnexpectedTypeForLeftOperand < - > 3; Boolean; "
+         "Integer|Double|Number|ArrayOfIntegers[?]|ArrayOfDoubles[?]|ArrayOfNumbers[?]"},
+        {"either = 1", "BinaryExpression_UnexpectedTypeForRightOperand < = > 8; Number; String"},
+        {"dv = 1",
+         "BinaryExpression_UnexpectedTypeForRightOperand < = > 4; Number; "
+         "ArrayOfIntegers[3]|ArrayOfDoubles[3]|ArrayOfNumbers[3]"},
+        {"no[true]", "UnexpectedExpressionType <> 3; Boolean; Integer|Number"},
+        {"no.j[true]", "UnexpectedExpressionType <> 3; Boolean; Integer|Number"},
+        {"if a then \"t\" else 1", "IfExpression_UnexpectedTypeForElseExpression <then> 19; String; Number; String"},
     };
     for (const auto& [text, summary] : cases) EXPECT_EQ(ErrorOf(Parse(text)), summary) << text;
 
@@ -227,10 +250,12 @@ TEST_F(FlowSemantics, SwitchesAndRulesRefuseWhatTheyExclude) {
     EXPECT_EQ(ErrorOf(Parse("{1}")), "Array_DefinitionNotSupportedError <> 1");
     EXPECT_EQ(ErrorOf(Parse("x = 1 + dim({1, 2}, 1)")), "Array_DefinitionNotSupportedError <> 2");
     EXPECT_EQ(ErrorOf(Parse("p.x")), "Variable_AccessorUsageNotSupported <p> 2; p.x");
+    EXPECT_EQ(ErrorOf(Parse("no.x")), "Variable_AccessorUsageNotSupported <no> 2; no.x");
     EXPECT_THAT(ErrorOf(Parse("p + p")), StartsWith("BinaryExpression_UnexpectedTypeForOperands"));
 
     _params.ActivateDefaultValueExpressionRules();
     EXPECT_EQ(ErrorOf(Parse("1 + x")), "DefaultValue_IdentifierUsageNotAuthorized <x> 2; x");
+    EXPECT_EQ(ErrorOf(Parse("no[1]")), "DefaultValue_IdentifierUsageNotAuthorized <no> 2; no[1]");
     EXPECT_OK(Validate(*Parse("1").BindAssignmentTransientNodesOrSemanticError("x", _error, true, kNone)));
 }
 
@@ -342,11 +367,25 @@ TEST_F(FlowSemantics, IndexesFormAnIntegerVector) {
     EXPECT_EQ(ErrorOf(*Parse("m[1, 2.5]").GetUniqRecordItem()),
               "UnexpectedExpressionType <> 4; Double; Integer|Number");
     EXPECT_EQ(_error->GetExpression(), "[1,2.5]");
+
+    // A refused list still has the type of its length.
+    _extra = nullptr;
+    EXPECT_EQ(Validate(*Parse("m[1, 2.5]").GetUniqRecordItem()->Children().front()), E_FAIL);
+    EXPECT_EQ(_type, kIntegerArray);
+    EXPECT_EQ(_extra, Shape("2"));
 }
 
 TEST_F(FlowSemantics, AnArrayOfConformantArraysKeepsTheirShape) {
     ASSERT_OK(Validate(Parse("{open, open}")));
     EXPECT_EQ(_extra, Shape("2,-1,4"));
+}
+
+TEST_F(FlowSemantics, AConformantDegreeLeftAfterTheIndexesIsAskedOfTheArray) {
+    _params.DeclareVariableUnderUXRs("rows", kDouble, Shape("2,-1"));
+    EXPECT_EQ(Modelica(Parse("rows[1]")), "read_at_d1(rows,{1},hdl_size(rows,2))");
+    EXPECT_EQ(ConvertExpressionTypesToString(_type, _extra), "ArrayOfDoubles[*]");
+    EXPECT_EQ(TakeDeclared(), "hdl_size read_at_d1");
+    EXPECT_EQ(Modelica(Parse("rows[1, 2]")), "read_at_d(rows,{1,2})");
 }
 
 TEST_F(FlowSemantics, FillPutsItsSizesBeforeThoseOfItsItemAsItsKeyWritesThem) {

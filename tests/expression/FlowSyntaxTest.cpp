@@ -228,6 +228,58 @@ TEST_F(FlowSyntax, DumpsPutEachNodeOneLevelBelowItsParent) {
               "2 <Invert>\n");
 }
 
+TEST_F(FlowSyntax, EachKindOfNodeDumpsItsOwnName) {
+    struct FirstLine : QORBmeAstDumpOutput {
+        void PrintLine(unsigned, const ZUVUnicodeString& text) override {
+            if (line.empty()) line = text.Bytes();
+        }
+        std::string line;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 = 2", "BINARY EXP {EQUAL}"},
+        {"1 ** 2", "BINARY EXP {POWER}"},
+        {"1 <> 2", "BINARY EXP {NOT_EQUAL}"},
+        {"1 < 2", "BINARY EXP {LOWER}"},
+        {"1 <= 2", "BINARY EXP {LOWER_OR_EQUAL}"},
+        {"1 > 2", "BINARY EXP {GREATER}"},
+        {"1 >= 2", "BINARY EXP {GRATER_OR_EQUAL}"},
+        {"1 + 2", "BINARY EXP {PLUS}"},
+        {"1 - 2", "BINARY EXP {MINUS}"},
+        {"1 * 2", "BINARY EXP {MULTIPLY}"},
+        {"1 / 2", "BINARY EXP {DIVIDE}"},
+        {"1 % 2", "BINARY EXP {MOD}"},
+        {"a and b", "BINARY EXP {AND}"},
+        {"a or b", "BINARY EXP {OR}"},
+        {"a xor b", "BINARY EXP {XOR}"},
+        {"s ++ s", "BINARY EXP {CONCATENATE}"},
+        {"1 & 2", "BINARY EXP {BITWISE AND}"},
+        {"1 | 2", "BINARY EXP {BITWISE OR}"},
+        {"1 ^^ 2", "BINARY EXP {BITWISE XOR}"},
+        {"1 << 2", "BINARY EXP {BITWISE SHL}"},
+        {"1 >> 2", "BINARY EXP {BITWISE SHR}"},
+        {"1 -> 2", "BINARY EXP {CASE BETWEEN}"},
+        {"not a", "UNARY EXP {NOT}"},
+        {"~1", "UNARY EXP {BITWISE NOT}"},
+        {"< 1", "UNARY EXP {CASE LOWER}"},
+        {"<= 1", "UNARY EXP {CASE LOWER_OR_EQUAL}"},
+        {"> 1", "UNARY EXP {CASE GREATER}"},
+        {">= 1", "UNARY EXP {CASE GRATER_OR_EQUAL}"},
+        {"= 1", "UNARY EXP {CASE EQUAL}"},
+        {"<> 1", "UNARY EXP {CASE NOT EQUAL}"},
+        {"{1}", "ARRAY"},
+        {"(1)", "GROUP"},
+        {"0d12", "LITERAL {INTEGER DEC} = 12"},
+        {"0b10", "LITERAL {INTEGER BIN} = 10"},
+        {"false", "BOOLEAN = false"},
+        {"self.$\"a b\"", "VARIABLE : Identifier = self.$\"a b\""},
+    };
+    for (const auto& [text, line] : cases) {
+        FirstLine out;
+        Parse(text).GetUniqRecordItem()->Dump(out);
+        EXPECT_EQ(out.line, line) << text;
+    }
+}
+
 TEST_F(FlowSyntax, VisitsShowParentsBeforeTheirChildrenInSourceOrder) {
     struct Texts : QORBmeNodeVisitor<QORBmeAstNode> {
         void Visit(QORBmeAstNode* node) override { texts.push_back(node->RegenerateExpression().Bytes()); }

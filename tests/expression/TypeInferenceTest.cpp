@@ -1,6 +1,7 @@
 #include "expression/FakeDataEntity.h"
 #include "expression/FlowFixture.h"
 #include "host/component/ZUVRegistration.h"
+#include "language/QORBmeAstReplaceDecorator.h"
 #include "language/QORBmeAstTypingConstraint.h"
 
 ZUV_COMPONENT(FakeDataEntity, "ZUVBaseUnknown", QORIBmDataEntity, QORIBmeEntity);
@@ -9,13 +10,13 @@ namespace {
 
 using namespace ExpressionType;
 
-/// "u" and "v" have no declared type.
+/// "u" and "v" have no declared type; "n" is a Number.
 class TypeInference : public FlowFixture {
 protected:
     TypeInference() {
         using enum QORBmDataType;
-        const std::pair<const char*, QORBmDataType> entities[] = {
-            {"u", Unknown}, {"v", Unknown}, {"i", Integer}, {"s", String}, {"p", Position}};
+        const std::pair<const char*, QORBmDataType> entities[] = {{"u", Unknown}, {"v", Unknown},  {"i", Integer},
+                                                                  {"s", String},  {"p", Position}, {"n", Number}};
         for (const auto& [name, type] : entities) {
             _scope.Insert(name, _entities.emplace_back(ZUVMake<FakeDataEntity>(name, type)).GetImpl());
         }
@@ -98,6 +99,48 @@ TEST_F(TypeInference, UsesDecideTheType) {
     for (const auto& [text, type] : cases) EXPECT_EQ(Infer(text), type) << text;
 }
 
+TEST_F(TypeInference, WhatTheSurroundingsAcceptAndProposeDecides) {
+    // The types accepted, the literal types, the typed entity that shares the type, and what "u" becomes.
+    const std::tuple<unsigned, unsigned, const char*, const char*> cases[] = {
+        {kAnyScalar, kDouble, "", "Double"},
+        {kAnyScalar, kInteger | kDouble, "", "Double"},
+        {kNumeric, kNone, "", "Double"},
+        {kBoolean, kInteger, "", "CLASH->Integer"},
+        {kNumeric, kNone, "n", "Number"},
+        {kInteger | kDouble, kNone, "n", "Integer|Double"},
+        {kAnyScalar, kBoolean, "s", "CLASH->Boolean|String"},
+        {kNone, kNone, "", "none"},
+        {kString | kPosition, kNone, "", "String"},
+        {kNumber, kNone, "", "Number"},
+        {kBoolean, kNone, "n", "CLASH->Number"},
+        {kAnyScalar, kNumber, "i", "Integer"},
+        {kAnyScalar, kDouble | kNumber, "i", "Double"},
+        {kDouble, kNone, "i", "CLASH->Integer"},
+        {kAnyScalar, kBooleanArray, "", "CLASH->ArrayOfBooleans"},
+    };
+    for (const auto& [compatible, literal, typed, inferred] : cases) {
+        QORBmeAstTypingConstraintSet set;
+        QORBmeAstTypingConstraint& constraint = set.CreateConstraint();
+        constraint.RestrictCompatibleTypes(compatible);
+        constraint.AddLiteralTypes(literal);
+        QORBmeEntityNodesMap uses;
+        for (const char* name : {"u", typed}) {
+            if (!*name) continue;
+            QORBmeAstNode& node = *Parse(name).GetUniqRecordItem();
+            node.FillMapFromVARToNODES(_scope, uses);
+            constraint.AddNode(node);
+        }
+        bool reset = true;
+        set.EndTreeConstraints(*_result->GetAst(), reset);
+        EXPECT_FALSE(reset);
+        QORBmeInferredTypesMap types;
+        EXPECT_OK(set.Solve(uses, types));
+        const unsigned* const type = types.Find(*_scope.Find("u"));
+        EXPECT_EQ(type ? ConvertExpressionTypeToString(*type).Bytes() : "none", inferred)
+            << compatible << " " << literal;
+    }
+}
+
 TEST_F(TypeInference, GroupMembersAreBoolean) {
     const QORBmeTransientTree group = QORBmeAstNode::BindTransientGroupIONodes({"u", "unresolved", "v", "u"});
     EXPECT_EQ(group->RegenerateExpression(), "(u,unresolved,v,u)");
@@ -106,6 +149,11 @@ TEST_F(TypeInference, GroupMembersAreBoolean) {
     EXPECT_THAT(names, testing::ElementsAre("u", "unresolved", "v"));
     EXPECT_EQ(QORBmeAstNode::BindTransientGroupIONodes({"a"})->RegenerateExpression(), "(a)");
     EXPECT_EQ(QORBmeAstNode::BindTransientGroupIONodes({})->RegenerateExpression(), "()");
+    QORBmeRenameMap newNames;
+    newNames.Insert("v", "new v");
+    QORBmeAstReplaceDecorator renaming(newNames);
+    EXPECT_EQ(group->RegenerateExpression(&renaming), "(u,unresolved,$\"new v\",u)");
+    EXPECT_TRUE(renaming.HasChanged());
 
     EXPECT_EQ(Infer({group.get(), Parse("u = s").GetUniqRecordItem()}), "CLASH->Boolean|String");
     EXPECT_GT(TakeSoftAssertions(), 0);

@@ -1,5 +1,6 @@
 #include "language/QORBmeNamingServices.h"
 
+#include "language/QORBmeAstNodeVariable.h"
 #include "language/QORBmeAstReplaceDecorator.h"
 #include "language/QORBmeExpressionParsing.h"
 
@@ -33,7 +34,8 @@ bool QORBmeNamingServices::WriteExpressionName(const ZUVUnicodeString& name, ZUV
 
 void QORBmeAstReplaceDecorator::Decorate(const QORBmeAstNode* node, ZUVUnicodeString& text) {
     if (node->GetNodeType() != ENodeType::Variable) return;
-    ZUVUnicodeString name;
-    if (!node->IsAVariable(&name)) return ZUV_SOFT_ASSERTION();
-    Rename(name, text);
+    // The members of a group IO are named too, though they read as no variable of an expression.
+    const auto* const named = dynamic_cast<const QORBmeAstNodeNamed*>(node);
+    if (!named) return ZUV_SOFT_ASSERTION();
+    Rename(named->GetName(), text);
 }
