@@ -131,3 +131,16 @@ TEST_F(Migration, ABadFileGivesItsBanner) {
     EXPECT_TRUE(TookBanner("Client.BMLegacy"));
     EXPECT_TRUE(Procedures().empty());
 }
+
+TEST_F(Migration, AnIdentifierCanTakeTheRoidOfAnEngineObject) {
+    ZUVString roid;
+    ASSERT_OK(QORIBmCommon_var(Behavior())->GetRoidString(roid));
+    ASSERT_FALSE(roid.empty());
+    EXPECT_OK(Transaction::DeclareFinalIDs("other", "Id0", "Roid0", false));
+    EXPECT_OK(Transaction::DeclareFinalIDs("key", "Id", Behavior(), true));
+    ZUVUnicodeString id, declared, dropped = "none";
+    EXPECT_OK(Transaction::QueryFinalID("key", id));
+    EXPECT_OK(Transaction::QueryFinalRID("key", declared));
+    EXPECT_EQ(Transaction::QueryFinalRID("other", dropped), E_ACCESSDENIED);
+    EXPECT_EQ(id + " " + declared + " " + dropped, "Id " + roid + " none");
+}
