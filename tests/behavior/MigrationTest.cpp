@@ -144,3 +144,14 @@ TEST_F(Migration, AnIdentifierCanTakeTheRoidOfAnEngineObject) {
     EXPECT_EQ(Transaction::QueryFinalRID("other", dropped), E_ACCESSDENIED);
     EXPECT_EQ(id + " " + declared + " " + dropped, "Id " + roid + " none");
 }
+
+TEST_F(Migration, AnObjectWhoseRoidCannotBeReadLeavesOnlyItsIdentifierDeclared) {
+    const QORIBmWait_var gone = AddWait("true");
+    Remove(gone);
+    EXPECT_EQ(Transaction::DeclareFinalIDs("key", "Id", gone, false), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2) << "the reading's and the declaration's";
+    ZUVUnicodeString id, roid = "none";
+    EXPECT_OK(Transaction::QueryFinalID("key", id));
+    EXPECT_EQ(Transaction::QueryFinalRID("key", roid), E_ACCESSDENIED);
+    EXPECT_EQ(id + " " + roid, "Id none");
+}
