@@ -131,3 +131,27 @@ TEST_F(Migration, ABadFileGivesItsBanner) {
     EXPECT_TRUE(TookBanner("Client.BMLegacy"));
     EXPECT_TRUE(Procedures().empty());
 }
+
+TEST_F(Migration, AnIdentifierCanTakeTheRoidOfAnEngineObject) {
+    ZUVString roid;
+    ASSERT_OK(QORIBmCommon_var(Behavior())->GetRoidString(roid));
+    ASSERT_FALSE(roid.empty());
+    EXPECT_OK(Transaction::DeclareFinalIDs("other", "Id0", "Roid0", false));
+    EXPECT_OK(Transaction::DeclareFinalIDs("key", "Id", Behavior(), true));
+    ZUVUnicodeString id, declared, dropped = "none";
+    EXPECT_OK(Transaction::QueryFinalID("key", id));
+    EXPECT_OK(Transaction::QueryFinalRID("key", declared));
+    EXPECT_EQ(Transaction::QueryFinalRID("other", dropped), E_ACCESSDENIED);
+    EXPECT_EQ(id + " " + declared + " " + dropped, "Id " + roid + " none");
+}
+
+TEST_F(Migration, AnObjectWhoseRoidCannotBeReadLeavesOnlyItsIdentifierDeclared) {
+    const QORIBmWait_var gone = AddWait("true");
+    Remove(gone);
+    EXPECT_EQ(Transaction::DeclareFinalIDs("key", "Id", gone, false), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2) << "the reading's and the declaration's";
+    ZUVUnicodeString id, roid = "none";
+    EXPECT_OK(Transaction::QueryFinalID("key", id));
+    EXPECT_EQ(Transaction::QueryFinalRID("key", roid), E_ACCESSDENIED);
+    EXPECT_EQ(id + " " + roid, "Id none");
+}

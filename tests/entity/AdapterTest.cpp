@@ -55,6 +55,20 @@ TEST_F(Adapter, FailsWithoutDelegateAndWritesNothing) {
               3);
 }
 
+TEST_F(Adapter, TheFixedAnswersNeedNoDelegate) {
+    const QORIBmEntity_var entity = ZUVMake<EntityWithoutDelegate>();
+    bool removable = false, extractable = false, editable = false;
+    EXPECT_OK(entity->CanBeRemoved(removable));
+    EXPECT_OK(entity->CanBeExtracted(extractable));
+    EXPECT_OK(entity->CanBeEdited(editable));
+    EXPECT_TRUE(removable && extractable && editable);
+    EXPECT_TRUE(entity->CanPasteIn("QORBmeSequence") && entity->IsActive() && !entity->IsSubSequenceAtomic());
+    EXPECT_OK(entity->AfterPaste());
+    EXPECT_OK(entity->AfterBM1migration(entity));
+    EXPECT_OK(entity->OnRemove());
+    entity->OnModify();
+}
+
 TEST_F(Adapter, AttachesOneProxyOfAType) {
     const QORIBmEntity_var wait = AddWait("true");
     ZUVUnicodeString icon = "untouched";

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmInternalError.h"
@@ -118,6 +119,25 @@ TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
     EXPECT_TRUE(TookBanner("older class After"));
 }
 
+TEST_F(Transactions, AnUnreadableLegacyFileFailsTheLoadAfterTheFilesBeforeIt) {
+    const std::filesystem::path folder =
+        std::filesystem::path(_folder.WriteCatalog("Base.BMLegacy", "Earlier Type")).parent_path();
+    std::filesystem::create_symlink(folder / "nowhere", folder / "Broken.BMLegacy");
+    ZUVRuntimeView::AppendFolder(_folder.Path());
+    EXPECT_THROW(MigratedTypeOf("Earlier"), QORBmInternalError);
+    EXPECT_THAT(TakeBanners(), AllOf(HasSubstr("Expecting successfull HResult"), HasSubstr("could not be loaded")));
+
+    EXPECT_EQ(MigratedTypeOf("Earlier"), "Type");
+}
+
+TEST_F(Transactions, ALegacyDeclarationWithResetDropsTheTypesEvenForANullObject) {
+    ZUVRuntimeView::SetFolders({_folder.Path()});
+    EXPECT_OK(Migration::DeclareFinalType("key", "Type", false));
+    EXPECT_EQ(Migration::DeclareFinalTypeBasedOnLegacyCatalog("other", nullptr, true), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(Ask(Migration::QueryFinalType, "key"), "none");
+}
+
 TEST_F(Transactions, WithoutLegacyFilesEveryClassIsUnknown) {
     ZUVRuntimeView::SetFolders({_folder.Path()});
     for (const ZUVUnicodeString& legacyClass : {ZUVUnicodeString("A"), sQORBmWait}) {
@@ -162,6 +182,15 @@ TEST_F(Transactions, AReuseScopeKeepsEarlierDeclarationsAndDropsThemAtItsEnd) {
     }
     EXPECT_FALSE(Reuse::IsRunning());
     EXPECT_EQ(Ask(Reuse::QueryFinalType, "key"), "none");
+
+    EXPECT_OK(Reuse::DeclareFinalType("key", ZUVMake<ZUVObject>("Original"), false));
+    EXPECT_OK(Reuse::DeclareFinalType("other", ZUVMake<ZUVObject>("Copy"), true));
+    EXPECT_EQ(Ask(Reuse::QueryFinalType, "key"), "none");
+    EXPECT_EQ(Ask(Reuse::QueryFinalType, "other"), "Copy");
+    Reuse::StartTransaction();
+    Reuse::OnExceptionRaised();
+    EXPECT_FALSE(Reuse::IsRunning());
+    EXPECT_EQ(Ask(Reuse::QueryFinalType, "other"), "none");
 }
 
 TEST_F(Transactions, AnEndedMigrationKeepsOnlyItsRoids) {

@@ -11,6 +11,7 @@
 #include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/workspace/QORIBmWorkspaceAccess.h"
 #include "service/QORBmProdSysServices.h"
+#include "service/QORBmProdSysServicesAccess.h"
 #include "service/QORBmResourceServices.h"
 #include "service/QORBmReviewServices.h"
 #include "support/ModelFixture.h"
@@ -55,6 +56,22 @@ public:
     }
 };
 
+/// The host's production-system services, when they are installed only after their first use.
+class LateProdSysServices final : public virtual QORIBmProdSysServicesAccess {
+public:
+    using System = const WUNIPLMRefReps_var&;
+    using Text = const ZUVUnicodeString&;
+
+    HRESULT GetRootProxy(System, QORIBmActivityProxy_var&) override { return S_OK; }
+    HRESULT CreateProxy(System, Text, Text, Text, QORIBmActivityProxy_var&, bool) override { return S_OK; }
+    HRESULT ListProxy(System, Objects&, bool) override { return S_OK; }
+    HRESULT GetFeatureContainer(System, ZUVIContainer_var&, bool) override { return S_OK; }
+    HRESULT CreateProdSysRep(const ZUVBaseUnknown_var&, WUNIPLMRefReps_var&) override { return S_OK; }
+    HRESULT FindOrCreateDummyWorkspace(System, QORIBmWorkspace_var&, bool) override { return S_OK; }
+    HRESULT InitWorkspace(const QORIBmWorkspace_var&, QORIBmActivityProxy_var&) override { return S_OK; }
+    HRESULT RemoveProxy(const QORIBmActivityProxy_var&) override { return S_OK; }
+};
+
 class HostServices : public ModelFixture {
 protected:
     ZUVIPLMNavReference_var Robot() { return Session().FindProduct("Robot"); }
@@ -82,6 +99,7 @@ protected:
 ZUV_COMPONENT(Shape, "ZUVBaseUnknown", ZUVI3DGeoVisu, ZUVIModelEvents);
 ZUV_COMPONENT(Viewed, "ZUVBaseUnknown", ZUVIPLMNavRepOccurrence);
 ZUV_COMPONENT(ShowingInitClass, "ZUVBaseUnknown", QORIBmWorkspaceInitClass);
+ZUV_COMPONENT(LateProdSysServices, "ZUVBaseUnknown", QORIBmProdSysServicesAccess);
 ZUV_CREATABLE(ShowingInitClass);
 
 TEST_F(HostServices, AReviewProxyMakesItsOwnWorkspaceAndSurvivesALoad) {
@@ -176,6 +194,12 @@ TEST_F(HostServices, ProductionSystemsNeedTheHostsServices) {
     }
     EXPECT_EQ(TakeSoftAssertions(), 6);
     EXPECT_EQ(proxies, Objects{Robot()});
+
+    ZUVDictionary::RegisterCreator("QORBmProdSysServicesAccessImpl",
+                                   []() -> ZUVBaseUnknown* { return new LateProdSysServices; });
+    ASSERT_TRUE(QORIBmProdSysServicesAccess_var(ZUVInstantiateComponent("QORBmProdSysServicesAccessImpl")));
+    EXPECT_EQ(Services::GetRootProxy(system, proxy), E_UNEXPECTED) << "the creation is not tried again";
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(HostServices, TheStationProviderOffersTrajectoryOperationsUnderARepresentationInstance) {

@@ -68,14 +68,17 @@ public:
     }
     HRESULT GetBehaviorRep(ZUVBaseUnknown_var&, const WUNBehaviorLookup& lookup) override {
         asked.push_back({"standard", lookup});
+        bindingWords.push_back(QORBmWorkspaceBindingParams::gGlobalParams);
         return S_FALSE;
     }
     HRESULT GetCustomBehaviorRep(ZUVBaseUnknown_var&, const WUNBehaviorLookup& lookup) override {
         asked.push_back({"custom", lookup});
+        bindingWords.push_back(QORBmWorkspaceBindingParams::gGlobalParams);
         return S_FALSE;
     }
 
     static inline std::vector<std::pair<std::string, WUNBehaviorLookup>> asked;
+    static inline std::vector<std::uint32_t> bindingWords;
 };
 
 /// Notes the members whose knowledge relations a container is asked to restore, at each initialisation.
@@ -254,6 +257,11 @@ TEST_F(WorkspaceAccess, EachLookupIsToldWhatItsCallerAsked) {
     EXPECT_EQ(QORIBmBehavioralRestricted_var(recording)->GetBehaviorWithOption(behavior, true, 7, option), S_FALSE);
     EXPECT_FALSE(behavior);
     EXPECT_EQ(QORIBmBehavioral_var(recording)->GetBehaviorInContext(context, behavior, false, 3, option), S_FALSE);
+    EXPECT_EQ(QORIBmBehavioral_var(recording)->GetBehavior(behavior, true, 5), S_FALSE);
+    EXPECT_EQ(QORIBmBehavioral_var(recording)->GetExistingBehavior(behavior), S_FALSE) << "the clean-up is on";
+    QORIBmWorkspace_var workspace;
+    EXPECT_EQ(QORIBmBehavioralRestricted_var(recording)->GetBehaviorWithBindingParams(workspace, false, 2), S_FALSE);
+    EXPECT_FALSE(behavior || workspace);
 
     using Asked = std::tuple<std::string, bool, ZUVBaseUnknown_var, int, bool, ZUVBaseUnknown_var, ZUVBaseUnknown_var>;
     std::vector<Asked> asked;
@@ -264,8 +272,17 @@ TEST_F(WorkspaceAccess, EachLookupIsToldWhatItsCallerAsked) {
     EXPECT_THAT(asked, testing::ElementsAre(Asked{"custom", true, nullptr, 7, false, nullptr, option},
                                             Asked{"standard", true, nullptr, 7, false, nullptr, nullptr},
                                             Asked{"custom", false, context, 3, true, option, nullptr},
-                                            Asked{"standard", false, context, 3, true, option, nullptr}));
+                                            Asked{"standard", false, context, 3, true, option, nullptr},
+                                            Asked{"custom", true, nullptr, 5, false, nullptr, nullptr},
+                                            Asked{"standard", true, nullptr, 5, false, nullptr, nullptr},
+                                            Asked{"standard", false, nullptr, 0, false, nullptr, nullptr},
+                                            Asked{"custom", false, nullptr, 2, false, nullptr, nullptr},
+                                            Asked{"standard", false, nullptr, 2, false, nullptr, nullptr}));
+    EXPECT_THAT(RecordingProduct::bindingWords, ElementsAre(0, 0, 0, 0, 0, 0, 0, 1, 1))
+        << "the restricted lookup alone raises its flag";
+    EXPECT_EQ(QORBmWorkspaceBindingParams::gGlobalParams, 0u);
     RecordingProduct::asked.clear();
+    RecordingProduct::bindingWords.clear();
 }
 
 TEST_F(WorkspaceAccess, TheRestrictedLookupGivesTheBindingWordBackOnEveryExit) {
