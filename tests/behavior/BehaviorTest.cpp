@@ -90,6 +90,22 @@ TEST_F(BehaviorContent, DataEntitiesShareOneNameSpaceAndHaveDefaultNames) {
     EXPECT_EQ(found, variable);
 }
 
+TEST_F(BehaviorContent, EveryOtherKindHasADefaultNameToo) {
+    QORIBmMainProcedure_var first, second;
+    QORIBmActivity_var activity;
+    QORIBmGroupIO_var group;
+    QORIBmConst_var constant;
+    QORIBmExternalIO_var io;
+    ASSERT_OK(Behavior()->CreateMainProcedure("", first, nullptr, /*append=*/true));
+    ASSERT_OK(Behavior()->CreateMainProcedure("", second, nullptr, /*append=*/true));
+    ASSERT_OK(Behavior()->CreateLocalActivity("", activity));
+    ASSERT_OK(Behavior()->CreateGroupIO("", QORBmGroupIODirection::In, group));
+    ASSERT_OK(Behavior()->CreateConst("", DataType::Integer, "1", constant));
+    ASSERT_OK(Behavior()->CreateIO("", DataType::Boolean, QORBmIODirection::In, io));
+    EXPECT_THAT(AliasesOf({first, second, activity, group, constant, io}),
+                ElementsAre("MainProcedure", "MainProcedure1", "LocalActivity", "GIO", "Const", "ExternalIO"));
+}
+
 TEST_F(BehaviorContent, TheScopeListsByKindOrByInterface) {
     QORIBmConst_var constant;
     QORIBmTimer_var timer;
@@ -403,6 +419,13 @@ TEST_F(BehaviorContent, ABehaviorKnowsItsResourceAndWorkspace) {
     ZUVUnicodeString status;
     EXPECT_OK(behavior->GetDisplayStatus(status));
     EXPECT_EQ(status, "Behavior_Cell");
+
+    // Only a contextual behaviour has an instance in another one.
+    EXPECT_EQ(behavior->GetBehaviorInstanceOfBehavior(Behavior(), instance), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+    EXPECT_EQ(behavior->GetBehaviorInstanceOfBehavior(nullptr, instance), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_FALSE(instance);
 }
 
 }  // namespace

@@ -245,6 +245,16 @@ TEST_F(BehaviorInstance, OffersTheServicesOfItsBehavior) {
     const ZUVBaseUnknown_var core = CoreOf(view);
     EXPECT_TRUE(QORIBmeCoreTransientEntity_var(core) && QORIBmeCoreService_var(core));
     EXPECT_FALSE(QORIBmeCoreErrors_var(core) || QORIBmeCoreDataEntity_var(core));
+    // Its name is that of the service; its type is, and so changes it.
+    const QORIBmeCoreService_var asService = core;
+    EXPECT_EQ(asService->SetName("Hold"), E_NOTIMPL);
+    ZUVUnicodeString name;
+    EXPECT_OK(asService->GetName(name));
+    EXPECT_EQ(name, "Grip");
+    EXPECT_OK(asService->SetServiceType(QORBmServiceType::Type1));
+    auto type = QORBmServiceType::Type0;
+    EXPECT_OK(Grip(Gripper())->GetServiceType(type));
+    EXPECT_EQ(type, QORBmServiceType::Type1);
 
     for (const QORIBmBehaviorInterface_var& owner : std::vector<QORIBmBehaviorInterface_var>{Gripper(), Left()}) {
         QORIBmService_var definition;

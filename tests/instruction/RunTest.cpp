@@ -314,6 +314,32 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     EXPECT_THAT(spawned, ElementsAre(run, _load, _load));
 }
 
+TEST_F(Runs, ATriggerThatSpawnsSomethingElseThanAProxyStopsThereAndKeepsWhatItFound) {
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("OnContact", activity));
+    const ZUVString lateType = "QORBmeTvlTriggerRun";
+    QORIBmActivityRun_var run;
+    ASSERT_OK(Body()->CreateActivityRun(activity, run, kAppend, &lateType));
+    QORIBmProxy_var proxy, loadProxy;
+    ASSERT_OK(QORIBmEntity_var(activity)->FindOrAttachProxy("JRFTvlTrigger", "", "JRFTvlTriggers.feat", proxy));
+    ASSERT_OK(QORIBmEntity_var(_load)->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", loadProxy));
+    const ZUVISpecObject_var trigger = proxy;
+    for (const ZUVILinkableObject_var& spawned :
+         {ZUVILinkableObject_var(loadProxy), ZUVILinkableObject_var(ZUVISpecObject_var(CoreOf(_load))),
+          ZUVILinkableObject_var(loadProxy)}) {
+        ZUVStartup_var startup;
+        ASSERT_OK(ZUVOsmSUHandler("JRFTvlSpawnTask", "", "JRFTvlTriggers.feat").RetrieveSU(startup));
+        const ZUVISpecObject_var action = startup->Instantiate("Action", trigger->GetFeatContainer());
+        ASSERT_OK(trigger->SetSpecObject(trigger->GetAttrKey("Actions"), action));
+        ASSERT_OK(action->SetExternalLink(action->GetAttrKey("SpawnTask"), spawned));
+    }
+    ZUVListValZUVBaseUnknown_var spawned;
+    EXPECT_EQ(QORBmTriggerServices::FindSpawnableProceduresFromTriggerInstruction(run.GetImpl(), spawned),
+              E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_THAT(spawned, ElementsAre(_load));
+}
+
 TEST_F(Runs, OnlyAnEngineBehaviorMakesAnOccurrenceALinkageCandidate) {
     const ZUVIPLMNavOccurrence_var top = Session().FindOccurrence("Robot");
     EXPECT_TRUE(QORBmTriggerServices::IsLinkageCandidate(top, Behavior()));

@@ -159,6 +159,30 @@ TEST_F(Writing, APulseIsCheckedAndDescribedWithItsTimes) {
     EXPECT_EQ(DescriptionOf(pulse), "lamp := true (Delay= 0 s, Duration= 2.5 s)");
 }
 
+TEST_F(Writing, APulseReadsItsOlderValueUntilAValueIsWrittenWhichLeavesTheInversionAlone) {
+    QORIBmPulse_var pulse;
+    ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
+    // As a file of an earlier version holds it.
+    const ZUVISpecObject_var feature = CoreOf(pulse);
+    const ZUVISpecAttrKey* const older = feature->GetAttrKey("Value");
+    ASSERT_OK(feature->Unset(feature->GetAttrKey("Value2")));
+    ASSERT_OK(feature->SetString(older, "false"));
+    ZUVUnicodeString value;
+    EXPECT_OK(pulse->GetValue(value));
+    EXPECT_EQ(value, "false");
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := false (Delay= 0 s, Duration= Inf)");
+
+    ASSERT_OK(pulse->SetInvert());
+    EXPECT_OK(pulse->SetValue(""));
+    EXPECT_TRUE(pulse->IsInverted());
+    EXPECT_FALSE(feature->IsSet(older));
+    EXPECT_TRUE(feature->IsSet(feature->GetAttrKey("Value2")));
+    Session().Transact([&] { EXPECT_OK(pulse->ResetInvert()); });
+    EXPECT_EQ(DescriptionOf(pulse), "lamp :=  (Delay= 0 s, Duration= Inf)");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(DescriptionOf(pulse), "lamp := {Invert} (Delay= 0 s, Duration= Inf)");
+}
+
 TEST_F(Writing, APulseReadsATimeTextAsANumberOnlyWhenItIsANumericLiteral) {
     QORIBmPulse_var pulse;
     ASSERT_OK(Body()->CreatePulseWithValues("lamp", "true", pulse));
@@ -318,8 +342,14 @@ TEST_F(Writing, AWriteInTheOlderFormIsNotHiddenByAnEarlierText) {
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, false);
     EXPECT_EQ(assignment->SetVariable("count + 1"), E_INVALIDARG);
     EXPECT_OK(assignment->SetVariable("$\"cycle time\""));
+    const std::string refused = Dump();
     EXPECT_EQ(control->SetTimer("count"), E_INVALIDARG);
+    EXPECT_EQ(control->SetTimer("nothing"), E_INVALIDARG);
+    EXPECT_EQ(Dump(), refused);
     EXPECT_OK(control->SetTimer("$\"cycle time\""));
+    QORIBmTimer_var linked;
+    EXPECT_OK(control->GetTimerEntity(linked));
+    EXPECT_EQ(linked, _timer);
 
     ZUVUnicodeString variable;
     EXPECT_OK(assignment->GetVariableText(variable));

@@ -1,4 +1,6 @@
 #include "ProcedureFixture.h"
+#include "core/procedure/QORIBmeCoreScenario.h"
+#include "core/procedure/QORIBmeCoreScenarioProcedure.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "interfaces/procedure/QORIBmScenarioProcedure.h"
 #include "service/QORBmScenarioServices.h"
@@ -84,6 +86,15 @@ TEST_F(ScenarioProcedure, WithoutItTheScenarioFailsAsAProcedure) {
     EXPECT_THAT(list, testing::IsEmpty());
     EXPECT_TRUE(set.empty());
     EXPECT_EQ(TakeSoftAssertions(), 6);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+
+    QORIBmScenarioProcedure_var main = _main;
+    EXPECT_EQ(_scenario->GetMainProcedure(main), E_FAIL);
+    EXPECT_FALSE(main);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    QORIBmeCoreScenarioProcedure_var core;
+    EXPECT_EQ(QORIBmeCoreScenario_var(CoreOf(_scenario))->GetCoreMainProcedure(core), E_FAIL);
+    EXPECT_FALSE(core);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
 }
 

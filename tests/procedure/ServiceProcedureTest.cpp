@@ -1,5 +1,6 @@
 #include "ProcedureFixture.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
+#include "core/procedure/QORIBmeCoreService.h"
 #include "shared/QORBmeFrontAndCore.h"
 
 namespace {
@@ -61,6 +62,30 @@ TEST_F(ServiceProcedure, AServiceWhoseCoreIsGoneDeniesEveryOperation) {
     EXPECT_EQ(name, "untouched");
     EXPECT_EQ(type, QORBmServiceType::Type1);
     EXPECT_FALSE(procedure || owner || offered);
+}
+
+TEST_F(ServiceProcedure, StoresOneOfTwoTypesAndKnowsItsProcedureAndBehavior) {
+    const QORIBmeCoreService_var core = CoreOf(_service);
+    auto type = QORBmServiceType::Type1;
+    EXPECT_OK(core->GetServiceType(type));
+    EXPECT_EQ(type, QORBmServiceType::Type0);
+    EXPECT_OK(core->SetServiceType(QORBmServiceType::Type1));
+    EXPECT_OK(core->GetServiceType(type));
+    EXPECT_EQ(type, QORBmServiceType::Type1);
+    const std::string before = Dump();
+    EXPECT_EQ(core->SetServiceType(QORBmServiceType{2}), E_INVALIDARG);
+    EXPECT_EQ(Dump(), before);
+
+    QORIBmMainProcedure_var procedure;
+    EXPECT_OK(core->GetMainProcedure(procedure));
+    EXPECT_EQ(procedure, _grip);
+    QORIBmBehaviorInterface_var behavior;
+    EXPECT_OK(core->GetBehaviorInterface(behavior));
+    EXPECT_EQ(behavior, Behavior());
+    QORIBmService_var self;
+    EXPECT_OK(core->GetPublicService(self));
+    EXPECT_EQ(self, _service);
+    EXPECT_OK(core->ListServiceInstances()) << "no behaviour instance to tell";
 }
 
 TEST_F(ServiceProcedure, ANewServiceIsShownAtOnceByTheInstancesThatThereAre) {
