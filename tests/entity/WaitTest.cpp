@@ -180,6 +180,17 @@ TEST_F(Wait, DeniesAccessWhileRemovedAndOnceDeleted) {
     EXPECT_FALSE(QORIBmCommon_var(wait)->IsAlive());
 }
 
+TEST_F(Wait, OnceDeletedIsQuietlyInErrorNoMore) {
+    const QORIBmWait_var wait = AddWait("");
+    EXPECT_NE(ProblemOf(wait), "");
+    Remove(wait);
+    // The fixture fails on any banner that these requests would print.
+    EXPECT_EQ(ProblemOf(wait), "");
+    bool inError = true;
+    EXPECT_OK(QORIBmCommon_var(wait)->IsInErrorOrWarning(inError));
+    EXPECT_FALSE(inError);
+}
+
 TEST_F(Wait, KeepsOneTimeOutAtATimeInTheFormItWasGiven) {
     QORIBmWait_var wait;
     ASSERT_OK(Body()->CreateWaitDefault(wait));

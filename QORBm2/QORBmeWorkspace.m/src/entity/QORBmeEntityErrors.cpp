@@ -228,6 +228,8 @@ HRESULT QORBmeEntity::ListChildren(std::vector<ErrorChild>& children) {
 }
 
 bool QORBmeEntity::IsCommented() {
+    // A deleted instruction has no comment status to read, and no problem either.
+    if (!_core) return false;
     bool commented = false;
     if (auto* const instruction = ZUVCast<QORIBmInstruction>(this)) instruction->GetCommentStatus(commented);
     return commented;
