@@ -180,11 +180,19 @@ TEST_F(Wait, DeniesAccessWhileRemovedAndOnceDeleted) {
     EXPECT_FALSE(QORIBmCommon_var(wait)->IsAlive());
 }
 
-TEST_F(Wait, OnceDeletedIsQuietlyInErrorNoMore) {
-    const QORIBmWait_var wait = AddWait("");
-    EXPECT_NE(ProblemOf(wait), "");
-    Remove(wait);
+TEST_F(Wait, KeepsItsProblemWhileRemovedAndHasNoneOnceDeleted) {
     // The fixture fails on any banner that these requests would print.
+    const QORIBmWait_var wait = AddWait("");
+    const std::string problem = ProblemOf(wait);
+    EXPECT_NE(problem, "");
+    Session().Transact([&] {
+        Remove(wait);
+        EXPECT_EQ(ProblemOf(wait), problem);
+    });
+    EXPECT_EQ(ProblemOf(wait), problem);
+
+    ASSERT_OK(Session().Undo());
+    Remove(wait);
     EXPECT_EQ(ProblemOf(wait), "");
     bool inError = true;
     EXPECT_OK(QORIBmCommon_var(wait)->IsInErrorOrWarning(inError));
