@@ -214,6 +214,25 @@ TEST_F(Wait, WhileRemovedEveryInstructionOperationIsDeniedWithOneBannerAndNothin
     EXPECT_EQ(text, "here");
 }
 
+TEST_F(Wait, KeepsItsProblemWhileRemovedAndHasNoneOnceDeleted) {
+    // The fixture fails on any banner that these requests would print.
+    const QORIBmWait_var wait = AddWait("");
+    const std::string problem = ProblemOf(wait);
+    EXPECT_NE(problem, "");
+    Session().Transact([&] {
+        Remove(wait);
+        EXPECT_EQ(ProblemOf(wait), problem);
+    });
+    EXPECT_EQ(ProblemOf(wait), problem);
+
+    ASSERT_OK(Session().Undo());
+    Remove(wait);
+    EXPECT_EQ(ProblemOf(wait), "");
+    bool inError = true;
+    EXPECT_OK(QORIBmCommon_var(wait)->IsInErrorOrWarning(inError));
+    EXPECT_FALSE(inError);
+}
+
 TEST_F(Wait, KeepsOneTimeOutAtATimeInTheFormItWasGiven) {
     QORIBmWait_var wait;
     ASSERT_OK(Body()->CreateWaitDefault(wait));

@@ -1,10 +1,14 @@
 #include "WorkspaceFixture.h"
+#include "host/component/ZUVCallbackManager.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecObject.h"
+#include "host/feature/storage/ZUVDocument.h"
 #include "host/feature/storage/ZUVIContainer.h"
+#include "host/feature/storage/ZUVIDocEvents.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIRedrawEvent.h"
 #include "notification/QORBmTransactionNotifications.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "workspace/QORBmeUndoRedoEventNotifier.h"
 #include "workspace/QORIBmeRootSet.h"
 
@@ -127,6 +131,25 @@ TEST_F(WorkspaceEvents, EveryFeatureEventMovesTheCounterYetTheWorkspaceIsRefresh
     EXPECT_OK(QORBmeUndoRedoEventNotifier::SubscribeWorkspace(robot));
     EXPECT_EQ(movesFor(1), one);
     EXPECT_THAT(_listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, robot)));
+}
+
+TEST_F(WorkspaceEvents, ADocumentEventCountsForEachEntityOnItsPathAndForNothingElse) {
+    const QORIBmeWorkspace_var robot = CreateWorkspace();
+    const QORIBmWait_var wait = AddWait("true");
+    const ZUVIDocEvents_var document = ZUVDocument::Of(robot);
+    ASSERT_TRUE(document);
+    const auto movesFor = [&](ZUVNotification* notification) {
+        const std::uint32_t before = robot->GetCounterVersion();
+        document->GetCallbackManager().DispatchCallbacks(document->GetCreationEvent(), notification);
+        return robot->GetCounterVersion() - before;
+    };
+    const ZUVIContainer_var container = robot->GetFeatureContainer();
+    ZUVSpecNotification containerOnly({container}), waitOnly({container, CoreOf(wait)}),
+        waitAndBody({container, CoreOf(wait), CoreOf(Body())});
+    EXPECT_EQ(movesFor(nullptr), 0u);
+    EXPECT_EQ(movesFor(&containerOnly), 0u);
+    EXPECT_EQ(movesFor(&waitOnly), 1u);
+    EXPECT_EQ(movesFor(&waitAndBody), 2u);
 }
 
 TEST_F(WorkspaceEvents, AChangeMovesTheCounterOfTheWorkspaceThatTheRootSetNamesAtThatMoment) {

@@ -286,3 +286,22 @@ TEST_F(InitClass, AnOverrideWithoutSubstituteIsIgnored) {
     setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeBehavior;", 1);
     EXPECT_EQ(Behavior()->IsA(), "QORBmeBehavior");
 }
+
+TEST_F(InitClass, TheDefaultIsKeptBesideARepresentationOfTheOlderModelOrWithoutPartialRuntime) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const std::string before = Dump(workspace);
+    const auto bound = [&](ZUVString name) {
+        EXPECT_TRUE(SUCCEEDED(workspace->BindInitClass(name)));
+        return name;
+    };
+    // With the engine off the representation names the older model's init class.
+    QORBmSwitches::Set(QORBmSwitch::Engine, 0);
+    EXPECT_EQ(bound(kResourceDefault), kResourceDefault);
+    QORBmSwitches::Reset();
+    EXPECT_EQ(Dump(workspace), before);
+
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    ZUVString name = "NotInstalled";
+    EXPECT_EQ(workspace->BindInitClass(name), S_FALSE);
+    EXPECT_EQ(name, "NotInstalled");
+}

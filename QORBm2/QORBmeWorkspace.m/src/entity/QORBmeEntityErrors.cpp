@@ -10,7 +10,6 @@
 #include "interfaces/behavior/QORIBmBehaviorInstance.h"
 #include "interfaces/data/QORIBmExternalIO.h"
 #include "interfaces/entity/QORIBmEntityExternalErrors.h"
-#include "interfaces/instruction/QORIBmInstruction.h"
 #include "interfaces/procedure/QORIBmProcedure.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "schema/BmeKeys.h"
@@ -227,11 +226,8 @@ HRESULT QORBmeEntity::ListChildren(std::vector<ErrorChild>& children) {
     return S_OK;
 }
 
-bool QORBmeEntity::IsCommented() {
-    bool commented = false;
-    if (auto* const instruction = ZUVCast<QORIBmInstruction>(this)) instruction->GetCommentStatus(commented);
-    return commented;
-}
+/// Read from the feature: the public comment status of a removed or deleted instruction is refused with a banner.
+bool QORBmeEntity::IsCommented() { return IsCommentedInstruction(_core); }
 
 bool QORBmeEntity::IsLeaf() const { return _coreErrors && _coreErrors->IsChildCheckSkipped(); }
 
