@@ -162,6 +162,9 @@ TEST_F(BehaviorContent, ANewNameTakesTheFirstFreeNumberAndEachListOfActivitiesIs
     const QORIBmeCoreNaming_var w = CoreOf(constant);
     EXPECT_OK(w->GetNamingServer()->ListNames(w, names));
     EXPECT_EQ(names.Size(), 5);
+    // Mappings are no data entities: their names are not in the data entities' name space.
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(mapping))->GetID(), "ExternalIOMapping");
+    EXPECT_EQ(nameOf(AddVariable("ExternalIOMapping", DataType::Double)), "ExternalIOMapping");
 }
 
 TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {

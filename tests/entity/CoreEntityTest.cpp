@@ -489,9 +489,14 @@ TEST_F(CoreEntity, ShowsItsAliasElseItsNameOrDescriptionAsSoonAsEitherChanges) {
     EXPECT_OK(v->SetID("renamed"));
     EXPECT_OK(v->GetAlias(alias));
     EXPECT_EQ(alias, "renamed");
-    const QORIBmeCoreEntity_var w = CoreOf(AddWait("true"));
+    const QORIBmWait_var wait = AddWait("true");
+    const QORIBmeCoreEntity_var w = CoreOf(wait);
     EXPECT_OK(w->GetAlias(alias));
     EXPECT_EQ(alias, "wait true (inf)");
+    ASSERT_OK(wait->SetCondition("false"));
+    EXPECT_OK(w->GetAlias(alias));
+    EXPECT_EQ(alias, "wait false (inf)");
+    EXPECT_OK(w->SetAlias(""));
 }
 
 TEST_F(CoreEntity, TakesAnotherIdentifierOnlyBeforeItsFrontEntityIsMade) {
