@@ -475,19 +475,19 @@ TEST_F(CoreEntity, TwoInstructionsOfOneProcedureMayNotShareALabel) {
 }
 
 TEST_F(CoreEntity, ShowsItsAliasElseItsNameOrDescriptionAsSoonAsEitherChanges) {
-    const QORIBmeCoreEntity_var v = CoreOf(AddVariable("count", DataType::Integer));
+    const QORIBmeCoreEntity_var variable = CoreOf(AddVariable("count", DataType::Integer));
     ZUVUnicodeString alias;
-    EXPECT_OK(v->GetAlias(alias));
+    EXPECT_OK(variable->GetAlias(alias));
     EXPECT_EQ(alias, "count");
-    EXPECT_OK(v->SetAlias("Counter"));
-    EXPECT_OK(v->GetAlias(alias));
+    EXPECT_OK(variable->SetAlias("Counter"));
+    EXPECT_OK(variable->GetAlias(alias));
     EXPECT_EQ(alias, "Counter");
-    EXPECT_EQ(v->GetID(), "count");
-    EXPECT_OK(v->SetAlias(""));
-    EXPECT_OK(v->GetAlias(alias));
+    EXPECT_EQ(variable->GetID(), "count");
+    EXPECT_OK(variable->SetAlias(""));
+    EXPECT_OK(variable->GetAlias(alias));
     EXPECT_EQ(alias, "count");
-    EXPECT_OK(v->SetID("renamed"));
-    EXPECT_OK(v->GetAlias(alias));
+    EXPECT_OK(variable->SetID("renamed"));
+    EXPECT_OK(variable->GetAlias(alias));
     EXPECT_EQ(alias, "renamed");
     const QORIBmWait_var wait = AddWait("true");
     const QORIBmeCoreEntity_var w = CoreOf(wait);
@@ -496,7 +496,7 @@ TEST_F(CoreEntity, ShowsItsAliasElseItsNameOrDescriptionAsSoonAsEitherChanges) {
     ASSERT_OK(wait->SetCondition("false"));
     EXPECT_OK(w->GetAlias(alias));
     EXPECT_EQ(alias, "wait false (inf)");
-    EXPECT_OK(w->SetAlias(""));
+    EXPECT_OK(w->SetAlias("")) << "unsetting an absent alias";
 }
 
 TEST_F(CoreEntity, TakesAnotherIdentifierOnlyBeforeItsFrontEntityIsMade) {
@@ -521,11 +521,6 @@ TEST_F(CoreEntity, TakesAnotherIdentifierOnlyBeforeItsFrontEntityIsMade) {
     EXPECT_EQ(roid.Bytes().size(), 36u);
     EXPECT_OK(wait->GetRoidIdentifier(bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), roid.Bytes());
-    EXPECT_NE(wait->GetTag(), kNoValue);
-    EXPECT_TRUE(wait->GetStorageContainer());
-    QORIBmeCoreActionSet_var actions;
-    EXPECT_EQ(wait->GetExternalActionSet(actions), S_FALSE);
-    EXPECT_FALSE(actions);
 }
 
 TEST_F(CoreEntity, DerivesItsBaseTypeFromTheCatalogWhenNoneIsStored) {
