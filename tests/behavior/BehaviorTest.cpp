@@ -4,6 +4,7 @@
 #include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/data/QORIBmeCoreDataSet.h"
 #include "core/data/QORIBmeCoreIO.h"
+#include "core/entity/QORIBmeCoreNaming.h"
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
@@ -134,6 +135,52 @@ TEST_F(BehaviorContent, ItsDataSetResolvesItsMappingsAgainOnlyAfterAnInvalidatio
     dataSet->InvalidateMappings();
     EXPECT_OK(dataSet->ComputeMappings());
     EXPECT_EQ(dataSet->ComputeMappings(), S_FALSE);
+}
+
+TEST_F(BehaviorContent, ANewNameTakesTheFirstFreeNumberAndEachListOfActivitiesIsANameSpace) {
+    const auto nameOf = [](const QORIBmDataEntity_var& entity) {
+        ZUVUnicodeString name;
+        EXPECT_OK(entity->GetName(name));
+        return name.Bytes();
+    };
+    AddVariable("V", DataType::Double);
+    AddVariable("V2", DataType::Double);
+    EXPECT_EQ(nameOf(AddVariable("V", DataType::Double)), "V1");
+    EXPECT_EQ(nameOf(AddVariable("V", DataType::Double)), "V3");
+    EXPECT_EQ(nameOf(AddVariable("W", DataType::Double)), "W");
+    QORIBmConst_var constant;
+    ASSERT_OK(Behavior()->CreateConst("W", DataType::Integer, "3", constant));
+    EXPECT_EQ(nameOf(constant), "W1");
+    // The procedures and the local activities of one behaviour are two lists, each its own name space.
+    const QORIBmProcedure_var pick = AddProcedure("Pick");
+    QORIBmActivity_var activity;
+    ASSERT_OK(Behavior()->CreateLocalActivity("Pick", activity));
+    ZUVUnicodeString name;
+    EXPECT_OK(activity->GetName(name));
+    EXPECT_EQ(name, "Pick");
+    EXPECT_OK(AddProcedure("Pick")->GetName(name));
+    EXPECT_EQ(name, "Pick1");
+    // The name of the entity itself does not count.
+    const QORIBmeCoreNaming_var naming = CoreOf(pick);
+    EXPECT_OK(naming->GetNamingServer()->GetUniqueName(naming));
+    EXPECT_EQ(naming->GetName(), "Pick");
+    EXPECT_EQ(naming->GetNamingServer()->GetUniqueName(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    QORIBmeCoreDataSet_var dataSet;
+    ASSERT_OK(Core()->GetDataSet(dataSet, /*create=*/true));
+    QORIBmExternalIOMapping_var mapping;
+    ASSERT_OK(dataSet->CreateMapping(mapping));
+    Objects listed{Behavior()};
+    EXPECT_OK(dataSet->ListMappings(listed));
+    EXPECT_THAT(listed, ElementsAre(Behavior(), mapping));
+    ZUVOmxOrderedOSet<ZUVUnicodeString> names;
+    const QORIBmeCoreNaming_var w = CoreOf(constant);
+    EXPECT_OK(w->GetNamingServer()->ListNames(w, names));
+    EXPECT_EQ(names.Size(), 5);
+    // Mappings are no data entities: their names are not in the data entities' name space.
+    EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(mapping))->GetID(), "ExternalIOMapping");
+    EXPECT_EQ(nameOf(AddVariable("ExternalIOMapping", DataType::Double)), "ExternalIOMapping");
 }
 
 TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {

@@ -474,4 +474,115 @@ TEST_F(CoreEntity, TwoInstructionsOfOneProcedureMayNotShareALabel) {
     EXPECT_EQ(ProblemOf(elsewhere), "");
 }
 
+TEST_F(CoreEntity, ShowsItsAliasElseItsNameOrDescriptionAsSoonAsEitherChanges) {
+    const QORIBmeCoreEntity_var variable = CoreOf(AddVariable("count", DataType::Integer));
+    ZUVUnicodeString alias;
+    EXPECT_OK(variable->GetAlias(alias));
+    EXPECT_EQ(alias, "count");
+    EXPECT_OK(variable->SetAlias("Counter"));
+    EXPECT_OK(variable->GetAlias(alias));
+    EXPECT_EQ(alias, "Counter");
+    EXPECT_EQ(variable->GetID(), "count");
+    EXPECT_OK(variable->SetAlias(""));
+    EXPECT_OK(variable->GetAlias(alias));
+    EXPECT_EQ(alias, "count");
+    EXPECT_OK(variable->SetID("renamed"));
+    EXPECT_OK(variable->GetAlias(alias));
+    EXPECT_EQ(alias, "renamed");
+    const QORIBmWait_var wait = AddWait("true");
+    const QORIBmeCoreEntity_var w = CoreOf(wait);
+    EXPECT_OK(w->GetAlias(alias));
+    EXPECT_EQ(alias, "wait true (inf)");
+    ASSERT_OK(wait->SetCondition("false"));
+    EXPECT_OK(w->GetAlias(alias));
+    EXPECT_EQ(alias, "wait false (inf)");
+    EXPECT_OK(w->SetAlias("")) << "unsetting an absent alias";
+}
+
+TEST_F(CoreEntity, TakesAnotherIdentifierOnlyBeforeItsFrontEntityIsMade) {
+    AddWait("true");
+    SaveAndReopen();
+    const ZUVISpecObject_var body = CoreOf(Body());
+    const QORIBmeCoreEntity_var wait = body->ListChildren().front();
+    EXPECT_EQ(wait->SetRoid(""), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_OK(wait->SetRoid("abc"));
+    ZUVUnicodeString roid;
+    ZUVString text;
+    std::vector<std::uint8_t> bytes{9, 9};
+    EXPECT_OK(wait->GetRoid(roid));
+    EXPECT_EQ(roid, "abc");
+    EXPECT_OK(wait->GetRoidString(text));
+    EXPECT_EQ(text, "abc");
+    EXPECT_OK(wait->GetRoidIdentifier(bytes));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_OK(wait->GenerateRoid());
+    EXPECT_OK(wait->GetRoid(roid));
+    EXPECT_EQ(roid.Bytes().size(), 36u);
+    EXPECT_OK(wait->GetRoidIdentifier(bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), roid.Bytes());
+}
+
+TEST_F(CoreEntity, DerivesItsBaseTypeFromTheCatalogWhenNoneIsStored) {
+    const QORIBmeCoreEntity_var wait = CoreOf(AddWait("true"));
+    ZUVUnicodeString stored, derived;
+    EXPECT_OK(wait->GetBaseType(stored));
+    EXPECT_EQ(stored, "QORBmeWait");
+    const ZUVISpecObject_var feature = wait;
+    EXPECT_OK(feature->SetString(feature->GetAttrKey("BaseType"), ""));
+    EXPECT_OK(wait->GetBaseType(derived));
+    EXPECT_EQ(derived, stored);
+}
+
+TEST_F(CoreEntity, KeepsApplicativeAndSystemValuesApart) {
+    const QORIBmeCoreEntity_var wait = CoreOf(AddWait("true"));
+    ZUVUnicodeString value = "kept";
+    ZUVListValZUVUnicodeString keys{"stale"};
+    EXPECT_EQ(wait->GetApplicativeValue("k", value), S_FALSE);
+    EXPECT_EQ(wait->ListOfApplicativeData(keys), S_FALSE);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_OK(wait->SetApplicativeValue("k", "v"));
+    EXPECT_OK(wait->GetApplicativeValue("k", value));
+    EXPECT_EQ(value, "v");
+    keys = {"stale"};
+    EXPECT_OK(wait->ListOfApplicativeData(keys));
+    EXPECT_THAT(keys, ElementsAre("k"));
+    EXPECT_OK(wait->SetSystemValue("s", "w"));
+    EXPECT_OK(wait->GetSystemValue("s", value));
+    EXPECT_EQ(value, "w");
+    EXPECT_EQ(wait->GetApplicativeValue("s", value), S_FALSE);
+    QORIBmeCoreValueSet_var sys;
+    EXPECT_OK(wait->GetValueSet(ValueSetKind::System, false, sys));
+    EXPECT_EQ(ZUVISpecObject_var(sys)->GetName(), "SystemSet");
+    EXPECT_OK(wait->SetApplicativeValue("k", ""));
+    keys = {"stale"};
+    EXPECT_EQ(wait->ListOfApplicativeData(keys), S_FALSE);
+    EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(CoreEntity, RefusesAWorkspaceThatIsNone) {
+    const QORIBmeCoreEntity_var wait = CoreOf(AddWait("true"));
+    EXPECT_EQ(wait->SetWorkspace(ZUVMake<ZUVObject>("Plain")), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(wait->ResolveWorkspace()) << "an emptied workspace is looked for again";
+    const QORIBmeCoreEntity_var w2 = CoreOf(AddWait("true"));
+    EXPECT_EQ(w2->SetWorkspace(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(CoreEntity, AsksItsOwnFrontEntityBeforeItsAncestors) {
+    const QORIBmeCoreEntity_var wait = CoreOf(AddWait("true"));
+    void* answer = nullptr;
+    EXPECT_EQ(wait->QueryInterfaceOnSelfOrParents(IID_QORIBmWait, nullptr), E_INVALIDARG);
+    EXPECT_OK(wait->QueryInterfaceOnSelfOrParents(IID_QORIBmWait, &answer));
+    EXPECT_EQ(static_cast<QORIBmWait*>(answer), QORIBmWait_var(wait->GetLateTypedEntity()).Get());
+    if (answer) static_cast<QORIBmWait*>(answer)->Release();
+    EXPECT_OK(wait->QueryInterfaceOnSelfOrParents(IID_QORIBmBehavior, &answer));
+    EXPECT_EQ(static_cast<QORIBmBehavior*>(answer), Behavior().Get());
+    if (answer) static_cast<QORIBmBehavior*>(answer)->Release();
+    EXPECT_OK(wait->QueryInterfaceOnParents(IID_QORIBmSequence, &answer));
+    EXPECT_EQ(static_cast<QORIBmSequence*>(answer), Body().Get());
+    if (answer) static_cast<QORIBmSequence*>(answer)->Release();
+}
+
 }  // namespace

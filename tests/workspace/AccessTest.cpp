@@ -387,6 +387,39 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_FALSE(isModified);
 }
 
+TEST_F(WorkspaceAccess, AWorkspaceIsTheTopOfEveryQueryAndCountsEachChangeTwice) {
+    const QORIBmeWorkspace_var workspace = CreateWorkspace();
+    const QORIBmCommon_var common = workspace;
+    EXPECT_TRUE(common->IsAlive());
+    EXPECT_EQ(common->GetWorkspace(), workspace->GetImpl());
+    void* answer = &answer;
+    EXPECT_EQ(common->QueryInterfaceOnParents(IID_QORIBmCommon, &answer), S_FALSE);
+    EXPECT_EQ(answer, nullptr);
+    EXPECT_EQ(common->QueryInterfaceOnSelfOrParents(IID_QORIBmCommon, nullptr), E_INVALIDARG);
+    answer = &answer;
+    EXPECT_EQ(common->QueryInterfaceOnSelfOrParents(IID_QORIBmWait, &answer), S_FALSE);
+    EXPECT_EQ(answer, nullptr);
+    EXPECT_OK(common->QueryInterfaceOnSelfOrParents(IID_QORIBmCommon, &answer));
+    EXPECT_EQ(static_cast<QORIBmCommon*>(answer), common.Get());
+    static_cast<QORIBmCommon*>(answer)->Release();
+    ZUVString roid = "kept";
+    EXPECT_EQ(common->GetRoidString(roid), S_FALSE);
+    EXPECT_EQ(roid, "");
+
+    const QORIBmeWorkspace_var other = CreateWorkspace(kResourceDefault, "Other");
+    const std::uint32_t own = workspace->GetCounterVersion(), global = workspace->GetGlobalCounterVersion();
+    const std::uint32_t others = other->GetCounterVersion();
+    EXPECT_EQ(workspace->IncrementCounterVersion(), own + 1);
+    EXPECT_EQ(workspace->IncrementCounterVersion(), own + 2);
+    EXPECT_EQ(other->IncrementCounterVersion(), others + 1);
+    EXPECT_EQ(workspace->GetGlobalCounterVersion(), global + 3);
+    EXPECT_EQ(workspace->GetCounterVersion(), own + 2);
+
+    ZUVIContainer_var container;
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->RetrieveFeatureContainer(container));
+    EXPECT_EQ(container, workspace->GetFeatureContainer());
+}
+
 TEST_F(WorkspaceAccess, TheRootSetNamesTheWorkspaceAndTheDelegatesOfItsContainer) {
     const QORIBmeWorkspace_var workspace = CreateWorkspace();
     const ZUVIContainer_var container = workspace->GetFeatureContainer();

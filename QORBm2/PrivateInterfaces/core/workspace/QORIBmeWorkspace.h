@@ -38,7 +38,7 @@ public:
     /// Redraws and notifies after a transaction, an undo or a redo that changed the workspace.
     virtual void RefreshAfterTransaction(ZUVOmbUndoRedoEventID event) = 0;
     virtual HRESULT AddSharedActivity(QORIBmActivity_var& activity, const ZUVUnicodeString& preferredName) = 0;
-    /// Moves the workspace's counter and the global one, and answers the former.
+    /// Moves the workspace's counter and the global one, and answers the workspace's new value.
     virtual std::uint32_t IncrementCounterVersion() = 0;
     /// The same, now and at the undo and redo of the current transaction.
     virtual void IncrementCounterVersionWithUndo() = 0;
