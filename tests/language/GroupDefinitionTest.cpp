@@ -85,6 +85,7 @@ TEST_F(GroupDefinitionTest, TextsThatDoNotParseGetTheirKeyColumnAndLexeme) {
         {"(a) b", "LexicalError", 6, "b"},
         {"($\"a)", "LexicalError", 3, "$"},
         {"(_a)", "LexicalError", 3, "_"},
+        {"(a, \xC3\xA9t\xC3\xA9)", "LexicalError", 7, "\xC3\xA9"},
         {"(a-)", "LexicalError", 5, ")"},
         {"(a)(b)", "LexicalError", 5, "("},
         {"[1]", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 2, "["},

@@ -146,7 +146,7 @@ TEST_F(PositionStructureTest, DefaultAndCartesianValuesGoToTheFirstValue) {
     EXPECT_EQ(read, QORBmPosition(1, 2, 3, 4, 5, 6));
     Positions().GetPositionValue(read, values.get(), 2);
     EXPECT_EQ(read, Sample());
-    EXPECT_TRUE(Positions().AreValuesEqual(nullptr, nullptr, 0));
+    EXPECT_TRUE(Positions().AreValuesEqual(values.get(), values.get(), 0));
     Positions().FreeValues(nullptr);
 }
 
