@@ -93,6 +93,12 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"dim({p}, 1)", "Number", "dim_p1({read_p(p)},1)", "dim_p1 read_p"},
         {"dim({{1}}, 2)", "Number", "dim_i2({{1}},2)", "dim_i2"},
         {"dim(iv, i)", "Number", "hdl_size(iv, read_i(i))", "read_i hdl_size"},
+        {"cross(p, p)", "Position", "cross_pp(@,read_p(p),read_p(p))", "cross_pp read_p"},
+        {"BooleanToNumber(a)", "Number", "int_b(read_b(a))", "int_b read_b"},
+        {"NumberToBoolean(x)", "Boolean", "bool_d(read_d(x))", "bool_d read_d"},
+        {"DoubleToInteger(x)", "Integer", "int_d(read_d(x))", "int_d read_d"},
+        {"mod(i, 2.5)", "Integer", "mod(read_i(i),2.5)", "read_i"},
+        {"fill(dv, 2)", "ArrayOfDoubles[2,3]", "fill(read_d1(dv,3),2)", "read_d1"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
