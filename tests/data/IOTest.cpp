@@ -144,6 +144,7 @@ TEST_F(IOs, OnlyAnInputOrOutputParameterCanHaveAnOpenSize) {
         {AddParameter(plain, Direction::Out), ""},
         {AddParameter(plain, Direction::InOut), notSupported},
         {AddParameter(AddSpawnableProcedure(), Direction::In), "can run in parallel"},
+        {AddParameter(AddSpawnableProcedure(), Direction::InOut), notSupported},
         {AddIO("io", DataType::Boolean, Direction::In), notSupported},
     };
     for (const auto& [io, problem] : cases) {

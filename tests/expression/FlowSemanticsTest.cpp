@@ -102,6 +102,12 @@ TEST_F(FlowSemantics, ValidTextsHaveTheirTypeModelicaTextAndDeclarations) {
         {"self.$\"x\"", "Double", "read_d(x)", "read_d"},
         {"iv[i + 1]", "Integer", "read_at_i(iv,{read_i(i)+1})", "read_i read_at_i"},
         {"if c then x else i", "Double", "if read_b(c) then read_d(x) else read_i(i)", "read_b read_d read_i"},
+        {"cross(p, p)", "Position", "cross_pp(@,read_p(p),read_p(p))", "cross_pp read_p"},
+        {"BooleanToNumber(a)", "Number", "int_b(read_b(a))", "int_b read_b"},
+        {"NumberToBoolean(x)", "Boolean", "bool_d(read_d(x))", "bool_d read_d"},
+        {"DoubleToInteger(x)", "Integer", "int_d(read_d(x))", "int_d read_d"},
+        {"mod(i, 2.5)", "Integer", "mod(read_i(i),2.5)", "read_i"},
+        {"fill(dv, 2)", "ArrayOfDoubles[2,3]", "fill(read_d1(dv,3),2)", "read_d1"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);

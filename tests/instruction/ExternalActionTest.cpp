@@ -181,6 +181,17 @@ TEST_F(ExternalActions, AFailedComputationLeavesNoActionsBehind) {
     EXPECT_EQ(QORIBmeCoreAction_var(Actions()->GetAction(1))->GetName(), "A");
 }
 
+TEST_F(ExternalActions, AnActionOfAnUnknownKindIsSkipped) {
+    Declare({{.name = "X", .kind = static_cast<Kind>(3)}, {"A"}});
+    ASSERT_EQ(Actions()->GetSize(), 1);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    const QORIBmeCoreExpressions_var assign = Actions()->GetAction(1);
+    EXPECT_EQ(QORIBmeCoreAction_var(assign)->GetName(), "A");
+    QORIBmeCoreExpression_var expression;
+    EXPECT_EQ(assign->GetExpression(2, expression), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
 TEST_F(ExternalActions, AnAssignActionIsCheckedAndTypedInItsOwnScope) {
     AddVariable("local", DataType::Boolean, _main);
     const QORIBmLocalVar_var untyped = AddVariable("untyped", DataType::Unknown);

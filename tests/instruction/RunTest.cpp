@@ -6,12 +6,14 @@
 #include "core/instruction/QORIBmeCoreInstructionQuery.h"
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "core/instruction/QORIBmeCoreRun.h"
+#include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/workspace/QORIBmeWorkspace.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/ZUVIAlias.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
+#include "interfaces/entity/QORBmEntityVisitor.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "service/QORBmTriggerServices.h"
@@ -149,6 +151,24 @@ TEST_F(Runs, ALocalActivityIsReachableInItsWholeWorkspaceAndKeepsItsNameUnique) 
     EXPECT_EQ(text, "") << "without any proxy there is nothing to show";
 }
 
+TEST_F(Runs, ALocalActivityIsReferredToByItsActivityRunsOnly) {
+    QORIBmActivity_var pick;
+    ASSERT_OK(_load->CreateLocalActivity("Pick", pick));
+    const ZUVListValZUVBaseUnknown_var runs{AddRun(pick), AddRun(pick)};
+    struct Collector final : QORBmEntityVisitor {
+        bool Visit(const ZUVBaseUnknown_var& entity) override {
+            seen.Append(entity);
+            return true;
+        }
+        ZUVListValZUVBaseUnknown_var seen;
+    } visitor;
+    const QORIBmeCoreActivity_var activity = CoreOf(pick);
+    EXPECT_OK(activity->VisitReferencingEntities(visitor, QORBmCallKinds::ParallelRuns));
+    EXPECT_THAT(visitor.seen, testing::IsEmpty());
+    EXPECT_OK(activity->VisitReferencingEntities(visitor, QORBmCallKinds::ActivityRuns | QORBmCallKinds::ParallelRuns));
+    EXPECT_EQ(visitor.seen, runs);
+}
+
 TEST_F(Runs, RemovingARunTakesItsLocalActivityAlongButNeitherASharedOneNorAProcedure) {
     QORIBmActivity_var local, shared;
     ASSERT_OK(_load->CreateLocalActivity("Pick", local));
@@ -187,6 +207,7 @@ TEST_F(Runs, ALocalActivityRunNeedsNoTargetButRefusesAForeignOne) {
     EXPECT_EQ(QORIBmeCoreRun_var(core)->GetParameterCount(), 0);
     EXPECT_EQ(QORIBmeCoreRun_var(core)->GetParameter(1, parameter), E_UNEXPECTED);
     ASSERT_OK(core->SetRunReference(_load));
+    EXPECT_EQ(run->GetLocalActivity(proxy), E_PENDING) << "its target has no proxy";
     EXPECT_EQ(core->SetRunReference(AddProcedure("Far", BehaviorOf(Session().CreateProduct("Other")))), E_FAIL);
     EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     EXPECT_EQ(core->SetRunReference(Session().FindProduct("Other")), E_UNEXPECTED);
@@ -215,6 +236,16 @@ TEST_F(Runs, AStoredTargetOfAnotherKindReadsAsNone) {
     QORIBmActivityProxy_var shown;
     EXPECT_EQ(run->GetLocalActivity(shown), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 1);
+
+    // A parallel run starts procedures only.
+    QORIBmParallelRun_var start;
+    ASSERT_OK(Body()->CreateParallelRun(start));
+    const ZUVISpecObject_var startFeature = CoreOf(start);
+    ASSERT_OK(startFeature->SetSpecObject(startFeature->GetAttrKey("RunReference"), ZUVISpecObject_var(CoreOf(pick))));
+    QORIBmProcedure_var started = _load;
+    EXPECT_EQ(start->GetProcedure(started), E_PENDING);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(ProblemOf(start), Message("BMError_ParallelRunWithUndefinedProcedure"));
 }
 
 TEST_F(Runs, APastedRunKeepsItsTargetOnlyWithinItsDocument) {
@@ -561,6 +592,9 @@ TEST_F(Runs, AParallelWaitNeedsOnlyAJobIdentifier) {
     EXPECT_OK(wait->SetJobID("Nobody"));
     EXPECT_EQ(DescriptionOf(wait), "pwait job:Nobody");
     EXPECT_EQ(ProblemOf(wait), "");
+    ASSERT_OK(QORIBmInstruction_var(wait)->RenameLabel("twice", /*retargetGotos=*/false));
+    ASSERT_OK(QORIBmInstruction_var(AddRun(_load))->RenameLabel("twice", /*retargetGotos=*/false));
+    EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"twice"}));
 }
 
 }  // namespace

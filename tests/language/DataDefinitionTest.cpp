@@ -127,6 +127,16 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
         {"[2](Indexing={0})", "LexicalError", 6, "I"},
         {"[2](inde", "LexicalError", 6, "i"},
         {"[2](indexing={})", "LexicalError", 16, "}"},
+        {"[2](indexingx={0})", "LexicalError", 14, "x"},
+        {"[2](indexing={0})x", "LexicalError", 19, "x"},
+        {"[2](indexing={0}", "LexicalError", 17, ""},
+        {"[2](indexing={*})", "LexicalError", 16, "*"},
+        {"[2\v]", "SyntaxError_InvalidDegrees", 4, "\v"},
+        {"[2\x01]", "SyntaxError_InvalidDegrees", 4, "\x01"},
+        {"[2\xC3\xA9]", "SyntaxError_InvalidDegrees", 4, "\xC3\xA9"},
+        {"[\xE2\x82\xAC]", "LexicalError", 3, "\xE2\x82\xAC"},
+        {"[2,3)", "SyntaxError_InvalidDegrees", 6, ")"},
+        {"[2=]", "SyntaxError_InvalidDegrees", 4, "="},
         {"[0,2,3,4,5]", "SemanticError_Degree_NotSupportedDegreesNumber", 0, "[0,2,3,4,5]"},
         {"[2,0](indexing={2})", "SemanticError_Degree_UnexpectedValue", 0, "0"},
         {"[4294967295]", "SemanticError_Degree_UnexpectedValue", 0, "4294967295"},
@@ -146,6 +156,10 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
         EXPECT_EQ(error->GetErrorId(), key);
         EXPECT_EQ(error->GetColumn(), column);
         EXPECT_EQ(error->GetLexeme(), lexeme);
+        const std::string_view keyText = key;
+        EXPECT_EQ(error->GetKind(), keyText.starts_with("Lexical")  ? QORBmeParsingErrorBase::Kind::Lexical
+                                    : keyText.starts_with("Syntax") ? QORBmeParsingErrorBase::Kind::Syntax
+                                                                    : QORBmeParsingErrorBase::Kind::Semantic);
         EXPECT_THAT(error->BuildNLSMessage().Bytes(), Not(HasSubstr(key))) << "the key has no text";
     }
     EXPECT_THAT(ArrayError("[2](indexing={0,1})")->GetArguments(), ElementsAre("{0} or {1}"));
@@ -159,6 +173,12 @@ TEST_F(DataDefinitionTest, MessagesPointAtTheFault) {
     EXPECT_EQ(MessageOf("[2, 3] (indexing={0})"),
               "Invalid array definition at column 0: '(indexing={0})'\n[2,3](indexing={0})\n_____^^^^^^^^^^^^^^\n"
               "The indexing gives one first index for each dimension, as in {0,0} or {1,1}.");
+    EXPECT_EQ(MessageOf("[1,2,3,4,5]"),
+              "Invalid array definition at column 0: '[1,2,3,4,5]'\n[1,2,3,4,5]\n^^^^^^^^^^^\n"
+              "An array has at most four dimensions.");
+    EXPECT_EQ(MessageOf("[]"),
+              "Unexpected text at column 3: ']'\n[]\n  ^\n"
+              "Expected one to four sizes, and optionally the first index of each: [2,3] or [2,3](indexing={0,1}).");
 }
 
 TEST_F(DataDefinitionTest, PositionsAndIndexesAreInRowOrder) {

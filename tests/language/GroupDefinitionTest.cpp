@@ -35,6 +35,7 @@ protected:
         params.DeclareVariable("count", kInteger);
         params.DeclareVariable("untyped", kNone);
         params.DeclareVariable("clash", kClash | kBoolean | kString);
+        params.DeclareVariable("shapeless", kBooleanArray);
         declareArray("b", "[4]");
         declareArray("c", "[4](indexing={0})");
         declareArray("m", "[2,3]");
@@ -83,13 +84,27 @@ TEST_F(GroupDefinitionTest, TextsThatDoNotParseGetTheirKeyColumnAndLexeme) {
         {"(a,)", "LexicalError", 5, ")"},
         {"(a) b", "LexicalError", 6, "b"},
         {"($\"a)", "LexicalError", 3, "$"},
+        {"(_a)", "LexicalError", 3, "_"},
+        {"(a, \xC3\xA9t\xC3\xA9)", "LexicalError", 6, "\xC3\xA9"},
+        {"(a-)", "LexicalError", 5, ")"},
+        {"(a)(b)", "LexicalError", 5, "("},
+        {"[1]", "SyntaxError_Group_MissingOpenParenthesisOrBracket", 2, "["},
+        {"(a;b)", "SyntaxError_Group_MissingCloseParenthesis", 4, ";"},
+        {"(a-b-c)", "SyntaxError_Group_MissingCloseParenthesis", 6, "-"},
+        {"(a[1]", "SyntaxError_Group_MissingCloseParenthesis", 6, ""},
+        {"{(a)(b)}", "SyntaxError_Group_MissingClossBracket", 6, "("},
+        {"(a[1,])", "SyntaxError_Group_MissingCloseBracket", 7, "]"},
+        {"(a[x])", "SyntaxError_Group_MissingIndexes", 5, "x"},
     };
     for (const auto& [text, key, column, lexeme] : cases) {
         SCOPED_TRACE(text);
         ASSERT_EQ(Check(text), key);
         EXPECT_EQ(_error->GetColumn(), column);
         EXPECT_EQ(_error->GetLexeme(), lexeme);
+        EXPECT_EQ(_error->GetExpression(), text);
         EXPECT_THAT(_error->BuildNLSMessage().Bytes(), Not(HasSubstr(key))) << "the key has no text";
+        EXPECT_THAT(_error->BuildNLSMessage().Bytes(),
+                    testing::EndsWith(BuildGrdExpressionErrorMessage("Syntax").Bytes()));
     }
 }
 
@@ -102,6 +117,9 @@ TEST_F(GroupDefinitionTest, MembersAreSingleBooleansWithinTheirArrays) {
         {"(clash)", "Group_TypeInferenceWithIncompatibleTypes", {"clash", "Boolean|String"}},
         {"(count[1])", "Group_UnexpectedType", {"count", "Integer", "Boolean|ArrayOfBooleans"}},
         {"(b-b[2])", "Group_CannotBeComposedOfArrays", {"b", "ArrayOfBooleans[4]"}},
+        {"(b[1]-b)", "Group_CannotBeComposedOfArrays", {"b", "ArrayOfBooleans[4]"}},
+        {"(shapeless)", "Group_CannotBeComposedOfArrays", {"shapeless", "ArrayOfBooleans[?]"}},
+        {"(b[1]-b[2,1])", "Variable_UnexpectedNumberOfDegreesError", {"b[2,1]", "4"}},
         {"(m[2])", "Group_CannotBeComposedOfArrays", {"m", "ArrayOfBooleans[3]"}},
         {"(a[1])", "Group_UnexpectedArrayOperatorUsageError", {"a[1]"}},
         {"(m[1,1,1])", "Variable_UnexpectedNumberOfDegreesError", {"m[1,1,1]", "2,3"}},
@@ -112,6 +130,8 @@ TEST_F(GroupDefinitionTest, MembersAreSingleBooleansWithinTheirArrays) {
         {"(b[1]-c[2])", "Group_RangeIsDefinedOnTheSameArray", {}},
         {"(a-a)", "Group_RangeUsageIsLimitedToArrays", {}},
         {"(m[1,3]-m[2,1])", "Group_RangeWithIncompatibleIndexes", {}},
+        {"(m[2,1]-m[1,3])", "Group_RangeWithIncompatibleIndexes", {}},
+        {"{{(a)},{(a),(a)}}", "Group_NonSymetrical", {}},
         {"{(a),{(a)}}", "Group_NonSymetrical", {}},
         {"{(a),{(a)},(x)}", "Group_ScopeError", {"x"}},
     };
@@ -129,11 +149,15 @@ TEST_F(GroupDefinitionTest, SwitchesRestrictRangesAndArrays) {
     EXPECT_EQ(Check("(m[1,1]-m[2,2])"), "SemanticError_Group_RangeCanBeDoneOnlyOnOneDegree");
     QORBmSwitches::Set(QORBmSwitch::ArrayFullScope, 0);
     EXPECT_EQ(Check("(b[1])"), "SemanticError_Group_ArraysNotSupportedError");
+    EXPECT_EQ(Check("(a[1])"), "SemanticError_Group_ArraysNotSupportedError");
+    QORBmSwitches::Set(QORBmSwitch::ArrayVarScope, 1);
+    EXPECT_EQ(Check("(b[1])"), "");
 }
 
 TEST_F(GroupDefinitionTest, TheShapeIsThatOfTheGroupIO) {
     EXPECT_EQ(Check("{(a),(b[1],b[2])}", "[2]"), "");
     EXPECT_EQ(Check("{{(a),(a),(a)},{(a),(a),(a)}}", "[2,3]"), "");
+    EXPECT_EQ(Check("{(a),(a,a)}", "[2]"), "");
 
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"{(a)}", nullptr, "(..)"},
@@ -154,6 +178,10 @@ TEST_F(GroupDefinitionTest, MessagesPointAtTheFault) {
               "'stranger[1]' is not declared.");
     Check("(a) b");
     EXPECT_EQ(_error->BuildNLSMessage(), ZUVString("Unexpected text at column 6: 'b'\n(a) b\n     ^\n") +
+                                             BuildGrdExpressionErrorMessage("Syntax"));
+    // Columns count characters.
+    Check("($\"\xC3\xA9\") b");
+    EXPECT_EQ(_error->BuildNLSMessage(), ZUVString("Unexpected text at column 9: 'b'\n($\"\xC3\xA9\") b\n        ^\n") +
                                              BuildGrdExpressionErrorMessage("Syntax"));
 
     // A semantic error gets the reminder only when it was made to have it.
@@ -178,6 +206,18 @@ TEST_F(GroupDefinitionTest, GroupsUnfoldIntoTheirMembers) {
     ASSERT_EQ(groups.size(), 2u);
     for (const QORBmeGrdAstNodeGroup* group : groups) EXPECT_OK(group->VisitUnfoldedItems(collector));
     EXPECT_EQ(collector.members, "a b1 c1 c2 c3 m1,1 m1,2 m2,1 m2,2 z2147483646 z2147483647 ");
+
+    // A range that ends before it begins, which the check refuses, has no member.
+    groups.clear();
+    Parse("(b[3]-b[1], a, c[2]-c[2])")->GetGroups(groups);
+    collector.members = "";
+    EXPECT_OK(groups.front()->VisitUnfoldedItems(collector));
+    EXPECT_EQ(collector.members, "a c2 ");
+    EXPECT_TRUE(groups.front()->GetItem(1)->IsRange());
+    EXPECT_TRUE(groups.front()->GetItem(3)->IsRange());
+    EXPECT_EQ(groups.front()->GetItem(0), nullptr);
+    EXPECT_EQ(groups.front()->GetItem(4), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
 }
 
 TEST_F(GroupDefinitionTest, NamesAreListedOnceAndRenamed) {

@@ -58,6 +58,8 @@ TEST_F(ModelicaContextTest, ATextIsQuotedUnlessItIsExactlyOneLiteral) {
     for (const char* text : {"abc", "", "12", "\"", R"( "abc" )", R"(("abc"))", R"("a" ++ "b")"}) {
         EXPECT_EQ(stored(text), text);
     }
+    // Only the empty literal is shorter than three characters.
+    EXPECT_DEATH(strings.GetLiteralIndex("a"), "AssertionFailed");
 }
 
 TEST_F(ModelicaContextTest, AnUnknownStringNumberIsAQuestionMark) {

@@ -135,6 +135,59 @@ TEST_F(PositionStructureTest, TheJointCountNeverExceedsTheBuffer) {
     }
 }
 
+TEST_F(PositionStructureTest, DefaultAndCartesianValuesGoToTheFirstValue) {
+    const PositionBuffer values = Store({Sample(), Sample()});
+    QORBmPosition read;
+    Positions().SetDefaultValue(values.get());
+    Positions().GetPositionValue(read, values.get(), 1);
+    EXPECT_EQ(read, QORBmPosition());
+    Positions().SetCartesianValue(1, 2, 3, 4, 5, 6, values.get());
+    Positions().GetPositionValue(read, values.get(), 1);
+    EXPECT_EQ(read, QORBmPosition(1, 2, 3, 4, 5, 6));
+    Positions().GetPositionValue(read, values.get(), 2);
+    EXPECT_EQ(read, Sample());
+    EXPECT_TRUE(Positions().AreValuesEqual(values.get(), values.get(), 0));
+    Positions().FreeValues(nullptr);
+}
+
+TEST_F(PositionStructureTest, BrokenInvariantsAreFatal) {
+    const PositionBuffer values = Store({Sample()});
+    QORBmPosition read;
+    ZUVUnicodeString text;
+    EXPECT_DEATH(Positions().SetPositionValue(Sample(), values.get(), 0), "AssertionFailed:iStructurePos > 0");
+    EXPECT_DEATH(Positions().GetPositionValue(read, values.get(), 0), "AssertionFailed:iStructurePos >= 1");
+    EXPECT_DEATH(Positions().GenerateModelicaValue(values.get(), 0, text), "AssertionFailed:iStructurePos >= 1");
+    EXPECT_DEATH(Positions().GetPositionValue(read, nullptr, 1), "AssertionFailed:iStructures");
+    EXPECT_DEATH(Positions().AreValuesEqual(nullptr, values.get(), 1), "AssertionFailed:iFirst");
+    EXPECT_DEATH(Positions().AreValuesEqual(values.get(), nullptr, 1), "AssertionFailed:iSecond");
+    EXPECT_DEATH(Positions().SetValuesFromAny(QORBmValue_any(std::vector{Sample()}), 2, values.get()),
+                 "AssertionFailed:size_any == size_output_values");
+    EXPECT_DEATH(Positions().GetRealItemValue(values.get(), 1, 1), "AssertionFailed:0");
+    EXPECT_DEATH(Positions().GetRealItemValue(values.get(), 1, 54), "AssertionFailed:0");
+}
+
+TEST_F(PositionStructureTest, WithoutPositionVariablesTheStructureHasNoItems) {
+    QORBmSwitches::Set(QORBmSwitch::PositionVariables, 0);
+    EXPECT_EQ(Positions().GetItemDefinition(1), nullptr);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+}
+
+TEST_F(PositionStructureTest, SixtyFourJointsMakeALargerValue) {
+    QORBmSwitches::Set(QORBmSwitch::MaxJoints, 64);
+    EXPECT_EQ(Positions().GetItemsCount(), 85);
+    ZUVUnicodeString text;
+    Positions().GenerateModelicaTypeDeclaration(text);
+    std::string joints;
+    for (int joint = 0; joint < 64; ++joint) joints += "Real Auxj" + std::to_string(joint) + "; ";
+    EXPECT_THAT(text.Bytes(), EndsWith("Integer AuxjSize; " + joints + "end KORVEN_Position;"));
+    const PositionBuffer values = Store({Sample(), Sample()});
+    double secondJoints[64];
+    std::memcpy(secondJoints, static_cast<const char*>(values.get()) + 632 + 120, sizeof secondJoints);
+    EXPECT_EQ(secondJoints[2], 1e20);
+    EXPECT_EQ(Positions().GetRealItemValue(values.get(), 2, 24), 1e20);
+    EXPECT_EQ(Positions().GetRealItemValue(values.get(), 2, 85), 0);
+}
+
 TEST_F(PositionStructureTest, DeclaresARecordForAnyJointCountButAllocatesOnlyKnownLayouts) {
     QORBmSwitches::Set(QORBmSwitch::MaxJoints, 2);
     ZUVUnicodeString text = "replaced";
