@@ -137,6 +137,32 @@ TEST_F(Cases, AreCheckedAgainstTheTestedValue) {
     EXPECT_NE(ProblemOf(values), "");
 }
 
+TEST_F(Cases, TheTestedTextMayHaveAnyTypeAndNeitherItNorTheCaseValuesAreTypedAlone) {
+    const QORIBmTest_var test = AddTest("count > 1");
+    const QORIBmCase_var values = AddCase(test, "true");
+    EXPECT_EQ(ProblemOf(test), "");
+    EXPECT_EQ(ProblemOf(values), "");
+
+    QORIBmeCoreExpression_var tested;
+    QORIBmeCoreExpression_var caseValues;
+    ASSERT_OK(QORIBmeCoreTest_var(CoreOf(test))->GetExpression(tested));
+    ASSERT_OK(QORIBmeCoreCase_var(CoreOf(values))->GetCaseExpression(caseValues));
+    EXPECT_TRUE(tested->GetParsingResult());
+    EXPECT_TRUE(caseValues->GetParsingResult());
+    EXPECT_FALSE(tested->CheckErrors());
+    EXPECT_FALSE(caseValues->CheckErrors());
+    auto level = Severity::None;
+    ZUVUnicodeString message = "kept";
+    EXPECT_EQ(caseValues->CheckTyping(&level, &message), E_FAIL);
+    EXPECT_EQ(level, Severity::None);
+    EXPECT_EQ(message, "kept");
+
+    ASSERT_OK(test->SetTestExpression(""));
+    EXPECT_OK(tested->CheckTyping(&level, &message));
+    EXPECT_EQ(level, Severity::Error);
+    EXPECT_EQ(message.Bytes(), Message("BMError_UndefinedTestExpression"));
+}
+
 TEST_F(Cases, AMovedCaseIsCheckedAgainstItsNewTest) {
     const QORIBmInstruction_var moved = AddCase(AddTest("count"), "1");
     const QORIBmTest_var boolean = AddTest("true");

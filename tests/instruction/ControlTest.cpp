@@ -372,6 +372,32 @@ TEST_F(Control, AConditionsTextIsParsedOnDemandAndItsNamesResolveInScope) {
     EXPECT_EQ(expression->GetParsingResult()->RegenerateExpression(nullptr), "count < 2");
 }
 
+TEST_F(Control, AnInvalidationInATransactionIsRepeatedAtItsUndoAndItsRedo) {
+    const QORIBmLoop_var loop = AddLoop("count > 1");
+    QORIBmeCoreExpression_var expression;
+    ASSERT_OK(QORIBmeCoreLoop_var(CoreOf(loop))->GetExpression(expression));
+    const auto parsed = [&] {
+        const QORBmeAstNode* const root = expression->GetParsingResult();
+        return root ? root->RegenerateExpression(nullptr).Bytes() : "";
+    };
+    const ZUVISpecObject_var feature = CoreOf(loop);
+    const ZUVISpecAttrKey* const key = feature->GetAttrKey("Condition");
+    EXPECT_EQ(parsed(), "count > 1");
+    // Written past the loop, so that only the expression's own invalidation makes the new text seen.
+    Session().Transact([&] {
+        EXPECT_OK(feature->SetString(key, "count < 2"));
+        expression->InvalidateWithUndo();
+    });
+    EXPECT_EQ(parsed(), "count < 2");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(parsed(), "count > 1");
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(parsed(), "count < 2");
+    ASSERT_OK(feature->SetString(key, "count = 3"));
+    expression->InvalidateWithUndo();
+    EXPECT_EQ(parsed(), "count = 3");
+}
+
 TEST_F(Control, AnExpressionIsListedForTypingOnlyWhenAllItsNamesResolveAndOneOfThemIsUntyped) {
     AddVariable("loose", DataType::Unknown);
     AddVariable("flag", DataType::Boolean);

@@ -383,6 +383,7 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
     AddVariable("flag", DataType::Boolean);
     AddIO("sensor", DataType::Integer, Direction::In);
     AddIO("gauge", DataType::Integer, Direction::Out);
+    AddIO("valve", DataType::Integer, Direction::InOut);
     AddParameter(_load, "count", DataType::Integer, Direction::In);
     AddParameter(_load, "result", DataType::Integer, Direction::Out);
     QORIBmGroupIO_var lamps;
@@ -409,6 +410,8 @@ TEST_F(Runs, EachArgumentIsCheckedAgainstItsParameter) {
         {{"1", "nowhere"}, InError("result", Message("BMError_OutputArgumentNotFound"))},
         {{"1", "sensor"},
          InError("result", Message("BMError_OutputArgumentIsAssigningIOWithInvalidDirection", {"sensor"}))},
+        {{"1", "valve"},
+         InError("result", Message("BMError_OutputArgumentIsAssigningIOWithInvalidDirection", {"valve"}))},
     };
     const QORIBmRun_var run = AddRun(_load);
     for (const auto& [arguments, problem] : cases) {
@@ -440,6 +443,9 @@ TEST_F(Runs, AnArgumentFollowsTheChangesOfItsParameter) {
     EXPECT_EQ(ProblemOf(run), InError("amount", Message("BMError_OutputArgumentExclusivelyAssociated")));
     EXPECT_OK(parameter->SetDirection(Direction::InOut));
     EXPECT_EQ(ProblemOf(run), Message("BMError_ArgumentDirectionNotSupported", {"amount"}));
+    // The text is parsed before the parameter is looked at.
+    EXPECT_OK(run->SetArguments({"1 +"}));
+    EXPECT_THAT(ProblemOf(run), StartsWith(InError("amount")));
 }
 
 TEST_F(Runs, TypesAreInferredBothWaysOnlyWhenTheCountsMatch) {

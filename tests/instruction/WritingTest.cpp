@@ -81,6 +81,34 @@ TEST_F(Writing, AnAssignmentAndAPulseEachAcceptTheirOwnTargets) {
     }
 }
 
+TEST_F(Writing, ALoopIndexIsNeitherAssignedNorPulsedAndAPulseWritesOneScalarOrInvertsOneBoolean) {
+    QORIBmFor_var loop;
+    ASSERT_OK(Body()->CreateFor(QORBmForType::Type0, "i", "1", "3", loop));
+    const QORIBmSequence_var inside = loop;
+    QORIBmAssignement_var assignment;
+    QORIBmPulse_var pulse;
+    ASSERT_OK(inside->CreateAssignementFromText("i", "2", assignment));
+    ASSERT_OK(inside->CreatePulseWithValues("i", "2", pulse));
+    EXPECT_EQ(ProblemOf(assignment), Message("BMError_AssignedEntityIsIncompatible"));
+    EXPECT_EQ(ProblemOf(pulse), Message("BMError_PulsedEntityIncompatibleType"));
+
+    // A whole array may be assigned, but not pulsed.
+    ASSERT_OK(AddIO("lamps", DataType::Boolean, QORBmIODirection::Out)->SetDataDefinition("[2]"));
+    ASSERT_OK(AddIO("doors", DataType::Boolean, QORBmIODirection::In)->SetDataDefinition("[2]"));
+    ASSERT_OK(Body()->CreateAssignementFromText("lamps", "doors", assignment));
+    ASSERT_OK(Body()->CreatePulseWithValues("lamps", "doors", pulse));
+    EXPECT_EQ(ProblemOf(assignment), "");
+    EXPECT_NE(ProblemOf(pulse), "");
+
+    AddIO("level", DataType::Integer, QORBmIODirection::Out);
+    ASSERT_OK(Body()->CreatePulse(pulse));
+    ASSERT_OK(pulse->SetVariable("level"));
+    ASSERT_OK(pulse->SetInvert());
+    EXPECT_NE(ProblemOf(pulse), "");
+    ASSERT_OK(pulse->SetVariable("lamp"));
+    EXPECT_EQ(ProblemOf(pulse), "");
+}
+
 TEST_F(Writing, AnAssignmentReportsItsVariablePartFirstAndAGroupIsWrittenOnlyAsAnOutput) {
     QORIBmGroupIO_var group;
     ASSERT_OK(Behavior()->CreateGroupIO("lamps", QORBmGroupIODirection::Out, group));

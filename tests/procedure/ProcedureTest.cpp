@@ -3,7 +3,9 @@
 #include "ProcedureFixture.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntity.h"
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/entity/QORIBmeCoreNaming.h"
+#include "core/instruction/QORIBmeCoreSequence.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreGateSynchroContext.h"
 #include "core/procedure/QORIBmeCoreMainProcedure.h"
@@ -183,6 +185,61 @@ TEST_F(Procedures, ListingsAndFailedCreationsLeaveNothingBehind) {
     EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(Procedures, ListingsReplaceWhatTheListHeldAndTheDataSetIsMadeOnFirstNeed) {
+    const QORIBmeCoreProcedure_var core = CoreOf(_main);
+    const ZUVISpecObject_var feature = core;
+    const std::function<HRESULT(List&)> listings[] = {
+        [&](List& list) { return core->ListSubProcedures(list); },
+        [&](List& list) { return core->ListLocalActivities(list); },
+        [&](List& list) { return core->ListVars(list); },
+        [&](List& list) { return core->ListConsts(list); },
+        [&](List& list) { return QORIBmeCoreGateSynchroContext_var(core)->ListGates(list); },
+    };
+    for (const auto& listing : listings) {
+        List list{_main};
+        EXPECT_OK(listing(list));
+        EXPECT_TRUE(list.empty());
+    }
+    EXPECT_FALSE(feature->IsSet(feature->GetAttrKey("DataSet")));
+
+    QORIBmConst_var constant;
+    ASSERT_OK(_main->CreateConst("", DataType::Integer, "3", constant));
+    const ZUVISpecObject_var data = feature->GetSpecObject(feature->GetAttrKey("DataSet"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetName(), "DataSet");
+    QORIBmActivity_var activity;
+    ASSERT_OK(_main->CreateLocalActivity("Weld", activity));
+    ASSERT_OK(_main->CreateLocalActivity("", activity));
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListLocalActivities), "Weld LocalActivity");
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListConsts), "Const");
+}
+
+TEST_F(Procedures, AProcedureWithoutBodyFailsEachUseOfIt) {
+    // Only a damaged file holds such a procedure.
+    const ZUVISpecObject_var feature = CoreOf(_main);
+    ASSERT_OK(feature->Unset(feature->GetAttrKey("MainInstruction")));
+    const QORIBmeCoreProcedure_var core = feature;
+    QORIBmSequence_var sequence;
+    EXPECT_EQ(core->GetMainInstruction(sequence), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    QORIBmeCoreSequence_var coreSequence;
+    EXPECT_EQ(core->GetMainSequence(coreSequence), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(sequence || coreSequence);
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+
+    QORBmObjectSet called;
+    EXPECT_EQ(core->VisitInstructions(called, false, QORBmCallKinds::ActivityRuns), E_FAIL);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_TRUE(called.empty());
+
+    // Its own check is of calls only, and its error state goes on to what it holds.
+    const QORIBmeCoreErrors_var errors = core;
+    EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+    EXPECT_FALSE(errors->IsChildCheckSkipped());
+}
+
 TEST_F(Procedures, GatesAreListedInTheOrderOfTheirCreation) {
     const QORIBmeCoreGateSynchroContext_var context = CoreOf(_main);
     const ZUVUnicodeString name = "Handover";
@@ -258,6 +315,20 @@ TEST_F(Procedures, APastedMainProcedureBecomesASubProcedure) {
     QORBmeProcedureType type{};
     EXPECT_OK(copy->GetProcedureType(type));
     EXPECT_EQ(type, QORBmeProcedureType::SubProcedure);
+
+    // A place is given by a front object; what is none is refused, and so is what is no procedure.
+    const QORIBmeCoreProcedure_var second = CopyOf(AddProcedure("Second"));
+    EXPECT_EQ(target->PasteSubProcedure(second, PasteMode::Before, CoreOf(last)), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(target->PasteProcedureAsSubProcedure(CoreOf(Body())), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(Listed(_main, &QORIBmProcedure::ListSubProcedures), "Other Last");
+
+    // A type that has the bit of a sub-procedure already is kept as it is.
+    const ZUVISpecObject_var feature = second;
+    ASSERT_OK(feature->SetInteger(feature->GetAttrKey("Type"), 0x1001));
+    EXPECT_OK(target->PasteProcedureAsSubProcedure(second));
+    EXPECT_EQ(feature->GetInteger(feature->GetAttrKey("Type")), 0x1001);
 }
 
 TEST_F(Procedures, AnAdoptedIOBecomesAParameterWithoutEditorValues) {

@@ -132,6 +132,25 @@ TEST_F(ServiceProcedure, KeepsItsServiceUntilItTakesAnotherRoleOrBecomesASubProc
     EXPECT_TRUE(_service->IsNull());
 }
 
+TEST_F(ServiceProcedure, ThePrincipalProcedureThatTakesAServiceGivesUpItsRole) {
+    const QORIBmMainProcedure_var hold = AddProcedure("Hold");
+    ASSERT_OK(hold->SetType4());
+    QORIBmService_var service;
+    ASSERT_OK(hold->CreateService("Keep", QORBmServiceType::Type0, service));
+    QORBmMainProcedureType role{};
+    EXPECT_OK(hold->GetMainProcedureType(role));
+    EXPECT_EQ(role, QORBmMainProcedureType::Service);
+    ZUVUnicodeString name;
+    EXPECT_OK(service->GetName(name));
+    EXPECT_EQ(name, "Keep");
+
+    // Only a change of role takes the service away, not a write of the type alone.
+    ASSERT_OK(QORIBmeCoreProcedure_var(CoreOf(hold))->SetTypeValue(QORBmeProcedureType::Ordinary));
+    QORIBmService_var found;
+    EXPECT_OK(hold->GetService(found));
+    EXPECT_EQ(found, service);
+}
+
 TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
     List services;
     ASSERT_OK(InstantiateInCell()->ListServices(services));
