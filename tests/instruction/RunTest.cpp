@@ -500,6 +500,10 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     EXPECT_EQ(run->GetProcedure(started), E_PENDING);
     EXPECT_FALSE(run->GetSustain());
     EXPECT_EQ(DescriptionOf(run), "prun job:?");
+    QORIBmParallelRun_var unstarted;
+    ASSERT_OK(Body()->CreateParallelRun(unstarted));
+    ASSERT_OK(unstarted->SetJobID("J2"));
+    EXPECT_EQ(DescriptionOf(unstarted), "prun job:?, J2");
 
     EXPECT_OK(run->SetSustain(true));
     EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUndefinedProcedure"));
