@@ -2,6 +2,7 @@
 #include <limits>
 #include <ranges>
 
+#include "core/entity/QORIBmeCoreErrors.h"
 #include "core/expression/QORIBmeCoreExpression.h"
 #include "core/expression/QORIBmeCoreExpressions.h"
 #include "core/instruction/QORIBmeCoreWait.h"
@@ -319,4 +320,29 @@ TEST_F(Wait, HandsOutItsConditionThenItsTimeOutAsExpressionsAndConstraints) {
         EXPECT_EQ(constraints->GetTypingConstraint(index, found), expected ? S_OK : E_FAIL);
         EXPECT_EQ(found, expected);
     }
+}
+
+TEST_F(Wait, ChecksForErrorsAloneAndBuildsItsExpressionsAnewOnceDeleted) {
+    const QORIBmWait_var wait = AddWait("");
+    ASSERT_OK(wait->SetTimeOutText("-1"));
+    const QORIBmeCoreErrors_var errors = CoreOf(wait);
+    Severity severity = Severity::None;
+    ZUVUnicodeString message = "untouched";
+    EXPECT_EQ(errors->CheckErrors(Severity::Warning, &severity, &message), S_FALSE);
+    EXPECT_EQ(errors->CheckErrors(Severity::MinorError, &severity, &message), S_FALSE);
+    EXPECT_EQ(message, "untouched");
+    EXPECT_EQ(errors->GetErrorCacheScope(), ErrorCacheScope::Workspace);
+    EXPECT_TRUE(errors->IsChildCheckSkipped());
+    EXPECT_EQ(errors->CheckErrors(Severity::Error, &severity, &message), S_OK);
+    EXPECT_EQ(message.Bytes(), Message("BMError_UndefinedWaitConditionExpression"));
+    EXPECT_EQ(severity, Severity::Error);
+
+    const QORIBmeCoreWait_var core = CoreOf(wait);
+    QORIBmeCoreExpression_var before, again, after;
+    ASSERT_OK(core->GetConditionExpression(before));
+    ASSERT_OK(core->GetConditionExpression(again));
+    EXPECT_EQ(before, again);
+    Remove(wait);
+    ASSERT_OK(core->GetConditionExpression(after));
+    EXPECT_NE(before, after);
 }

@@ -445,6 +445,9 @@ TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
         return match && match->GetFoundObject() == _run ? match->GetTag() + " " + match->GetMatchingText() : "";
     };
 
+    // The actions come before the run's own texts.
+    ASSERT_OK(QORIBmInstruction_var(_run)->SetDisplayName("a"));
+    ASSERT_OK(QORIBmInstruction_var(_run)->RenameLabel("b", false));
     EXPECT_EQ(find("a"), "ASSIGN_VARIABLE a");
     EXPECT_EQ(find("b"), "ASSIGN_VALUE a + b");
     EXPECT_EQ(find("Job"), "PARALLELRUN_JOBID Job");
@@ -453,7 +456,8 @@ TEST_F(ExternalActions, ATextSearchFindsThemOnTheirRun) {
     EXPECT_EQ(TakeSoftAssertions(), 1) << "an argument that does not parse";
 
     QORBmSwitches::Set(QORBmSwitch::ExternalActions, false);
-    EXPECT_EQ(find("a"), "");
+    EXPECT_EQ(find("a"), "INSTRUCTION_DISPLAYNAME a");
+    EXPECT_EQ(find("Job"), "");
     QORBmSwitches::Reset();
 }
 

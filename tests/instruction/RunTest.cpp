@@ -537,6 +537,10 @@ TEST_F(Runs, AParallelRunReportsItsProblemsInOrder) {
     EXPECT_EQ(run->GetProcedure(started), E_PENDING);
     EXPECT_FALSE(run->GetSustain());
     EXPECT_EQ(DescriptionOf(run), "prun job:?");
+    QORIBmParallelRun_var unstarted;
+    ASSERT_OK(Body()->CreateParallelRun(unstarted));
+    ASSERT_OK(unstarted->SetJobID("J2"));
+    EXPECT_EQ(DescriptionOf(unstarted), "prun job:?, J2");
 
     EXPECT_OK(run->SetSustain(true));
     EXPECT_EQ(ProblemOf(run), Message("BMError_ParallelRunWithUndefinedProcedure"));
@@ -601,6 +605,41 @@ TEST_F(Runs, AParallelWaitNeedsOnlyAJobIdentifier) {
     ASSERT_OK(QORIBmInstruction_var(wait)->RenameLabel("twice", /*retargetGotos=*/false));
     ASSERT_OK(QORIBmInstruction_var(AddRun(_load))->RenameLabel("twice", /*retargetGotos=*/false));
     EXPECT_EQ(ProblemOf(wait), Message("BMError_RedeclarationLabel", {"twice"}));
+}
+
+TEST_F(Runs, EachKindAnswersItsOwnInterfacesAndWithoutTargetHasNoParameters) {
+    QORIBmActivityRun_var run;
+    QORIBmLocalActivityRun_var local;
+    QORIBmParallelRun_var job;
+    QORIBmServiceCall_var call;
+    ASSERT_OK(Body()->CreateActivityRunDefault(run));
+    ASSERT_OK(Body()->CreateLocalActivityRunOfType(local));
+    ASSERT_OK(Body()->CreateParallelRun(job));
+    ASSERT_OK(Body()->CreateServiceCallDefault(call));
+    const ZUVBaseUnknown_var cores[] = {CoreOf(run), CoreOf(local), CoreOf(job), CoreOf(call)};
+    // A local activity run types nothing; a call is no query; a call's problem may come from another behaviour.
+    const bool typing[] = {true, false, true, true};
+    const bool query[] = {true, true, true, false};
+    const ErrorCacheScope scope[] = {ErrorCacheScope::Workspace, ErrorCacheScope::Workspace, ErrorCacheScope::Workspace,
+                                     ErrorCacheScope::Global};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cores[i]->Answers(IID_QORIBmeCoreTypingConstraints), typing[i]);
+        EXPECT_EQ(cores[i]->Answers(IID_QORIBmeCoreInstructionQuery), query[i]);
+        EXPECT_TRUE(cores[i]->Answers(IID_QORIBmeCoreExpressions));
+        EXPECT_TRUE(cores[i]->Answers(IID_QORIBmeCoreRun));
+        const QORIBmeCoreErrors_var errors = cores[i];
+        EXPECT_EQ(errors->GetErrorCacheScope(), scope[i]);
+        EXPECT_TRUE(errors->IsChildCheckSkipped());
+        const QORIBmeCoreRun_var core = cores[i];
+        EXPECT_EQ(core->GetParameterCount(), 0);
+        QORIBmIO_var io;
+        EXPECT_EQ(core->GetParameter(1, io), E_UNEXPECTED);
+        ZUVListValZUVUnicodeString args{"stale"};
+        EXPECT_OK(core->GetArguments(args));
+        EXPECT_TRUE(args.empty());
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ TEST_F(Candidates, EachCommandHasItsOwnSelection) {
     Dispatcher::DispatchReset(&first);
     EXPECT_THAT(view.heard, IsEmpty());
 
+    Dispatcher::Dispatch(&first, {Gripper()});
     Dispatcher::Dispatch(&first, {Cell(), Gripper(), Behavior()});
+    EXPECT_THAT(view.heard.back(), Pair(ElementsAre(Gripper()), ElementsAre(Cell(), Gripper(), Behavior())));
     Dispatcher::Dispatch(&second, {Behavior()});
     EXPECT_THAT(view.heard.back().first, IsEmpty());
     EXPECT_EQ(Dispatcher::IsSelectedByOneTextSearchCommand(Behavior()), 1u);
@@ -162,8 +164,9 @@ TEST_F(Candidates, EachCommandHasItsOwnSelection) {
     Dispatcher::DispatchReset(&first);
 
     Dispatcher::Dispatch(nullptr, {Behavior()});
-    EXPECT_EQ(TakeSoftAssertions(), 1);
-    EXPECT_EQ(view.heard.size(), 5u);
+    Dispatcher::Dispatch(nullptr, {});
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_EQ(view.heard.size(), 6u);
     EXPECT_EQ(Dispatcher::IsSelectedByOneTextSearchCommand(Behavior()), 0u);
 }
 
@@ -219,11 +222,15 @@ TEST_F(Candidates, ARunWithoutTargetStillShowsItsArguments) {
     ASSERT_OK(Body()->CreateActivityRunDefault(run));
     ASSERT_OK(Body()->CreateParallelRun(job));
     ASSERT_OK(Body()->CreateServiceCallDefault(call));
+    // Nor has the run of a local activity, which is no procedure to be named.
+    QORIBmActivity_var local;
+    ASSERT_OK(AddProcedure("Load")->CreateLocalActivity("x", local));
+    ASSERT_OK(Body()->CreateActivityRun(local, run));
     for (const QORIBmRun_var each : InstructionsOf(Body())) ASSERT_OK(each->SetArguments({"x"}));
 
     EXPECT_THAT(Find("x", Clause::kAllFields),
                 ElementsAre(StartsWith("ACTIVITYRUN_ARG_EXPR | x"), StartsWith("PARALLELRUN_ARG_EXPR | x"),
-                            StartsWith("SERVICECALL_ARG_EXPR | x")));
+                            StartsWith("SERVICECALL_ARG_EXPR | x"), StartsWith("ACTIVITYRUN_ARG_EXPR | x")));
 }
 
 TEST_F(Candidates, OnlyTheVariablesOfAnExpressionCount) {
@@ -237,7 +244,12 @@ TEST_F(Candidates, OnlyTheVariablesOfAnExpressionCount) {
 
     using Base = QORExtIBmTextSearchCandidate;
     EXPECT_FALSE(Base::IsExpressionMatchingSelectClause("x >", Clause("x")));
+    EXPECT_TRUE(Base::IsExpressionMatchingSelectClause("x+y", Clause("y")));
+    for (const char* text : {"", "3", "true"}) EXPECT_FALSE(Base::IsExpressionMatchingSelectClause(text, Clause("")));
     EXPECT_TRUE(Base::IsCaseExpressionMatchingSelectClause("1,x", Clause("x")));
+    EXPECT_FALSE(Base::IsCaseExpressionMatchingSelectClause("", Clause("")));
+    EXPECT_FALSE(Base::IsExpressionMatchingSelectClause(static_cast<QORBmeAstNode*>(nullptr), Clause("")));
+    EXPECT_EQ(TakeSoftAssertions(), 1);
 }
 
 TEST_F(Candidates, TheFilterChoosesTheFields) {
@@ -412,6 +424,20 @@ TEST_F(Candidates, AnEmptyTextListsEverythingInOrderButImplicitSequences) {
     EXPECT_EQ(first->GetModelPath(), (Objects{inner, sub, top, behavior}));
 }
 
+TEST_F(Candidates, AnInstructionsPathClimbsThroughEveryInstructionAndProcedureAroundIt) {
+    const QORIBmProcedure_var main = AddProcedure("M");
+    QORIBmProcedure_var sub;
+    ASSERT_OK(main->CreateSubProcedure("S", sub));
+    QORIBmLoop_var loop;
+    ASSERT_OK(BodyOf(sub)->CreateLoop("true", QORBmLoopType::WhileDo, loop));
+    const QORIBmWait_var wait = AddWait("x", QORIBmSequence_var(loop));
+    const QORIBmTextSearchResult_var match = SearchFor("x", Clause::kNames, main).GetNextItem();
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->GetFoundObject(), wait);
+    EXPECT_EQ(match->GetModelPath(), (Objects{wait, loop, BodyOf(sub), sub, main, Behavior()}));
+    EXPECT_EQ(match->GetDisplayPath(), R"({TASK}\M\S\while( true ) do\wait x (inf))");
+}
+
 TEST_F(Candidates, AScenarioOrALibraryEndsThePath) {
     QORIBmScenario_var scenario;
     ASSERT_OK(QORBmScenarioServices::CreateScenario(Session().CreateSimulation("Trial"), "Day", scenario));
@@ -424,9 +450,16 @@ TEST_F(Candidates, AScenarioOrALibraryEndsThePath) {
     EXPECT_EQ(inScenario->GetModelPath(), (Objects{wait, BodyOf(scenario), scenario, scenario}));
     // Neither is a behaviour to leave out nor a main procedure to tag, so the scenario's name comes twice.
     EXPECT_EQ(inScenario->GetDisplayPath(), R"(Day\Day\wait x (inf))");
-    // Searched as a procedure, the scenario has no IOs of its own: the search stops after its sub-procedures.
-    EXPECT_THAT(AllOf(SearchFor("x", Clause::kNames, scenario)), IsEmpty());
+    // Searched as a procedure, the scenario has no IOs of its own: the search stops after its sub-procedures, which
+    // the steps after the failed one walk.
+    QORIBmProcedure_var sub;
+    ASSERT_OK(QORIBmProcedure_var(scenario)->CreateSubProcedure("x", sub));
+    QORBmTextSearch partial = SearchFor("x", Clause::kNames, scenario);
+    EXPECT_EQ(partial.GetNextItem(), nullptr);
     EXPECT_EQ(TakeSoftAssertions(), 2);
+    const std::string found = R"(PROC_ID | x | Day\Day\ScenarioProcedure\x)";
+    EXPECT_EQ(Line(partial.GetNextItem()), found);
+    EXPECT_THAT(AllOf(partial), ElementsAre(found));
     ZUVUnicodeString path;
     ASSERT_OK(wait->GetModelDisplayPath(path, {.entityFirst = false, .includeTypeTags = true}));
     EXPECT_EQ(path, R"({SCENARIO}\Day\{TASK}\wait x (inf))");

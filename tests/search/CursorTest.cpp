@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "host/component/ZUVMetaClass.h"
 #include "host/component/ZUVRegistration.h"
 #include "search/QORIBmTextSearchCandidate.h"
 #include "search/SearchFixture.h"
@@ -91,6 +92,25 @@ TEST_F(Cursor, TheCandidatesAreFrozenAtTheFirstStepButNotTheirTexts) {
     EXPECT_THAT(AllOf(search), SizeIs(1));
     ASSERT_OK(wait->SetCondition("y"));
     EXPECT_EQ(search.GetCurrentItem(), nullptr);
+
+    // Another clause starts over on the same candidates.
+    Clause y("y");
+    y.SetFilter(Clause::kNames);
+    AddWait("y");
+    search.ChangeSelectClause(y);
+    EXPECT_EQ(search.GetCurrentItem(), nullptr);
+    EXPECT_EQ(Found(search.GetNextItem()), wait);
+    EXPECT_EQ(search.GetNextItem(), nullptr);
+}
+
+TEST_F(Cursor, AStepBackFromTheFirstCandidateStaysOnIt) {
+    const QORIBmWait_var first = AddWait("x");
+    const QORIBmWait_var second = AddWait("x");
+    QORBmTextSearch search = SearchFor("x", Clause::kNames, Body());
+    EXPECT_EQ(Found(search.GetNextItem()), first);
+    EXPECT_EQ(search.GetPreviousItem(), nullptr);
+    EXPECT_EQ(Found(search.GetCurrentItem()), first);
+    EXPECT_EQ(Found(search.GetNextItem()), second);
 }
 
 TEST_F(Cursor, NothingIsFoundWithoutClauseOrSearchableScope) {
@@ -103,6 +123,11 @@ TEST_F(Cursor, NothingIsFoundWithoutClauseOrSearchableScope) {
     }
     QORIBmBehavior_var made;
     EXPECT_EQ(bare->GetExistingBehavior(made), S_FALSE);
+}
+
+TEST_F(Cursor, OnlyACandidateMakesAResult) {
+    EXPECT_NE(ZUVDictionary::FindType("QORBmTextSearchResult"), nullptr);
+    EXPECT_EQ(ZUVInstantiateComponent("QORBmTextSearchResult"), nullptr);
 }
 
 /// A client's candidate that claims every match but makes no result.
