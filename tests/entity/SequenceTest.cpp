@@ -170,9 +170,13 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
     const QORIBmSequence_var elsewhere = BodyOf(AddProcedure("Other"));
     const std::string before = Dump();
 
-    for (const ZUVBaseUnknown_var& target :
-         ZUVListValZUVBaseUnknown_var{nullptr, outer, inner, wait, elsewhere, Behavior()}) {
+    for (const ZUVBaseUnknown_var& target : ZUVListValZUVBaseUnknown_var{nullptr, elsewhere, Behavior()}) {
         EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_INVALIDARG);
+    }
+    // Into itself, below itself or into what holds no instructions: the insertion fails before anything moves.
+    for (const ZUVBaseUnknown_var& target : ZUVListValZUVBaseUnknown_var{outer, inner, wait}) {
+        EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     }
     for (const auto& [target, position] : {std::pair{inner, 1}, {Body(), 3}, {Body(), -2}}) {
         EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(target, position), E_FAIL);
