@@ -202,6 +202,9 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     const QORIBmSequence_var outer = AddSequence();
     const QORIBmInstruction_var broken = AddWait("", AddSequence(outer));
     const QORIBmInstruction_var moved = AddWait("true");
+    ZUVBaseUnknown_var outermost = Body();
+    EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
+    EXPECT_FALSE(outermost);
 
     EXPECT_OK(QORIBmInstruction_var(outer)->SetCommentStatus(true));
     EXPECT_EQ(ProblemOf(Behavior()), "");
@@ -220,7 +223,6 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     ASSERT_OK(parallelism->AddBranch(branch));
     EXPECT_TRUE(IsCommented(condition) && IsCommented(parallelism));
     EXPECT_FALSE(IsCommented(elseBranch) || IsCommented(branch));
-    ZUVBaseUnknown_var outermost;
     EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
     EXPECT_EQ(outermost, outer);
 

@@ -39,6 +39,10 @@ bool IsCommentedInstruction(const ZUVBaseUnknown_var& object) {
     return IsInstructionFeature(object) && QORBmeAttributes(object).Integer(Key::InstructionCommentStatus) != 0;
 }
 
+void TakeCommentStatusOf(const ZUVBaseUnknown_var& father, const ZUVBaseUnknown_var& instruction) {
+    if (IsCommentedInstruction(father)) QORIBmeCoreInstruction_var(instruction)->SetCommentStatus(true);
+}
+
 namespace {
 
 /// What every instruction has: a place in a procedure, a label and a comment status.
@@ -115,7 +119,7 @@ public:
             father->InsertSpecObject(formerKey, this, formerPosition);
             return QORFailedIdFct(Diagnostic::FailedCall);
         }
-        if (IsCommentedInstruction(sequence)) SetCommentStatus(true);
+        TakeCommentStatusOf(sequence, this);
         return S_OK;
     }
 
