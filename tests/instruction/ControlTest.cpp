@@ -1035,6 +1035,14 @@ TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
     QORBmObjectSet visited;
     EXPECT_OK(core->AcceptVisitor(recorder, visited));
     EXPECT_THAT(recorder.seen, ElementsAre(then, otherwise));
+
+    // Without its Else branch the condition lists and shows the Then branch alone.
+    Remove(CoreOf(otherwise));
+    EXPECT_EQ(core->GetElseSequence(otherwise), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(otherwise);
+    EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait));
+    EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries), ElementsAre("if( ? )", "then", "wait true (inf)"));
 }
 
 TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {
