@@ -520,8 +520,8 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
     EXPECT_EQ(QORIBmInstruction_var(ThenOf(condition))->MoveTo(loop, kAppend), E_ACCESSDENIED);
     EXPECT_EQ(caseBody->MoveTo(loop, kAppend), E_ACCESSDENIED);
     EXPECT_EQ(QORIBmInstruction_var(loop)->MoveTo(test, kAppend), E_INVALIDARG);
-    for (const auto& [moved, target] : {std::pair<QORIBmInstruction_var, ZUVBaseUnknown_var>{condition, ThenOf(condition)},
-                                        {loop, parallelism}}) {
+    for (const auto& [moved, target] :
+         {std::pair<QORIBmInstruction_var, ZUVBaseUnknown_var>{condition, ThenOf(condition)}, {loop, parallelism}}) {
         EXPECT_EQ(moved->MoveTo(target, kAppend), E_FAIL);
         EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     }
