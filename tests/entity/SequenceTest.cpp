@@ -170,9 +170,13 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
     const QORIBmSequence_var elsewhere = BodyOf(AddProcedure("Other"));
     const std::string before = Dump();
 
-    for (const ZUVBaseUnknown_var& target :
-         ZUVListValZUVBaseUnknown_var{nullptr, outer, inner, wait, elsewhere, Behavior()}) {
+    for (const ZUVBaseUnknown_var& target : ZUVListValZUVBaseUnknown_var{nullptr, elsewhere, Behavior()}) {
         EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_INVALIDARG);
+    }
+    // Into itself, below itself or into what holds no instructions: the insertion fails before anything moves.
+    for (const ZUVBaseUnknown_var& target : ZUVListValZUVBaseUnknown_var{outer, inner, wait}) {
+        EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     }
     for (const auto& [target, position] : {std::pair{inner, 1}, {Body(), 3}, {Body(), -2}}) {
         EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(target, position), E_FAIL);
@@ -198,6 +202,9 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     const QORIBmSequence_var outer = AddSequence();
     const QORIBmInstruction_var broken = AddWait("", AddSequence(outer));
     const QORIBmInstruction_var moved = AddWait("true");
+    ZUVBaseUnknown_var outermost = Body();
+    EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
+    EXPECT_FALSE(outermost);
 
     EXPECT_OK(QORIBmInstruction_var(outer)->SetCommentStatus(true));
     EXPECT_EQ(ProblemOf(Behavior()), "");
@@ -216,7 +223,6 @@ TEST_F(Sequence, CommentingCoversTheSubtreeAndWhatJoinsIt) {
     ASSERT_OK(parallelism->AddBranch(branch));
     EXPECT_TRUE(IsCommented(condition) && IsCommented(parallelism));
     EXPECT_FALSE(IsCommented(elseBranch) || IsCommented(branch));
-    ZUVBaseUnknown_var outermost;
     EXPECT_OK(broken->GetOutermostCommentedInstruction(outermost));
     EXPECT_EQ(outermost, outer);
 

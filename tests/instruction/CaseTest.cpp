@@ -70,6 +70,21 @@ TEST_F(Cases, AreInsertedBeforeTheDefaultCase) {
     EXPECT_EQ(QORIBmSequence_var(test)->CanCallService(nullptr, callable), E_NOTIMPL);
 }
 
+TEST_F(Cases, MadeInACommentedTestAreCommentedButTheirBodiesAreNot) {
+    const QORIBmTest_var test = AddTest("count");
+    ASSERT_OK(QORIBmInstruction_var(test)->SetCommentStatus(true));
+    for (const QORIBmCase_var& made : {AddCase(test, "1 +"), AddDefaultCase(test)}) {
+        bool commented = false;
+        EXPECT_OK(QORIBmInstruction_var(made)->GetCommentStatus(commented));
+        EXPECT_TRUE(commented);
+        EXPECT_OK(QORIBmInstruction_var(SequenceOf(made))->GetCommentStatus(commented));
+        EXPECT_FALSE(commented);
+        EXPECT_EQ(ProblemOf(made), "");
+    }
+    ASSERT_OK(QORIBmInstruction_var(test)->SetCommentStatus(false));
+    EXPECT_NE(ProblemOf(InstructionsOf(test)[1]), "");
+}
+
 TEST_F(Cases, MoveTheirOwnWayAndNeverPastTheDefaultCase) {
     const QORIBmTest_var test = AddTest("count");
     const QORIBmTest_var other = AddTest("count");
@@ -189,6 +204,11 @@ TEST_F(Cases, ACaseShowsTheMembersOfItsBodyAndTheDefaultCaseIsNeverInError) {
     ZUVListValZUVBaseUnknown_var members;
     EXPECT_OK(QORIBmeCoreCase_var(CoreOf(values))->GetSubInstructions(members, IID_QORIBmInstruction, false));
     EXPECT_THAT(members, ElementsAre(wait));
+    // A test lists each case followed by the members of its body, and never the body itself.
+    const QORIBmCase_var other = AddCase(test, "2");
+    members.RemoveAll();
+    EXPECT_OK(QORIBmSequence_var(test)->ListInstructions(members, IID_QORIBmInstruction, /*recursive=*/true));
+    EXPECT_THAT(members, ElementsAre(values, wait, other));
 
     // The core answers S_OK for empty texts too.
     const QORIBmeCoreCase_var core = CoreOf(values);

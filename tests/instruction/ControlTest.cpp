@@ -545,9 +545,12 @@ TEST_F(Control, RefusedTypesAndMovesChangeNothing) {
 
     EXPECT_EQ(QORIBmInstruction_var(ThenOf(condition))->MoveTo(loop, kAppend), E_ACCESSDENIED);
     EXPECT_EQ(caseBody->MoveTo(loop, kAppend), E_ACCESSDENIED);
-    EXPECT_EQ(QORIBmInstruction_var(condition)->MoveTo(ThenOf(condition), kAppend), E_INVALIDARG);
     EXPECT_EQ(QORIBmInstruction_var(loop)->MoveTo(test, kAppend), E_INVALIDARG);
-    EXPECT_EQ(QORIBmInstruction_var(loop)->MoveTo(parallelism, kAppend), E_INVALIDARG);
+    for (const auto& [moved, target] :
+         {std::pair<QORIBmInstruction_var, ZUVBaseUnknown_var>{condition, ThenOf(condition)}, {loop, parallelism}}) {
+        EXPECT_EQ(moved->MoveTo(target, kAppend), E_FAIL);
+        EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    }
     // A branch is held by an instruction that is no sequence, so it cannot step within it either.
     for (const QORIBmInstruction_var& held : {QORIBmInstruction_var(ThenOf(condition)), caseBody, parallelBranch}) {
         for (const QORBmMoveDirection direction : {QORBmFirst, QORBmLast, QORBmForward, QORBmBackward}) {
@@ -1058,6 +1061,14 @@ TEST_F(Control, AConditionNavigatesItsTwoBranchesInOrder) {
     QORBmObjectSet visited;
     EXPECT_OK(core->AcceptVisitor(recorder, visited));
     EXPECT_THAT(recorder.seen, ElementsAre(then, otherwise));
+
+    // Without its Else branch the condition lists and shows the Then branch alone.
+    Remove(CoreOf(otherwise));
+    EXPECT_EQ(core->GetElseSequence(otherwise), E_FAIL);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+    EXPECT_FALSE(otherwise);
+    EXPECT_THAT(navigated(IID_QORIBmInstruction, true), ElementsAre(then, wait));
+    EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries), ElementsAre("if( ? )", "then", "wait true (inf)"));
 }
 
 TEST_F(Control, NestingAThousandDeepIsListedCheckedAndLoaded) {

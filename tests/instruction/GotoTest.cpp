@@ -180,6 +180,7 @@ TEST_F(Goto, ALabelDeclaredTwiceInAProcedureIsAnErrorOfBothInstructions) {
         EXPECT_OK(QORIBmeCoreErrors_var(CoreOf(twice))->CheckErrors(Severity::ErrorOrWarning, &level, &message));
         EXPECT_EQ(level, Severity::Error);
         EXPECT_EQ(message, Message("BMError_RedeclarationLabel", {"L1"}));
+        EXPECT_EQ(QORIBmeCoreErrors_var(CoreOf(twice))->CheckErrors(Severity::Warning, &level, &message), S_FALSE);
     }
     EXPECT_EQ(ProblemOf(AddWait("true")), "");
 }

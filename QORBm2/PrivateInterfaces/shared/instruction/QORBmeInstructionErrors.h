@@ -6,6 +6,8 @@
 
 /// Whether the object is an instruction feature that is commented out.
 bool IsCommentedInstruction(const ZUVBaseUnknown_var& object);
+/// Comments an instruction that has just been made or moved into a commented one; what lies below it follows.
+void TakeCommentStatusOf(const ZUVBaseUnknown_var& father, const ZUVBaseUnknown_var& instruction);
 
 /// The check of an instruction: what its kind has to say, then its label. Both are errors, never warnings.
 class InstructionErrors : public virtual FeatureExtension, public virtual QORIBmeCoreErrors {

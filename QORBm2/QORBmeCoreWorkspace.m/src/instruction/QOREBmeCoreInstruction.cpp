@@ -39,6 +39,10 @@ bool IsCommentedInstruction(const ZUVBaseUnknown_var& object) {
     return IsInstructionFeature(object) && QORBmeAttributes(object).Integer(Key::InstructionCommentStatus) != 0;
 }
 
+void TakeCommentStatusOf(const ZUVBaseUnknown_var& father, const ZUVBaseUnknown_var& instruction) {
+    if (IsCommentedInstruction(father)) QORIBmeCoreInstruction_var(instruction)->SetCommentStatus(true);
+}
+
 namespace {
 
 /// What every instruction has: a place in a procedure, a label and a comment status.
@@ -101,6 +105,9 @@ public:
         // A branch or a body is part of its owner.
         if (!formerKey->IsList()) return E_ACCESSDENIED;
 
+        // What cannot hold the instruction fails as the insertion would, before anything is detached.
+        if (!sequence->Answers(IID_QORIBmeCoreSequence) || IsEqual(sequence.Get()) || Tree::HasAncestor(sequence, this))
+            return QORFailedIdFct(Diagnostic::FailedCall);
         const QORBmeAttributes destination(sequence);
         const int count = destination.Count(Key::SequenceInstructions);
         if (position < kAppend || position > count) return QORFailedIdFct(Diagnostic::OutOfRange);
@@ -112,7 +119,7 @@ public:
             father->InsertSpecObject(formerKey, this, formerPosition);
             return QORFailedIdFct(Diagnostic::FailedCall);
         }
-        if (IsCommentedInstruction(sequence)) SetCommentStatus(true);
+        TakeCommentStatusOf(sequence, this);
         return S_OK;
     }
 
@@ -182,17 +189,15 @@ public:
 private:
     QORIBmSequence_var FatherSequence() const { return FrontOf(Tree::GetParent(this)); }
 
-    /// Whether this instruction may become a member of a core object's list of instructions.
+    /// Whether this instruction may be moved to a core instruction of its own procedure.
     HRESULT CheckMoveTarget(const ZUVBaseUnknown_var& sequence) {
-        if (!sequence || !sequence->Answers(IID_QORIBmeCoreSequence)) return E_INVALIDARG;
+        if (!sequence || !sequence->Answers(IID_QORIBmeCoreInstruction)) return E_INVALIDARG;
 
         QORIBmProcedure_var ownProcedure;
         QORIBmProcedure_var targetProcedure;
         QOR_REPORT(GetProcedure(ownProcedure));
         QOR_REPORT(QORIBmInstruction_var(FrontOf(sequence))->GetProcedure(targetProcedure));
         if (ownProcedure != targetProcedure) return E_INVALIDARG;
-
-        if (IsEqual(sequence.Get()) || Tree::HasAncestor(sequence, this)) return E_INVALIDARG;
         // Tests hold cases, and nothing else does.
         return sequence->Answers(IID_QORIBmeCoreTest) == Answers(IID_QORIBmeCoreCase) ? S_OK : E_INVALIDARG;
     }

@@ -418,9 +418,7 @@ private:
         RETURN_IF_FAILED(CreateOwnedEntity({this, Key::SequenceInstructions, position}, kind,
                                            {.proposedLateType = lateType, .attachDefaultProxy = true}, instruction,
                                            created));
-        if (Attributes().Integer(Key::InstructionCommentStatus) != 0) {
-            QORIBmeCoreInstruction_var(CoreOf(instruction))->SetCommentStatus(true);
-        }
+        TakeCommentStatusOf(this, CoreOf(instruction));
         return S_OK;
     }
 

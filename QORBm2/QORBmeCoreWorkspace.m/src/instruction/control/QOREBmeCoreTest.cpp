@@ -96,6 +96,8 @@ private:
     HRESULT CreateCase(const QORBmeEntityKind& kind, int position, QORIBmCase_var& newCase,
                        QORBmeCreatedObjects& created) {
         RETURN_IF_FAILED(CreateOwnedEntity({this, Key::SequenceInstructions, position}, kind, {}, newCase, created));
+        // As in any sequence, the new case takes the comment status of the test; its body, made next, does not.
+        TakeCommentStatusOf(this, CoreOf(newCase));
         const QORBmeEntityKind bodyKind{BmeCoreKey::KEYS.QORBmeCoreSequence, BmeKey::KEYS.QORBmeCaseSequence,
                                         BmeKey::KEYS.CaseSequence};
         QORIBmeEntity_var body;
