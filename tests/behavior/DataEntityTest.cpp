@@ -348,7 +348,8 @@ TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
     ZUVUnicodeString message;
     EXPECT_FALSE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
     EXPECT_EQ(message, "");
-    EXPECT_TRUE(variable->IsTypeUnresolved(nullptr, /*onlyOverConstrained=*/false));
+    EXPECT_TRUE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/false));
+    EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained"));
     EXPECT_EQ(ProblemOf(variable), "");
 
     EXPECT_OK(variable->SetDefaultValue("\"text\""));
@@ -359,9 +360,24 @@ TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
     EXPECT_OK(variable->UnsetDefaultValue());
     AddWait("v = \"text\"");
     AddWait("v");
-    EXPECT_TRUE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
-    EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"}));
+    for (const bool onlyOverConstrained : {true, false}) {
+        message = "";
+        EXPECT_TRUE(variable->IsTypeUnresolved(&message, onlyOverConstrained));
+        EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"}));
+    }
     EXPECT_EQ(ProblemOf(variable), message.Bytes());
+}
+
+TEST_F(DataEntities, ANameThatReadsAsAWordOfTheLanguageIsQuotedInExpressions) {
+    for (const auto& [name, written] : {std::pair{"plain_1", "plain_1"},
+                                        {"if", "$\"if\""},
+                                        {"and", "$\"and\""},
+                                        {"true", "$\"true\""},
+                                        {"1st", "$\"1st\""}}) {
+        ZUVUnicodeString text;
+        EXPECT_OK(AddVariable(name, DataType::Integer)->GetExpressionName(text));
+        EXPECT_EQ(text, written) << name;
+    }
 }
 
 TEST_F(DataEntities, LinkedUntypedVariablesShareOneTypeUntilAUseClashes) {

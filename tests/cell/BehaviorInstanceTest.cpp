@@ -432,6 +432,28 @@ TEST_F(BehaviorInstance, ItemDataOfAnIOThatIsNoArrayAnyMoreDoesNotStopTheLoad) {
     EXPECT_THAT(StoredPositions(Left()), IsEmpty());
 }
 
+TEST_F(BehaviorInstance, ItemDataOfWhatIsNoIOIsLeftAsItIs) {
+    SetNote(Grip(Left()), "service");
+    SetNote(Open(Left()), "open");
+    const ZUVISpecObject_var instance = CoreOf(Left());
+    const ZUVISpecObject_var data = instance->GetSpecObject(instance->GetAttrKey("EntityInstanceData"));
+    ASSERT_OK(data->SetInteger(data->GetAttrKey("Position"), 3));
+
+    SaveAndReopen();
+    EXPECT_EQ(NoteOf(Grip(Left())), "");
+    EXPECT_EQ(NoteOf(Open(Left())), "open");
+    AddVariable("any", DataType::Integer, Cell());
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(3, 0));
+}
+
+TEST_F(BehaviorInstance, WithoutItsBehaviorBuildsNothing) {
+    const ZUVISpecObject_var left = CoreOf(Left());
+    ASSERT_OK(left->Unset(left->GetAttrKey("Behavior")));
+    EXPECT_OK(Core(Left())->RefreshEntityInstances());
+    EXPECT_OK(Core(Left())->InitEntityInstances());
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+}
+
 TEST_F(BehaviorInstance, WarnsWhileItsBehaviorIsUnloadedAndRecovers) {
     SetNote(Pad(Left(), 1, 2), "worn");
     const QORIBmExternalIO_var oldView = Open(Left());
