@@ -302,6 +302,19 @@ TEST_F(BehaviorInstance, FollowsTheIOsAndServicesOfItsBehaviorThroughUndoAndRedo
     expectChanged();
 }
 
+TEST_F(BehaviorInstance, HasNoViewOfARemovedIOUntilTheUndo) {
+    const QORIBmExternalIO_var open = Open(Gripper());
+    const QORIBmExternalIO_var view = Open(Left());
+    Session().Transact([&] { Remove(open); });
+    QORIBmExternalIO_var found = view;
+    EXPECT_EQ(Left()->GetIOInstance(open, found), E_FAIL);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer")) << "the removed IO is asked whether it is an item";
+    EXPECT_OK(Session().Undo());
+    EXPECT_OK(Left()->GetIOInstance(open, found));
+    EXPECT_EQ(found, view);
+}
+
 TEST_F(BehaviorInstance, TheViewsOfAnIOThatIsDeletedForGoodGoWithIt) {
     const ZUVIAlias_var left = Open(Left()), right = Open(Right());
     Remove(Open(Gripper()));
