@@ -211,8 +211,9 @@ TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
     EXPECT_EQ(*resolved.Find("v"), ZUVBaseUnknown_var(variable).GetImpl());
 
     Session().Transact([&] { EXPECT_OK(variable->UnsetDefaultValue()); });
-    ZUVUnicodeString read;
+    ZUVUnicodeString read = "stale";
     EXPECT_EQ(variable->GetDefaultValue(read), S_FALSE);
+    EXPECT_EQ(read, "");
     EXPECT_EQ(ProblemOf(variable), "");
     ASSERT_OK(Session().Undo());
     EXPECT_NE(ProblemOf(variable), "");

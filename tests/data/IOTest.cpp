@@ -40,6 +40,12 @@ TEST_F(IOs, CodesOutsideTheirEnumerationsAreNeitherWrittenNorRead) {
     Direction direction = Direction::Out;
     EXPECT_EQ(io->GetDirection(direction), S_FALSE);
     EXPECT_EQ(direction, Direction::Out);
+
+    const Stored type(io, "Type");
+    ASSERT_OK(type.feature->SetInteger(type.key, 7));
+    auto ioType = QORIBmeCoreIO::IOType::Procedure;
+    EXPECT_EQ(core->GetIOType(ioType), S_FALSE);
+    EXPECT_EQ(ioType, QORIBmeCoreIO::IOType::Procedure);
 }
 
 TEST_F(IOs, AWholeIOAnswersNothingThatOnlyAnItemHasAndHasOneConstraint) {
