@@ -211,8 +211,9 @@ TEST_F(DataEntities, ADefaultValueIsOptionalButMustFitAndNameNothing) {
     EXPECT_EQ(*resolved.Find("v"), ZUVBaseUnknown_var(variable).GetImpl());
 
     Session().Transact([&] { EXPECT_OK(variable->UnsetDefaultValue()); });
-    ZUVUnicodeString read;
+    ZUVUnicodeString read = "stale";
     EXPECT_EQ(variable->GetDefaultValue(read), S_FALSE);
+    EXPECT_EQ(read, "");
     EXPECT_EQ(ProblemOf(variable), "");
     ASSERT_OK(Session().Undo());
     EXPECT_NE(ProblemOf(variable), "");
@@ -348,7 +349,8 @@ TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
     ZUVUnicodeString message;
     EXPECT_FALSE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
     EXPECT_EQ(message, "");
-    EXPECT_TRUE(variable->IsTypeUnresolved(nullptr, /*onlyOverConstrained=*/false));
+    EXPECT_TRUE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/false));
+    EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained"));
     EXPECT_EQ(ProblemOf(variable), "");
 
     EXPECT_OK(variable->SetDefaultValue("\"text\""));
@@ -359,9 +361,24 @@ TEST_F(DataEntities, AnUntypedVariableTakesItsTypeFromItsUses) {
     EXPECT_OK(variable->UnsetDefaultValue());
     AddWait("v = \"text\"");
     AddWait("v");
-    EXPECT_TRUE(variable->IsTypeUnresolved(&message, /*onlyOverConstrained=*/true));
-    EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"}));
+    for (const bool onlyOverConstrained : {true, false}) {
+        message = "";
+        EXPECT_TRUE(variable->IsTypeUnresolved(&message, onlyOverConstrained));
+        EXPECT_EQ(message, Message("BMError_UnknownTypeBecauseOverconstrained", {"Boolean|String"}));
+    }
     EXPECT_EQ(ProblemOf(variable), message.Bytes());
+}
+
+TEST_F(DataEntities, ANameThatReadsAsAWordOfTheLanguageIsQuotedInExpressions) {
+    for (const auto& [name, written] : {std::pair{"plain_1", "plain_1"},
+                                        {"if", "$\"if\""},
+                                        {"and", "$\"and\""},
+                                        {"true", "$\"true\""},
+                                        {"1st", "$\"1st\""}}) {
+        ZUVUnicodeString text;
+        EXPECT_OK(AddVariable(name, DataType::Integer)->GetExpressionName(text));
+        EXPECT_EQ(text, written) << name;
+    }
 }
 
 TEST_F(DataEntities, LinkedUntypedVariablesShareOneTypeUntilAUseClashes) {

@@ -302,6 +302,19 @@ TEST_F(BehaviorInstance, FollowsTheIOsAndServicesOfItsBehaviorThroughUndoAndRedo
     expectChanged();
 }
 
+TEST_F(BehaviorInstance, HasNoViewOfARemovedIOUntilTheUndo) {
+    const QORIBmExternalIO_var open = Open(Gripper());
+    const QORIBmExternalIO_var view = Open(Left());
+    Session().Transact([&] { Remove(open); });
+    QORIBmExternalIO_var found = view;
+    EXPECT_EQ(Left()->GetIOInstance(open, found), E_FAIL);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(TookBanner("Expecting valid pointer")) << "the removed IO is asked whether it is an item";
+    EXPECT_OK(Session().Undo());
+    EXPECT_OK(Left()->GetIOInstance(open, found));
+    EXPECT_EQ(found, view);
+}
+
 TEST_F(BehaviorInstance, TheViewsOfAnIOThatIsDeletedForGoodGoWithIt) {
     const ZUVIAlias_var left = Open(Left()), right = Open(Right());
     Remove(Open(Gripper()));
@@ -429,6 +442,28 @@ TEST_F(BehaviorInstance, ItemDataOfAnIOThatIsNoArrayAnyMoreDoesNotStopTheLoad) {
     EXPECT_THAT(AliasesOf(ServicesOf(Left())), ElementsAre("Grip"));
 
     AddVariable("any", DataType::Integer, Cell());
+    EXPECT_THAT(StoredPositions(Left()), IsEmpty());
+}
+
+TEST_F(BehaviorInstance, ItemDataOfWhatIsNoIOIsLeftAsItIs) {
+    SetNote(Grip(Left()), "service");
+    SetNote(Open(Left()), "open");
+    const ZUVISpecObject_var instance = CoreOf(Left());
+    const ZUVISpecObject_var data = instance->GetSpecObject(instance->GetAttrKey("EntityInstanceData"));
+    ASSERT_OK(data->SetInteger(data->GetAttrKey("Position"), 3));
+
+    SaveAndReopen();
+    EXPECT_EQ(NoteOf(Grip(Left())), "");
+    EXPECT_EQ(NoteOf(Open(Left())), "open");
+    AddVariable("any", DataType::Integer, Cell());
+    EXPECT_THAT(StoredPositions(Left()), ElementsAre(3, 0));
+}
+
+TEST_F(BehaviorInstance, WithoutItsBehaviorBuildsNothing) {
+    const ZUVISpecObject_var left = CoreOf(Left());
+    ASSERT_OK(left->Unset(left->GetAttrKey("Behavior")));
+    EXPECT_OK(Core(Left())->RefreshEntityInstances());
+    EXPECT_OK(Core(Left())->InitEntityInstances());
     EXPECT_THAT(StoredPositions(Left()), IsEmpty());
 }
 

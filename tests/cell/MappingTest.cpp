@@ -211,6 +211,25 @@ TEST_F(Mapping, IsCheckedAgainWhenAnIOChangesInItsOwnDocument) {
     EXPECT_EQ(problemAfter([&] { return force->SetDataType(DataType::String); }), Text("IncompatibleType"));
     EXPECT_EQ(problemAfter([&] { return force->SetDataType(DataType::Number); }), "");
     EXPECT_EQ(problemAfter([&] { return force->SetDataDefinition("[2]"); }), Text("TargetCannotBeAnArray"));
+    // A number counts as an integer, and as nothing else.
+    const QORIBmExternalIO_var load = IOOf(Gripper(), "Load");
+    const auto both = [](HRESULT first, HRESULT second) { return FAILED(first) ? first : second; };
+    EXPECT_EQ(
+        problemAfter([&] { return both(load->SetDataType(DataType::Double), force->SetDataType(DataType::Number)); }),
+        Text("IncompatibleType"));
+    // The direction is judged before the type, and the type before the shape.
+    EXPECT_EQ(
+        problemAfter([&] { return both(force->SetDirection(Direction::Out), force->SetDataType(DataType::String)); }),
+        Text("IncompatibleDirection"));
+    EXPECT_EQ(problemAfter([&] { return both(force->SetDataType(DataType::String), force->SetDataDefinition("[2]")); }),
+              Text("IncompatibleType"));
+
+    // Across the border of the behaviour, the directions must be the same.
+    const QORIBmExternalIOMapping_var inward = Map(IO("Start"), IO("Left.Close"));
+    Session().Transact([&] { EXPECT_OK(IO("Start")->SetDirection(Direction::Out)); });
+    EXPECT_EQ(ProblemOf(inward), Text("IncompatibleDirection"));
+    EXPECT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(inward), "");
 }
 
 TEST_F(Mapping, ItsCheckAnswersOnlyForTheSeveritiesAsked) {
@@ -259,6 +278,31 @@ TEST_F(Mapping, ToAnItemIsBrokenWhileTheArrayIsTooShort) {
     EXPECT_OK(Session().Undo());
     EXPECT_EQ(EndsOf(mapping), (Objects{ItemOf(limits, {4}), IO("Left.Force")}));
     EXPECT_EQ(ProblemOf(mapping), "");
+}
+
+TEST_F(Mapping, ToAnItemOfWhatIsNoArrayAnyMoreIsBrokenOnEitherSide) {
+    const QORIBmExternalIO_var limits = AddIO("Limits", DataType::Integer, Direction::In, Cell());
+    EXPECT_OK(limits->SetDataDefinition("[4]"));
+    const QORIBmExternalIOMapping_var fromItem = Map(ItemOf(limits, {2}), IO("Left.Force"));
+    const QORIBmExternalIOMapping_var toItem = Map(IO("Right.Force"), ItemOf(IO("Arm.Forces"), {1, 2}));
+    ASSERT_OK(limits->UnsetDataDefinition());
+    ASSERT_OK(IOOf(Behavior(), "Forces")->UnsetDataDefinition());
+
+    EXPECT_EQ(Core(fromItem)->GetFromLinkStatus(), EndStatus::Broken);
+    EXPECT_EQ(Core(toItem)->GetToLinkStatus(), EndStatus::Broken);
+    QORIBmExternalIO_var end = IO("Start");
+    EXPECT_EQ(Core(fromItem)->GetFromIO(end), S_FALSE);
+    EXPECT_FALSE(end) << "the answer is emptied";
+    end = IO("Start");
+    EXPECT_EQ(Core(toItem)->GetToIO(end), S_FALSE);
+    EXPECT_FALSE(end);
+    QORIBmExternalIO_var from, to = IO("Start");
+    EXPECT_OK(Core(toItem)->GetEnds(from, to));
+    EXPECT_EQ((Objects{from, to}), (Objects{IO("Right.Force"), nullptr}));
+    EXPECT_EQ(ProblemOf(fromItem), Text("DiconnectedBroken"));
+    EXPECT_EQ(ProblemOf(toItem), Text("DiconnectedBroken"));
+    // The check writes only where it is asked to.
+    EXPECT_OK(QORIBmeCoreErrors_var(CoreOf(toItem))->CheckErrors(Severity::Warning, nullptr, nullptr));
 }
 
 TEST_F(Mapping, AnEndThatWasUnsetIsBroken) {

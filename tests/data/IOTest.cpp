@@ -40,6 +40,12 @@ TEST_F(IOs, CodesOutsideTheirEnumerationsAreNeitherWrittenNorRead) {
     Direction direction = Direction::Out;
     EXPECT_EQ(io->GetDirection(direction), S_FALSE);
     EXPECT_EQ(direction, Direction::Out);
+
+    const Stored type(io, "Type");
+    ASSERT_OK(type.feature->SetInteger(type.key, 7));
+    auto ioType = QORIBmeCoreIO::IOType::Procedure;
+    EXPECT_EQ(core->GetIOType(ioType), S_FALSE);
+    EXPECT_EQ(ioType, QORIBmeCoreIO::IOType::Procedure);
 }
 
 TEST_F(IOs, AWholeIOAnswersNothingThatOnlyAnItemHasAndHasOneConstraint) {
@@ -134,6 +140,29 @@ TEST_F(IOs, ASpawnableProcedureHasNoOutput) {
     EXPECT_EQ(ProblemOf(AddParameter(procedure, Direction::In)), "");
     ASSERT_OK(procedure->SetSpawnable(false));
     EXPECT_EQ(ProblemOf(output), "");
+}
+
+TEST_F(IOs, TheDefinitionIsCheckedFirstThenTheDirectionThenTheDefaultValue) {
+    const QORIBmIO_var output = AddParameter(AddSpawnableProcedure(), Direction::Out);
+    ASSERT_OK(output->SetDefaultValue("1 +"));
+    ASSERT_OK(output->SetDataDefinition("[2,"));
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Boolean);
+    ASSERT_OK(variable->SetDataDefinition("[2,"));
+    EXPECT_NE(ProblemOf(variable), "");
+    EXPECT_EQ(ProblemOf(output), ProblemOf(variable));
+
+    ASSERT_OK(output->UnsetDataDefinition());
+    EXPECT_EQ(ProblemOf(output), Message("BMError_IO_OutputNotAllowedOnSpawnableProcedure"));
+    ASSERT_OK(output->SetDirection(Direction::In));
+    ASSERT_OK(variable->UnsetDataDefinition());
+    ASSERT_OK(variable->SetDefaultValue("1 +"));
+    EXPECT_EQ(ProblemOf(output), ProblemOf(variable));
+
+    // An empty text is a default value too.
+    ZUVUnicodeString text = "stale";
+    ASSERT_OK(output->SetDefaultValue(""));
+    EXPECT_OK(output->GetDefaultValue(text));
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(IOs, OnlyAnInputOrOutputParameterCanHaveAnOpenSize) {
