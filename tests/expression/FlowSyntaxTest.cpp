@@ -205,6 +205,11 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     EXPECT_TRUE(_error == caseError);
     EXPECT_EQ(text, "old");
     EXPECT_EQ(TakeSoftAssertions(), 7);
+
+    // A parse takes the text: parsing again before the next Init reads an empty text.
+    EXPECT_EQ(first.Parse(ZUVMake<QORBmeExpressionParsingResult>(), _error), E_FAIL);
+    EXPECT_EQ(ErrorSummary(), "LexicalError <> 1");
+    EXPECT_EQ(_error->GetExpression(), "");
 }
 
 TEST_F(FlowSyntax, DebugSwitchesTraceTokensAndDumpTheTree) {
