@@ -32,6 +32,8 @@ TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
         {"p.config", "1", "write_i_ac(p,1,@);", "write_i_ac"},
         {"pv[i].j[~1]", "x", "write_at_d_ac_at(pv,read_d(x),{read_i(i)},@,{bitwise_not(1)});",
          "bitwise_not read_d read_i write_at_d_ac_at"},
+        {"m[1]", "{1,2,3,4}", "write_at_d1(m,{1,2,3,4},{1});", "write_at_d1"},
+        {"dv", "iv", "write_d1(dv,read_i1(iv,3));", "read_i1 write_d1"},
     };
     for (const auto& [target, value, modelica, declared] : cases) {
         // An assignment has neither a value nor a shape: it writes no extra.
@@ -63,6 +65,7 @@ TEST_F(FlowBinding, FaultyAssignmentsAreRefused) {
     EXPECT_EQ(ErrorOf(*Parse("abc").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)),
               "Assignment_LeftOperandTypeIsNotCompatibleWithInvertMode <abc> 1; Integer; Boolean");
 
+    EXPECT_OK(Validate(*Assign("m", "open")));
     EXPECT_OK(Validate(*Assign("open", "open")));
     _params.ActivateInputParameterExpressionRules();
     EXPECT_OK(Validate(*Assign("open", "m")));
@@ -114,6 +117,11 @@ TEST_F(FlowBinding, PulsesPassTheirParametersAfterTheValue) {
     DeclareNames(_params);
     _params.DeclarePulseModelicaGenerationParameters(true, &Parse("1.5"), &Parse("2"));
     EXPECT_EQ(Modelica(*Assign("iv[3]", "7")), "pulse_at_i(iv,7,true,1.5,2,false,{3});");
+
+    _params = QORBmeExpressionSemanticParameters();
+    DeclareNames(_params);
+    _params.DeclarePulseModelicaGenerationParameters(false, nullptr, &Parse("2"));
+    EXPECT_EQ(Modelica(*Assign("pv[1].j[2]", "1.5")), "pulse_at_d_ac_at(pv,1.5,false,0,2,false,{1},@,{2});");
 }
 
 TEST_F(FlowBinding, TimerControlsPassTheirOperationInPlaceOfAValue) {
@@ -139,6 +147,9 @@ TEST_F(FlowBinding, ABoundNameTakesItsFakeTypeThenItsOutOfScopeTypeThenItsDeclar
     EXPECT_EQ(faked->RegenerateExpression(), "x := true");
     EXPECT_TRUE(faked->IsAssignmentTransientNodes("x"));
     EXPECT_FALSE(faked->IsAssignmentTransientNodes("X"));
+    const QORBmeTransientTree reversed = Parse("1").BindAssignmentTransientNodesOrSemanticError("x", _error, false, 0);
+    EXPECT_FALSE(reversed->IsAssignmentTransientNodes("1"));
+    EXPECT_EQ(TakeSoftAssertions(), 1);
     EXPECT_OK(Validate(*faked));
 
     const QORBmeTransientTree output = Parse("s").BindAssignmentTransientNodesOrSemanticError("x", _error, false, 0);

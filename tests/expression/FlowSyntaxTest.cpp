@@ -28,6 +28,10 @@ TEST_F(FlowSyntax, TextsRegenerateInNormalForm) {
         {"1, < 2, <> - 4, 3->5", "1,<2,<>-4,3 -> 5"},
         {"if(a)then~1 else(2)", "if (a) then ~1 else (2)"},
         {"self+self.self+x=1,y=2", "self + self.self + x = 1,y = 2"},
+        {"f (1)+self.self+x", "f(1) + self.self + x"},
+        {"1.e5+1E+5+.5e-3+1e5", "1.e5 + 1E+5 + .5e-3 + 1e5"},
+        {"selfx+not1+true1+Else+THEN", "selfx + not1 + true1 + Else + THEN"},
+        {"$\"a\nb\"+$A+a'b#c_1", "$\"a\nb\" + $A + a'b#c_1"},
     };
     for (const auto& [text, normal] : cases) EXPECT_EQ(Parse(text).RegenerateExpression(), normal);
 }
@@ -43,6 +47,11 @@ TEST_F(FlowSyntax, OperatorsGroupByPrecedence) {
         {"-a ** 2", "[[-a] ** 2]"},
         {"1 * if c then 1 else 2 or 3", "[1 * if c then 1 else [2 or 3]]"},
         {"< a + 1, a + 1 -> b or c", "[<[a + 1]],[[a + 1] -> [b or c]]"},
+        {"a = b <> c < d >= e", "[[a = b] <> [[c < d] >= e]]"},
+        {"a << b >> c - d + e / f * g", "[[a << b] >> [[c - d] + [[e / f] * g]]]"},
+        {"not a and - - b", "[[not a] and [-[-b]]]"},
+        {"- if a then 1 else 2 + 3", "[-if a then 1 else [2 + 3]]"},
+        {"if a then if b then 1 else 2 else c or d", "if a then if b then 1 else 2 else [c or d]"},
     };
     OperatorBrackets brackets;
     for (const auto& [text, grouped] : cases) EXPECT_EQ(Parse(text).RegenerateExpression(&brackets), grouped);
@@ -111,6 +120,30 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         {"()", "SyntaxError_Group_MissingExpression <)> 3"},
         {"(a", "SyntaxError_Group_MissingCloseParenthesis <> 3"},
         {"(< 3)", "SyntaxError_Group_MissingCloseParenthesis <<> 3"},
+        {"f(< 3)", "SyntaxError_Function <<> 4"},
+        {"a[< 3]", "SyntaxError_Array_MissingCloseBracket <<> 4"},
+        {"if < 3 then 1 else 2", "SyntaxError_IfExpression_InvalidCondition <<> 5"},
+        {"{< 3}", "LexicalError <<> 3"},
+        // Recovery drops what follows the first offending token up to a "[", whose error replaces the generic one.
+        {"{< 3 [", "SyntaxError_Array_MissingVariableName <[> 7"},
+        {"< a -> b", "LexicalError <->> 7"},
+        {"1 = = 2", "LexicalError <=> 6"},
+        {"$\"f\"(1)", "LexicalError <(> 6"},
+        {"if c then f(1 else 2", "SyntaxError_Function <else> 19"},
+        {"if a then if b then 1 else 2", "SyntaxError_IfExpression_MissingElse <> 29"},
+        {"p.j[1)", "SyntaxError_Array_MissingCloseBracket <)> 7"},
+        {"p.j[,", "SyntaxError_Array_MissingCloseBracket <,> 6"},
+        // Empty brackets and parentheses end the parse before the next token is read.
+        {"() + 1", "SyntaxError_Group_MissingExpression <)> 3"},
+        {"a[] b", "SyntaxError_Array_MissingIndexes <]> 4"},
+        // Outside strings and quoted names, every byte of a character beyond ASCII is invalid; columns count bytes.
+        {"\xC3\xA9", "LexicalError <\xC3> 2"},
+        {"\"\xC3\xA9\" $", "LexicalError <$> 7"},
+        {"0d", "LexicalError <d> 3"},
+        {"NOT a", "LexicalError <a> 6"},
+        {"!a", "LexicalError <!> 2"},
+        {"a\fb", "LexicalError <\f> 3"},
+        {"self.1", "LexicalError <1> 7"},
     };
     for (const auto& [text, summary] : cases) {
         ASSERT_EQ(TryParse(text), E_FAIL) << text;
@@ -173,6 +206,11 @@ TEST_F(FlowSyntax, LaunchersAreIndependentAndResultsWithoutRootRefuseQueries) {
     EXPECT_TRUE(_error == caseError);
     EXPECT_EQ(text, "old");
     EXPECT_EQ(TakeSoftAssertions(), 7);
+
+    // A parse takes the text: parsing again before the next Init reads an empty text.
+    EXPECT_EQ(first.Parse(ZUVMake<QORBmeExpressionParsingResult>(), _error), E_FAIL);
+    EXPECT_EQ(ErrorSummary(), "LexicalError <> 1");
+    EXPECT_EQ(_error->GetExpression(), "");
 }
 
 TEST_F(FlowSyntax, DebugSwitchesTraceTokensAndDumpTheTree) {
@@ -210,6 +248,8 @@ TEST_F(FlowSyntax, DumpsPutEachNodeOneLevelBelowItsParent) {
     QORBmeAstNode::BindTransientGroupIONodes({"a", "b"})->Dump(out);
     Parse("x").BindControlTransientNodeOrSemanticError(kDouble, _error)->Dump(out);
     Parse("a").BindInvertAssignmentTransientNodeOrSemanticError(kBoolean, _error)->Dump(out);
+    // Empty parentheses leave a function without arguments but give an accessor an empty list.
+    Parse("f() + p.f()").GetUniqRecordItem()->Dump(out);
     EXPECT_EQ(out.lines,
               "1 IF EXPR\n"
               "2 VARIABLE : Identifier = a\n"
@@ -226,7 +266,12 @@ TEST_F(FlowSyntax, DumpsPutEachNodeOneLevelBelowItsParent) {
               "2 <Control>\n"
               "1 ASSIGNMENT\n"
               "2 VARIABLE : Identifier = a\n"
-              "2 <Invert>\n");
+              "2 <Invert>\n"
+              "1 BINARY EXP {PLUS}\n"
+              "2 FUNCTION = f\n"
+              "2 VARIABLE : Identifier = p\n"
+              "3 ACCESSOR : Identifier = f\n"
+              "4 PARAMETERS\n");
 }
 
 TEST_F(FlowSyntax, EachKindOfNodeDumpsItsOwnName) {

@@ -95,6 +95,12 @@ TEST_F(TypeInference, UsesDecideTheType) {
         {"u.abs() = 1.5", "Position"},
         {"p.j[u] = 1.5", "Integer"},
         {"u = rand()", "Number"},
+        // Arguments that share the call's constraint take the type around the call, the others that of their own.
+        {"i = max(2, u)", "Integer"},
+        {"i = mod(2.5, u)", "Double"},
+        {"i = lnot(u)", "Integer"},
+        {"dot(u, p)", "Position"},
+        {"u.q = 1.5", "none"},
     };
     for (const auto& [text, type] : cases) EXPECT_EQ(Infer(text), type) << text;
 }
