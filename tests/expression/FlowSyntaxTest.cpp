@@ -82,7 +82,6 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         {"1..2", "LexicalError <.2> 5"},
         {"\"ab", "LexicalError <\"> 2"},
         {"a\v", "LexicalError <\v> 3"},
-        {"a \xC3\xA9", "LexicalError <\xC3\xA9> 4"},
         {"00x1", "LexicalError <x1> 5"},
         {"0x", "LexicalError <x> 3"},
         {"0x1G", "LexicalError <G> 5"},

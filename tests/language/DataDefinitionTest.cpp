@@ -133,8 +133,6 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
         {"[2](indexing={*})", "LexicalError", 16, "*"},
         {"[2\v]", "SyntaxError_InvalidDegrees", 4, "\v"},
         {"[2\x01]", "SyntaxError_InvalidDegrees", 4, "\x01"},
-        {"[2\xC3\xA9]", "SyntaxError_InvalidDegrees", 4, "\xC3\xA9"},
-        {"[\xE2\x82\xAC]", "LexicalError", 3, "\xE2\x82\xAC"},
         {"[2,3)", "SyntaxError_InvalidDegrees", 6, ")"},
         {"[2=]", "SyntaxError_InvalidDegrees", 4, "="},
         {"[0,2,3,4,5]", "SemanticError_Degree_NotSupportedDegreesNumber", 0, "[0,2,3,4,5]"},

@@ -82,11 +82,8 @@ public:
 
     /// The last token read, less some characters at its front and at its end.
     QORBmeLexeme Lexeme(int skip = 0, int strip = 0) const { return {_tokenStart + skip, _cursor - strip}; }
-    /// The position, in characters and from 1, of what follows the last token read.
-    unsigned Column() const {
-        const ZUVUnicodeString before(std::string_view(_text.CastToCharPtr(), _cursor));
-        return static_cast<unsigned>(before.GetLengthInChar()) + 1;
-    }
+    /// The position, in bytes and from 1, of what follows the last token read.
+    unsigned Column() const { return static_cast<unsigned>(_cursor - _text.CastToCharPtr()) + 1; }
     const ZUVUnicodeString& Text() const { return _text; }
 
 private:

@@ -20,8 +20,6 @@ int ard_lex(ARD_STYPE* value, QORBmeArdParseState& state) {
             [0-9]+        { value->TOKEN_INTEGER = state.Lexeme(); return TOKEN_INTEGER; }
             "*"           { value->TOKEN_STAR = state.Lexeme(); return TOKEN_STAR; }
             [(),=[\]{}]   { return cursor[-1]; }
-            // A character beyond ASCII is one token, so that a message never shows half of one.
-            [\xC0-\xFF] [\x80-\xBF]{0,3}  { return TOKEN_OTHER; }
             *             { return TOKEN_OTHER; }
         */
     }

@@ -23,8 +23,6 @@ int grd_lex(GRD_STYPE* value, QORBmeGrdParseState& state) {
             [(),[\]{}-]   { return cursor[-1]; }
             name          { value->TOKEN_IDENTIFIER = state.Lexeme(); return TOKEN_IDENTIFIER; }
             quoted        { value->TOKEN_QUOTED_NAME = state.Lexeme(2, 1); return TOKEN_QUOTED_NAME; }
-            // A character beyond ASCII is one token, so that a message never shows half of one.
-            [\xC0-\xFF] [\x80-\xBF]{0,3}  { return TOKEN_OTHER; }
             *             { return TOKEN_OTHER; }
         */
     }

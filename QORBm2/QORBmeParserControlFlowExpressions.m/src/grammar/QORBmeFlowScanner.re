@@ -69,8 +69,6 @@ int ScanFlowLexeme(QORBmeScanState& state, FLOW_STYPE& value) {
         name                   { return Valued(TOKEN_IDENTIFIER, state.Lexeme(), value); }
         quoted                 { return Valued(TOKEN_QUOTED_NAME, state.Lexeme(2, 1), value); }
 
-        // A character beyond ASCII is one token, so that a message never shows half of one.
-        [\xC0-\xFF] [\x80-\xBF]{0,3}  { return TOKEN_INVALID_CHARACTER; }
         *                      { return TOKEN_INVALID_CHARACTER; }
     */
 }
