@@ -20,7 +20,8 @@ TEST_F(FlowSyntax, TextsRegenerateInNormalForm) {
         {" max( a ,\n\tb )+f( )", "max(a,b) + f()"},
         {"0X1f+0B101+0d12+007", "0x1f + 0b101 + 12 + 007"},
         {"{1. , .5, 2.50e-3, 1E5}", "{1.,.5,2.50e-3,1E5}"},
-        {"self.x+self .x+self.$\"a b\"+$\"\"+$a1+x_1#''", "self.x + self.x + self.$\"a b\" + $\"\" + $a1 + x_1#''"},
+        {"self.x+self .x+self.$\"a b\"+$\"\"+$a1+x_1#''",
+         "self.x + $\"self\".x + self.$\"a b\" + $\"\" + $a1 + x_1#''"},
         {"a[1 , i+1].j[ 2 ]*p.f( 1 , 2 )", "a[1,i + 1].j[2] * p.f(1,2)"},
         {R"("a\"b"++"é\\")", R"("a\"b" ++ "é\\")"},
         {"not nota or ifx xor True", "not nota or ifx xor True"},
@@ -28,12 +29,16 @@ TEST_F(FlowSyntax, TextsRegenerateInNormalForm) {
         {"1, < 2, <> - 4, 3->5", "1,<2,<>-4,3 -> 5"},
         {"if(a)then~1 else(2)", "if (a) then ~1 else (2)"},
         {"self+self.self+x=1,y=2", "self + self.self + x = 1,y = 2"},
+        {"self .x+self.self .y+self[1].z+$\"self\".p", "$\"self\".x + self.$\"self\".y + self[1].z + $\"self\".p"},
         {"f (1)+self.self+x", "f(1) + self.self + x"},
         {"1.e5+1E+5+.5e-3+1e5", "1.e5 + 1E+5 + .5e-3 + 1e5"},
         {"selfx+not1+true1+Else+THEN", "selfx + not1 + true1 + Else + THEN"},
         {"$\"a\nb\"+$A+a'b#c_1", "$\"a\nb\" + $A + a'b#c_1"},
     };
-    for (const auto& [text, normal] : cases) EXPECT_EQ(Parse(text).RegenerateExpression(), normal);
+    for (const auto& [text, normal] : cases) {
+        EXPECT_EQ(Parse(text).RegenerateExpression(), normal);
+        EXPECT_EQ(Parse(normal).RegenerateExpression(), normal) << "reads back as written";
+    }
 }
 
 TEST_F(FlowSyntax, OperatorsGroupByPrecedence) {
@@ -413,6 +418,11 @@ TEST_F(FlowSyntax, RenamingTouchesOnlyVariablesAndNeverWritesADoubleQuote) {
     QORBmeAstReplaceDecorator renaming(names);
     EXPECT_EQ(Parse("a[x].x + a(\"a\") + $\"a\"").RegenerateExpression(&renaming), "x[$\"new name\"].x + a(\"a\") + x");
     EXPECT_TRUE(renaming.HasChanged());
+
+    // A name that becomes "self" before an accessor is quoted, or it would read as the self prefix.
+    names.Insert("p", "self");
+    QORBmeAstReplaceDecorator toSelf(names);
+    EXPECT_EQ(Parse("p.x + p").RegenerateExpression(&toSelf), "$\"self\".x + self");
 
     QORBmeAstReplaceDecorator refusing(names);
     EXPECT_EQ(Parse("q + other").RegenerateExpression(&refusing), "q + other");

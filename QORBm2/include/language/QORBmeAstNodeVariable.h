@@ -49,8 +49,12 @@ public:
     HRESULT SetFakeVariableDefinition(unsigned type);
     const QORBmeVariableDefinition* GetFakeNodeDefinition() const override { return _fakeDefinition.get(); }
 
-    /// The name as it was written.
+    /// The name as it was written, quoted where it would otherwise read as something else.
     ZUVUnicodeString RegenerateIdentifier() const;
+    /// Whether the bare name `written` would read back as the self prefix of the accessor that follows it.
+    bool ReadsAsSelfPrefix(const ZUVUnicodeString& written) const {
+        return _accessor && !_indexes && written == "self";
+    }
     /// The bare name as a quoted Modelica identifier.
     ZUVUnicodeString GenerateModelicaIdentifier() const;
 

@@ -53,7 +53,8 @@ bool QORBmeAstNodeVariable::IsASimpleVariable(ZUVUnicodeString* name) const {
 }
 
 ZUVUnicodeString QORBmeAstNodeVariable::RegenerateIdentifier() const {
-    const ZUVUnicodeString name = _spelling.quoted ? QORBmeNamingServices::Quote(GetName()) : GetName();
+    const bool quoted = _spelling.quoted || ReadsAsSelfPrefix(GetName());
+    const ZUVUnicodeString name = quoted ? QORBmeNamingServices::Quote(GetName()) : GetName();
     return _spelling.selfPrefixed ? "self." + name : name;
 }
 

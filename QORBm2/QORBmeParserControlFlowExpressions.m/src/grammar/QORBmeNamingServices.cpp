@@ -38,4 +38,6 @@ void QORBmeAstReplaceDecorator::Decorate(const QORBmeAstNode* node, ZUVUnicodeSt
     const auto* const named = dynamic_cast<const QORBmeAstNodeNamed*>(node);
     if (!named) return ZUV_SOFT_ASSERTION();
     Rename(named->GetName(), text);
+    const auto* const variable = dynamic_cast<const QORBmeAstNodeVariable*>(node);
+    if (variable && variable->ReadsAsSelfPrefix(text)) text = QORBmeNamingServices::Quote(text);
 }
