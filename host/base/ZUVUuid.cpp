@@ -24,14 +24,14 @@ ZUVUuid::ZUVUuid() {
 }
 
 ZUVUnicodeString ZUVUuid::UUID_to_chaine() const {
-    constexpr int kDigitsPerHalf = 16;
-    std::string text = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
-    int digit = 0;
+    constexpr unsigned kDigitsPerHalf = 16;
+    char text[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    unsigned digit = 0;
     for (char& character : text) {
-        if (character == '-') continue;
-        const int shift = 4 * (kDigitsPerHalf - 1 - digit % kDigitsPerHalf);
+        if (character != 'x') continue;
+        const unsigned shift = 4 * (kDigitsPerHalf - 1 - digit % kDigitsPerHalf);
         character = "0123456789abcdef"[_halves[digit / kDigitsPerHalf] >> shift & 0xF];
         ++digit;
     }
-    return text;
+    return std::string_view(text, sizeof text - 1);
 }
