@@ -24,14 +24,14 @@ ZUVUuid::ZUVUuid() {
 }
 
 ZUVUnicodeString ZUVUuid::UUID_to_chaine() const {
-    constexpr unsigned kDigitsPerHalf = 16;
     char text[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
-    unsigned digit = 0;
-    for (char& character : text) {
-        if (character != 'x') continue;
-        const unsigned shift = 4 * (kDigitsPerHalf - 1 - digit % kDigitsPerHalf);
-        character = "0123456789abcdef"[_halves[digit / kDigitsPerHalf] >> shift & 0xF];
-        ++digit;
+    char* place = text;
+    for (std::uint64_t half : _halves) {
+        // The high digit first: each step shifts the next one into the top four bits.
+        for (int digit = 0; digit < 16; ++digit, half <<= 4) {
+            if (*place == '-') ++place;
+            *place++ = "0123456789abcdef"[half >> 60];
+        }
     }
     return std::string_view(text, sizeof text - 1);
 }

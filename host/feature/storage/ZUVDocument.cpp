@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "host/base/ZUVScopeGuard.h"
@@ -153,8 +154,7 @@ std::vector<ZUVContainer_var> ZUVDocument::ListContainers() const {
 }
 
 ZUVFeature* ZUVDocument::FindFeature(std::uint64_t id) const {
-    const auto found = _features.find(id);
-    return found == _features.end() ? nullptr : found->second;
+    return _features.Find(id);
 }
 
 std::vector<ZUVFeature_var> ZUVDocument::ListFeatures() const {
@@ -166,7 +166,7 @@ std::vector<ZUVFeature_var> ZUVDocument::ListFeatures() const {
 }
 
 std::uint64_t ZUVDocument::NewFeatureId() {
-    while (_features.contains(_nextFeatureId)) ++_nextFeatureId;
+    while (_features.Contains(_nextFeatureId)) ++_nextFeatureId;
     return _nextFeatureId++;
 }
 
