@@ -15,7 +15,8 @@ class QORBmeAttributes {
 public:
     using Descriptor = ZUVSpecAttrKeyDescriptor;
 
-    explicit QORBmeAttributes(const ZUVBaseUnknown_var& object);
+    explicit QORBmeAttributes(const ZUVBaseUnknown* object);
+    explicit QORBmeAttributes(const ZUVBaseUnknown_var& object) : QORBmeAttributes(object.Get()) {}
     /// Those of a feature at hand, which need no query.
     explicit QORBmeAttributes(ZUVISpecAttrAccess& access) : _access(&access) {}
 

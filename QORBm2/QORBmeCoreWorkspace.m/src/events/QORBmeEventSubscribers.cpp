@@ -57,12 +57,20 @@ std::optional<QORBmTransactionStep> TransactionStepOf(ZUVOmbUndoRedoEventID even
 }
 
 void QORBmeCatalogEventSubscriber::AddContainer(const ZUVBaseUnknown_var& container) {
-    if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, _pendingContainers[container])) {
+    if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, PendingOf(container))) {
         workspace->IncrementCounterVersion();
     }
 }
 
+QORBmeCatalogEventSubscriber::Pending& QORBmeCatalogEventSubscriber::PendingOf(const ZUVBaseUnknown_var& container) {
+    if (!_latest.pending || _latest.container != container.GetImpl()) {
+        _latest = {container.GetImpl(), &_pendingContainers[container]};
+    }
+    return *_latest.pending;
+}
+
 void QORBmeCatalogEventSubscriber::Flush(ZUVOmbUndoRedoEventID event) {
+    _latest = {};
     // Taken out first, as a client that hears of the refresh may change the model again.
     for (const auto& [container, found] : std::exchange(_pendingContainers, {})) {
         Pending pending = found;
