@@ -46,8 +46,8 @@ private:
     virtual bool Concerns(const ZUVISpecObject&) const { return true; }
     virtual void OnFeature(const ZUVISpecObject& feature);
 
-    /// The workspace of the container, searched again unless the record still holds it.
-    static QORIBmeWorkspace_var WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending);
+    /// The workspace of the container, searched again unless the record still holds it. The record keeps it.
+    static QORIBmeWorkspace* WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending);
     HRESULT Bind(std::string_view client, std::string_view catalog, bool listen);
     void OnFeatureEvent(ZUVFmEvent& event);
 
