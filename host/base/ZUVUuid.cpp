@@ -1,5 +1,6 @@
 #include "host/base/ZUVUuid.h"
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -24,14 +25,22 @@ ZUVUuid::ZUVUuid() {
 }
 
 ZUVUnicodeString ZUVUuid::UUID_to_chaine() const {
-    char text[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
-    char* place = text;
-    for (std::uint64_t half : _halves) {
-        // The high digit first: each step shifts the next one into the top four bits.
-        for (int digit = 0; digit < 16; ++digit, half <<= 4) {
-            if (*place == '-') ++place;
-            *place++ = "0123456789abcdef"[half >> 60];
+    // Two digits a step, from the high byte of each half down.
+    static constexpr auto kByteDigits = [] {
+        std::array<char, 512> digits{};
+        for (int byte = 0; byte < 256; ++byte) {
+            digits[2 * byte] = "0123456789abcdef"[byte >> 4];
+            digits[2 * byte + 1] = "0123456789abcdef"[byte & 0xF];
         }
+        return digits;
+    }();
+    constexpr std::array<int, 16> kBytePlaces{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    char text[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    for (int byte = 0; byte < 16; ++byte) {
+        const std::uint64_t half = _halves[byte / 8];
+        const char* const digits = &kByteDigits[2 * (half >> (56 - 8 * (byte % 8)) & 0xFF)];
+        text[kBytePlaces[byte]] = digits[0];
+        text[kBytePlaces[byte] + 1] = digits[1];
     }
     return std::string_view(text, sizeof text - 1);
 }
