@@ -153,9 +153,7 @@ std::vector<ZUVContainer_var> ZUVDocument::ListContainers() const {
     return containers;
 }
 
-ZUVFeature* ZUVDocument::FindFeature(std::uint64_t id) const {
-    return _features.Find(id);
-}
+ZUVFeature* ZUVDocument::FindFeature(std::uint64_t id) const { return _features.Find(id); }
 
 std::vector<ZUVFeature_var> ZUVDocument::ListFeatures() const {
     std::vector<ZUVFeature_var> features;
