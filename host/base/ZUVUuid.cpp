@@ -1,5 +1,6 @@
 #include "host/base/ZUVUuid.h"
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -24,14 +25,22 @@ ZUVUuid::ZUVUuid() {
 }
 
 ZUVUnicodeString ZUVUuid::UUID_to_chaine() const {
-    constexpr int kDigitsPerHalf = 16;
-    std::string text = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
-    int digit = 0;
-    for (char& character : text) {
-        if (character == '-') continue;
-        const int shift = 4 * (kDigitsPerHalf - 1 - digit % kDigitsPerHalf);
-        character = "0123456789abcdef"[_halves[digit / kDigitsPerHalf] >> shift & 0xF];
-        ++digit;
+    // Two digits a step, from the high byte of each half down.
+    static constexpr auto kByteDigits = [] {
+        std::array<char, 512> digits{};
+        for (int byte = 0; byte < 256; ++byte) {
+            digits[2 * byte] = "0123456789abcdef"[byte >> 4];
+            digits[2 * byte + 1] = "0123456789abcdef"[byte & 0xF];
+        }
+        return digits;
+    }();
+    constexpr std::array<int, 16> kBytePlaces{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    char text[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    for (int byte = 0; byte < 16; ++byte) {
+        const std::uint64_t half = _halves[byte / 8];
+        const char* const digits = &kByteDigits[2 * (half >> (56 - 8 * (byte % 8)) & 0xFF)];
+        text[kBytePlaces[byte]] = digits[0];
+        text[kBytePlaces[byte] + 1] = digits[1];
     }
-    return text;
+    return std::string_view(text, sizeof text - 1);
 }

@@ -7,6 +7,7 @@
 #include "FeatureFixture.h"
 #include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/storage/ZUVFeatureIndex.h"
 #include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
@@ -227,4 +228,34 @@ TEST_F(DocumentTest, NestingOfAnyDepthIsSavedLoadedCopiedAndRemoved) {
     EXPECT_EQ(container->ListMembers("Node").Size(), kDepth);
     ASSERT_OK(ZUVHistory::Undo());
     EXPECT_TRUE(document->Dump() == saved);
+}
+
+TEST(FeatureIndex, FindsEachFeatureThroughGrowthErasureAndTheReuseOfErasedSlots) {
+    constexpr std::uint64_t kCount = 1000;
+    // The index keeps addresses only, so any distinct ones stand for features.
+    std::vector<std::uint64_t> places(kCount + 1);
+    const auto feature = [&](std::uint64_t number) { return reinterpret_cast<ZUVFeature*>(&places[number]); };
+    // Identifiers one after the other, and identifiers that all start on a few slots.
+    for (const std::uint64_t stride : {1, 1024}) {
+        const auto id = [&](std::uint64_t number) { return 7 + number * stride; };
+        ZUVFeatureIndex index;
+        for (std::uint64_t number = 0; number < kCount; ++number)
+            EXPECT_TRUE(index.Insert(id(number), *feature(number)));
+        EXPECT_FALSE(index.Insert(id(5), *feature(kCount)));
+        EXPECT_EQ(index.Find(id(5)), feature(5));
+        for (std::uint64_t number = 0; number < kCount; number += 2) index.Erase(id(number));
+        index.Erase(id(0));
+        index.Erase(id(kCount));
+        // Identifiers that come and go leave erased slots behind, which later insertions fill or a rebuild drops.
+        for (std::uint64_t number = kCount; number < 10 * kCount; ++number) {
+            EXPECT_TRUE(index.Insert(id(number), *feature(kCount)));
+            index.Erase(id(number));
+        }
+        for (std::uint64_t number = 0; number < kCount; number += 4)
+            EXPECT_TRUE(index.Insert(id(number), *feature(number)));
+        for (std::uint64_t number = 0; number <= kCount; ++number) {
+            const bool isIn = number < kCount && number % 4 != 2;
+            EXPECT_EQ(index.Find(id(number)), isIn ? feature(number) : nullptr) << stride << " " << number;
+        }
+    }
 }

@@ -15,7 +15,10 @@ class QORBmeAttributes {
 public:
     using Descriptor = ZUVSpecAttrKeyDescriptor;
 
-    explicit QORBmeAttributes(const ZUVBaseUnknown_var& object);
+    explicit QORBmeAttributes(const ZUVBaseUnknown* object);
+    explicit QORBmeAttributes(const ZUVBaseUnknown_var& object) : QORBmeAttributes(object.Get()) {}
+    /// Those of a feature at hand, which need no query.
+    explicit QORBmeAttributes(ZUVISpecAttrAccess& access) : _access(&access) {}
 
     bool Has(Descriptor& key) const { return _access->IsSet(KeyOf(key)); }
     HRESULT Unset(Descriptor& key) const { return _access->Unset(KeyOf(key)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/entity/QORIBmeCoreNaming.h"
 
 struct ZUVSpecAttrKeyDescriptor;
@@ -8,11 +10,18 @@ struct ZUVSpecAttrKeyDescriptor;
 class QORExtIBmeCoreNamingServer : public virtual QORIBmeCoreNamingServer {
 public:
     HRESULT GetUniqueName(const QORIBmeCoreNaming_var& entity) override;
-    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) override;
+    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) final;
 
-    /// Inserts the names of the members of a list attribute, but for the excluded one.
-    static HRESULT AppendSiblingNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
-                                      ZUVOmxOrderedOSet<ZUVUnicodeString>& names, const ZUVBaseUnknown_var& excluded);
+protected:
+    /// Is shown each name where it is stored, valid until the model changes.
+    using NameVisitor = std::function<void(const ZUVUnicodeString& name)>;
+
+    /// Shows the names of the entity's siblings in listing order; by default those of the other members of the
+    /// server's list that holds the entity.
+    virtual HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit);
+    /// Shows the names of the members of a list attribute, but for the excluded one.
+    static HRESULT VisitMemberNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                                    const ZUVBaseUnknown_var& excluded, const NameVisitor& visit);
 };
 
 /// The naming of a core entity: its name is its ID, and its server is that of the nearest ancestor that has one.

@@ -77,7 +77,7 @@ ZUVFeature_var ZUVFeature::Create(const ZUVFeatureType& type, const ZUVUnicodeSt
 ZUVFeature* ZUVFeature::Restore(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFeatCont& container,
                                 std::uint64_t id) {
     const ZUVFeature_var feature = ZUVMake<ZUVFeature>(type, std::move(name), container, id);
-    if (!container.Document()._features.emplace(id, feature.Get()).second) return nullptr;
+    if (!container.Document()._features.Insert(id, *feature)) return nullptr;
     container.AddMember(feature);
     return feature.Get();
 }
@@ -298,7 +298,7 @@ HRESULT ZUVFeature::ChangeComponentState(ComponentState from, ComponentState to)
     if (to == ComponentState::Deleted) {
         LeaveFather();
         DropChildrenAndLinks();
-        Document()._features.erase(_id);
+        Document()._features.Erase(_id);
         _container->OnMemberDeleted(*this);
     }
     return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "host/base/ZUVScopeGuard.h"
@@ -152,10 +153,7 @@ std::vector<ZUVContainer_var> ZUVDocument::ListContainers() const {
     return containers;
 }
 
-ZUVFeature* ZUVDocument::FindFeature(std::uint64_t id) const {
-    const auto found = _features.find(id);
-    return found == _features.end() ? nullptr : found->second;
-}
+ZUVFeature* ZUVDocument::FindFeature(std::uint64_t id) const { return _features.Find(id); }
 
 std::vector<ZUVFeature_var> ZUVDocument::ListFeatures() const {
     std::vector<ZUVFeature_var> features;
@@ -166,7 +164,7 @@ std::vector<ZUVFeature_var> ZUVDocument::ListFeatures() const {
 }
 
 std::uint64_t ZUVDocument::NewFeatureId() {
-    while (_features.contains(_nextFeatureId)) ++_nextFeatureId;
+    while (_features.Contains(_nextFeatureId)) ++_nextFeatureId;
     return _nextFeatureId++;
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "host/feature/storage/ZUVFeatureIndex.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/feature/storage/ZUVIDocEvents.h"
 
@@ -91,7 +91,7 @@ private:
     ZUVString _id;
     ZUVBaseUnknown_var _owner;
     std::vector<ZUVContainer_var> _containers;
-    std::unordered_map<std::uint64_t, ZUVFeature*> _features;
+    ZUVFeatureIndex _features;
     std::vector<ZUVBaseUnknown_var> _suspended;  ///< What was alive when the document was removed.
     ZUVCallbackManager _callbacks;
     std::uint64_t _nextFeatureId;

@@ -1,7 +1,10 @@
 #include "host/feature/undo/ZUVHistory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <iterator>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -42,6 +45,22 @@ HistoryState& TheHistory() {
     static auto* const state = new HistoryState;
     return *state;
 }
+
+/// The blocks that small changes are laid in, one after the other. A block is aligned to its size, so that a change
+/// finds its block from its own address, and counts the changes that it holds.
+struct ChangeBlocks {
+    static constexpr std::size_t kBlockSize = std::size_t{64} << 10;
+    static constexpr std::size_t kLargestChange = kBlockSize / 16;  ///< Larger ones come from the general heap.
+
+    struct alignas(std::max_align_t) Header {
+        std::size_t liveChanges = 0;
+    };
+
+    Header* current = nullptr;  ///< Kept when it empties, and filled again from its start.
+    std::size_t used = 0;
+};
+
+constinit ChangeBlocks gChangeBlocks;
 
 bool IsHistoryBusy() { return TheHistory().isReplaying || !TheHistory().transactions.empty(); }
 
@@ -121,6 +140,36 @@ private:
 };
 
 }  // namespace
+
+void* ZUVChange::operator new(std::size_t size) {
+    if (size > ChangeBlocks::kLargestChange) return ::operator new(size);
+    ChangeBlocks& blocks = gChangeBlocks;
+    // A size that is a multiple of the largest alignment may be an object that needs it; any other needs a word's.
+    const std::size_t alignment = size % alignof(std::max_align_t) == 0 ? alignof(std::max_align_t) : alignof(void*);
+    std::size_t offset = (blocks.used + alignment - 1) / alignment * alignment;
+    if (!blocks.current || offset + size > ChangeBlocks::kBlockSize) {
+        void* const block = std::aligned_alloc(ChangeBlocks::kBlockSize, ChangeBlocks::kBlockSize);
+        if (!block) throw std::bad_alloc();
+        blocks.current = new (block) ChangeBlocks::Header;
+        offset = sizeof(ChangeBlocks::Header);
+    }
+    blocks.used = offset + size;
+    ++blocks.current->liveChanges;
+    return reinterpret_cast<char*>(blocks.current) + offset;
+}
+
+void ZUVChange::operator delete(void* change, std::size_t size) noexcept {
+    if (size > ChangeBlocks::kLargestChange) return ::operator delete(change, size);
+    ChangeBlocks& blocks = gChangeBlocks;
+    auto* const block = reinterpret_cast<ChangeBlocks::Header*>(reinterpret_cast<std::uintptr_t>(change) &
+                                                                ~(ChangeBlocks::kBlockSize - 1));
+    if (--block->liveChanges > 0) return;
+    if (block == blocks.current) {
+        blocks.used = sizeof(ChangeBlocks::Header);
+    } else {
+        std::free(block);
+    }
+}
 
 void ZUVHistory::Begin() {
     HistoryState& history = TheHistory();

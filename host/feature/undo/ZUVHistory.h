@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,11 @@ public:
     virtual HRESULT Redo() = 0;
     /// Called once, when the change can no longer be undone or redone: what only it could bring back is deleted.
     virtual void Discard() {}
+
+    /// Changes come by the hundred thousand and mostly go as they came, with their steps, so small ones are laid side
+    /// by side in large blocks, each freed with the last change that it holds.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* change, std::size_t size) noexcept;
 };
 
 /// The one ordered log of the process: a step for each transaction that changed something.

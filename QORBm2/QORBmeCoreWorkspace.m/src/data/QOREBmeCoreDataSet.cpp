@@ -72,9 +72,9 @@ private:
 
 class QOREBmeCoreDataSetNamingServer final : public QORExtIBmeCoreNamingServer {
 public:
-    HRESULT ListNames(const QORIBmeCoreNaming_var& entity, ZUVOmxOrderedOSet<ZUVUnicodeString>& names) override {
+    HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit) override {
         QOR_EXPECT(entity);
-        for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists) AppendSiblingNames(this, *list, names, entity);
+        for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists) VisitMemberNames(this, *list, entity, visit);
         return S_OK;
     }
 };

@@ -384,8 +384,11 @@ private:
             if (!_front) return ZUV_SOFT_ASSERTION();
             PromptPartialRuntimeView(custoType, baseType);
         }
-        std::vector<std::uint8_t> identifier;
-        if (FAILED(GetRoidIdentifier(identifier))) ZUV_SOFT_ASSERTION();
+        // Reading the identifier only reports it missing; a present one need not be copied.
+        if (Attributes().Text(Key::EntityRoid).empty()) {
+            std::vector<std::uint8_t> identifier;
+            if (FAILED(GetRoidIdentifier(identifier))) ZUV_SOFT_ASSERTION();
+        }
     }
 
     HRESULT CheckRoid() const {

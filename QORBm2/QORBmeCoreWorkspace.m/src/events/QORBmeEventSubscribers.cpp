@@ -57,22 +57,30 @@ std::optional<QORBmTransactionStep> TransactionStepOf(ZUVOmbUndoRedoEventID even
 }
 
 void QORBmeCatalogEventSubscriber::AddContainer(const ZUVBaseUnknown_var& container) {
-    if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, _pendingContainers[container])) {
+    if (QORIBmeWorkspace* const workspace = WorkspaceOf(container, PendingOf(container))) {
         workspace->IncrementCounterVersion();
     }
 }
 
+QORBmeCatalogEventSubscriber::Pending& QORBmeCatalogEventSubscriber::PendingOf(const ZUVBaseUnknown_var& container) {
+    if (!_latest.pending || _latest.container != container.GetImpl()) {
+        _latest = {container.GetImpl(), &_pendingContainers[container]};
+    }
+    return *_latest.pending;
+}
+
 void QORBmeCatalogEventSubscriber::Flush(ZUVOmbUndoRedoEventID event) {
+    _latest = {};
     // Taken out first, as a client that hears of the refresh may change the model again.
     for (const auto& [container, found] : std::exchange(_pendingContainers, {})) {
         Pending pending = found;
-        if (const QORIBmeWorkspace_var workspace = WorkspaceOf(container, pending)) {
+        if (QORIBmeWorkspace* const workspace = WorkspaceOf(container, pending)) {
             workspace->RefreshAfterTransaction(event);
         }
     }
 }
 
-QORIBmeWorkspace_var QORBmeCatalogEventSubscriber::WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending) {
+QORIBmeWorkspace* QORBmeCatalogEventSubscriber::WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending) {
     // The search gives nothing for a removed container or workspace, and else what the root set names.
     const bool isKept = pending.placement == gRootSetPlacement && !container->IsNull() && !pending.workspace->IsNull();
     if (!isKept) {
@@ -80,7 +88,7 @@ QORIBmeWorkspace_var QORBmeCatalogEventSubscriber::WorkspaceOf(const ZUVBaseUnkn
         pending.placement.reset();
         if (pending.workspace && IsNamedByRootSet(container)) pending.placement = gRootSetPlacement;
     }
-    return pending.workspace;
+    return pending.workspace.Get();
 }
 
 QORBmeCatalogEventSubscriber_var QORBmeCatalogEventSubscriber::Watch(std::string_view client, std::string_view catalog,

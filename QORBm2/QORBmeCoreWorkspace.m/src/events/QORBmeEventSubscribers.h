@@ -24,7 +24,10 @@ public:
     /// Moves the change counter of a container's workspace, and has that workspace refreshed at the next flush.
     void AddContainer(const ZUVBaseUnknown_var& container);
     /// Lets go of a container that is closed.
-    void RemoveContainer(const ZUVBaseUnknown_var& container) { _pendingContainers.Remove(container); }
+    void RemoveContainer(const ZUVBaseUnknown_var& container) {
+        _latest = {};
+        _pendingContainers.Remove(container);
+    }
     /// Refreshes each workspace that has changed, once, in order of first change.
     void Flush(ZUVOmbUndoRedoEventID event);
 
@@ -43,12 +46,21 @@ private:
     virtual bool Concerns(const ZUVISpecObject&) const { return true; }
     virtual void OnFeature(const ZUVISpecObject& feature);
 
-    /// The workspace of the container, searched again unless the record still holds it.
-    static QORIBmeWorkspace_var WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending);
+    /// The workspace of the container, searched again unless the record still holds it. The record keeps it.
+    static QORIBmeWorkspace* WorkspaceOf(const ZUVBaseUnknown_var& container, Pending& pending);
     HRESULT Bind(std::string_view client, std::string_view catalog, bool listen);
     void OnFeatureEvent(ZUVFmEvent& event);
 
+    /// The record of a container, which is added when there is none.
+    Pending& PendingOf(const ZUVBaseUnknown_var& container);
+
     ZUVOmxBaseMap<ZUVBaseUnknown_var, Pending> _pendingContainers;
+    /// The record of the container that changed last, as changes come in runs from one container. Any other change
+    /// of the records forgets it.
+    struct {
+        const ZUVBaseUnknown* container = nullptr;
+        Pending* pending = nullptr;
+    } _latest;
 };
 
 /// Watches the engine's own features.

@@ -3,10 +3,9 @@
 #include "feature/QORBmOsmSecured.h"
 #include "shared/QORBmeInvariant.h"
 
-QORBmeAttributes::QORBmeAttributes(const ZUVBaseUnknown_var& object) {
-    const ZUVISpecAttrAccess_var access = object;
-    QOR_ASSERT_AS("hAttrAccess != NULL_var", access != NULL_var);
-    _access = access.Get();
+// Without a reference, which a query counts up and down again: this is asked for at nearly every read and write.
+QORBmeAttributes::QORBmeAttributes(const ZUVBaseUnknown* object) : _access(ZUVCast<ZUVISpecAttrAccess>(object)) {
+    QOR_ASSERT_AS("hAttrAccess != NULL_var", _access != nullptr);
 }
 
 const ZUVISpecAttrKey* QORBmeAttributes::Resolve(Descriptor& descriptor) const {

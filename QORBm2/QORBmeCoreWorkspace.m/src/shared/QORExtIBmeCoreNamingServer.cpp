@@ -1,6 +1,7 @@
 #include "shared/QORExtIBmeCoreNamingServer.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 
 #include "core/entity/QORIBmeCoreEntity.h"
@@ -10,14 +11,13 @@
 
 namespace {
 
-HRESULT InsertNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
-                    ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
-    names.Reserve(names.size() + members.size());
+/// A sibling's name is its ID, read straight from its feature; the naming that it answers only vouches for it.
+HRESULT VisitNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
+                   const std::function<void(const ZUVUnicodeString&)>& visit) {
     for (const ZUVISpecObject_var& member : members) {
         if (!member || member == excluded) continue;
-        const QORIBmeCoreNaming_var sibling = member;
-        QOR_EXPECT(sibling);
-        names.Insert(sibling->GetName());
+        QOR_EXPECT(member->Answers(IID_QORIBmeCoreNaming));
+        visit(QORBmeAttributes(*member).Text(Key::EntityID));
     }
     return S_OK;
 }
@@ -33,36 +33,37 @@ bool IsNumberedForm(std::string_view name, std::string_view wanted) {
 
 HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& entity) {
     QOR_EXPECT(entity);
-    ZUVOmxOrderedOSet<ZUVUnicodeString> siblings;
-    QOR_TRY(ListNames(entity, siblings));
-
     const ZUVUnicodeString wanted = entity->GetName();
-    std::unordered_set<std::string_view> taken;
-    for (const ZUVUnicodeString& sibling : siblings) {
-        if (IsNumberedForm(sibling, wanted)) taken.insert(sibling);
-    }
+    // Only the siblings that bear the wanted name or a numbered form of it can meet a candidate.
+    std::unordered_set<std::string> taken;
+    QOR_TRY(VisitSiblingNames(entity, [&](const ZUVUnicodeString& sibling) {
+        if (IsNumberedForm(sibling, wanted)) taken.insert(sibling.Bytes());
+    }));
     ZUVUnicodeString name = wanted;
-    for (int number = 1; taken.contains(name); ++number) name = wanted + std::to_string(number);
+    for (int number = 1; taken.contains(name.Bytes()); ++number) name = wanted + std::to_string(number);
     QOR_TRY(entity->SetName(name));
     return S_OK;
 }
 
 HRESULT QORExtIBmeCoreNamingServer::ListNames(const QORIBmeCoreNaming_var& entity,
                                               ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
+    return VisitSiblingNames(entity, [&](const ZUVUnicodeString& name) { names.Insert(name); });
+}
+
+HRESULT QORExtIBmeCoreNamingServer::VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit) {
     const ZUVISpecObject_var feature = entity;
     QOR_EXPECT(feature);
     const ZUVISpecAttrKey* key = nullptr;
     int position = 0;
     QOR_TRY(ZUVSpecObjServices::GetOwningAttribute(feature, key, position));
     // A faulty member only shortens the listing.
-    InsertNames(QORBmeAttributes(this)->ListSpecObjects(key), entity, names);
+    VisitNames(QORBmeAttributes(this)->ListSpecObjects(key), entity, visit);
     return S_OK;
 }
 
-HRESULT QORExtIBmeCoreNamingServer::AppendSiblingNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
-                                                       ZUVOmxOrderedOSet<ZUVUnicodeString>& names,
-                                                       const ZUVBaseUnknown_var& excluded) {
-    return InsertNames(QORBmeAttributes(owner).Features(key), excluded, names);
+HRESULT QORExtIBmeCoreNamingServer::VisitMemberNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+                                                     const ZUVBaseUnknown_var& excluded, const NameVisitor& visit) {
+    return VisitNames(QORBmeAttributes(owner).Features(key), excluded, visit);
 }
 
 QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
