@@ -159,7 +159,7 @@ void* ZUVChange::operator new(std::size_t size) {
 }
 
 void ZUVChange::operator delete(void* change, std::size_t size) noexcept {
-    if (size > ChangeBlocks::kLargestChange) return ::operator delete(change, size);
+    if (size > ChangeBlocks::kLargestChange) return ::operator delete(change);
     ChangeBlocks& blocks = gChangeBlocks;
     auto* const block = reinterpret_cast<ChangeBlocks::Header*>(reinterpret_cast<std::uintptr_t>(change) &
                                                                 ~(ChangeBlocks::kBlockSize - 1));
