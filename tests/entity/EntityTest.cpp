@@ -474,3 +474,38 @@ TEST_F(Entity, EachFrontEntityTakesTheNextSerialOfTheLeakTrackersCounterAndItsDe
     EXPECT_EQ(record->GetCounter(), built);
     EXPECT_EQ(ZUVOmxMlkTracker::List("QORBm2").size(), 1U);
 }
+
+TEST_F(Entity, AFrontObjectWhoseCoreIsGoneDeniesWhatItForwardsAndWritesNothing) {
+    const QORIBmInstruction_var wait = AddWait("ready");
+    const QORIBmProcedure_var procedure = AddProcedure("Lift");
+    const QORIBmExternalIO_var io = AddIO("Start", DataType::Boolean, QORBmIODirection::In);
+    const QORIBmBehavior_var behavior = Behavior();
+    for (const ZUVBaseUnknown_var& front : ZUVListValZUVBaseUnknown_var{wait, procedure, io, behavior}) {
+        Remove(CoreOf(front));
+    }
+
+    ZUVUnicodeString text = "untouched";
+    bool flag = true;
+    QORIBmInstruction_var father;
+    QORIBmSequence_var body;
+    ZUVListValZUVBaseUnknown_var listed{behavior};
+    DataType type = DataType::Double;
+    ZUVBaseUnknown_var product;
+    const QORIBmDataEntity_var entity = io;
+    EXPECT_THAT(
+        std::vector({wait->GetDescription(text), wait->GetCommentStatus(flag), wait->GetFatherInstruction(father),
+                     wait->GetLabel(text), procedure->GetMainInstruction(body), io->VisitGroupItems(listed),
+                     entity->GetName(text), entity->GetDataType(type), entity->GetResolvedDataType(type),
+                     behavior->HasAssociatedRep(flag), behavior->GetAssociatedRep(product),
+                     behavior->ListMainProcedures(listed)}),
+        testing::Each(E_ACCESSDENIED));
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_FALSE(procedure->IsSpawnable());
+    EXPECT_FALSE(io->IsArrayItem());
+    TakeBanners();
+    EXPECT_EQ(text, "untouched");
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(type, DataType::Double);
+    EXPECT_FALSE(father || body || product);
+    EXPECT_EQ(listed.Size(), 1);
+}

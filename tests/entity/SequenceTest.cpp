@@ -105,6 +105,28 @@ TEST_F(Sequence, MovesInstructionsWithinAndBetweenSequences) {
     EXPECT_EQ(Order(), "bca");
 }
 
+TEST_F(Sequence, ListsItsOwnEntriesOrEveryInstructionBelowEachAfterItsOwner) {
+    const QORIBmWait_var first = AddWait("a");
+    QORIBmCondition_var condition;
+    ASSERT_OK(Body()->CreateCondition("true", condition));
+    QORIBmSequence_var then;
+    ASSERT_OK(condition->GetThenSequence(then));
+    AddWait("b", then);
+    AddWait("c", AddSequence());
+
+    ZUVListValZUVBaseUnknown_var waits{Behavior()};
+    EXPECT_OK(Body()->ListInstructions(waits, IID_QORIBmWait, /*recursive=*/false));
+    EXPECT_THAT(waits, ElementsAre(Behavior(), first));
+    EXPECT_EQ(Order(), "abc");
+
+    ZUVListValZUVBaseUnknown_var all;
+    EXPECT_OK(Body()->ListInstructions(all, IID_QORIBmInstruction, /*recursive=*/true));
+    std::vector<std::string> descriptions;
+    for (const QORIBmInstruction_var instruction : all) descriptions.push_back(DescriptionOf(instruction));
+    EXPECT_THAT(descriptions,
+                ElementsAre("wait a (inf)", "if( true )", "then", "wait b (inf)", "else", "sequence", "wait c (inf)"));
+}
+
 TEST_F(Sequence, ALocalActivityRunIsMadeWithTheProxyAskedForOrNotAtAll) {
     QORIBmLocalActivityRun_var run;
     ASSERT_OK(Body()->CreateLocalActivityRunWithProxy("PhysicalActivity", "", "QORLcmPLM.feat", run));
