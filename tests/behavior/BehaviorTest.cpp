@@ -24,6 +24,12 @@ class BehaviorContent : public ModelFixture {
 protected:
     QORIBmeCoreBehavior_var Core() { return CoreOf(Behavior()); }
 
+    static std::string NameOf(const QORIBmDataEntity_var& entity) {
+        ZUVUnicodeString name;
+        EXPECT_OK(entity->GetName(name));
+        return name.Bytes();
+    }
+
     static void StoreType(const ZUVBaseUnknown_var& procedure, unsigned type) {
         EXPECT_OK(QORIBmeCoreProcedure_var(CoreOf(procedure))->SetTypeValue(QORBmeProcedureType{type}));
     }
@@ -138,19 +144,14 @@ TEST_F(BehaviorContent, ItsDataSetResolvesItsMappingsAgainOnlyAfterAnInvalidatio
 }
 
 TEST_F(BehaviorContent, ANewNameTakesTheFirstFreeNumberAndEachListOfActivitiesIsANameSpace) {
-    const auto nameOf = [](const QORIBmDataEntity_var& entity) {
-        ZUVUnicodeString name;
-        EXPECT_OK(entity->GetName(name));
-        return name.Bytes();
-    };
     AddVariable("V", DataType::Double);
     AddVariable("V2", DataType::Double);
-    EXPECT_EQ(nameOf(AddVariable("V", DataType::Double)), "V1");
-    EXPECT_EQ(nameOf(AddVariable("V", DataType::Double)), "V3");
-    EXPECT_EQ(nameOf(AddVariable("W", DataType::Double)), "W");
+    EXPECT_EQ(NameOf(AddVariable("V", DataType::Double)), "V1");
+    EXPECT_EQ(NameOf(AddVariable("V", DataType::Double)), "V3");
+    EXPECT_EQ(NameOf(AddVariable("W", DataType::Double)), "W");
     QORIBmConst_var constant;
     ASSERT_OK(Behavior()->CreateConst("W", DataType::Integer, "3", constant));
-    EXPECT_EQ(nameOf(constant), "W1");
+    EXPECT_EQ(NameOf(constant), "W1");
     // The procedures and the local activities of one behaviour are two lists, each its own name space.
     const QORIBmProcedure_var pick = AddProcedure("Pick");
     QORIBmActivity_var activity;
@@ -180,7 +181,72 @@ TEST_F(BehaviorContent, ANewNameTakesTheFirstFreeNumberAndEachListOfActivitiesIs
     EXPECT_EQ(names.Size(), 5);
     // Mappings are no data entities: their names are not in the data entities' name space.
     EXPECT_EQ(QORIBmeCoreEntity_var(CoreOf(mapping))->GetID(), "ExternalIOMapping");
-    EXPECT_EQ(nameOf(AddVariable("ExternalIOMapping", DataType::Double)), "ExternalIOMapping");
+    EXPECT_EQ(NameOf(AddVariable("ExternalIOMapping", DataType::Double)), "ExternalIOMapping");
+}
+
+TEST_F(BehaviorContent, ANewNameIsTheWantedOneOrItFollowedByTheFirstNumberThatNoOtherNameHasExactly) {
+    struct Case {
+        std::vector<const char*> siblings;
+        const char* wanted;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"V", "V1", "V2"}, "V", "V3"},
+        {{"V", "V01", "V001"}, "V", "V1"},  // no leading zeros
+        {{"V1"}, "V1", "V11"},              // a name that ends in digits is the base
+        {{"V1", "V11", "V", "V12x"}, "V1", "V12"},
+        {{"V", "V1a", "V 1", "V-1"}, "V", "V1"},  // only the number itself follows the base
+        {{"Va", "VV", "V_"}, "V", "V"},           // a name that the wanted one begins
+        {{"v", "v1"}, "V", "V"},                  // case counts
+        {{"a b", "a b1"}, "a b", "a b2"},
+        {{"'x'"}, "'x'", "'x'1"},
+        {{"é", "é1"}, "é", "é2"},
+        {{"V.*"}, "V.*", "V.*1"},
+        {{"9", "91"}, "9", "92"},
+    };
+    int product = 0;
+    for (const auto& [siblings, wanted, expected] : cases) {
+        const QORIBmBehavior_var behavior = BehaviorOf(Session().CreateProduct("P" + std::to_string(++product)));
+        for (const char* sibling : siblings)
+            ASSERT_EQ(NameOf(AddVariable(sibling, DataType::Double, behavior)), sibling);
+        EXPECT_EQ(NameOf(AddVariable(wanted, DataType::Double, behavior)), expected) << wanted;
+    }
+
+    // An empty name is a base too, and the entity itself is no sibling when it is renamed.
+    const QORIBmLocalVar_var one = AddVariable("1", DataType::Double);
+    const QORIBmeCoreNaming_var empty = CoreOf(AddVariable("e", DataType::Double));
+    const QORIBmeCoreNaming_var named = CoreOf(AddVariable("n", DataType::Double));
+    for (const QORIBmeCoreNaming_var& naming : {empty, named}) {
+        ASSERT_OK(QORIBmeCoreEntity_var(naming)->SetID(""));
+        EXPECT_OK(naming->GetNamingServer()->GetUniqueName(naming));
+    }
+    EXPECT_EQ(empty->GetName(), "");
+    EXPECT_EQ(named->GetName(), "2");
+    ASSERT_OK(one->SetName("1"));
+    EXPECT_EQ(NameOf(one), "1");
+    ASSERT_OK(one->SetName("2"));
+    EXPECT_EQ(NameOf(one), "21");
+}
+
+TEST_F(BehaviorContent, ARemovedEntityLeavesItsNameFreeAndUndoAndRedoBringTheNamesBack) {
+    const auto add = [&] {
+        QORIBmLocalVar_var variable;
+        Session().Transact([&] { variable = AddVariable("V", DataType::Double); });
+        return NameOf(variable);
+    };
+    QORIBmLocalVar_var first;
+    Session().Transact([&] { first = AddVariable("V", DataType::Double); });
+    Session().Transact([&] { Remove(first); });
+    EXPECT_EQ(add(), "V");
+    ASSERT_OK(Session().Undo());
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(NameOf(first), "V");
+    EXPECT_EQ(add(), "V1");
+    ASSERT_OK(Session().Undo());
+    EXPECT_EQ(add(), "V1");
+    ASSERT_OK(Session().Undo());
+    ASSERT_OK(Session().Redo());
+    EXPECT_EQ(add(), "V2");
 }
 
 TEST_F(BehaviorContent, AFailedCreationLeavesNothingBehind) {

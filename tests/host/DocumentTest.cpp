@@ -235,9 +235,11 @@ TEST(FeatureIndex, FindsEachFeatureThroughGrowthErasureAndTheReuseOfErasedSlots)
     // The index keeps addresses only, so any distinct ones stand for features.
     std::vector<std::uint64_t> places(kCount + 1);
     const auto feature = [&](std::uint64_t number) { return reinterpret_cast<ZUVFeature*>(&places[number]); };
-    // Identifiers one after the other, and identifiers that all start on a few slots.
-    for (const std::uint64_t stride : {1, 1024}) {
-        const auto id = [&](std::uint64_t number) { return 7 + number * stride; };
+    // Identifiers one after the other, identifiers that all start on a few slots, the smallest and the largest ones.
+    constexpr std::pair<std::uint64_t, std::uint64_t> kFirstAndStride[] = {
+        {7, 1}, {7, 1024}, {0, 1}, {UINT64_MAX - 10 * kCount + 1, 1}};
+    for (const auto& [first, stride] : kFirstAndStride) {
+        const auto id = [&](std::uint64_t number) { return first + number * stride; };
         ZUVFeatureIndex index;
         for (std::uint64_t number = 0; number < kCount; ++number)
             EXPECT_TRUE(index.Insert(id(number), *feature(number)));
@@ -255,7 +257,8 @@ TEST(FeatureIndex, FindsEachFeatureThroughGrowthErasureAndTheReuseOfErasedSlots)
             EXPECT_TRUE(index.Insert(id(number), *feature(number)));
         for (std::uint64_t number = 0; number <= kCount; ++number) {
             const bool isIn = number < kCount && number % 4 != 2;
-            EXPECT_EQ(index.Find(id(number)), isIn ? feature(number) : nullptr) << stride << " " << number;
+            EXPECT_EQ(index.Find(id(number)), isIn ? feature(number) : nullptr)
+                << first << " " << stride << " " << number;
         }
     }
 }

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -369,6 +372,80 @@ TEST_F(FeatureTest, AbortedAndOverwrittenStepsDeleteWhatTheyMade) {
     EXPECT_FALSE(kept->IsSet(Key("Count")));
     EXPECT_EQ(undone->GetComponentState(), ComponentState::Deleted);
     EXPECT_EQ(ZUVHistory::Redo(), S_FALSE);
+}
+
+namespace {
+
+int gLivingChanges = 0;
+
+/// A change of some size and alignment that fills itself with a mark of its own and checks it at every use.
+template <std::size_t kBytes, std::size_t kAlignment>
+class MarkedChange final : public ZUVChange {
+public:
+    MarkedChange() {
+        static unsigned serial = 0;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(this) % alignof(MarkedChange), 0u) << sizeof(MarkedChange);
+        _mark = static_cast<unsigned char>(++serial);
+        _bytes.fill(_mark);
+        ++gLivingChanges;
+    }
+    ~MarkedChange() override {
+        EXPECT_TRUE(IsIntact());
+        --gLivingChanges;
+    }
+    HRESULT Undo() override { return IsIntact() ? S_OK : E_FAIL; }
+    HRESULT Redo() override { return IsIntact() ? S_OK : E_FAIL; }
+
+private:
+    bool IsIntact() const {
+        return std::ranges::all_of(_bytes, [&](unsigned char each) { return each == _mark; });
+    }
+
+    unsigned char _mark;
+    alignas(kAlignment) std::array<unsigned char, kBytes> _bytes;
+};
+
+}  // namespace
+
+TEST_F(FeatureTest, ChangesOfAnySizeKeepTheirBytesAndEveryWayOfDroppingThemFreesThem) {
+    // Small ones of either alignment, the largest that share blocks (4096 bytes), and larger ones.
+    static_assert(sizeof(MarkedChange<4080, 8>) == 4096);
+    const std::function<std::unique_ptr<ZUVChange>()> makers[] = {
+        [] { return std::make_unique<MarkedChange<8, 8>>(); },
+        [] { return std::make_unique<MarkedChange<8, 16>>(); },
+        [] { return std::make_unique<MarkedChange<40, 16>>(); },
+        [] { return std::make_unique<MarkedChange<60, 4>>(); },
+        [] { return std::make_unique<MarkedChange<4080, 8>>(); },
+        [] { return std::make_unique<MarkedChange<4081, 8>>(); },
+        [] { return std::make_unique<MarkedChange<9000, 16>>(); },
+    };
+    std::size_t made = 0;
+    const auto record = [&](int count) {
+        for (int i = 0; i < count; ++i) ZUVHistory::Record(makers[made++ % std::size(makers)]());
+    };
+    const auto step = [&](int count) {
+        ZUVHistory::Begin();
+        record(count);
+        ASSERT_OK(ZUVHistory::Commit());
+    };
+    step(300);
+    step(300);
+    ZUVHistory::Begin();
+    record(100);
+    ASSERT_OK(ZUVHistory::Abort());
+    EXPECT_EQ(gLivingChanges, 600);
+    ASSERT_OK(ZUVHistory::Undo());
+    ASSERT_OK(ZUVHistory::Undo());
+    ASSERT_OK(ZUVHistory::Redo());
+    step(10);  // drops the step that was undone
+    EXPECT_EQ(gLivingChanges, 310);
+    ASSERT_OK(ZUVHistory::Undo());
+    ASSERT_OK(ZUVHistory::Redo());
+    record(1);  // outside a transaction: the history goes, with this change
+    EXPECT_EQ(gLivingChanges, 0);
+    step(50);
+    ASSERT_OK(ZUVHistory::Clear());
+    EXPECT_EQ(gLivingChanges, 0);
 }
 
 TEST_F(FeatureTest, ACopyRedirectsInnerReferencesAndKeepsTheOthers) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "host/base/ZUVScopeGuard.h"
 #include "host/feature/model/LifeCycleObject.h"
@@ -51,8 +54,11 @@ HistoryState& TheHistory() {
 struct ChangeBlocks {
     static constexpr std::size_t kBlockSize = std::size_t{64} << 10;
     static constexpr std::size_t kLargestChange = kBlockSize / 16;  ///< Larger ones come from the general heap.
+    static constexpr std::align_val_t kBlockAlignment{kBlockSize};
+    /// What a plain `new` guarantees; a type that needs more asks for it, which changes refuse.
+    static constexpr std::size_t kChangeAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
-    struct alignas(std::max_align_t) Header {
+    struct alignas(kChangeAlignment) Header {
         std::size_t liveChanges = 0;
     };
 
@@ -61,6 +67,16 @@ struct ChangeBlocks {
 };
 
 constinit ChangeBlocks gChangeBlocks;
+
+// The address sanitizer is told which parts of the blocks hold no change, so that it still sees a change used after it
+// was deleted, and a write beyond the changes laid last.
+#if defined(__SANITIZE_ADDRESS__)
+void Conceal(void* memory, std::size_t size) { __asan_poison_memory_region(memory, size); }
+void Reveal(void* memory, std::size_t size) { __asan_unpoison_memory_region(memory, size); }
+#else
+void Conceal(void*, std::size_t) {}
+void Reveal(void*, std::size_t) {}
+#endif
 
 bool IsHistoryBusy() { return TheHistory().isReplaying || !TheHistory().transactions.empty(); }
 
@@ -145,17 +161,20 @@ void* ZUVChange::operator new(std::size_t size) {
     if (size > ChangeBlocks::kLargestChange) return ::operator new(size);
     ChangeBlocks& blocks = gChangeBlocks;
     // A size that is a multiple of the largest alignment may be an object that needs it; any other needs a word's.
-    const std::size_t alignment = size % alignof(std::max_align_t) == 0 ? alignof(std::max_align_t) : alignof(void*);
+    const std::size_t alignment =
+        size % ChangeBlocks::kChangeAlignment == 0 ? ChangeBlocks::kChangeAlignment : alignof(void*);
     std::size_t offset = (blocks.used + alignment - 1) / alignment * alignment;
     if (!blocks.current || offset + size > ChangeBlocks::kBlockSize) {
-        void* const block = std::aligned_alloc(ChangeBlocks::kBlockSize, ChangeBlocks::kBlockSize);
-        if (!block) throw std::bad_alloc();
+        void* const block = ::operator new(ChangeBlocks::kBlockSize, ChangeBlocks::kBlockAlignment);
         blocks.current = new (block) ChangeBlocks::Header;
         offset = sizeof(ChangeBlocks::Header);
+        Conceal(blocks.current + 1, ChangeBlocks::kBlockSize - sizeof(ChangeBlocks::Header));
     }
     blocks.used = offset + size;
     ++blocks.current->liveChanges;
-    return reinterpret_cast<char*>(blocks.current) + offset;
+    char* const change = reinterpret_cast<char*>(blocks.current) + offset;
+    Reveal(change, size);
+    return change;
 }
 
 void ZUVChange::operator delete(void* change, std::size_t size) noexcept {
@@ -163,11 +182,13 @@ void ZUVChange::operator delete(void* change, std::size_t size) noexcept {
     ChangeBlocks& blocks = gChangeBlocks;
     auto* const block = reinterpret_cast<ChangeBlocks::Header*>(reinterpret_cast<std::uintptr_t>(change) &
                                                                 ~(ChangeBlocks::kBlockSize - 1));
+    Conceal(change, size);
     if (--block->liveChanges > 0) return;
     if (block == blocks.current) {
         blocks.used = sizeof(ChangeBlocks::Header);
     } else {
-        std::free(block);
+        Reveal(block, ChangeBlocks::kBlockSize);
+        ::operator delete(block, ChangeBlocks::kBlockAlignment);
     }
 }
 

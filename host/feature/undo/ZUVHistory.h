@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "host/component/ZUVBaseUnknown.h"
 
@@ -20,6 +21,8 @@ public:
     /// by side in large blocks, each freed with the last change that it holds.
     static void* operator new(std::size_t size);
     static void operator delete(void* change, std::size_t size) noexcept;
+    /// The blocks give the alignment of a plain `new` and no more: a change that needs more does not compile.
+    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
 };
 
 /// The one ordered log of the process: a step for each transaction that changed something.
