@@ -39,7 +39,6 @@ public:
 
     /// Null takes the hook away. The hook is not owned: it stays until it is replaced or taken away.
     void SetHook(ZUVOmxMlkHook* hook) noexcept { _hook = hook; }
-    ZUVOmxMlkHook* GetHook() const noexcept { return _hook; }
 
 private:
     std::atomic<std::uint32_t> _counter{0};

@@ -42,6 +42,14 @@ protected:
         return arguments;
     }
 
+    /// An activity run of the late type "QORBmeTvlTriggerRun", appended to the body.
+    QORIBmActivityRun_var AddTriggerRun(const QORIBmActivity_var& activity) {
+        const ZUVString lateType = "QORBmeTvlTriggerRun";
+        QORIBmActivityRun_var run;
+        EXPECT_OK(Body()->CreateActivityRun(activity, run, kAppend, &lateType));
+        return run;
+    }
+
     static DataType ResolvedTypeOf(const QORIBmDataEntity_var& entity) {
         auto type = DataType::Unknown;
         entity->GetResolvedDataType(type);
@@ -285,9 +293,7 @@ TEST_F(Runs, ARunOfALocalActivityIsShownAsItsProxy) {
 TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
     QORIBmActivity_var activity;
     ASSERT_OK(Behavior()->CreateLocalActivity("OnContact", activity));
-    const ZUVString lateType = "QORBmeTvlTriggerRun";
-    QORIBmActivityRun_var run;
-    ASSERT_OK(Body()->CreateActivityRun(activity, run, kAppend, &lateType));
+    const QORIBmActivityRun_var run = AddTriggerRun(activity);
     const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
     EXPECT_TRUE(query->ListReferencedProcedures().empty());
 
@@ -348,9 +354,7 @@ TEST_F(Runs, ATriggerRunStartsWhatItsTriggerSpawns) {
 TEST_F(Runs, ATriggerThatSpawnsSomethingElseThanAProxyStopsThereAndKeepsWhatItFound) {
     QORIBmActivity_var activity;
     ASSERT_OK(Behavior()->CreateLocalActivity("OnContact", activity));
-    const ZUVString lateType = "QORBmeTvlTriggerRun";
-    QORIBmActivityRun_var run;
-    ASSERT_OK(Body()->CreateActivityRun(activity, run, kAppend, &lateType));
+    const QORIBmActivityRun_var run = AddTriggerRun(activity);
     QORIBmProxy_var proxy, loadProxy;
     ASSERT_OK(QORIBmEntity_var(activity)->FindOrAttachProxy("JRFTvlTrigger", "", "JRFTvlTriggers.feat", proxy));
     ASSERT_OK(QORIBmEntity_var(_load)->FindOrAttachProxy("PhysicalActivity", "", "QORLcmPLM.feat", loadProxy));
