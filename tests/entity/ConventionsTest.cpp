@@ -1,0 +1,347 @@
+// The rules that every kind follows alike: positions, out arguments, lists and answers without a core object.
+
+#include <functional>
+#include <ranges>
+
+#include "core/entity/QORIBmeCoreErrors.h"
+#include "shared/QORBmeFrontAndCore.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using Conventions = ModelFixture;
+
+TEST_F(Conventions, EveryFactoryRefusesAPositionOutsideTheSequence) {
+    AddWait("a");
+    const std::string before = Dump();
+    const QORIBmSequence_var body = Body();
+    const std::vector<std::pair<const char*, std::function<bool(int)>>> factories = {
+        {"ActivityRun",
+         [&](int at) {
+             QORIBmActivityRun_var made;
+             return body->CreateActivityRunDefault(made, at) == E_FAIL && !made;
+         }},
+        {"LocalActivityRun",
+         [&](int at) {
+             QORIBmLocalActivityRun_var made;
+             return body->CreateLocalActivityRunOfType(made, at) == E_FAIL && !made;
+         }},
+        {"ServiceCall",
+         [&](int at) {
+             QORIBmServiceCall_var made;
+             return body->CreateServiceCallDefault(made, at) == E_FAIL && !made;
+         }},
+        {"WaitDefault",
+         [&](int at) {
+             QORIBmWait_var made;
+             return body->CreateWaitDefault(made, at) == E_FAIL && !made;
+         }},
+        {"WaitWithExpression",
+         [&](int at) {
+             QORIBmWait_var made;
+             return body->CreateWaitWithExpression("b", nullptr, made, at) == E_FAIL && !made;
+         }},
+        {"Custom",
+         [&](int at) {
+             QORIBmCustom_var made;
+             return body->CreateCustom(made, at) == E_FAIL && !made;
+         }},
+        {"Sequence",
+         [&](int at) {
+             QORIBmSequence_var made;
+             return body->CreateSequence(made, at) == E_FAIL && !made;
+         }},
+        {"Parallelism",
+         [&](int at) {
+             QORIBmParallelism_var made;
+             return body->CreateParallelism(made, at) == E_FAIL && !made;
+         }},
+        {"Condition",
+         [&](int at) {
+             QORIBmCondition_var made;
+             return body->CreateCondition("b", made, at) == E_FAIL && !made;
+         }},
+        {"ConditionDefault",
+         [&](int at) {
+             QORIBmCondition_var made;
+             return body->CreateConditionDefault(made, at) == E_FAIL && !made;
+         }},
+        {"Test",
+         [&](int at) {
+             QORIBmTest_var made;
+             return body->CreateTest("b", made, at) == E_FAIL && !made;
+         }},
+        {"TestDefault",
+         [&](int at) {
+             QORIBmTest_var made;
+             return body->CreateTestDefault(made, at) == E_FAIL && !made;
+         }},
+        {"Loop",
+         [&](int at) {
+             QORIBmLoop_var made;
+             return body->CreateLoop("b", QORBmLoopType{}, made, at) == E_FAIL && !made;
+         }},
+        {"LoopDefault",
+         [&](int at) {
+             QORIBmLoop_var made;
+             return body->CreateLoopDefault(made, at) == E_FAIL && !made;
+         }},
+        {"For",
+         [&](int at) {
+             QORIBmFor_var made;
+             return body->CreateFor(QORBmForType{}, "i", "1", "2", made, at) == E_FAIL && !made;
+         }},
+        {"ForDefault",
+         [&](int at) {
+             QORIBmFor_var made;
+             return body->CreateForDefault(made, at) == E_FAIL && !made;
+         }},
+        {"Goto",
+         [&](int at) {
+             QORIBmGoto_var made;
+             return body->CreateGoto(made, at) == E_FAIL && !made;
+         }},
+        {"GotoToLabel",
+         [&](int at) {
+             QORIBmGoto_var made;
+             return body->CreateGotoToLabel("here", made, at) == E_FAIL && !made;
+         }},
+        {"AssignementDefault",
+         [&](int at) {
+             QORIBmAssignement_var made;
+             return body->CreateAssignementDefault(made, at) == E_FAIL && !made;
+         }},
+        {"AssignementFromText",
+         [&](int at) {
+             QORIBmAssignement_var made;
+             return body->CreateAssignementFromText("x", "1", made, at) == E_FAIL && !made;
+         }},
+        {"Pulse",
+         [&](int at) {
+             QORIBmPulse_var made;
+             return body->CreatePulse(made, at) == E_FAIL && !made;
+         }},
+        {"PulseWithValues",
+         [&](int at) {
+             QORIBmPulse_var made;
+             return body->CreatePulseWithValues("x", "true", made, at) == E_FAIL && !made;
+         }},
+        {"ControlTimer",
+         [&](int at) {
+             QORIBmControlTimer_var made;
+             return body->CreateControlTimer(made, at) == E_FAIL && !made;
+         }},
+        {"Break",
+         [&](int at) {
+             QORIBmBreak_var made;
+             return body->CreateBreak(made, at) == E_FAIL && !made;
+         }},
+        {"Return",
+         [&](int at) {
+             QORIBmReturn_var made;
+             return body->CreateReturn(made, at) == E_FAIL && !made;
+         }},
+        {"Synchro",
+         [&](int at) {
+             QORIBmSynchro_var made;
+             return body->CreateSynchro(made, at) == E_FAIL && !made;
+         }},
+        {"ParallelRun",
+         [&](int at) {
+             QORIBmParallelRun_var made;
+             return body->CreateParallelRun(made, at) == E_FAIL && !made;
+         }},
+        {"ParallelWait",
+         [&](int at) {
+             QORIBmParallelWait_var made;
+             return body->CreateParallelWait(made, at) == E_FAIL && !made;
+         }},
+    };
+    for (const auto& [kind, create] : factories) {
+        for (const int position : {2, -2}) {
+            EXPECT_TRUE(create(position)) << kind << " at " << position;
+            EXPECT_TRUE(TookBanner("Out of range")) << kind << " at " << position;
+            EXPECT_EQ(TakeSoftAssertions(), 0) << kind;
+        }
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Conventions, TextGettersAnswerFalseOnAnEmptyText) {
+    const QORIBmSequence_var body = Body();
+    QORIBmWait_var wait;
+    QORIBmCondition_var condition;
+    QORIBmLoop_var loop;
+    QORIBmFor_var forLoop;
+    QORIBmGoto_var jump;
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(body->CreateWaitDefault(wait));
+    ASSERT_OK(body->CreateConditionDefault(condition));
+    ASSERT_OK(body->CreateLoopDefault(loop));
+    ASSERT_OK(body->CreateForDefault(forLoop));
+    ASSERT_OK(body->CreateGoto(jump));
+    ASSERT_OK(body->CreateAssignementDefault(assignment));
+    ASSERT_OK(wait->SetCondition(""));
+    ASSERT_OK(loop->SetCondition(""));
+    ASSERT_OK(forLoop->SetFrom(""));
+    ASSERT_OK(forLoop->SetTo(""));
+    const std::vector<std::pair<const char*, std::function<HRESULT(ZUVUnicodeString&)>>> getters = {
+        {"Wait condition", [&](auto& text) { return wait->GetCondition(text); }},
+        {"Wait time-out", [&](auto& text) { return wait->GetTimeOutText(text); }},
+        {"Condition", [&](auto& text) { return condition->GetCondition(text); }},
+        {"Loop", [&](auto& text) { return loop->GetCondition(text); }},
+        {"For from", [&](auto& text) { return forLoop->GetFrom(text); }},
+        {"For to", [&](auto& text) { return forLoop->GetTo(text); }},
+        {"Goto", [&](auto& text) { return jump->GetTargetLabel(text); }},
+        {"Assignement value", [&](auto& text) { return assignment->GetValue(text); }},
+        {"Label", [&](auto& text) { return QORIBmInstruction_var(wait)->GetLabel(text); }},
+    };
+    for (const auto& [what, get] : getters) {
+        ZUVUnicodeString text;
+        EXPECT_EQ(get(text), S_FALSE) << what;
+        EXPECT_EQ(text, "") << what;
+    }
+}
+
+TEST_F(Conventions, EntityGettersRefuseAHandleThatIsNotEmpty) {
+    const QORIBmLocalVar_var x = AddVariable("x", DataType::Boolean);
+    QORIBmAssignement_var assignment;
+    QORIBmPulse_var pulse;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreateAssignement(x, "true", assignment));
+    ASSERT_OK(Body()->CreatePulseWithValue(x, "true", pulse));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    QORIBmDataEntity_var held = x;
+    EXPECT_EQ(assignment->GetVariableEntity(held), E_INVALIDARG);
+    EXPECT_EQ(pulse->GetVariableEntity(held), E_INVALIDARG);
+    EXPECT_EQ(held, x);
+    QORIBmTimer_var heldTimer;
+    ASSERT_OK(Behavior()->CreateTimer("t", heldTimer));
+    QORIBmTimer_var timer = heldTimer;
+    EXPECT_EQ(control->GetTimerEntity(timer), E_INVALIDARG);
+    EXPECT_EQ(timer, heldTimer);
+}
+
+TEST_F(Conventions, ListsAreEmptiedBeforeTheyAreFilledButWalksAppend) {
+    const QORIBmProcedure_var main = AddProcedure("Main");
+    const QORIBmWait_var wait = AddWait("a");
+    AddVariable("x", DataType::Boolean, main);
+    QORIBmTest_var test;
+    ASSERT_OK(Body()->CreateTest("1", test));
+    QORIBmCase_var oneCase;
+    ASSERT_OK(test->InsertCase(oneCase, "1"));
+    QORIBmParallelism_var parallelism;
+    ASSERT_OK(Body()->CreateParallelism(parallelism));
+    QORIBmGoto_var jump;
+    ASSERT_OK(Body()->CreateGoto(jump));
+    ASSERT_OK(QORIBmInstruction_var(wait)->RenameLabel("here", false));
+    ASSERT_OK(jump->SetTargetLabel("here"));
+    const ZUVBaseUnknown_var stale = Behavior();
+    // The walks of a body append, so that a caller can gather several walks in one list.
+    const struct {
+        const char* what;
+        std::function<HRESULT(ZUVListValZUVBaseUnknown_var&)> list;
+        bool appends;
+    } lists[] = {
+        {"instructions", [&](auto& list) { return Body()->ListInstructions(list, IID_QORIBmWait, true); }, true},
+        {"gotos", [&](auto& list) { return QORIBmInstruction_var(wait)->ListGotosTo(list); }, true},
+        {"visible targets", [&](auto& list) { return jump->ListVisibleTargets(list); }, true},
+        {"procedure variables", [&](auto& list) { return main->ListVars(list); }, false},
+        {"sub-procedures", [&](auto& list) { return main->ListSubProcedures(list); }, false},
+        {"cases", [&](auto& list) { return test->ListCases(list); }, false},
+        {"branches", [&](auto& list) { return parallelism->ListBranches(list); }, false},
+        {"main procedures", [&](auto& list) { return Behavior()->ListMainProcedures(list); }, false},
+        {"behaviour variables", [&](auto& list) { return Behavior()->ListVars(list); }, false},
+    };
+    for (const auto& [what, list, appends] : lists) {
+        ZUVListValZUVBaseUnknown_var listed{stale};
+        EXPECT_GE(list(listed), S_OK) << what;
+        EXPECT_EQ(listed.Locate(stale), appends ? 1 : 0) << what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conventions, WithoutCoreAFlagIsFalseACountZeroAndATextEmptyWithoutBanner) {
+    const QORIBmProcedure_var main = AddProcedure("Main");
+    const QORIBmLocalVar_var variable = AddVariable("x", DataType::Integer);
+    const QORIBmExternalIO_var io = AddIO("door", DataType::Boolean, QORBmIODirection::In);
+    QORIBmConst_var constant;
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "1", constant));
+    QORIBmParallelRun_var run;
+    QORIBmParallelWait_var join;
+    ASSERT_OK(Body()->CreateParallelRun(run));
+    ASSERT_OK(Body()->CreateParallelWait(join));
+    ASSERT_OK(run->SetJobID("job"));
+    ASSERT_OK(join->SetJobID("job"));
+    const QORIBmProcedure_var spawned = AddProcedure("Spawned");
+    ASSERT_OK(spawned->SetSpawnable(true));
+    for (const ZUVBaseUnknown_var& entity :
+         {ZUVBaseUnknown_var(variable), ZUVBaseUnknown_var(io), ZUVBaseUnknown_var(constant), ZUVBaseUnknown_var(run),
+          ZUVBaseUnknown_var(join), ZUVBaseUnknown_var(spawned)}) {
+        Remove(entity);
+    }
+    for (const QORIBmDataEntity_var entity : {QORIBmDataEntity_var(variable), QORIBmDataEntity_var(constant)}) {
+        EXPECT_FALSE(entity->IsDataTypeAllowed(DataType::Integer));
+        EXPECT_FALSE(entity->IsTypeUnresolved(nullptr, false));
+        EXPECT_FALSE(entity->IsArray());
+        EXPECT_FALSE(entity->IsConformantArray());
+        EXPECT_FALSE(entity->IsDataTypeDelegated());
+        EXPECT_EQ(entity->GetInitDataTypeDelegationCount(), 0);
+        EXPECT_FALSE(entity->HasInitDataTypeDelegation(DataType::Integer));
+    }
+    EXPECT_EQ(run->GetJobID(), "");
+    EXPECT_FALSE(run->GetSustain());
+    EXPECT_EQ(join->GetJobID(), "");
+    EXPECT_FALSE(spawned->IsSpawnable());
+    EXPECT_FALSE(spawned->CanBeSpawnable());
+    EXPECT_EQ(TakeBanners(), "");
+
+    // The two queries of an external IO say why they answer false.
+    EXPECT_FALSE(io->IsDefinitionSide());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+    EXPECT_FALSE(io->IsArrayItem());
+    EXPECT_TRUE(TookBanner("Expecting valid pointer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conventions, ContainersAreSearchedForChildrenAndCrossDocumentKindsCacheOnTheModuleCounter) {
+    const QORIBmProcedure_var main = AddProcedure("Main");
+    QORIBmParallelism_var parallelism;
+    QORIBmServiceCall_var call;
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer;
+    ASSERT_OK(Body()->CreateParallelism(parallelism));
+    ASSERT_OK(Body()->CreateServiceCallDefault(call));
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "1", constant));
+    ASSERT_OK(Behavior()->CreateTimer("t", timer));
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var entity;
+        ErrorCacheScope scope;
+        bool leaf;
+    } kinds[] = {
+        {"behaviour", Behavior(), ErrorCacheScope::Global, false},
+        {"procedure", main, ErrorCacheScope::Workspace, false},
+        {"sequence", AddSequence(), ErrorCacheScope::Workspace, false},
+        {"parallelism", parallelism, ErrorCacheScope::Workspace, false},
+        {"service call", call, ErrorCacheScope::Global, true},
+        {"variable", AddVariable("x", DataType::Integer), ErrorCacheScope::Workspace, true},
+        {"constant", constant, ErrorCacheScope::Workspace, true},
+        {"timer", timer, ErrorCacheScope::Workspace, true},
+        {"IO", AddIO("door", DataType::Boolean, QORBmIODirection::In), ErrorCacheScope::Workspace, true},
+    };
+    for (const auto& [kind, entity, scope, leaf] : kinds) {
+        const QORIBmeCoreErrors_var errors = CoreOf(entity);
+        ASSERT_TRUE(errors) << kind;
+        EXPECT_EQ(errors->GetErrorCacheScope(), scope) << kind;
+        EXPECT_EQ(errors->IsChildCheckSkipped(), leaf) << kind;
+    }
+}
+
+}  // namespace
