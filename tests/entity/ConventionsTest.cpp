@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "host/feature/model/ZUVIAlias.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -341,6 +342,77 @@ TEST_F(Conventions, ContainersAreSearchedForChildrenAndCrossDocumentKindsCacheOn
         ASSERT_TRUE(errors) << kind;
         EXPECT_EQ(errors->GetErrorCacheScope(), scope) << kind;
         EXPECT_EQ(errors->IsChildCheckSkipped(), leaf) << kind;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conventions, ReadsMoveNoCounterWhileEachChangeAndItsUndoAndRedoMoveBoth) {
+    const QORIBmLocalVar_var untyped = AddVariable("u", DataType::Unknown);
+    const QORIBmExternalIO_var io = AddIO("door", DataType::Boolean, QORBmIODirection::In);
+    const QORIBmWait_var wait = AddWait("door and u");
+    QORIBmConst_var constant;
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "1", constant));
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Body()->CreateAssignementFromText("u", "c + 1", assignment));
+    QORIBmProcedure_var main;
+    ASSERT_OK(QORIBmInstruction_var(wait)->GetProcedure(main));
+    const QORIBmeCoreEntity_var core = CoreOf(wait);
+    const auto stamps = [&] {
+        return std::pair(core->GetWorkspaceCounterVersion(), core->GetGlobalCounterVersion());
+    };
+    ProblemOf(Behavior());
+    const std::string before = Dump();
+    const auto unchanged = stamps();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> reads = {
+        {"error state", [&] { ProblemOf(Behavior()); }},
+        {"inferred type", [&] { DataType type; untyped->GetResolvedDataType(type); }},
+        {"unresolved type", [&] { untyped->IsTypeUnresolved(nullptr, false); }},
+        {"applicative value", [&] { ZUVUnicodeString value; QORIBmEntity_var(wait)->GetApplicativeValue("k", value); }},
+        {"applicative keys", [&] { ZUVListValZUVUnicodeString keys; QORIBmEntity_var(io)->ListOfApplicativeData(keys); }},
+        {"description", [&] { DescriptionOf(wait); DescriptionOf(assignment); }},
+        {"display path", [&] { ZUVUnicodeString path; QORIBmEntity_var(io)->GetModelDisplayPath(path, true); }},
+        {"alias", [&] { ZUVIAlias_var(constant)->GetAlias(); }},
+        {"referencing entities", [&] { ZUVListValZUVBaseUnknown_var found; untyped->ListReferencingEntities(found); }},
+        {"visible entities", [&] { ZUVListValZUVBaseUnknown_var found; main->ListVisibleDataEntities(found, IID_QORIBmDataEntity); }},
+        {"icon", [&] { ZUVUnicodeString icon; io->GetCustomizedIconName(0, icon); }},
+        {"label", [&] { ZUVUnicodeString label; QORIBmInstruction_var(wait)->GetLabel(label); }},
+    };
+    for (const auto& [what, read] : reads) {
+        read();
+        EXPECT_EQ(stamps(), unchanged) << what;
+    }
+    EXPECT_EQ(Dump(), before);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"condition", [&] { EXPECT_OK(wait->SetCondition("door")); }},
+        {"direction", [&] { EXPECT_OK(io->SetDirection(QORBmIODirection::Out)); }},
+        {"constant value", [&] { EXPECT_OK(constant->SetValue("2")); }},
+        {"name", [&] { EXPECT_OK(untyped->SetName("v")); }},
+        {"data type", [&] { EXPECT_OK(untyped->SetDataType(DataType::Integer)); }},
+        {"comment", [&] { EXPECT_OK(QORIBmInstruction_var(assignment)->SetCommentStatus(true)); }},
+        {"label", [&] { EXPECT_OK(QORIBmInstruction_var(wait)->RenameLabel("here", false)); }},
+        {"display name", [&] { EXPECT_OK(QORIBmInstruction_var(wait)->SetDisplayName("Door")); }},
+        {"creation", [&] { AddWait("true"); }},
+        {"removal", [&] { Remove(constant); }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto last = stamps();
+        const auto moved = [&] {
+            const auto now = stamps();
+            const bool both = now.first != last.first && now.second != last.second;
+            last = now;
+            return both;
+        };
+        Session().Transact(change);
+        EXPECT_TRUE(moved()) << what;
+        ASSERT_OK(Session().Undo());
+        EXPECT_TRUE(moved()) << what << " undone";
+        ASSERT_OK(Session().Redo());
+        EXPECT_TRUE(moved()) << what << " redone";
     }
 }
 
