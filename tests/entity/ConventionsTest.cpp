@@ -360,26 +360,60 @@ TEST_F(Conventions, ReadsMoveNoCounterWhileEachChangeAndItsUndoAndRedoMoveBoth) 
     QORIBmProcedure_var main;
     ASSERT_OK(QORIBmInstruction_var(wait)->GetProcedure(main));
     const QORIBmeCoreEntity_var core = CoreOf(wait);
-    const auto stamps = [&] {
-        return std::pair(core->GetWorkspaceCounterVersion(), core->GetGlobalCounterVersion());
-    };
+    const auto stamps = [&] { return std::pair(core->GetWorkspaceCounterVersion(), core->GetGlobalCounterVersion()); };
     ProblemOf(Behavior());
     const std::string before = Dump();
     const auto unchanged = stamps();
 
     const std::vector<std::pair<const char*, std::function<void()>>> reads = {
         {"error state", [&] { ProblemOf(Behavior()); }},
-        {"inferred type", [&] { DataType type; untyped->GetResolvedDataType(type); }},
+        {"inferred type",
+         [&] {
+             DataType type;
+             untyped->GetResolvedDataType(type);
+         }},
         {"unresolved type", [&] { untyped->IsTypeUnresolved(nullptr, false); }},
-        {"applicative value", [&] { ZUVUnicodeString value; QORIBmEntity_var(wait)->GetApplicativeValue("k", value); }},
-        {"applicative keys", [&] { ZUVListValZUVUnicodeString keys; QORIBmEntity_var(io)->ListOfApplicativeData(keys); }},
-        {"description", [&] { DescriptionOf(wait); DescriptionOf(assignment); }},
-        {"display path", [&] { ZUVUnicodeString path; QORIBmEntity_var(io)->GetModelDisplayPath(path, true); }},
+        {"applicative value",
+         [&] {
+             ZUVUnicodeString value;
+             QORIBmEntity_var(wait)->GetApplicativeValue("k", value);
+         }},
+        {"applicative keys",
+         [&] {
+             ZUVListValZUVUnicodeString keys;
+             QORIBmEntity_var(io)->ListOfApplicativeData(keys);
+         }},
+        {"description",
+         [&] {
+             DescriptionOf(wait);
+             DescriptionOf(assignment);
+         }},
+        {"display path",
+         [&] {
+             ZUVUnicodeString path;
+             QORIBmEntity_var(io)->GetModelDisplayPath(path, true);
+         }},
         {"alias", [&] { ZUVIAlias_var(constant)->GetAlias(); }},
-        {"referencing entities", [&] { ZUVListValZUVBaseUnknown_var found; untyped->ListReferencingEntities(found); }},
-        {"visible entities", [&] { ZUVListValZUVBaseUnknown_var found; main->ListVisibleDataEntities(found, IID_QORIBmDataEntity); }},
-        {"icon", [&] { ZUVUnicodeString icon; io->GetCustomizedIconName(0, icon); }},
-        {"label", [&] { ZUVUnicodeString label; QORIBmInstruction_var(wait)->GetLabel(label); }},
+        {"referencing entities",
+         [&] {
+             ZUVListValZUVBaseUnknown_var found;
+             untyped->ListReferencingEntities(found);
+         }},
+        {"visible entities",
+         [&] {
+             ZUVListValZUVBaseUnknown_var found;
+             main->ListVisibleDataEntities(found, IID_QORIBmDataEntity);
+         }},
+        {"icon",
+         [&] {
+             ZUVUnicodeString icon;
+             io->GetCustomizedIconName(0, icon);
+         }},
+        {"label",
+         [&] {
+             ZUVUnicodeString label;
+             QORIBmInstruction_var(wait)->GetLabel(label);
+         }},
     };
     for (const auto& [what, read] : reads) {
         read();
@@ -414,6 +448,210 @@ TEST_F(Conventions, ReadsMoveNoCounterWhileEachChangeAndItsUndoAndRedoMoveBoth) 
         ASSERT_OK(Session().Redo());
         EXPECT_TRUE(moved()) << what << " redone";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conventions, EachKindIsRemovedUndoneAndRedoneAsOneAndComesBackTheSame) {
+    const QORIBmProcedure_var main = AddProcedure("Main");
+    const QORIBmLocalVar_var flag = AddVariable("flag", DataType::Boolean);
+    const QORIBmWait_var wait = AddWait("flag");
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer;
+    QORIBmGroupIO_var group;
+    QORIBmActivity_var activity;
+    QORIBmExternalBlock_var block;
+    QORIBmProcedure_var sub;
+    QORIBmCondition_var condition;
+    QORIBmLoop_var loop;
+    QORIBmTest_var test;
+    QORIBmCase_var oneCase;
+    QORIBmParallelism_var parallelism;
+    QORIBmFor_var forLoop;
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "1", constant));
+    ASSERT_OK(Behavior()->CreateTimer("t", timer));
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(Behavior()->CreateLocalActivity("Pick", activity));
+    ASSERT_OK(Behavior()->CreateExternalBlock(nullptr, block));
+    ASSERT_OK(main->CreateSubProcedure("Step", sub));
+    ASSERT_OK(Body()->CreateCondition("flag", condition));
+    AddWait("true", QORIBmSequence_var(condition));
+    ASSERT_OK(Body()->CreateLoop("flag", QORBmLoopType{}, loop));
+    ASSERT_OK(Body()->CreateTest("c", test));
+    ASSERT_OK(test->InsertCase(oneCase, "1"));
+    ASSERT_OK(Body()->CreateParallelism(parallelism));
+    ASSERT_OK(Body()->CreateFor(QORBmForType{}, "i", "1", "c", forLoop));
+    const std::string problem = ProblemOf(Behavior());
+
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var entity;
+    } kinds[] = {
+        {"variable", flag},
+        {"IO", AddIO("door", DataType::Boolean, QORBmIODirection::In)},
+        {"constant", constant},
+        {"timer", timer},
+        {"group IO", group},
+        {"local activity", activity},
+        {"external block", block},
+        {"procedure", main},
+        {"sub-procedure", sub},
+        {"wait", wait},
+        {"condition", condition},
+        {"loop", loop},
+        {"test", test},
+        {"case", oneCase},
+        {"parallelism", parallelism},
+        {"for", forLoop},
+    };
+    const std::string withIO = Dump();
+    for (const auto& [kind, entity] : kinds) {
+        Session().Transact([&] { Remove(entity); });
+        const std::string removed = Dump();
+        EXPECT_NE(removed, withIO) << kind;
+        EXPECT_FALSE(QORIBmCommon_var(entity)->IsAlive()) << kind;
+        ASSERT_OK(Session().Undo()) << kind;
+        EXPECT_EQ(Dump(), withIO) << kind;
+        EXPECT_TRUE(QORIBmCommon_var(entity)->IsAlive()) << kind;
+        ASSERT_OK(Session().Redo()) << kind;
+        EXPECT_EQ(Dump(), removed) << kind;
+        ASSERT_OK(Session().Undo()) << kind;
+        EXPECT_EQ(ProblemOf(Behavior()), problem) << kind;
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conventions, EveryFactoryRefusesALateTypeThatIsNoKindOfItsOwn) {
+    const QORIBmProcedure_var main = AddProcedure("Main");
+    const QORIBmSequence_var body = Body();
+    const QORIBmBehavior_var behavior = Behavior();
+    const std::string before = Dump();
+    using Factory = std::function<bool(const ZUVString*)>;
+    const std::vector<std::pair<const char*, Factory>> factories = {
+        {"activity run",
+         [&](auto type) {
+             QORIBmActivityRun_var made;
+             return body->CreateActivityRunDefault(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"local activity run",
+         [&](auto type) {
+             QORIBmLocalActivityRun_var made;
+             return body->CreateLocalActivityRunOfType(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"custom",
+         [&](auto type) {
+             QORIBmCustom_var made;
+             return body->CreateCustom(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"sequence",
+         [&](auto type) {
+             QORIBmSequence_var made;
+             return body->CreateSequence(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"condition",
+         [&](auto type) {
+             QORIBmCondition_var made;
+             return body->CreateCondition("true", made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"break",
+         [&](auto type) {
+             QORIBmBreak_var made;
+             return body->CreateBreak(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"synchro",
+         [&](auto type) {
+             QORIBmSynchro_var made;
+             return body->CreateSynchro(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"parallel run",
+         [&](auto type) {
+             QORIBmParallelRun_var made;
+             return body->CreateParallelRun(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"parallel wait",
+         [&](auto type) {
+             QORIBmParallelWait_var made;
+             return body->CreateParallelWait(made, kAppend, type) == E_FAIL && !made;
+         }},
+        {"behaviour main procedure",
+         [&](auto type) {
+             QORIBmMainProcedure_var made;
+             return behavior->CreateMainProcedure("P", made, type) == E_FAIL && !made;
+         }},
+        {"behaviour IO",
+         [&](auto type) {
+             QORIBmExternalIO_var made;
+             return behavior->CreateIO("i", DataType::Boolean, QORBmIODirection::In, made, type) == E_FAIL && !made;
+         }},
+        {"behaviour group IO",
+         [&](auto type) {
+             QORIBmGroupIO_var made;
+             return behavior->CreateGroupIO("g", QORBmGroupIODirection::In, made, type) == E_FAIL && !made;
+         }},
+        {"behaviour local activity",
+         [&](auto type) {
+             QORIBmActivity_var made;
+             return behavior->CreateLocalActivity("a", made, type) == E_FAIL && !made;
+         }},
+        {"behaviour variable",
+         [&](auto type) {
+             QORIBmLocalVar_var made;
+             return behavior->CreateVar("v", DataType::Boolean, made, type) == E_FAIL && !made;
+         }},
+        {"behaviour constant",
+         [&](auto type) {
+             QORIBmConst_var made;
+             return behavior->CreateConst("c", DataType::Integer, "1", made, type) == E_FAIL && !made;
+         }},
+        {"behaviour timer",
+         [&](auto type) {
+             QORIBmTimer_var made;
+             return behavior->CreateTimer("t", made, type) == E_FAIL && !made;
+         }},
+        {"behaviour external block",
+         [&](auto type) {
+             QORIBmExternalBlock_var made;
+             return behavior->CreateExternalBlock(type, made) == E_FAIL && !made;
+         }},
+        {"sub-procedure",
+         [&](auto type) {
+             QORIBmProcedure_var made;
+             return main->CreateSubProcedure("S", made, type) == E_FAIL && !made;
+         }},
+        {"procedure activity",
+         [&](auto type) {
+             QORIBmActivity_var made;
+             return main->CreateLocalActivity("a", made, type) == E_FAIL && !made;
+         }},
+        {"procedure variable",
+         [&](auto type) {
+             QORIBmLocalVar_var made;
+             return main->CreateVar("v", DataType::Boolean, made, type) == E_FAIL && !made;
+         }},
+        {"procedure constant",
+         [&](auto type) {
+             QORIBmConst_var made;
+             return main->CreateConst("c", DataType::Integer, "1", made, type) == E_FAIL && !made;
+         }},
+    };
+    const ZUVString unrelated = "QORBmeReturn", unknown = "NoSuchLateType";
+    for (const auto& [kind, create] : factories) {
+        EXPECT_TRUE(create(&unrelated)) << kind;
+        EXPECT_TRUE(TookBanner("The proposed type QORBmeReturn is not a kind of")) << kind;
+        EXPECT_TRUE(create(&unknown)) << kind;
+        const std::string banner = TakeBanners();
+        EXPECT_THAT(banner, testing::HasSubstr("Invalid Usage")) << kind;
+        EXPECT_THAT(banner, testing::HasSubstr("NoSuchLateType")) << kind;
+        // The behaviour's own factories also raise the soft assertion when the creation fails.
+        EXPECT_EQ(TakeSoftAssertions(), std::string_view(kind).starts_with("behaviour") ? 2 : 0) << kind;
+    }
+    EXPECT_EQ(Dump(), before);
 }
 
 }  // namespace
