@@ -4,7 +4,10 @@
 #include <ranges>
 
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/entity/QORIBmeCoreScoping.h"
+#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "host/feature/model/ZUVIAlias.h"
+#include "interfaces/entity/QORIBmProxy.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -166,6 +169,24 @@ TEST_F(Conventions, EveryFactoryRefusesAPositionOutsideTheSequence) {
         }
     }
     EXPECT_EQ(Dump(), before);
+
+    // A branch goes at a position among the branches, as an instruction does among its siblings.
+    QORIBmParallelism_var parallelism;
+    ASSERT_OK(body->CreateParallelism(parallelism));
+    ZUVListValZUVBaseUnknown_var branches;
+    ASSERT_OK(parallelism->ListBranches(branches));
+    const std::string withParallelism = Dump();
+    for (const int position : {branches.Size() + 1, -2}) {
+        QORIBmSequence_var branch;
+        EXPECT_EQ(parallelism->AddBranch(branch, position), E_FAIL) << position;
+        EXPECT_TRUE(TookBanner("Out of range")) << position;
+        EXPECT_FALSE(branch);
+    }
+    EXPECT_EQ(Dump(), withParallelism);
+    QORIBmSequence_var last;
+    ASSERT_OK(parallelism->AddBranch(last, branches.Size()));
+    ASSERT_OK(parallelism->ListBranches(branches));
+    EXPECT_EQ(branches[branches.Size()], ZUVBaseUnknown_var(last));
 }
 
 TEST_F(Conventions, TextGettersAnswerFalseOnAnEmptyText) {
@@ -284,7 +305,7 @@ TEST_F(Conventions, WithoutCoreAFlagIsFalseACountZeroAndATextEmptyWithoutBanner)
           ZUVBaseUnknown_var(join), ZUVBaseUnknown_var(spawned)}) {
         Remove(entity);
     }
-    for (const QORIBmDataEntity_var entity : {QORIBmDataEntity_var(variable), QORIBmDataEntity_var(constant)}) {
+    for (const QORIBmDataEntity_var& entity : {QORIBmDataEntity_var(variable), QORIBmDataEntity_var(constant)}) {
         EXPECT_FALSE(entity->IsDataTypeAllowed(DataType::Integer));
         EXPECT_FALSE(entity->IsTypeUnresolved(nullptr, false));
         EXPECT_FALSE(entity->IsArray());
@@ -652,6 +673,41 @@ TEST_F(Conventions, EveryFactoryRefusesALateTypeThatIsNoKindOfItsOwn) {
         EXPECT_EQ(TakeSoftAssertions(), std::string_view(kind).starts_with("behaviour") ? 2 : 0) << kind;
     }
     EXPECT_EQ(Dump(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Conventions, AnOutHandleIsEmptiedWhenNothingIsFound) {
+    const QORIBmWait_var wait = AddWait("true"), other = AddWait("false");
+    const QORIBmeCoreEntity_var core = CoreOf(wait);
+
+    void* answer = core.Get();
+    EXPECT_EQ(core->QueryInterfaceOnParents(IID_QORIBmScenario, &answer), S_FALSE);
+    EXPECT_EQ(answer, nullptr);
+    EXPECT_EQ(core->QueryInterfaceOnParents(IID_QORIBmScenario, nullptr), E_INVALIDARG);
+
+    QORIBmeCoreValueSet_var valueSet;
+    ASSERT_OK(QORIBmeCoreEntity_var(CoreOf(other))->GetValueSet(ValueSetKind::Applicative, true, valueSet));
+    ASSERT_TRUE(valueSet);
+    EXPECT_EQ(core->GetValueSet(ValueSetKind::Applicative, false, valueSet), S_FALSE);
+    EXPECT_FALSE(valueSet);
+
+    const QORIBmLocalVar_var somebody = AddVariable("somebody", DataType::Integer);
+    for (const ZUVBaseUnknown_var& scope : {ZUVBaseUnknown_var(CoreOf(Behavior())), ZUVBaseUnknown_var(core)}) {
+        QORIBmDataEntity_var found = somebody;
+        const HRESULT result = QORIBmeCoreScoping_var(scope)
+                                   ? QORIBmeCoreScoping_var(scope)->FindDataEntity("nobody", found)
+                                   : QORIBmeCoreInstruction_var(scope)->FindDataEntity("nobody", found);
+        EXPECT_EQ(result, S_FALSE);
+        EXPECT_FALSE(found);
+    }
+
+    QORIBmProxy_var proxy;
+    ASSERT_OK(QORIBmEntity_var(other)->FindOrAttachProxy("QORLcmProxy", "", "QORLcmPLM.feat", proxy));
+    EXPECT_EQ(QORIBmEntity_var(wait)->GetAttachedProxy(proxy), S_FALSE);
+    EXPECT_FALSE(proxy);
 }
 
 }  // namespace
