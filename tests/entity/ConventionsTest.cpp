@@ -711,3 +711,62 @@ TEST_F(Conventions, AnOutHandleIsEmptiedWhenNothingIsFound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conventions, ANameThatIsNoPlainIdentifierIsWrittenQuotedWhereverAnEntityIsGiven) {
+    const QORIBmLocalVar_var spaced = AddVariable("a b", DataType::Boolean);
+    const QORIBmLocalVar_var keyword = AddVariable("if", DataType::Boolean);
+    const QORIBmLocalVar_var plain = AddVariable("x", DataType::Boolean);
+    QORIBmTimer_var timer;
+    ASSERT_OK(Behavior()->CreateTimer("cycle time", timer));
+    const auto expressionName = [](const QORIBmDataEntity_var& entity) {
+        ZUVUnicodeString name;
+        EXPECT_OK(entity->GetExpressionName(name));
+        return name.Bytes();
+    };
+    EXPECT_EQ(expressionName(spaced), R"($"a b")");
+    EXPECT_EQ(expressionName(keyword), R"($"if")");
+    EXPECT_EQ(expressionName(plain), "x");
+    EXPECT_EQ(expressionName(timer), R"($"cycle time")");
+
+    QORIBmAssignement_var assignment, assigned;
+    QORIBmPulse_var pulse, pulsed;
+    QORIBmControlTimer_var control;
+    ASSERT_OK(Body()->CreateAssignement(spaced, "true", assignment));
+    ASSERT_OK(Body()->CreateAssignementDefault(assigned));
+    ASSERT_OK(assigned->SetVariableEntity(keyword));
+    ASSERT_OK(Body()->CreatePulseWithValue(spaced, "true", pulse));
+    ASSERT_OK(Body()->CreatePulse(pulsed));
+    ASSERT_OK(pulsed->SetVariableEntity(keyword));
+    ASSERT_OK(Body()->CreateControlTimer(control));
+    ASSERT_OK(control->SetTimerEntity(timer));
+    const struct {
+        const char* writer;
+        std::function<HRESULT(ZUVUnicodeString&)> read;
+        const char* text;
+    } written[] = {
+        {"assignment made", [&](auto& text) { return assignment->GetVariableText(text); }, R"($"a b")"},
+        {"assignment set", [&](auto& text) { return assigned->GetVariableText(text); }, R"($"if")"},
+        {"pulse made", [&](auto& text) { return pulse->GetVariableText(text); }, R"($"a b")"},
+        {"pulse set", [&](auto& text) { return pulsed->GetVariableText(text); }, R"($"if")"},
+        {"control timer", [&](auto& text) { return control->GetTimer(text); }, R"($"cycle time")"},
+    };
+    for (const auto& [writer, read, text] : written) {
+        ZUVUnicodeString found;
+        EXPECT_OK(read(found)) << writer;
+        EXPECT_EQ(found, text) << writer;
+    }
+    // Each finds its entity again through the quoted form.
+    QORIBmDataEntity_var entity;
+    ASSERT_OK(assigned->GetVariableEntity(entity));
+    EXPECT_EQ(entity, QORIBmDataEntity_var(keyword));
+    QORIBmTimer_var found;
+    ASSERT_OK(control->GetTimerEntity(found));
+    EXPECT_EQ(found, timer);
+    entity = nullptr;
+    ASSERT_OK(pulse->GetVariableEntity(entity));
+    EXPECT_EQ(entity, QORIBmDataEntity_var(spaced));
+}
+
+}  // namespace
