@@ -3,7 +3,15 @@
 #include <functional>
 #include <ranges>
 
+#include "core/behavior/QORIBmeExternalIOMappingAccess.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "entity/QORExtIBmEntity.h"
+#include "host/feature/link/ZUVILinkableObject.h"
+#include "host/feature/model/LifeCycleObject.h"
+#include "host/view/ZUVModelEvents.h"
+#include "interfaces/data/QORIBmDataEntityFilter.h"
+#include "interfaces/data/QORIBmExternalBlockIO.h"
+#include "interfaces/entity/QORIBmModelPathDisplayedItem.h"
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "host/feature/model/ZUVIAlias.h"
@@ -767,6 +775,36 @@ TEST_F(Conventions, ANameThatIsNoPlainIdentifierIsWrittenQuotedWhereverAnEntityI
     entity = nullptr;
     ASSERT_OK(pulse->GetVariableEntity(entity));
     EXPECT_EQ(entity, QORIBmDataEntity_var(spaced));
+}
+
+}  // namespace
+
+namespace {
+
+/// A late type that a client's catalog derives from the external IO, which no extension names.
+class ClientLateType : public ModelFixture {};
+
+TEST_F(ClientLateType, InheritsEveryInterfaceOfItsBaseAndKeepsItsNameThroughALoad) {
+    const QORIBmExternalIO_var io = AddClientIO("door", "GripIO");
+    ASSERT_TRUE(io);
+    const auto answersAll = [](const ZUVBaseUnknown_var& object) {
+        return QORIBmExternalIO_var(object) && QORIBmIO_var(object) && QORIBmDataEntity_var(object) &&
+               QORIBmDataEntityFilter_var(object) && QORIBmeExternalIOMappingAccess_var(object) &&
+               QORIBmExternalBlockIO_var(object) && QORIBmModelPathDisplayedItem_var(object) &&
+               QORIBmEntity_var(object) && ZUVILinkableObject_var(object) && LifeCycleObject_var(object) &&
+               QORExtIBmEntityDelegate_var(object) && ZUVIModelEvents_var(object);
+    };
+    EXPECT_TRUE(answersAll(io));
+    EXPECT_EQ(io->IsA(), "GripIO");
+    EXPECT_TRUE(io->IsAKindOf("QORBmeExternalIO"));
+    EXPECT_TRUE(io->IsAKindOf("QORBmeEntity"));
+
+    SaveAndReopen();
+    ZUVListValZUVBaseUnknown_var ios;
+    ASSERT_OK(Behavior()->ListIOs(ios, false));
+    ASSERT_EQ(ios.size(), 1u);
+    EXPECT_EQ(ios[1]->IsA(), "GripIO");
+    EXPECT_TRUE(answersAll(ios[1]));
 }
 
 }  // namespace
