@@ -5,16 +5,16 @@
 
 #include "core/behavior/QORIBmeExternalIOMappingAccess.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "core/entity/QORIBmeCoreScoping.h"
+#include "core/instruction/QORIBmeCoreInstruction.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/LifeCycleObject.h"
+#include "host/feature/model/ZUVIAlias.h"
 #include "host/view/ZUVModelEvents.h"
 #include "interfaces/data/QORIBmDataEntityFilter.h"
 #include "interfaces/data/QORIBmExternalBlockIO.h"
 #include "interfaces/entity/QORIBmModelPathDisplayedItem.h"
-#include "core/entity/QORIBmeCoreScoping.h"
-#include "core/instruction/QORIBmeCoreInstruction.h"
-#include "host/feature/model/ZUVIAlias.h"
 #include "interfaces/entity/QORIBmProxy.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
@@ -23,160 +23,226 @@ namespace {
 
 using Conventions = ModelFixture;
 
-TEST_F(Conventions, EveryFactoryRefusesAPositionOutsideTheSequence) {
+TEST_F(Conventions, EveryFactoryRefusesAPositionOutsideTheSequenceAndAppendsAtTheCount) {
     AddWait("a");
     const std::string before = Dump();
     const QORIBmSequence_var body = Body();
-    const std::vector<std::pair<const char*, std::function<bool(int)>>> factories = {
+    const std::vector<std::pair<const char*, std::function<HRESULT(int, ZUVBaseUnknown_var&)>>> factories = {
         {"ActivityRun",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmActivityRun_var made;
-             return body->CreateActivityRunDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateActivityRunDefault(made, at);
+             out = made;
+             return result;
          }},
         {"LocalActivityRun",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmLocalActivityRun_var made;
-             return body->CreateLocalActivityRunOfType(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateLocalActivityRunOfType(made, at);
+             out = made;
+             return result;
          }},
         {"ServiceCall",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmServiceCall_var made;
-             return body->CreateServiceCallDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateServiceCallDefault(made, at);
+             out = made;
+             return result;
          }},
         {"WaitDefault",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmWait_var made;
-             return body->CreateWaitDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateWaitDefault(made, at);
+             out = made;
+             return result;
          }},
         {"WaitWithExpression",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmWait_var made;
-             return body->CreateWaitWithExpression("b", nullptr, made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateWaitWithExpression("b", nullptr, made, at);
+             out = made;
+             return result;
          }},
         {"Custom",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmCustom_var made;
-             return body->CreateCustom(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateCustom(made, at);
+             out = made;
+             return result;
          }},
         {"Sequence",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmSequence_var made;
-             return body->CreateSequence(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateSequence(made, at);
+             out = made;
+             return result;
          }},
         {"Parallelism",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmParallelism_var made;
-             return body->CreateParallelism(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateParallelism(made, at);
+             out = made;
+             return result;
          }},
         {"Condition",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmCondition_var made;
-             return body->CreateCondition("b", made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateCondition("b", made, at);
+             out = made;
+             return result;
          }},
         {"ConditionDefault",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmCondition_var made;
-             return body->CreateConditionDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateConditionDefault(made, at);
+             out = made;
+             return result;
          }},
         {"Test",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmTest_var made;
-             return body->CreateTest("b", made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateTest("b", made, at);
+             out = made;
+             return result;
          }},
         {"TestDefault",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmTest_var made;
-             return body->CreateTestDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateTestDefault(made, at);
+             out = made;
+             return result;
          }},
         {"Loop",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmLoop_var made;
-             return body->CreateLoop("b", QORBmLoopType{}, made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateLoop("b", QORBmLoopType{}, made, at);
+             out = made;
+             return result;
          }},
         {"LoopDefault",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmLoop_var made;
-             return body->CreateLoopDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateLoopDefault(made, at);
+             out = made;
+             return result;
          }},
         {"For",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmFor_var made;
-             return body->CreateFor(QORBmForType{}, "i", "1", "2", made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateFor(QORBmForType{}, "i", "1", "2", made, at);
+             out = made;
+             return result;
          }},
         {"ForDefault",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmFor_var made;
-             return body->CreateForDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateForDefault(made, at);
+             out = made;
+             return result;
          }},
         {"Goto",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmGoto_var made;
-             return body->CreateGoto(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateGoto(made, at);
+             out = made;
+             return result;
          }},
         {"GotoToLabel",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmGoto_var made;
-             return body->CreateGotoToLabel("here", made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateGotoToLabel("here", made, at);
+             out = made;
+             return result;
          }},
         {"AssignementDefault",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmAssignement_var made;
-             return body->CreateAssignementDefault(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateAssignementDefault(made, at);
+             out = made;
+             return result;
          }},
         {"AssignementFromText",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmAssignement_var made;
-             return body->CreateAssignementFromText("x", "1", made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateAssignementFromText("x", "1", made, at);
+             out = made;
+             return result;
          }},
         {"Pulse",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmPulse_var made;
-             return body->CreatePulse(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreatePulse(made, at);
+             out = made;
+             return result;
          }},
         {"PulseWithValues",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmPulse_var made;
-             return body->CreatePulseWithValues("x", "true", made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreatePulseWithValues("x", "true", made, at);
+             out = made;
+             return result;
          }},
         {"ControlTimer",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmControlTimer_var made;
-             return body->CreateControlTimer(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateControlTimer(made, at);
+             out = made;
+             return result;
          }},
         {"Break",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmBreak_var made;
-             return body->CreateBreak(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateBreak(made, at);
+             out = made;
+             return result;
          }},
         {"Return",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmReturn_var made;
-             return body->CreateReturn(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateReturn(made, at);
+             out = made;
+             return result;
          }},
         {"Synchro",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmSynchro_var made;
-             return body->CreateSynchro(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateSynchro(made, at);
+             out = made;
+             return result;
          }},
         {"ParallelRun",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmParallelRun_var made;
-             return body->CreateParallelRun(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateParallelRun(made, at);
+             out = made;
+             return result;
          }},
         {"ParallelWait",
-         [&](int at) {
+         [&](int at, ZUVBaseUnknown_var& out) {
              QORIBmParallelWait_var made;
-             return body->CreateParallelWait(made, at) == E_FAIL && !made;
+             const HRESULT result = body->CreateParallelWait(made, at);
+             out = made;
+             return result;
          }},
     };
     for (const auto& [kind, create] : factories) {
         for (const int position : {2, -2}) {
-            EXPECT_TRUE(create(position)) << kind << " at " << position;
+            ZUVBaseUnknown_var made;
+            EXPECT_EQ(create(position, made), E_FAIL) << kind << " at " << position;
+            EXPECT_FALSE(made) << kind;
             EXPECT_TRUE(TookBanner("Out of range")) << kind << " at " << position;
             EXPECT_EQ(TakeSoftAssertions(), 0) << kind;
         }
     }
     EXPECT_EQ(Dump(), before);
+
+    // The count itself appends, as -1 does.
+    for (const auto& [kind, create] : factories) {
+        const int count = InstructionsOf(body).Size();
+        ZUVBaseUnknown_var made;
+        EXPECT_OK(create(count, made)) << kind;
+        EXPECT_EQ(InstructionsOf(body)[count + 1], made) << kind;
+    }
 
     // A branch goes at a position among the branches, as an instruction does among its siblings.
     QORIBmParallelism_var parallelism;
