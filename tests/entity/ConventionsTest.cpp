@@ -874,3 +874,62 @@ TEST_F(ClientLateType, InheritsEveryInterfaceOfItsBaseAndKeepsItsNameThroughALoa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conventions, ACreationRefusedForItsArgumentsOrItsSetupLeavesNothingBehind) {
+    const QORIBmSequence_var body = Body();
+    const QORIBmBehavior_var behavior = Behavior();
+    constexpr int kNoCode = 9;
+    const struct {
+        const char* kind;
+        std::function<HRESULT(ZUVBaseUnknown_var&)> create;
+        HRESULT answer;
+        int softAssertions;
+    } factories[] = {
+        {"loop",
+         [&](auto& out) {
+             QORIBmLoop_var made;
+             const HRESULT result = body->CreateLoop("true", static_cast<QORBmLoopType>(kNoCode), made);
+             out = made;
+             return result;
+         },
+         E_INVALIDARG, 0},
+        {"for",
+         [&](auto& out) {
+             QORIBmFor_var made;
+             const HRESULT result = body->CreateFor(static_cast<QORBmForType>(kNoCode), "i", "1", "2", made);
+             out = made;
+             return result;
+         },
+         E_INVALIDARG, 0},
+        // The behaviour creates these first and is refused the direction after.
+        {"IO",
+         [&](auto& out) {
+             QORIBmExternalIO_var made;
+             const HRESULT result =
+                 behavior->CreateIO("i", DataType::Boolean, static_cast<QORBmIODirection>(kNoCode), made);
+             out = made;
+             return result;
+         },
+         E_FAIL, 1},
+        {"group IO",
+         [&](auto& out) {
+             QORIBmGroupIO_var made;
+             const HRESULT result = behavior->CreateGroupIO("g", static_cast<QORBmGroupIODirection>(kNoCode), made);
+             out = made;
+             return result;
+         },
+         E_FAIL, 1},
+    };
+    const std::string before = Dump();
+    for (const auto& [kind, create, answer, softAssertions] : factories) {
+        ZUVBaseUnknown_var made;
+        EXPECT_EQ(create(made), answer) << kind;
+        EXPECT_FALSE(made) << kind;
+        EXPECT_EQ(TakeSoftAssertions(), softAssertions) << kind;
+        EXPECT_EQ(Dump(), before) << kind;
+    }
+}
+
+}  // namespace
