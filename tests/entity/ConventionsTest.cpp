@@ -933,3 +933,56 @@ TEST_F(Conventions, ACreationRefusedForItsArgumentsOrItsSetupLeavesNothingBehind
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conventions, AnEntityGoneForGoodAnswersQuietlyAndIsRemovedAgainHarmlessly) {
+    const QORIBmProcedure_var main = AddProcedure("Main");
+    QORIBmConst_var constant;
+    QORIBmTimer_var timer;
+    QORIBmGroupIO_var group;
+    QORIBmActivity_var activity;
+    QORIBmExternalBlock_var block;
+    QORIBmProcedure_var sub;
+    QORIBmTest_var test;
+    QORIBmCase_var oneCase;
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "", constant));
+    ASSERT_OK(Behavior()->CreateTimer("t", timer));
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(Behavior()->CreateLocalActivity("Pick", activity));
+    ASSERT_OK(Behavior()->CreateExternalBlock(nullptr, block));
+    ASSERT_OK(main->CreateSubProcedure("Step", sub));
+    ASSERT_OK(Body()->CreateTest("", test));
+    ASSERT_OK(test->InsertCase(oneCase, ""));
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var entity;
+    } kinds[] = {
+        {"variable", AddVariable("v", DataType::Unknown)},
+        {"IO", AddIO("door", DataType::Boolean, QORBmIODirection::In)},
+        {"constant", constant},
+        {"timer", timer},
+        {"group IO", group},
+        {"local activity", activity},
+        {"external block", block},
+        {"sub-procedure", sub},
+        {"case", oneCase},
+        {"test", test},
+        {"wait", AddWait("")},
+        {"sequence", AddSequence()},
+        {"procedure", main},
+    };
+    for (const auto& [kind, entity] : kinds) {
+        Remove(entity);
+        EXPECT_FALSE(QORIBmCommon_var(entity)->IsAlive()) << kind;
+        EXPECT_EQ(ProblemOf(entity), "") << kind;
+        EXPECT_EQ(ZUVIAlias_var(entity)->GetAlias(), "Dead") << kind;
+        // The life cycle of an external IO is offered only while it can be removed.
+        if (const LifeCycleObject_var lifeCycle = entity) lifeCycle->remove();
+        EXPECT_EQ(TakeSoftAssertions(), 0) << kind;
+        EXPECT_EQ(TakeBanners(), "") << kind;
+    }
+    EXPECT_EQ(ProblemOf(Behavior()), "");
+}
+
+}  // namespace
