@@ -986,3 +986,37 @@ TEST_F(Conventions, AnEntityGoneForGoodAnswersQuietlyAndIsRemovedAgainHarmlessly
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conventions, ADataEntityReportsItsProblemAsAnErrorOnly) {
+    const QORIBmLocalVar_var variable = AddVariable("v", DataType::Integer);
+    ASSERT_OK(variable->SetDefaultValue("nobody"));
+    const QORIBmExternalIO_var io = AddIO("door", DataType::Boolean, QORBmIODirection::In);
+    ASSERT_OK(io->SetDefaultValue("nobody"));
+    QORIBmConst_var constant;
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "", constant));
+    QORIBmGroupIO_var group;
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(group->SetGroupDefinition("(nobody)"));
+    QORIBmTimer_var timer;
+    ASSERT_OK(Behavior()->CreateTimer("t", timer));
+    ASSERT_OK(timer->SetDataDefinition("[2,"));
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var entity;
+    } kinds[] = {{"variable", variable}, {"IO", io}, {"constant", constant}, {"group IO", group}, {"timer", timer}};
+    for (const auto& [kind, entity] : kinds) {
+        const QORIBmeCoreErrors_var errors = CoreOf(entity);
+        auto level = Severity::None;
+        EXPECT_EQ(errors->CheckErrors(Severity::Warning, &level, nullptr), S_FALSE) << kind;
+        EXPECT_EQ(level, Severity::None) << kind;
+        ZUVUnicodeString message;
+        EXPECT_OK(errors->CheckErrors(Severity::ErrorOrWarning, &level, &message)) << kind;
+        EXPECT_EQ(level, Severity::Error) << kind;
+        EXPECT_EQ(message, ProblemOf(entity)) << kind;
+        EXPECT_OK(errors->CheckErrors(Severity::Error, nullptr, nullptr)) << kind;
+    }
+}
+
+}  // namespace
