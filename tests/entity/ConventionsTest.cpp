@@ -1020,3 +1020,45 @@ TEST_F(Conventions, ADataEntityReportsItsProblemAsAnErrorOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conventions, AnEntityRemovedInATransactionKeepsItsProblemUntilUndone) {
+    QORIBmConst_var constant;
+    QORIBmGroupIO_var group;
+    QORIBmTest_var test;
+    QORIBmCase_var oneCase;
+    QORIBmGoto_var jump;
+    QORIBmAssignement_var assignment;
+    ASSERT_OK(Behavior()->CreateConst("c", DataType::Integer, "", constant));
+    ASSERT_OK(Behavior()->CreateGroupIO("g", QORBmGroupIODirection::In, group));
+    ASSERT_OK(group->SetGroupDefinition("(nobody)"));
+    ASSERT_OK(Body()->CreateTest("", test));
+    ASSERT_OK(test->InsertCase(oneCase, ""));
+    ASSERT_OK(Body()->CreateGoto(jump));
+    ASSERT_OK(Body()->CreateAssignementDefault(assignment));
+    const QORIBmInstruction_var labelled = AddWait("true");
+    ASSERT_OK(labelled->RenameLabel("twice", false));
+    ASSERT_OK(QORIBmInstruction_var(AddWait("true"))->RenameLabel("twice", false));
+    // None of them is asked before it is removed.
+    const struct {
+        const char* kind;
+        ZUVBaseUnknown_var entity;
+    } kinds[] = {
+        {"constant", constant}, {"group IO", group},        {"case", oneCase},   {"test", test},
+        {"goto", jump},         {"assignment", assignment}, {"label", labelled}, {"wait", AddWait("")},
+    };
+    for (const auto& [kind, entity] : kinds) {
+        std::string removed;
+        Session().Transact([&] {
+            Remove(entity);
+            removed = ProblemOf(entity);
+        });
+        EXPECT_NE(removed, "") << kind;
+        EXPECT_EQ(ProblemOf(entity), removed) << kind;
+        ASSERT_OK(Session().Undo());
+        EXPECT_EQ(ProblemOf(entity), removed) << kind;
+    }
+}
+
+}  // namespace
