@@ -234,3 +234,22 @@ TEST_F(DataDefinitionTest, TheDebugSwitchDumpsTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataDefinitionTest, TheLauncherEmptiesTheErrorItHandsOutUnlessItHasNoResult) {
+    QORBmeArdExpressionParsingLauncher launcher;
+    launcher.Init("[");
+    QORBmeArdExpressionParsingError_var error;
+    EXPECT_EQ(launcher.Parse(ZUVMake<QORBmeArdExpressionParsingResult>(), error), E_FAIL);
+    ASSERT_TRUE(error);
+    const QORBmeArdExpressionParsingError_var first = error;
+    EXPECT_EQ(launcher.Parse(nullptr, error), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(error == first);
+    launcher.Init("[2]");
+    EXPECT_OK(launcher.Parse(ZUVMake<QORBmeArdExpressionParsingResult>(), error));
+    EXPECT_FALSE(error);
+}
+
+}  // namespace

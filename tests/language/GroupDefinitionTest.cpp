@@ -300,3 +300,22 @@ TEST_F(GroupDefinitionTest, TheDebugSwitchDumpsTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroupDefinitionTest, TheLauncherEmptiesTheErrorItHandsOutUnlessItHasNoResult) {
+    QORBmeGrdExpressionParsingLauncher launcher;
+    launcher.Init("(");
+    QORBmeGrdExpressionParsingError_var error;
+    EXPECT_EQ(launcher.Parse(ZUVMake<QORBmeGrdExpressionParsingResult>(), error), E_FAIL);
+    ASSERT_TRUE(error);
+    const QORBmeGrdExpressionParsingError_var first = error;
+    EXPECT_EQ(launcher.Parse(nullptr, error), E_UNEXPECTED);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_TRUE(error == first);
+    launcher.Init("(a)");
+    EXPECT_OK(launcher.Parse(ZUVMake<QORBmeGrdExpressionParsingResult>(), error));
+    EXPECT_FALSE(error);
+}
+
+}  // namespace
