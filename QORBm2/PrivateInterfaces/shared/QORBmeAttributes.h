@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <type_traits>
+#include <utility>
 
 #include "host/feature/catalog/ZUVISpecAttrKey.h"
 #include "host/feature/model/ZUVISpecObject.h"
