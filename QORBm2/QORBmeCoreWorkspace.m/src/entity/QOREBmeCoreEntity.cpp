@@ -90,7 +90,8 @@ public:
         if (baseType.empty() && custoType.empty() && IsDataFeature(*this)) return S_FALSE;
         const QORBmeCatalog& catalog = QORBmeCatalog::GetBmeCatalog();
         const QORBmeCatalogEntry* const base = catalog.GetCatalogEntry(baseType);
-        const QORBmeCatalogEntry* const custo = catalog.GetCatalogEntry(custoType);
+        // Mostly an entity is of its base type itself.
+        const QORBmeCatalogEntry* const custo = custoType == baseType ? base : catalog.GetCatalogEntry(custoType);
         QOR_EXPECT(base && base->IsBase());
         QOR_EXPECT(custo && custo->IsAKindOf(base));
         QOR_TRY(Attributes().SetText(Key::EntityCustoType, custoType));
