@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "host/feature/catalog/ZUVISpecAttrKey.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -31,8 +32,8 @@ public:
     double Real(Descriptor& key) const { return _access->GetDouble(KeyOf(key)); }
     bool Boolean(Descriptor& key) const { return _access->GetBoolean(KeyOf(key)); }
 
-    HRESULT SetText(Descriptor& key, const ZUVUnicodeString& text) const {
-        return _access->SetString(KeyOf(key), text);
+    HRESULT SetText(Descriptor& key, ZUVUnicodeString text) const {
+        return _access->SetString(KeyOf(key), std::move(text));
     }
     HRESULT SetInteger(Descriptor& key, int value) const { return _access->SetInteger(KeyOf(key), value); }
     HRESULT SetReal(Descriptor& key, double value) const { return _access->SetDouble(KeyOf(key), value); }

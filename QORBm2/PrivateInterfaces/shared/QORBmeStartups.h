@@ -8,9 +8,7 @@
 /// Makes a feature without father from a startup of one of the engine's catalogs. Any failure is unexpected.
 inline HRESULT InstantiateStartup(std::string_view startupName, std::string_view catalog, const ZUVUnicodeString& name,
                                   const ZUVIContainer_var& container, ZUVISpecObject_var& feature) {
-    ZUVStartup_var startup;
-    QOR_TRY(ZUVOsmSUHandler(startupName, "", catalog).RetrieveSU(startup));
-    feature = startup->Instantiate(name, container);
+    QOR_TRY(ZUVOsmSUHandler(startupName, "", catalog).InstantiateFromSU(name, container, feature));
     QOR_EXPECT(feature);
     return S_OK;
 }

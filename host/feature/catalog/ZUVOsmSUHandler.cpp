@@ -3,10 +3,11 @@
 #include "host/feature/catalog/ZUVFeatureCatalog.h"
 #include "host/feature/model/ZUVFeature.h"
 
-ZUVISpecObject_var ZUVStartup::Instantiate(const ZUVUnicodeString& name, const ZUVIContainer_var& container) const {
+ZUVISpecObject_var ZUVStartup::Instantiate(const ZUVFeatureType& type, const ZUVUnicodeString& name,
+                                           const ZUVIContainer_var& container) {
     const ZUVFeatCont_var features = container;
     if (!features || features->IsNull()) return nullptr;
-    return ZUVFeature::Create(_type, name, *features);
+    return ZUVFeature::Create(type, name, *features);
 }
 
 ZUVOsmSUHandler::ZUVOsmSUHandler(std::string_view startupName, std::string_view, std::string_view catalogName) {
@@ -18,4 +19,11 @@ ZUVOsmSUHandler::ZUVOsmSUHandler(std::string_view startupName, std::string_view,
 HRESULT ZUVOsmSUHandler::RetrieveSU(ZUVStartup_var& startup) const {
     startup = _type ? ZUVMake<ZUVStartup>(*_type) : nullptr;
     return startup ? S_OK : E_FAIL;
+}
+
+HRESULT ZUVOsmSUHandler::InstantiateFromSU(const ZUVUnicodeString& name, const ZUVIContainer_var& container,
+                                           ZUVISpecObject_var& feature) const {
+    if (!_type) return E_FAIL;
+    feature = ZUVStartup::Instantiate(*_type, name, container);
+    return S_OK;
 }

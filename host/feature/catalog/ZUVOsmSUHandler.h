@@ -15,7 +15,11 @@ public:
     explicit ZUVStartup(const ZUVFeatureType& type) : _type(type) {}
 
     /// A new feature without father; empty when the container is no live feature container.
-    ZUVISpecObject_var Instantiate(const ZUVUnicodeString& name, const ZUVIContainer_var& container) const;
+    ZUVISpecObject_var Instantiate(const ZUVUnicodeString& name, const ZUVIContainer_var& container) const {
+        return Instantiate(_type, name, container);
+    }
+    static ZUVISpecObject_var Instantiate(const ZUVFeatureType& type, const ZUVUnicodeString& name,
+                                          const ZUVIContainer_var& container);
 
 private:
     const ZUVFeatureType& _type;
@@ -29,6 +33,10 @@ public:
 
     /// E_FAIL and an empty handle when the catalog or the startup is unknown.
     HRESULT RetrieveSU(ZUVStartup_var& startup) const;
+    /// What the startup's `Instantiate` gives, without making the startup, for callers that make many features.
+    /// E_FAIL, leaving the handle as it is, when the catalog or the startup is unknown.
+    HRESULT InstantiateFromSU(const ZUVUnicodeString& name, const ZUVIContainer_var& container,
+                              ZUVISpecObject_var& feature) const;
 
 private:
     const ZUVFeatureType* _type = nullptr;

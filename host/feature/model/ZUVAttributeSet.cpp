@@ -42,7 +42,14 @@ void ZUVChildList::Put(std::uint32_t slot, ZUVFeature& child) {
 
 void ZUVAttributeSet::Exchange(Key key, ZUVAttrValue& value) {
     const bool unsets = std::holds_alternative<std::monostate>(value);
-    ObtainValue(key).swap(value);
+    ZUVAttrValue& held = ObtainValue(key);
+    if (std::holds_alternative<std::monostate>(held)) {
+        // A first value, as for each attribute of a new feature: a move, cheaper than a swap of two kinds of value.
+        held = std::move(value);
+        value.emplace<std::monostate>();
+    } else {
+        held.swap(value);
+    }
     if (unsets && !key->IsDynamic()) Erase(key);
 }
 
@@ -71,11 +78,12 @@ void ZUVAttributeSet::KeepPlainValues() {
 
 void ZUVAttributeSet::NotePlaces() {
     _places = 0;
-    for (std::size_t index = 0; index < _entries.size(); ++index) {
-        const std::uint32_t rank = _entries[index].key->GetRank();
-        if (rank >= kPlacedRanks || (_places >> 4 * rank & 15) != 0) continue;
-        _places |= std::min<std::uint64_t>(index + 1, kSearch) << 4 * rank;
-    }
+    for (std::size_t index = 0; index < _entries.size(); ++index) NotePlace(_entries[index].key->GetRank(), index);
+}
+
+void ZUVAttributeSet::NotePlace(std::uint32_t rank, std::size_t index) {
+    if (rank >= kPlacedRanks || (_places >> 4 * rank & 15) != 0) return;
+    _places |= std::min<std::uint64_t>(index + 1, kSearch) << 4 * rank;
 }
 
 std::size_t ZUVAttributeSet::SearchFor(Key key) const {
@@ -85,8 +93,15 @@ std::size_t ZUVAttributeSet::SearchFor(Key key) const {
 ZUVAttrValue& ZUVAttributeSet::ObtainValue(Key key) {
     if (const std::size_t index = IndexOf(key); index < _entries.size()) return _entries[index].value;
     if (_entries.capacity() == 0) _entries.reserve(kUsualAttributeCount);
+    const std::uint32_t rank = key->GetRank();
+    if (_entries.empty() || _entries.back().key->GetRank() <= rank) {
+        // Attributes are mostly set in rank order: the new entry goes last, and only the place of its rank may change.
+        _entries.emplace_back(key);
+        NotePlace(rank, _entries.size() - 1);
+        return _entries.back().value;
+    }
     const auto rankOf = [](const Entry& entry) { return entry.key->GetRank(); };
-    const auto entry = _entries.insert(std::ranges::upper_bound(_entries, key->GetRank(), {}, rankOf), {key, {}});
+    const auto entry = _entries.insert(std::ranges::upper_bound(_entries, rank, {}, rankOf), {key, {}});
     NotePlaces();
     return entry->value;
 }

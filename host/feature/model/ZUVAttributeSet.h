@@ -106,6 +106,8 @@ private:
     std::size_t SearchFor(Key key) const;
     ZUVAttrValue& ObtainValue(Key key);
     void NotePlaces();
+    /// Notes the entry at that index as the first of its rank, unless one before it is.
+    void NotePlace(std::uint32_t rank, std::size_t index);
 
     std::vector<Entry> _entries;
     std::uint64_t _places = 0;

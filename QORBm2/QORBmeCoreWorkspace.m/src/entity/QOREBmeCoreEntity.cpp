@@ -90,7 +90,8 @@ public:
         if (baseType.empty() && custoType.empty() && IsDataFeature(*this)) return S_FALSE;
         const QORBmeCatalog& catalog = QORBmeCatalog::GetBmeCatalog();
         const QORBmeCatalogEntry* const base = catalog.GetCatalogEntry(baseType);
-        const QORBmeCatalogEntry* const custo = catalog.GetCatalogEntry(custoType);
+        // Mostly an entity is of its base type itself.
+        const QORBmeCatalogEntry* const custo = custoType == baseType ? base : catalog.GetCatalogEntry(custoType);
         QOR_EXPECT(base && base->IsBase());
         QOR_EXPECT(custo && custo->IsAKindOf(base));
         QOR_TRY(Attributes().SetText(Key::EntityCustoType, custoType));
@@ -172,14 +173,9 @@ public:
         return S_OK;
     }
 
-    HRESULT GenerateRoid() override { return SetRoid(QORBmeHelper::GenerateUUID()); }
+    HRESULT GenerateRoid() override { return TakeRoid(QORBmeHelper::GenerateUUID()); }
 
-    HRESULT SetRoid(const ZUVUnicodeString& roid) override {
-        // Links may point at the front entity under the identifier that it has.
-        QOR_EXPECT(!roid.empty() && !_front);
-        QOR_TRY(Attributes().SetText(Key::EntityRoid, roid));
-        return S_OK;
-    }
+    HRESULT SetRoid(const ZUVUnicodeString& roid) override { return TakeRoid(roid); }
 
     HRESULT SetID(const ZUVUnicodeString& name) override { return Attributes().SetText(Key::EntityID, name); }
     ZUVUnicodeString GetID() override { return Attributes().Text(Key::EntityID); }
@@ -367,6 +363,13 @@ public:
     }
 
 private:
+    HRESULT TakeRoid(ZUVUnicodeString roid) {
+        // Links may point at the front entity under the identifier that it has.
+        QOR_EXPECT(!roid.empty() && !_front);
+        QOR_TRY(Attributes().SetText(Key::EntityRoid, std::move(roid)));
+        return S_OK;
+    }
+
     /// Having none raises the soft assertion.
     bool HasWorkspace() {
         if (!ResolveWorkspace()) ZUV_SOFT_ASSERTION();
@@ -374,12 +377,13 @@ private:
     }
 
     void MakeFront() {
-        const ZUVUnicodeString custoType = Attributes().Text(Key::EntityCustoType);
+        // Making a front entity leaves the feature as it is, so the texts are read in place.
+        const ZUVUnicodeString& custoType = Attributes().Text(Key::EntityCustoType);
         if (custoType.empty()) return;
         _front = QORBmeEntity::Make(custoType, this).Get();
         if (!_front) {
             // The runtime view lacks the catalog that declares the type.
-            const ZUVUnicodeString baseType = Attributes().Text(Key::EntityBaseType);
+            const ZUVUnicodeString& baseType = Attributes().Text(Key::EntityBaseType);
             _front = QORBmeEntity::Make(baseType, this).Get();
             if (!_front) return ZUV_SOFT_ASSERTION();
             PromptPartialRuntimeView(custoType, baseType);
