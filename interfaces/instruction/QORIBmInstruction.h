@@ -22,8 +22,9 @@ public:
     /// Appends the data entities visible here that pass the filter; all of them without one.
     virtual HRESULT ListFilteredDataEntities(ZUVListValZUVBaseUnknown_var& entities,
                                              const QORBmDataEntityFilter* filter) = 0;
-    /// Moves into a sequence of the same procedure (else E_INVALIDARG), at a 0-based position or kAppend. Into
-    /// itself, below itself or into an instruction that holds none it fails (E_FAIL) and nothing moves.
+    /// Moves into a sequence of the same procedure (else E_INVALIDARG), at a 0-based position or kAppend. A position
+    /// past the end of the target's list, then a move into itself, below itself or into an instruction that holds
+    /// none, fails (E_FAIL) and nothing moves.
     virtual HRESULT MoveTo(const ZUVBaseUnknown_var& target, int position) = 0;
     /// Moves among the siblings; E_INVALIDARG past either end, E_ACCESSDENIED when the father is no sequence.
     virtual HRESULT MoveInSequence(QORBmMoveDirection direction) = 0;

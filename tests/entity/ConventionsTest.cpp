@@ -936,7 +936,7 @@ TEST_F(Conventions, ACreationRefusedForItsArgumentsOrItsSetupLeavesNothingBehind
 
 namespace {
 
-TEST_F(Conventions, AnEntityGoneForGoodAnswersQuietlyAndIsRemovedAgainHarmlessly) {
+TEST_F(Conventions, AnEntityGoneForGoodHasNoProblemAndIsRemovedAgainHarmlessly) {
     const QORIBmProcedure_var main = AddProcedure("Main");
     QORIBmConst_var constant;
     QORIBmTimer_var timer;
@@ -975,7 +975,11 @@ TEST_F(Conventions, AnEntityGoneForGoodAnswersQuietlyAndIsRemovedAgainHarmlessly
     for (const auto& [kind, entity] : kinds) {
         Remove(entity);
         EXPECT_FALSE(QORIBmCommon_var(entity)->IsAlive()) << kind;
-        EXPECT_EQ(ProblemOf(entity), "") << kind;
+        // Never asked while it lived, it looks for its providers without a core at each request.
+        for (int request = 1; request <= 2; ++request) {
+            EXPECT_EQ(ProblemOf(entity), "") << kind;
+            EXPECT_EQ(TakeSoftAssertions(), 1) << kind << " request " << request;
+        }
         EXPECT_EQ(ZUVIAlias_var(entity)->GetAlias(), "Dead") << kind;
         // The life cycle of an external IO is offered only while it can be removed.
         if (const LifeCycleObject_var lifeCycle = entity) lifeCycle->remove();

@@ -200,8 +200,15 @@ TEST_F(Sequence, ARefusedMoveChangesNothing) {
         EXPECT_EQ(QORIBmInstruction_var(outer)->MoveTo(target, kAppend), E_FAIL);
         EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
     }
-    for (const auto& [target, position] : {std::pair{inner, 1}, {Body(), 3}, {Body(), -2}}) {
-        EXPECT_EQ(QORIBmInstruction_var(wait)->MoveTo(target, position), E_FAIL);
+    // The position is weighed before the target's fitness; what holds no instructions counts none.
+    for (const auto& [moved, target, position] :
+         {std::tuple<QORIBmInstruction_var, ZUVBaseUnknown_var, int>{wait, inner, 1},
+          {wait, Body(), 3},
+          {wait, Body(), -2},
+          {outer, outer, 2},
+          {outer, inner, -2},
+          {outer, wait, 1}}) {
+        EXPECT_EQ(moved->MoveTo(target, position), E_FAIL);
         EXPECT_TRUE(TookBanner("Out of range"));
     }
     EXPECT_EQ(QORIBmInstruction_var(wait)->MoveInSequence(static_cast<QORBmMoveDirection>(4)), E_INVALIDARG);

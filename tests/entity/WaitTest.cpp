@@ -225,8 +225,16 @@ TEST_F(Wait, KeepsItsProblemWhileRemovedAndHasNoneOnceDeleted) {
         EXPECT_EQ(ProblemOf(wait), problem);
     });
     EXPECT_EQ(ProblemOf(wait), problem);
-
     ASSERT_OK(Session().Undo());
+    EXPECT_EQ(ProblemOf(wait), problem);
+
+    // Commented, it has none, removed or not.
+    ASSERT_OK(QORIBmInstruction_var(wait)->SetCommentStatus(true));
+    Session().Transact([&] { Remove(wait); });
+    EXPECT_EQ(ProblemOf(wait), "");
+    ASSERT_OK(Session().Undo());
+    ASSERT_OK(QORIBmInstruction_var(wait)->SetCommentStatus(false));
+
     Remove(wait);
     EXPECT_EQ(ProblemOf(wait), "");
     bool inError = true;

@@ -105,12 +105,14 @@ public:
         // A branch or a body is part of its owner.
         if (!formerKey->IsList()) return E_ACCESSDENIED;
 
-        // What cannot hold the instruction fails as the insertion would, before anything is detached.
-        if (!sequence->Answers(IID_QORIBmeCoreSequence) || IsEqual(sequence.Get()) || Tree::HasAncestor(sequence, this))
-            return QORFailedIdFct(Diagnostic::FailedCall);
+        // The position is weighed first; what holds no instructions counts none.
+        const bool holdsInstructions = sequence->Answers(IID_QORIBmeCoreSequence);
         const QORBmeAttributes destination(sequence);
-        const int count = destination.Count(Key::SequenceInstructions);
+        const int count = holdsInstructions ? destination.Count(Key::SequenceInstructions) : 0;
         if (position < kAppend || position > count) return QORFailedIdFct(Diagnostic::OutOfRange);
+        // What cannot hold the instruction fails as the insertion would, before anything is detached.
+        if (!holdsInstructions || IsEqual(sequence.Get()) || Tree::HasAncestor(sequence, this))
+            return QORFailedIdFct(Diagnostic::FailedCall);
 
         const ZUVISpecObject_var father = Tree::GetParent(this);
         QOR_REPORT(father->RemoveChild(this));

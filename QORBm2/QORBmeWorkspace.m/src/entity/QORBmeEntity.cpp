@@ -49,12 +49,11 @@ bool QORBmeEntity::IsNull() const { return !_core || _core.GetImpl()->IsNull() |
 HRESULT QORBmeEntity::ChangeComponentState(ComponentState from, ComponentState to) {
     const HRESULT result = ZUVObject::ChangeComponentState(from, to);
     if (to == ComponentState::Deleted) {
-        // Gone for good, it has no provider to look for: every later error request answers S_FALSE, whether or not
-        // one came before.
+        // Providers already looked for stay looked for, so later error requests answer S_FALSE quietly; an entity
+        // never asked before still raises the soft assertion of a search without core at each request.
         _coreErrors = nullptr;
         _actionSetErrors = nullptr;
         _externalErrors = nullptr;
-        _providersResolved = true;
         _core = nullptr;
     }
     return result;
