@@ -374,6 +374,85 @@ TEST_F(FeatureTest, AbortedAndOverwrittenStepsDeleteWhatTheyMade) {
     EXPECT_EQ(ZUVHistory::Redo(), S_FALSE);
 }
 
+TEST_F(FeatureTest, WhatATransactionWroteToWhatItMadeGoesAndComesBackWithTheCreation) {
+    const Feature old = New("old");
+    Feature outer, inner;
+    {
+        const ZUVTransaction aborted;
+        outer = New("outer");
+        outer->SetInteger(Key("Count"), 1);
+        old->SetInteger(Key("Count"), 1);
+        {
+            const ZUVTransaction nested;
+            outer->SetInteger(Key("Count"), 2);
+            outer->SetString(Key("Text"), "nested");
+            old->SetInteger(Key("Count"), 2);
+        }
+        EXPECT_EQ(outer->GetInteger(Key("Count")), 1);
+        EXPECT_FALSE(outer->IsSet(Key("Text")));
+        EXPECT_EQ(old->GetInteger(Key("Count")), 1);
+
+        Transact([&] {
+            inner = New("inner");
+            inner->SetInteger(Key("Count"), 3);
+        });
+        {
+            const ZUVTransaction nested;
+            inner->SetInteger(Key("Count"), 4);
+        }
+        EXPECT_EQ(inner->GetInteger(Key("Count")), 3);
+        inner->SetInteger(Key("Count"), 5);
+    }
+    EXPECT_EQ(outer->GetComponentState(), ComponentState::Deleted);
+    EXPECT_EQ(inner->GetComponentState(), ComponentState::Deleted);
+    EXPECT_FALSE(old->IsSet(Key("Count")));
+    EXPECT_FALSE(ZUVHistory::CanUndo());
+
+    const std::string before = document->Dump();
+    Feature made, gone;
+    Transact([&] {
+        made = New("made");
+        made->SetString(Key("Text"), "first");
+        made->SetString(Key("Text"), "second");
+        made->SetDoubles(Key("Ratios"), {1.5});
+        made->SetDouble(made->AddDynamicAttribute("Speed", ZUVAttrKind::Real), 2);
+        made->SetSpecObject(Key("Friend"), old);
+        NewChild(made, "child")->SetInteger(Key("Count"), 6);
+        made->SetInteger(Key("Count"), 7);
+        made->Unset(Key("Ratios"));
+        gone = New("gone");
+        gone->SetInteger(Key("Count"), 8);
+        Remove(gone);
+        old->SetInteger(Key("Count"), 9);
+    });
+    const std::string after = document->Dump();
+
+    ASSERT_OK(ZUVHistory::Undo());
+    EXPECT_EQ(document->Dump(), before);
+    EXPECT_TRUE(made->IsNull());
+    // As when it was made.
+    for (const char* name : {"Text", "Count", "Friend", "Children"}) EXPECT_FALSE(made->IsSet(Key(name))) << name;
+    EXPECT_THAT(made->ListDynamicAttributes(), IsEmpty());
+    EXPECT_FALSE(gone->IsSet(Key("Count")));
+
+    ASSERT_OK(ZUVHistory::Redo());
+    EXPECT_EQ(document->Dump(), after);
+    EXPECT_EQ(FindIn(document, "made"), made);
+    EXPECT_EQ(made->GetString(Key("Text")), "second");
+    EXPECT_EQ(made->GetInteger(Key("Count")), 7);
+    EXPECT_FALSE(made->IsSet(Key("Ratios")));
+    EXPECT_EQ(made->GetDouble(made->GetAttrKey("Speed")), 2);
+    EXPECT_EQ(made->GetSpecObject(Key("Friend")), old);
+    EXPECT_EQ(made->GetSpecObject(Key("Children"), 1)->GetInteger(Key("Count")), 6);
+    EXPECT_TRUE(gone->IsNull());
+    EXPECT_EQ(gone->GetInteger(Key("Count")), 8);
+
+    ASSERT_OK(ZUVHistory::Undo());
+    EXPECT_EQ(document->Dump(), before);
+    ASSERT_OK(ZUVHistory::Redo());
+    EXPECT_EQ(document->Dump(), after);
+}
+
 namespace {
 
 int gLivingChanges = 0;

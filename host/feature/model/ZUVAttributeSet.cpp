@@ -76,6 +76,11 @@ void ZUVAttributeSet::KeepPlainValues() {
     NotePlaces();
 }
 
+void ZUVAttributeSet::ExchangeEntries(std::vector<Entry>& other) {
+    _entries.swap(other);
+    NotePlaces();
+}
+
 void ZUVAttributeSet::NotePlaces() {
     _places = 0;
     for (std::size_t index = 0; index < _entries.size(); ++index) NotePlace(_entries[index].key->GetRank(), index);

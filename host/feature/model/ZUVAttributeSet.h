@@ -86,6 +86,8 @@ public:
     void ToggleDynamic(Entry& entry, std::size_t& index);
     /// Drops the children, references and links.
     void KeepPlainValues();
+    /// Swaps all the entries with those given.
+    void ExchangeEntries(std::vector<Entry>& other);
 
 private:
     /// Where the entries of the low ranks stand, four bits a rank: 0 when none of that rank is set, 15 when its place

@@ -45,15 +45,28 @@ private:
 
     HRESULT Swap() {
         if (IsDeleted()) return S_FALSE;
+        // The values written to a feature in the transaction that made it have no record of their own: an undone
+        // creation takes them along, so that the removed feature holds none, as when it was made, and its redo gives
+        // them back once the feature is in the model again.
+        if (_isCreation && !_feature->_isRemoved) {
+            _takenValues = std::make_unique<std::vector<ZUVAttributeSet::Entry>>();
+            _feature->_attributes.ExchangeEntries(*_takenValues);
+        }
         _feature->ExchangeStanding(_other);
+        if (_takenValues && !_feature->_isRemoved) {
+            _feature->_attributes.ExchangeEntries(*_takenValues);
+            _takenValues = nullptr;
+        }
         _feature->AnnounceStanding(_other);
         return S_OK;
     }
 
     Ref _feature;
-    // The flag goes in the tail of the standing: each creation, placing and move is one such record.
+    // The flags go in the tail of the standing: each creation, placing and move is one such record.
     [[no_unique_address]] Standing _other;
     bool _togglesExistence = _other.isRemoved != _feature->_isRemoved;
+    bool _isCreation = _other.isRemoved && !_feature->_isRemoved;
+    std::unique_ptr<std::vector<ZUVAttributeSet::Entry>> _takenValues;  ///< While the creation is undone.
 };
 
 ZUVFeature::ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFeatCont& container, std::uint64_t id)
@@ -69,6 +82,7 @@ ZUVFeature::ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFea
 ZUVFeature_var ZUVFeature::Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container) {
     const ZUVFeature_var feature = Restore(type, name, container, container.Document().NewFeatureId());
     const Standing absent{.isRemoved = true};
+    feature->_creationMark = ZUVHistory::GetCreationMark();
     ZUVHistory::Record(std::make_unique<StandingChange>(*feature, absent));
     feature->AnnounceStanding(absent);
     return feature;

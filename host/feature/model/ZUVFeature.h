@@ -163,6 +163,7 @@ private:
     Ref _father;
     Key _owningKey = nullptr;
     std::uint64_t _id;
+    std::uint64_t _creationMark = 0;  ///< From the history, for a feature made as a change.
     std::uint32_t _tag;
     std::uint32_t _slot = 0;
     std::uint32_t _provisionalChildCount = 0;

@@ -106,6 +106,8 @@ void ZUVFeature::LogAttributeChange(auto swap) {
 
 void ZUVFeature::ChangeValue(Key key, ZUVAttrValue value) {
     _attributes.Exchange(key, value);
+    // Taking back the feature's creation takes this value back, and redoing it brings the feature back with its values.
+    if (ZUVHistory::IsMadeInOpenTransaction(_creationMark)) return Announce();
     LogAttributeChange([other = KeyedValue(key, std::move(value))](ZUVFeature& self) mutable {
         other.ExchangeWith(self._attributes);
     });

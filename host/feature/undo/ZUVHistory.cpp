@@ -24,6 +24,7 @@ using HistoryStep = std::vector<std::unique_ptr<ZUVChange>>;
 struct TransactionStart {
     std::size_t change;
     std::size_t action;
+    std::uint64_t number;  ///< Transactions are numbered from 1 as they begin.
 };
 
 struct HistoryState {
@@ -31,6 +32,7 @@ struct HistoryState {
     std::size_t doneCount = 0;  ///< The steps after these are undone.
 
     std::vector<TransactionStart> transactions;
+    std::uint64_t begunCount = 0;
     HistoryStep openStep;
     std::vector<std::function<void()>> beforeCommit;
 
@@ -194,7 +196,7 @@ void ZUVChange::operator delete(void* change, std::size_t size) noexcept {
 
 void ZUVHistory::Begin() {
     HistoryState& history = TheHistory();
-    history.transactions.push_back({history.openStep.size(), history.beforeCommit.size()});
+    history.transactions.push_back({history.openStep.size(), history.beforeCommit.size(), ++history.begunCount});
 }
 
 HRESULT ZUVHistory::Commit() {
@@ -253,6 +255,12 @@ HRESULT ZUVHistory::Clear() {
 bool ZUVHistory::IsRecording() { return !TheHistory().transactions.empty() && !IsReplaying(); }
 
 bool ZUVHistory::IsReplaying() { return TheHistory().isReplaying; }
+
+std::uint64_t ZUVHistory::GetCreationMark() { return IsRecording() ? TheHistory().begunCount : 0; }
+
+bool ZUVHistory::IsMadeInOpenTransaction(std::uint64_t creationMark) {
+    return IsRecording() && creationMark >= TheHistory().transactions.back().number;
+}
 
 void ZUVHistory::Record(std::unique_ptr<ZUVChange> change) {
     HistoryState& history = TheHistory();

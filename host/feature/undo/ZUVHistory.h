@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -47,6 +48,12 @@ public:
     static bool IsRecording();
     /// True while changes are being undone or redone.
     static bool IsReplaying();
+    /// What a component notes when it is made, for `IsMadeInOpenTransaction`: the number of the latest transaction
+    /// begun while its creation is recorded, else 0.
+    static std::uint64_t GetCreationMark();
+    /// True while recording if the component of that mark was made in the innermost open transaction, or in one
+    /// committed into it: whatever takes that transaction back takes the creation back too.
+    static bool IsMadeInOpenTransaction(std::uint64_t creationMark);
 
     /// Logs a change that was just made. One made outside a transaction is final, and so are all those before it.
     static void Record(std::unique_ptr<ZUVChange> change);
