@@ -28,8 +28,8 @@ std::span<const T> MembersOf(const ZUVAttributeSet& attributes, const ZUVISpecAt
 bool IsPositionWithin(int position, int size) { return position >= 1 && position <= size; }
 
 /// What the log keeps of a write of a plain value: the attribute's key and the value that the feature does not hold, in
-/// one word. Mostly there is no such value, as the attributes of a new feature have none: then the word is the key
-/// itself. Else it points to the key and the value on the heap, and its lowest bit, which no key's address has, is set.
+/// one word. Often there is no such value, as a first write replaces none: then the word is the key itself. Else it
+/// points to the key and the value on the heap, and its lowest bit, which no key's address has, is set.
 class KeyedValue {
 public:
     KeyedValue(const ZUVISpecAttrKey* key, ZUVAttrValue&& value) : _word(WordOf(key)) { Keep(std::move(value)); }
