@@ -64,10 +64,9 @@ HRESULT QORExtIBmeCoreNamingServer::VisitSiblingNames(const QORIBmeCoreNaming_va
     return S_OK;
 }
 
-HRESULT QORExtIBmeCoreNamingServer::VisitMemberNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+HRESULT QORExtIBmeCoreNamingServer::VisitMemberNames(const QORBmeAttributes& owner, ZUVSpecAttrKeyDescriptor& key,
                                                      const ZUVBaseUnknown_var& excluded, const NameVisitor& visit) {
-    const QORBmeAttributes attributes(owner);
-    return VisitNames(attributes, attributes.KeyOf(key), excluded, visit);
+    return VisitNames(owner, owner.KeyOf(key), excluded, visit);
 }
 
 QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
