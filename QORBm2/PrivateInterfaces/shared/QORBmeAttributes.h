@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -48,10 +47,6 @@ public:
     }
     /// The members of a list, without references to features that were removed.
     std::vector<ZUVISpecObject_var> Features(Descriptor& key) const;
-    /// Shows the same members where they are held, until `visit` answers false; `visit` must not change the list.
-    void VisitFeatures(Descriptor& key, const std::function<bool(ZUVISpecObject& member)>& visit) const {
-        _access->VisitSpecObjects(KeyOf(key), visit);
-    }
     /// Sets a single attribute or appends to a list. E_ACCESSDENIED for a feature of another document.
     HRESULT SetFeature(Descriptor& key, const ZUVISpecObject_var& feature) const;
     /// Inserts at a 0-based position, or appends for `kAppend`. E_ACCESSDENIED for a feature of another document.

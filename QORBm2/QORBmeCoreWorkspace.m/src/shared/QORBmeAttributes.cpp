@@ -15,12 +15,8 @@ const ZUVISpecAttrKey* QORBmeAttributes::Resolve(Descriptor& descriptor) const {
 }
 
 std::vector<ZUVISpecObject_var> QORBmeAttributes::Features(Descriptor& key) const {
-    std::vector<ZUVISpecObject_var> features;
-    features.reserve(Count(key));
-    VisitFeatures(key, [&](ZUVISpecObject& member) {
-        features.emplace_back(&member);
-        return true;
-    });
+    std::vector<ZUVISpecObject_var> features = _access->ListSpecObjects(KeyOf(key));
+    std::erase(features, nullptr);
     return features;
 }
 
