@@ -58,11 +58,29 @@ HRESULT ZUVBaseUnknown::QueryInterface(const IID& iid, void** answer) const {
     return S_OK;
 }
 
+// Inline: it is the hot path of every query.
+inline bool ZUVBaseUnknown::Offers(const IID& iid, const ZUVBinding*& binding) const {
+    binding = GetMetaObject().FindBinding(iid);
+    if (!binding) return iid == IID_ZUVBaseUnknown;
+    return !binding->condition || binding->condition(_impl);
+}
+
 void* ZUVBaseUnknown::FindInterface(const IID& iid) const {
-    const ZUVBinding* const binding = GetMetaObject().FindBinding(iid);
-    if (!binding) return iid == IID_ZUVBaseUnknown ? _impl : nullptr;
-    if (binding->condition && !binding->condition(_impl)) return nullptr;
+    const ZUVBinding* binding = nullptr;
+    if (!Offers(iid, binding)) return nullptr;
+    if (!binding) return _impl;
     return binding->cast(binding->create ? _impl->ExtensionOf(*binding) : *_impl);
+}
+
+bool ZUVBaseUnknown::Answers(const IID& iid) const {
+    const ZUVBinding* binding = nullptr;
+    if (!Offers(iid, binding)) return false;
+    if (!binding) return true;
+    if (!binding->create) return binding->cast(*_impl) != nullptr;
+    // An extension is of the class that its binding casts from, so it needs no cast; the implementation object may be
+    // of another class.
+    _impl->ExtensionOf(*binding);
+    return true;
 }
 
 ZUVBaseUnknown& ZUVBaseUnknown::ExtensionOf(const ZUVBinding& binding) {

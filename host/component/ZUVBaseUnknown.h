@@ -44,7 +44,8 @@ public:
     HRESULT QueryInterface(const IID& iid, void** answer) const;
     /// The same without a reference.
     void* FindInterface(const IID& iid) const;
-    bool Answers(const IID& iid) const { return FindInterface(iid) != nullptr; }
+    /// Whether the component has that interface. It makes a missing extension, as a query does.
+    bool Answers(const IID& iid) const;
 
     void AddRef() const noexcept { ++_impl->_references; }
     void Release() const noexcept {
@@ -130,6 +131,8 @@ private:
     };
 
     void Destroy() noexcept;
+    /// Whether the component has the interface, and the binding that gives it; none for `ZUVBaseUnknown` itself.
+    bool Offers(const IID& iid, const ZUVBinding*& binding) const;
     ZUVBaseUnknown& ExtensionOf(const ZUVBinding& binding);
 
     ZUVBaseUnknown* _impl = this;

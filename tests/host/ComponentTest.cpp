@@ -115,6 +115,34 @@ TEST_F(Component, AnyHandleKeepsTheWholeComponentAlive) {
     EXPECT_THROW(history->IsA(), ZUVError);
 }
 
+TEST_F(Component, AnswersAsAQueryDoesAndMakesTheExtensionThatAQueryMakes) {
+    const auto gripper = ZUVMake<ZUVObject>("Gripper", "Tool");
+    const auto removed = ZUVMake<ZUVObject>("Gripper", "Tool");
+    removed->ChangeComponentState(ComponentState::Alive, ComponentState::Removed);
+    const struct {
+        const char* what;
+        ZUVBaseUnknown_var component;
+        IID iid;
+        bool answers;
+        std::size_t made;
+    } cases[] = {
+        {"a class that answers by itself", ZUVInstantiateComponent("Wrench"), IID_ITool, true, 0},
+        {"an extension of its super type", ZUVInstantiateComponent("Wrench"), IID_IHistory, true, 1},
+        {"an object of the type but of another class", ZUVMake<ZUVObject>("Wrench"), IID_ITool, false, 0},
+        {"a true condition", gripper, IID_IGripper, true, 1},
+        {"a false condition", removed, IID_IGripper, false, 0},
+        {"no binding", ZUVMake<ZUVObject>("Bare"), IID_ITool, false, 0},
+        {"the base of every component", ZUVMake<ZUVObject>("Bare"), IID_ZUVBaseUnknown, true, 0},
+    };
+    for (const auto& each : cases) {
+        const std::size_t before = ZUVBaseUnknown::CountInstances();
+        EXPECT_EQ(each.component->Answers(each.iid), each.answers) << each.what;
+        EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before + each.made) << each.what;
+        EXPECT_EQ(each.component->FindInterface(each.iid) != nullptr, each.answers) << each.what;
+        EXPECT_EQ(ZUVBaseUnknown::CountInstances(), before + each.made) << "the query makes it again: " << each.what;
+    }
+}
+
 TEST_F(Component, ExtensionsBeyondTheFirstRoomStayThemselvesAndHearEachState) {
     const std::size_t before = ZUVBaseUnknown::CountInstances();
     {

@@ -179,6 +179,30 @@ TEST_F(FeatureTest, ReadsAndRefusedWritesChangeAndFireNothing) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
+TEST_F(FeatureTest, AVisitShowsTheMembersInOrderButTheEmptyOnesUntilItIsToldToStop) {
+    const Feature top = New("top");
+    const Feature first = NewChild(top, "first");
+    NewChild(top, "second");
+    const Feature gone = NewChild(first, "gone");
+    for (const Feature& member : {gone, first, New("kept")}) top->SetSpecObject(Key("Friends"), member);
+    Transact([&] { Remove(gone); });
+    const auto visit = [&](std::string_view list, std::string_view last) {
+        Names names;
+        top->VisitSpecObjects(Key(list), [&](ZUVISpecObject& member) {
+            names.push_back(member.GetName().Bytes());
+            return member.GetName() != last;
+        });
+        return names;
+    };
+
+    EXPECT_THAT(NamesOf(top->ListSpecObjects(Key("Friends"))), ElementsAre("-", "first", "kept"));
+    EXPECT_THAT(visit("Friends", ""), ElementsAre("first", "kept"));
+    EXPECT_THAT(visit("Friends", "first"), ElementsAre("first"));
+    EXPECT_THAT(visit("Children", ""), ElementsAre("first", "second"));
+    EXPECT_THAT(visit("Children", "first"), ElementsAre("first"));
+    EXPECT_THAT(visit("Text", ""), IsEmpty());
+}
+
 TEST_F(FeatureTest, ChildrenKnowTheirPositionsThroughRandomEditsAndTheirUndo) {
     const Feature father = New("father");
     std::vector<std::vector<Feature>> states(1);

@@ -4,6 +4,7 @@
 
 #include "core/entity/QORIBmeCoreNaming.h"
 
+class QORBmeAttributes;
 struct ZUVSpecAttrKeyDescriptor;
 
 /// The base of the naming servers: an entity's siblings are the other members of the list that holds it.
@@ -20,7 +21,7 @@ protected:
     /// server's list that holds the entity.
     virtual HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit);
     /// Shows the names of the members of a list attribute, but for the excluded one.
-    static HRESULT VisitMemberNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+    static HRESULT VisitMemberNames(const QORBmeAttributes& owner, ZUVSpecAttrKeyDescriptor& key,
                                     const ZUVBaseUnknown_var& excluded, const NameVisitor& visit);
 };
 

@@ -79,6 +79,7 @@ public:
     HRESULT SetDoubles(Key key, std::vector<double> values) override;
     ZUVISpecObject_var GetSpecObject(Key key, int position) const override;
     std::vector<ZUVISpecObject_var> ListSpecObjects(Key key) const override;
+    void VisitSpecObjects(Key key, const std::function<bool(ZUVISpecObject& member)>& visit) const override;
     int Locate(Key key, const ZUVISpecObject_var& feature) const override;
     HRESULT SetSpecObject(Key key, const ZUVISpecObject_var& feature, int position) override;
     HRESULT InsertSpecObject(Key key, const ZUVISpecObject_var& feature, int position) override;
@@ -142,6 +143,8 @@ private:
     // The attributes.
     HRESULT CheckWritable(Key key) const;
     bool FindRange(Key key, int position, Range& range) const;
+    /// Shows each member of a list of features, null for an empty one, until `each` answers false.
+    void ForEachMember(Key key, auto each) const;
     HRESULT WritePlain(Key key, ZUVAttrKind kind, bool isList, ZUVAttrValue value);
     HRESULT WriteFeature(Key key, ZUVFeature* feature, Range range);
     HRESULT WriteLink(Key key, const ZUVLink& link, int position);

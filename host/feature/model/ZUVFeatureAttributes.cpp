@@ -290,20 +290,34 @@ ZUVISpecObject_var ZUVFeature::GetSpecObject(Key key, int position) const {
     return referred && !referred->IsNull() ? referred : nullptr;
 }
 
-std::vector<ZUVISpecObject_var> ZUVFeature::ListSpecObjects(Key key) const {
-    std::vector<ZUVISpecObject_var> members;
+void ZUVFeature::ForEachMember(Key key, auto each) const {
     if (key && key->GetKind() == ZUVAttrKind::Owning) {
         // Straight from the list of children.
         const ZUVChildList* const children = _attributes.Get<ZUVChildList>(key);
         const std::size_t size = children ? children->size() : 0;
-        members.reserve(size);
-        for (std::size_t index = 0; index < size; ++index) members.push_back(&(*children)[index]);
-        return members;
+        for (std::size_t index = 0; index < size; ++index) {
+            if (!each(&(*children)[index])) return;
+        }
+        return;
     }
     const int size = key && key->GetElementType() == ZUVAttrType::Feature ? GetListSize(key) : 0;
-    members.reserve(size);
-    for (int position = 1; position <= size; ++position) members.push_back(GetSpecObject(key, position));
+    for (int position = 1; position <= size; ++position) {
+        if (!each(GetSpecObject(key, position).Get())) return;
+    }
+}
+
+std::vector<ZUVISpecObject_var> ZUVFeature::ListSpecObjects(Key key) const {
+    std::vector<ZUVISpecObject_var> members;
+    members.reserve(key ? GetListSize(key) : 0);
+    ForEachMember(key, [&](ZUVISpecObject* member) {
+        members.emplace_back(member);
+        return true;
+    });
     return members;
+}
+
+void ZUVFeature::VisitSpecObjects(Key key, const std::function<bool(ZUVISpecObject& member)>& visit) const {
+    ForEachMember(key, [&](ZUVISpecObject* member) { return !member || visit(*member); });
 }
 
 int ZUVFeature::Locate(Key key, const ZUVISpecObject_var& feature) const {

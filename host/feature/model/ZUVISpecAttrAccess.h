@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     virtual ZUVISpecObject_var GetSpecObject(Key key, int position = 1) const = 0;
     /// Every member in order, the empty ones too.
     virtual std::vector<ZUVISpecObject_var> ListSpecObjects(Key key) const = 0;
+    /// Shows the members in order, but the empty ones, where they are held and without counting them, until `visit`
+    /// answers false. `visit` must not change the attribute.
+    virtual void VisitSpecObjects(Key key, const std::function<bool(ZUVISpecObject& member)>& visit) const = 0;
     /// The position of a feature in the attribute; 0 when it is not there.
     virtual int Locate(Key key, const ZUVISpecObject_var& feature) const = 0;
     /// Position 0 appends to a list, or sets a single attribute; another replaces that member. A replaced child is

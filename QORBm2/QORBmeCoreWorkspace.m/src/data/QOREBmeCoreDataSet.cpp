@@ -74,7 +74,8 @@ class QOREBmeCoreDataSetNamingServer final : public QORExtIBmeCoreNamingServer {
 public:
     HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit) override {
         QOR_EXPECT(entity);
-        for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists) VisitMemberNames(this, *list, entity, visit);
+        const QORBmeAttributes attributes(this);
+        for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists) VisitMemberNames(attributes, *list, entity, visit);
         return S_OK;
     }
 };

@@ -12,14 +12,17 @@
 namespace {
 
 /// A sibling's name is its ID, read straight from its feature; the naming that it answers only vouches for it.
-HRESULT VisitNames(const std::vector<ZUVISpecObject_var>& members, const ZUVBaseUnknown_var& excluded,
+HRESULT VisitNames(QORBmeAttributes owner, const ZUVISpecAttrKey* list, const ZUVBaseUnknown_var& excluded,
                    const std::function<void(const ZUVUnicodeString&)>& visit) {
-    for (const ZUVISpecObject_var& member : members) {
-        if (!member || member == excluded) continue;
-        QOR_EXPECT(member->Answers(IID_QORIBmeCoreNaming));
-        visit(QORBmeAttributes(*member).Text(Key::EntityID));
-    }
-    return S_OK;
+    const auto show = [&](ZUVISpecObject& member) {
+        if (member.IsEqual(excluded.Get())) return S_OK;
+        QOR_EXPECT(member.Answers(IID_QORIBmeCoreNaming));
+        visit(QORBmeAttributes(member).Text(Key::EntityID));
+        return S_OK;
+    };
+    HRESULT result = S_OK;
+    owner->VisitSpecObjects(list, [&](ZUVISpecObject& member) { return SUCCEEDED(result = show(member)); });
+    return result;
 }
 
 /// Whether a name is the wanted one, or the wanted one followed by digits: only those can meet a candidate.
@@ -57,13 +60,13 @@ HRESULT QORExtIBmeCoreNamingServer::VisitSiblingNames(const QORIBmeCoreNaming_va
     int position = 0;
     QOR_TRY(ZUVSpecObjServices::GetOwningAttribute(feature, key, position));
     // A faulty member only shortens the listing.
-    VisitNames(QORBmeAttributes(this)->ListSpecObjects(key), entity, visit);
+    VisitNames(QORBmeAttributes(this), key, entity, visit);
     return S_OK;
 }
 
-HRESULT QORExtIBmeCoreNamingServer::VisitMemberNames(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
+HRESULT QORExtIBmeCoreNamingServer::VisitMemberNames(const QORBmeAttributes& owner, ZUVSpecAttrKeyDescriptor& key,
                                                      const ZUVBaseUnknown_var& excluded, const NameVisitor& visit) {
-    return VisitNames(QORBmeAttributes(owner).Features(key), excluded, visit);
+    return VisitNames(owner, owner.KeyOf(key), excluded, visit);
 }
 
 QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
