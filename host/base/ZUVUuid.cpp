@@ -1,6 +1,7 @@
 #include "host/base/ZUVUuid.h"
 
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -25,7 +26,7 @@ ZUVUuid::ZUVUuid() {
 }
 
 ZUVUnicodeString ZUVUuid::UUID_to_chaine() const {
-    // Two digits a step, from the high byte of each half down.
+    // Two digits a step, from the high byte of each half down, passing over the dashes of the pattern.
     static constexpr auto kByteDigits = [] {
         std::array<char, 512> digits{};
         for (int byte = 0; byte < 256; ++byte) {
@@ -34,13 +35,14 @@ ZUVUnicodeString ZUVUuid::UUID_to_chaine() const {
         }
         return digits;
     }();
-    constexpr std::array<int, 16> kBytePlaces{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     char text[] = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
-    for (int byte = 0; byte < 16; ++byte) {
-        const std::uint64_t half = _halves[byte / 8];
-        const char* const digits = &kByteDigits[2 * (half >> (56 - 8 * (byte % 8)) & 0xFF)];
-        text[kBytePlaces[byte]] = digits[0];
-        text[kBytePlaces[byte] + 1] = digits[1];
+    char* place = text;
+    for (const std::uint64_t half : _halves) {
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            if (*place == '-') ++place;
+            std::memcpy(place, &kByteDigits[2 * (half >> shift & 0xFF)], 2);
+            place += 2;
+        }
     }
     return std::string_view(text, sizeof text - 1);
 }

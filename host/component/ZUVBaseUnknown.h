@@ -143,6 +143,13 @@ private:
     [[no_unique_address]] InstanceCount _instanceCount;
 };
 
+/// The object as a `T` of a final class, or null: comparing the class is much cheaper than searching its tree of
+/// virtual bases.
+template <class T>
+requires std::is_final_v<T> T* ZUVCastToFinal(ZUVBaseUnknown& object) {
+    return typeid(object) == typeid(T) ? static_cast<T*>(dynamic_cast<void*>(&object)) : nullptr;
+}
+
 /// The `T` of a component without a reference, or null: the interface that it answers, or its implementation object
 /// when `T` is a class.
 template <class T>
@@ -154,9 +161,7 @@ T* ZUVCast(const ZUVBaseUnknown* object) {
     } else if constexpr (ZUVInterface<T>) {
         return static_cast<T*>(object->FindInterface(ZUVInterfaceTraits<T>::iid));
     } else if constexpr (std::is_final_v<T>) {
-        // Comparing the class is much cheaper than searching its tree of virtual bases.
-        ZUVBaseUnknown& impl = *object->GetImpl();
-        return typeid(impl) == typeid(T) ? static_cast<T*>(dynamic_cast<void*>(&impl)) : nullptr;
+        return ZUVCastToFinal<T>(*object->GetImpl());
     } else {
         return dynamic_cast<T*>(object->GetImpl());
     }

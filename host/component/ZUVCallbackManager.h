@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "host/component/ZUVBaseUnknown.h"
 
@@ -21,11 +23,23 @@ public:
     ZUVSubscriberMethod(void (Subscriber::*method)(const char* event, void* publisher, ZUVNotification* notification,
                                                    void* clientData, ZUVCallback callback))
         : _call([method](ZUVBaseUnknown& subscriber, auto... arguments) {
-              (dynamic_cast<Subscriber&>(subscriber).*method)(arguments...);
+              (As<Subscriber>(subscriber).*method)(arguments...);
           }) {}
 
 private:
     friend class ZUVCallbackManager;
+
+    /// Throws `std::bad_cast` when the subscriber is no `Subscriber`, as a reference cast does.
+    template <class Subscriber>
+    static Subscriber& As(ZUVBaseUnknown& subscriber) {
+        if constexpr (std::is_final_v<Subscriber>) {
+            Subscriber* const typed = ZUVCastToFinal<Subscriber>(subscriber);
+            if (!typed) throw std::bad_cast();
+            return *typed;
+        } else {
+            return dynamic_cast<Subscriber&>(subscriber);
+        }
+    }
 
     std::function<void(ZUVBaseUnknown&, const char*, void*, ZUVNotification*, void*, ZUVCallback)> _call;
 };

@@ -9,9 +9,11 @@ public:
     explicit ZUVObject(const ZUVMetaClass& lateType) { SetMetaObject(lateType); }
     explicit ZUVObject(std::string_view lateType) : ZUVObject(ZUVDictionary::TypeNamed(lateType)) {}
     /// Also defines the late type, when it has no super type yet.
-    ZUVObject(std::string_view lateType, std::string_view superType) : ZUVObject(lateType) {
-        if (!GetMetaObject().GetSuperClass()) DefType(lateType, superType);
+    ZUVObject(const ZUVMetaClass& lateType, std::string_view superType) : ZUVObject(lateType) {
+        if (!lateType.GetSuperClass()) DefType(lateType.IsA(), superType);
     }
+    ZUVObject(std::string_view lateType, std::string_view superType)
+        : ZUVObject(ZUVDictionary::TypeNamed(lateType), superType) {}
 
     /// Defines a late type; E_INVALIDARG when it would derive from itself.
     static HRESULT DefType(std::string_view lateType, std::string_view superType) {

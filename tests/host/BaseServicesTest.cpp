@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <typeinfo>
 
 #include <gtest/gtest-spi.h>
 
@@ -113,6 +114,26 @@ TEST_F(BaseServices, ExitCallbacksRunOnceByLevelHoweverTheProcessEnds) {
     };
     EXPECT_EXIT(endWith(ZUVExit), testing::ExitedWithCode(5), "^early,late.$");
     EXPECT_EXIT(endWith(std::exit), testing::ExitedWithCode(5), "^early,late.$");
+}
+
+TEST_F(BaseServices, ACallbackReachesItsSubscriberThroughItsVirtualBaseAndRefusesOneOfAnotherClass) {
+    struct Counter {
+        int heard = 0;
+    };
+    struct Listener final : Counter, virtual ZUVBaseUnknown {
+        void OnEvent(const char*, void*, ZUVNotification*, void*, ZUVCallback) { ++heard; }
+    };
+    struct Other : virtual ZUVBaseUnknown {};
+    Listener listener;
+    Other other;
+    ZUVCallbackManager manager;
+    manager.AddCallback(&listener, "Event", &Listener::OnEvent);
+    manager.DispatchCallbacks("Event", nullptr);
+    EXPECT_EQ(listener.heard, 1);
+
+    manager.AddCallback(&other, "Event", &Listener::OnEvent);
+    EXPECT_THROW(manager.DispatchCallbacks("Event", nullptr), std::bad_cast);
+    EXPECT_EQ(listener.heard, 2);
 }
 
 TEST_F(BaseServices, SubscriptionsMayChangeDuringADelivery) {

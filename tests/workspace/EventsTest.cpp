@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "WorkspaceFixture.h"
 #include "host/component/ZUVCallbackManager.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
@@ -144,8 +147,9 @@ TEST_F(WorkspaceEvents, ADocumentEventCountsForEachEntityOnItsPathAndForNothingE
         return robot->GetCounterVersion() - before;
     };
     const ZUVIContainer_var container = robot->GetFeatureContainer();
-    ZUVSpecNotification containerOnly({container}), waitOnly({container, CoreOf(wait)}),
-        waitAndBody({container, CoreOf(wait), CoreOf(Body())});
+    const std::array<ZUVBaseUnknown_var, 3> items{container, CoreOf(wait), CoreOf(Body())};
+    const std::span<const ZUVBaseUnknown_var> path(items);
+    ZUVSpecNotification containerOnly(path.first(1)), waitOnly(path.first(2)), waitAndBody(path);
     EXPECT_EQ(movesFor(nullptr), 0u);
     EXPECT_EQ(movesFor(&containerOnly), 0u);
     EXPECT_EQ(movesFor(&waitOnly), 1u);

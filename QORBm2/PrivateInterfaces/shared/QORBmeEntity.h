@@ -28,7 +28,7 @@ public:
     static QORBmeEntity_var Make(const ZUVString& lateType, const QORIBmeCoreEntity_var& core);
 
     /// Each construction is counted for the host's leak tracker, under "QORBm2"; destruction does not uncount it.
-    QORBmeEntity(std::string_view lateType, std::string_view superType, QORIBmeCoreEntity_var core);
+    QORBmeEntity(const ZUVMetaClass& lateType, std::string_view superType, QORIBmeCoreEntity_var core);
     ~QORBmeEntity() override;
 
     bool IsNull() const override;

@@ -8,6 +8,8 @@
 #include "host/base/ZUVResult.h"
 #include "host/base/ZUVUnicodeString.h"
 
+class ZUVMetaClass;
+
 /// A `.BMCatalog` file that has been read.
 struct QORBmeCatalogFile {
     ZUVUnicodeString path;
@@ -29,6 +31,8 @@ public:
     QORBmeCatalogEntry& operator=(const QORBmeCatalogEntry&) = delete;
 
     const ZUVUnicodeString& GetName() const { return _name; }
+    /// The dictionary's type of that name, looked up once.
+    const ZUVMetaClass& GetLateType() const;
     /// Null for the root.
     const QORBmeCatalogEntry* GetSuperEntry() const { return _super; }
     bool IsBase() const { return _facets.base; }
@@ -65,4 +69,5 @@ private:
     QORBmeCatalogEntry* _super = nullptr;
     std::vector<QORBmeCatalogEntry*> _children;  ///< In order of declaration.
     File _CatalogFile;                           ///< Empty while the type has only been named as a super type.
+    mutable const ZUVMetaClass* _lateType = nullptr;
 };

@@ -43,7 +43,7 @@ void ZUVFeatureType::FireEvent(const ZUVISpecObject_var& feature) const {
         // By index, as a subscriber may add another.
         for (std::size_t i = 0, count = catalog->_subscribers.size(); i < count; ++i) {
             ZUVFmEvent event(feature);
-            catalog->_subscribers[i](event);
+            (*catalog->_subscribers[i])(event);
         }
     }
 }

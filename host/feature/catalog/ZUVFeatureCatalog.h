@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -84,7 +85,9 @@ public:
     const ZUVFeatureType* FindType(std::string_view name) const;
 
     /// Has a function told of every change of a feature of the catalog, for the rest of the process.
-    void Subscribe(Subscriber subscriber) { _subscribers.push_back(std::move(subscriber)); }
+    void Subscribe(Subscriber subscriber) {
+        _subscribers.push_back(std::make_unique<const Subscriber>(std::move(subscriber)));
+    }
 
 private:
     friend class ZUVFeatureType;
@@ -103,5 +106,6 @@ private:
     std::deque<ZUVISpecAttrKey> _keys;
     std::deque<ZUVString> _startupNames;
     std::unordered_map<std::string_view, const ZUVFeatureType*> _startups;
-    std::deque<Subscriber> _subscribers;
+    /// Each apart, so that the one being called stays where it is when another is added.
+    std::vector<std::unique_ptr<const Subscriber>> _subscribers;
 };

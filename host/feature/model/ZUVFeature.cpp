@@ -3,6 +3,7 @@
 #include "host/feature/model/ZUVFeature.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "host/base/ZUVScopeGuard.h"
@@ -287,7 +288,8 @@ void ZUVFeature::AnnounceStanding(const Standing& previous) {
     if (_isRemoved != previous.isRemoved) {
         Announce();
         ZUVDocument& document = Document();
-        ZUVSpecNotification notification({_container, this});
+        const std::array<ZUVBaseUnknown_var, 2> path{_container, this};
+        ZUVSpecNotification notification(path);
         document._callbacks.DispatchCallbacks(_isRemoved ? document.GetRemovalEvent() : document.GetCreationEvent(),
                                               &notification);
     } else if (_bond == Bond::Owned) {

@@ -1,20 +1,21 @@
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <utility>
 
 #include "host/component/ZUVCallbackManager.h"
 
 /// What the events of a document carry.
 class ZUVSpecNotification final : public ZUVNotification {
 public:
-    explicit ZUVSpecNotification(ZUVListValZUVBaseUnknown_var path) : _path(std::move(path)) {}
+    /// The path is the sender's, and lasts as long as the notification.
+    explicit ZUVSpecNotification(std::span<const ZUVBaseUnknown_var> path) : _path(path) {}
 
     /// The container of the feature concerned, then the feature.
-    const ZUVListValZUVBaseUnknown_var& GivePath() const { return _path; }
+    std::span<const ZUVBaseUnknown_var> GivePath() const { return _path; }
 
 private:
-    ZUVListValZUVBaseUnknown_var _path;
+    std::span<const ZUVBaseUnknown_var> _path;
 };
 
 ZUV_DECLARE_INTERFACE(ZUVIDocEvents);

@@ -94,8 +94,9 @@ public:
         const QORBmeCatalogEntry* const custo = custoType == baseType ? base : catalog.GetCatalogEntry(custoType);
         QOR_EXPECT(base && base->IsBase());
         QOR_EXPECT(custo && custo->IsAKindOf(base));
-        QOR_TRY(Attributes().SetText(Key::EntityCustoType, custoType));
-        QOR_TRY(Attributes().SetText(Key::EntityBaseType, baseType));
+        const QORBmeAttributes attributes = Attributes();
+        QOR_TRY(attributes.SetText(Key::EntityCustoType, custoType));
+        QOR_TRY(attributes.SetText(Key::EntityBaseType, baseType));
         return S_OK;
     }
 
@@ -378,18 +379,19 @@ private:
 
     void MakeFront() {
         // Making a front entity leaves the feature as it is, so the texts are read in place.
-        const ZUVUnicodeString& custoType = Attributes().Text(Key::EntityCustoType);
+        const QORBmeAttributes attributes = Attributes();
+        const ZUVUnicodeString& custoType = attributes.Text(Key::EntityCustoType);
         if (custoType.empty()) return;
         _front = QORBmeEntity::Make(custoType, this).Get();
         if (!_front) {
             // The runtime view lacks the catalog that declares the type.
-            const ZUVUnicodeString& baseType = Attributes().Text(Key::EntityBaseType);
+            const ZUVUnicodeString& baseType = attributes.Text(Key::EntityBaseType);
             _front = QORBmeEntity::Make(baseType, this).Get();
             if (!_front) return ZUV_SOFT_ASSERTION();
             PromptPartialRuntimeView(custoType, baseType);
         }
         // Reading the identifier only reports it missing; a present one need not be copied.
-        if (Attributes().Text(Key::EntityRoid).empty()) {
+        if (attributes.Text(Key::EntityRoid).empty()) {
             std::vector<std::uint8_t> identifier;
             if (FAILED(GetRoidIdentifier(identifier))) ZUV_SOFT_ASSERTION();
         }

@@ -34,7 +34,7 @@ public:
 
 private:
     void OnDocumentEvent(const char*, void*, ZUVNotification* notification, void*, ZUVCallback) {
-        const auto* const change = dynamic_cast<ZUVSpecNotification*>(notification);
+        const auto* const change = ZUVCast<ZUVSpecNotification>(notification);
         if (!change) return;
         for (const ZUVISpecObject_var feature : change->GivePath()) {
             if (feature && feature->Answers(IID_QORIBmeCoreEntity))

@@ -16,8 +16,7 @@
 
 namespace {
 
-HRESULT CheckPlace(const QORBmePlace& place) {
-    const QORBmeAttributes owner(place.owner);
+HRESULT CheckPlace(const QORBmeAttributes& owner, const QORBmePlace& place) {
     const ZUVISpecAttrKey* const key = owner.KeyOf(place.key);
     if (key->IsSingleFeature()) {
         QOR_ASSERT_AS("iBmeCoreAttrIndex == -1", place.index == kAppend);
@@ -28,8 +27,8 @@ HRESULT CheckPlace(const QORBmePlace& place) {
     return isInList ? S_OK : QORFailedIdFct(Diagnostic::OutOfRange);
 }
 
-HRESULT PutInPlace(const QORIBmeCoreEntity_var& entity, const QORBmePlace& place) {
-    QOR_REPORT(QORBmeAttributes(place.owner).InsertFeature(place.key, entity, place.index));
+HRESULT PutInPlace(const QORBmeAttributes& owner, const QORIBmeCoreEntity_var& entity, const QORBmePlace& place) {
+    QOR_REPORT(owner.InsertFeature(place.key, entity, place.index));
     return S_OK;
 }
 
@@ -54,12 +53,13 @@ HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBme
     entity = nullptr;
     Identity identity;
     RETURN_IF_FAILED(ChooseIdentity(place, kind, options, identity));
-    RETURN_IF_FAILED(CheckPlace(place));
+    const QORBmeAttributes owner(place.owner);
+    RETURN_IF_FAILED(CheckPlace(owner, place));
 
     QORIBmeCoreEntity_var core;
     RETURN_IF_FAILED(InstantiateEntity(kind.featureType, kind.baseLateType, identity.lateType, identity.name,
                                        identity.roid, core, created));
-    RETURN_IF_FAILED(PutInPlace(core, place));
+    RETURN_IF_FAILED(PutInPlace(owner, core, place));
 
     // A migrated or reused entity is a copy: it gets its original's proxies, and a migrated one its very name.
     const bool isMigrated = QORBm2MigrationTransaction::IsRunning();
@@ -145,11 +145,12 @@ HRESULT QORBmeEntityFactory::CreateData(int position, ZUVSpecAttrKeyDescriptor& 
     FlushPendingRemovals();
     QOR_EXPECT(place.owner);
     data = nullptr;
-    RETURN_IF_FAILED(CheckPlace(place));
+    const QORBmeAttributes owner(place.owner);
+    RETURN_IF_FAILED(CheckPlace(owner, place));
 
     QORIBmeCoreEntity_var made;
     RETURN_IF_FAILED(InstantiateEntity(featureType, {}, {}, {}, {}, made, created));
-    RETURN_IF_FAILED(PutInPlace(made, place));
+    RETURN_IF_FAILED(PutInPlace(owner, made, place));
     QOR_TRY(QORBmeAttributes(made).SetInteger(positionKey, position));
     data = made;
     return S_OK;

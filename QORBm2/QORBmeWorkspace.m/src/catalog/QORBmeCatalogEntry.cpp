@@ -8,6 +8,11 @@ const ZUVUnicodeString& QORBmeCatalogEntry::GetCatalogPath() const {
     return _CatalogFile->path;
 }
 
+const ZUVMetaClass& QORBmeCatalogEntry::GetLateType() const {
+    if (!_lateType) _lateType = &ZUVDictionary::TypeNamed(_name);
+    return *_lateType;
+}
+
 bool QORBmeCatalogEntry::IsAKindOf(const QORBmeCatalogEntry* other) const {
     for (const QORBmeCatalogEntry* entry = this; entry; entry = entry->_super) {
         if (entry == other) return true;

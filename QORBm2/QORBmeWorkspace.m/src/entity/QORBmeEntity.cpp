@@ -30,10 +30,10 @@ constinit ZUVOmxMlkRecord gTracked;
 QORBmeEntity_var QORBmeEntity::Make(const ZUVString& lateType, const QORIBmeCoreEntity_var& core) {
     const QORBmeCatalogEntry* const entry = QORBmeCatalog::GetBmeCatalog().GetCatalogEntry(lateType);
     if (!entry || !entry->GetSuperEntry()) return nullptr;
-    return ZUVMake<QORBmeEntity>(lateType, entry->GetSuperEntry()->GetName(), core);
+    return ZUVMake<QORBmeEntity>(entry->GetLateType(), entry->GetSuperEntry()->GetName(), core);
 }
 
-QORBmeEntity::QORBmeEntity(std::string_view lateType, std::string_view superType, QORIBmeCoreEntity_var core)
+QORBmeEntity::QORBmeEntity(const ZUVMetaClass& lateType, std::string_view superType, QORIBmeCoreEntity_var core)
     : ZUVObject(lateType, superType), _core(std::move(core)) {
     QOR_ASSERT_AS("_hCoreEntity != NULL_var", _core != NULL_var);
     if (gTracked.GetCounter() == 0) {
