@@ -2,15 +2,18 @@
 
 #include "core/workspace/QORIBmeCoreWorkspace.h"
 
+class QORIBmeWorkspace;
+
 /// A workspace's way from a feature type to a typed, named and placed entity. `QORIBmeCoreWorkspace` documents the
 /// operations.
 class QORBmeEntityFactory {
 public:
     /// The workspace owns its factory.
-    explicit QORBmeEntityFactory(ZUVBaseUnknown& workspace) : _workspace(workspace) {}
+    explicit QORBmeEntityFactory(QORIBmeWorkspace& workspace) : _workspace(workspace) {}
 
-    HRESULT CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
-                         QORIBmeEntity_var& entity, QORBmeCreatedObjects& created);
+    HRESULT CreateEntity(const QORBmePlace& place, QORIBmeCoreEntity* father, const QORBmeEntityKind& kind,
+                         const QORBmeCreationOptions& options, QORIBmeEntity_var& entity,
+                         QORBmeCreatedObjects& created);
     HRESULT CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position, const QORBmePlace& place,
                                      const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,
                                      QORBmeCreatedObjects& created);
@@ -33,12 +36,12 @@ private:
         ZUVUnicodeString roid;
     };
 
-    HRESULT ChooseIdentity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
-                           Identity& identity);
+    HRESULT ChooseIdentity(QORIBmeCoreEntity* father, const QORBmeEntityKind& kind,
+                           const QORBmeCreationOptions& options, Identity& identity);
     HRESULT CreateData(int position, ZUVSpecAttrKeyDescriptor& positionKey, const QORBmePlace& place,
                        const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data, QORBmeCreatedObjects& created);
     void FlushPendingRemovals();
 
-    ZUVBaseUnknown& _workspace;
+    QORIBmeWorkspace& _workspace;
     ZUVListValZUVBaseUnknown_var _pendingRemovals;
 };

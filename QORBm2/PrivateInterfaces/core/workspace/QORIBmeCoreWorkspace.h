@@ -36,8 +36,9 @@ struct QORBmeCreationOptions {
 ZUV_DECLARE_INTERFACE(QORIBmeCoreWorkspace, "{C7146781-2C1C-4A3E-A722-087BC11765C9}");
 class QORIBmeCoreWorkspace : public virtual ZUVBaseUnknown {
 public:
-    /// Creates, places and names an entity, and answers its front entity.
-    virtual HRESULT CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind,
+    /// Creates, places and names an entity, and answers its front entity. The father is the place's owner or, for a
+    /// data set, the entity above it; null when there is none.
+    virtual HRESULT CreateEntity(const QORBmePlace& place, QORIBmeCoreEntity* father, const QORBmeEntityKind& kind,
                                  const QORBmeCreationOptions& options, QORIBmeEntity_var& entity,
                                  QORBmeCreatedObjects& created) = 0;
     /// Creates the per-instance data of a definition entity, or of its item at a 1-based position.

@@ -17,10 +17,10 @@ HRESULT InstantiateFeature(const ZUVUnicodeString& featureType, const ZUVUnicode
 HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
                           QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) {
     // The owner may be a data set, which is no entity itself.
-    const QORIBmeCoreWorkspace_var workspace =
-        WorkspaceOf(QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner));
+    const auto father = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner);
+    const QORIBmeCoreWorkspace_var workspace = father ? father->ResolveWorkspace() : nullptr;
     QOR_EXPECT(workspace);
-    return workspace->CreateEntity(place, kind, options, entity, created);
+    return workspace->CreateEntity(place, father.Get(), kind, options, entity, created);
 }
 
 HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,

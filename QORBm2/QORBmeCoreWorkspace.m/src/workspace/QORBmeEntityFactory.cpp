@@ -8,7 +8,6 @@
 #include "migration/QORBm2MigrationTransaction.h"
 #include "migration/QORBmReuseTransaction.h"
 #include "shared/QORBmeAttributes.h"
-#include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
@@ -46,13 +45,13 @@ HRESULT AttachDefaultProxy(const QORIBmEntity_var& entity, QORBmeCreatedObjects&
 
 }  // namespace
 
-HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind,
-                                          const QORBmeCreationOptions& options, QORIBmeEntity_var& entity,
-                                          QORBmeCreatedObjects& created) {
+HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, QORIBmeCoreEntity* father,
+                                          const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
+                                          QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) {
     QOR_EXPECT(place.owner);
     entity = nullptr;
     Identity identity;
-    RETURN_IF_FAILED(ChooseIdentity(place, kind, options, identity));
+    RETURN_IF_FAILED(ChooseIdentity(father, kind, options, identity));
     const QORBmeAttributes owner(place.owner);
     RETURN_IF_FAILED(CheckPlace(owner, place));
 
@@ -70,7 +69,7 @@ HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, const QORBme
     return AttachDefaultProxy(entity, created);
 }
 
-HRESULT QORBmeEntityFactory::ChooseIdentity(const QORBmePlace& place, const QORBmeEntityKind& kind,
+HRESULT QORBmeEntityFactory::ChooseIdentity(QORIBmeCoreEntity* father, const QORBmeEntityKind& kind,
                                             const QORBmeCreationOptions& options, Identity& identity) {
     const QORBmeCatalog& catalog = QORBmeCatalog::GetBmeCatalog();
     if (QORBm2MigrationTransaction::IsRunning()) {
@@ -91,10 +90,8 @@ HRESULT QORBmeEntityFactory::ChooseIdentity(const QORBmePlace& place, const QORB
         identity.lateType = *options.proposedLateType;
         return catalog.CheckInputConsistency(kind.baseLateType, identity.lateType);
     }
-    const auto father = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(place.owner);
     QOR_EXPECT(father);
-    return QORIBmeWorkspace_var(&_workspace)
-        ->CheckInputConsistency(father->GetLateTypedEntity(), kind.baseLateType, identity.lateType);
+    return _workspace.CheckInputConsistency(father->GetLateTypedEntity(), kind.baseLateType, identity.lateType);
 }
 
 HRESULT QORBmeEntityFactory::InstantiateEntity(const ZUVUnicodeString& featureType,

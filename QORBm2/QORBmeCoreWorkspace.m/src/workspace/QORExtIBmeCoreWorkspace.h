@@ -80,9 +80,10 @@ public:
                                  const ZUVUnicodeString& catalogName, QORIBmProxy_var& proxy) override;
 
     // What the factory and the typing pass answer.
-    HRESULT CreateEntity(const QORBmePlace& place, const QORBmeEntityKind& kind, const QORBmeCreationOptions& options,
-                         QORIBmeEntity_var& entity, QORBmeCreatedObjects& created) override {
-        return _factory.CreateEntity(place, kind, options, entity, created);
+    HRESULT CreateEntity(const QORBmePlace& place, QORIBmeCoreEntity* father, const QORBmeEntityKind& kind,
+                         const QORBmeCreationOptions& options, QORIBmeEntity_var& entity,
+                         QORBmeCreatedObjects& created) override {
+        return _factory.CreateEntity(place, father, kind, options, entity, created);
     }
     HRESULT CreateEntityInstanceData(const ZUVBaseUnknown_var& definition, int position, const QORBmePlace& place,
                                      const ZUVUnicodeString& featureType, QORIBmeCoreEntity_var& data,

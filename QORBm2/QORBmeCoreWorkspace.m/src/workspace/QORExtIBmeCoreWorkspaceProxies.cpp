@@ -11,6 +11,7 @@
 #include "interfaces/procedure/QORIBmActivity.h"
 #include "notification/QORBmProxyNotification.h"
 #include "schema/BmeKeys.h"
+#include "shared/QORBmeCoreOsmServices.h"
 #include "shared/QORBmeInvariant.h"
 #include "shared/QORBmeOwnedEntities.h"
 #include "workspace/QORExtIBmeCoreWorkspace.h"
@@ -38,8 +39,9 @@ HRESULT QORExtIBmeCoreWorkspace::CreateSharedActivity(const ZUVUnicodeString& pr
     const QORBmeEntityKind kind{BmeCoreKey::KEYS.QORBmeCoreSharedActivity, BmeKey::KEYS.QORBmeSharedActivity,
                                 BmeKey::KEYS.SharedActivity};
     QORIBmeEntity_var entity;
-    RETURN_IF_FAILED(
-        CreateEntity({this, Key::WorkspaceSharedActivities}, kind, {.preferredName = preferredName}, entity, created));
+    const auto father = QORBmeCoreOsmServices::QueryInterfaceUp<QORIBmeCoreEntity>(this);
+    RETURN_IF_FAILED(CreateEntity({this, Key::WorkspaceSharedActivities}, father.Get(), kind,
+                                  {.preferredName = preferredName}, entity, created));
     activity = entity;
     QOR_EXPECT(activity);
     return S_OK;
