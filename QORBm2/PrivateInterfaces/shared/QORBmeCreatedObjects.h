@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "host/base/ZUVError.h"
 #include "host/component/ZUVBaseUnknown.h"
 
@@ -17,7 +21,14 @@ public:
     void Rollback();
 
 private:
-    ZUVListValZUVBaseUnknown_var _objects;
+    /// Most operations create one to four objects: those stay in the scope, and only the rest are allocated.
+    static constexpr std::size_t kInPlace = 4;
+
+    void Forget();
+
+    std::array<ZUVBaseUnknown_var, kInPlace> _first;
+    std::size_t _count = 0;
+    std::vector<ZUVBaseUnknown_var> _more;
 };
 
 /// Runs `create(QORBmeCreatedObjects&)`. When it fails or a host error is thrown in it, what it created is removed.
