@@ -477,6 +477,31 @@ TEST_F(FeatureTest, WhatATransactionWroteToWhatItMadeGoesAndComesBackWithTheCrea
     EXPECT_EQ(document->Dump(), after);
 }
 
+TEST_F(FeatureTest, TheUndoOfADynamicAttributesRemovalFindsItsPlaceAmongTheValuesThatANewFeatureTakesAlong) {
+    const std::string before = document->Dump();
+    Feature made;
+    Transact([&] {
+        made = New("made");
+        made->SetString(Key("Text"), "text");
+        made->SetInteger(Key("Count"), 1);
+        ASSERT_OK(made->RemoveDynamicAttribute(made->AddDynamicAttribute("Speed", ZUVAttrKind::Real)));
+        made->AddDynamicAttribute("Later", ZUVAttrKind::Text);
+        made->Unset(Key("Text"));
+    });
+    const std::string after = document->Dump();
+
+    ASSERT_OK(ZUVHistory::Undo());
+    EXPECT_EQ(document->Dump(), before);
+    EXPECT_THAT(made->ListDynamicAttributes(), IsEmpty());
+    ASSERT_OK(ZUVHistory::Redo());
+    EXPECT_EQ(document->Dump(), after);
+    EXPECT_EQ(made->GetInteger(Key("Count")), 1);
+    EXPECT_FALSE(made->IsSet(Key("Text")));
+    EXPECT_EQ(made->GetAttrKey("Speed"), nullptr);
+    ASSERT_EQ(made->ListDynamicAttributes().size(), 1U);
+    EXPECT_EQ(made->ListDynamicAttributes()[0], made->GetAttrKey("Later"));
+}
+
 namespace {
 
 int gLivingChanges = 0;
