@@ -7,6 +7,7 @@
 
 #include "FeatureFixture.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVFeature.h"
 #include "host/feature/undo/ZUVOmbSessionRecorder.h"
 #include "host/feature/undo/ZUVOmbUndoRedoObserver.h"
 
@@ -475,6 +476,55 @@ TEST_F(FeatureTest, WhatATransactionWroteToWhatItMadeGoesAndComesBackWithTheCrea
     EXPECT_EQ(document->Dump(), before);
     ASSERT_OK(ZUVHistory::Redo());
     EXPECT_EQ(document->Dump(), after);
+}
+
+TEST_F(FeatureTest, TheUndoOfADynamicAttributesRemovalFindsItsPlaceAmongTheValuesThatANewFeatureTakesAlong) {
+    const std::string before = document->Dump();
+    Feature made;
+    Transact([&] {
+        made = New("made");
+        made->SetString(Key("Text"), "text");
+        made->SetInteger(Key("Count"), 1);
+        ASSERT_OK(made->RemoveDynamicAttribute(made->AddDynamicAttribute("Speed", ZUVAttrKind::Real)));
+        made->AddDynamicAttribute("Later", ZUVAttrKind::Text);
+        made->Unset(Key("Text"));
+    });
+    const std::string after = document->Dump();
+
+    ASSERT_OK(ZUVHistory::Undo());
+    EXPECT_EQ(document->Dump(), before);
+    EXPECT_THAT(made->ListDynamicAttributes(), IsEmpty());
+    ASSERT_OK(ZUVHistory::Redo());
+    EXPECT_EQ(document->Dump(), after);
+    EXPECT_EQ(made->GetInteger(Key("Count")), 1);
+    EXPECT_FALSE(made->IsSet(Key("Text")));
+    EXPECT_EQ(made->GetAttrKey("Speed"), nullptr);
+    ASSERT_EQ(made->ListDynamicAttributes().size(), 1U);
+    EXPECT_EQ(made->ListDynamicAttributes()[0], made->GetAttrKey("Later"));
+}
+
+TEST_F(FeatureTest, ADynamicAttributeAddedToANewFeatureComesBackInItsPlaceAmongTheValuesWrittenAfterIt) {
+    Feature made;
+    Transact([&] {
+        made = New("made");
+        made->SetString(Key("Text"), "text");
+        made->SetDouble(made->AddDynamicAttribute("Speed", ZUVAttrKind::Real), 2.5);
+        made->SetInteger(Key("Count"), 1);
+    });
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : ZUVCast<ZUVFeature>(made.Get())->GetAttributes().Entries())
+            names.emplace_back(entry.key->GetName());
+        return names;
+    };
+    const std::string after = document->Dump();
+    const std::vector<std::string> written = order();
+
+    ASSERT_OK(ZUVHistory::Undo());
+    ASSERT_OK(ZUVHistory::Redo());
+    EXPECT_EQ(document->Dump(), after);
+    EXPECT_EQ(order(), written);
+    EXPECT_EQ(made->GetDouble(made->GetAttrKey("Speed")), 2.5);
 }
 
 namespace {

@@ -64,7 +64,10 @@ void ZUVAttributeSet::ToggleDynamic(Entry& entry, std::size_t& index) {
         entry = std::move(_entries[index]);
         _entries.erase(_entries.begin() + index);
     } else {
-        _entries.insert(_entries.begin() + index, std::move(entry));
+        // Values that a new feature takes along with its creation are not taken back before this, so fewer entries
+        // than at the removal may stand before its place.
+        const std::size_t place = std::min(index, _entries.size());
+        _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
     }
     NotePlaces();
 }
