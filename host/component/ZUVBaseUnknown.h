@@ -71,6 +71,9 @@ public:
     /// How many components and extensions exist in the process, for finding leaks.
     static std::size_t CountInstances();
 
+    /// Asks the processor to fetch the list of the component's extensions ahead of a search of it.
+    void PrefetchExtensions() const noexcept { __builtin_prefetch(_impl->_extensions.begin()); }
+
 protected:
     void SetMetaObject(const ZUVMetaClass& type) { _type = &type; }
 

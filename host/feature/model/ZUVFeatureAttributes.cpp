@@ -290,12 +290,24 @@ ZUVISpecObject_var ZUVFeature::GetSpecObject(Key key, int position) const {
     return referred && !referred->IsNull() ? referred : nullptr;
 }
 
+void ZUVFeature::Prefetch() const noexcept {
+    const char* const bytes = reinterpret_cast<const char*>(this);
+    for (std::size_t line = 0; line < sizeof(ZUVFeature); line += 64) __builtin_prefetch(bytes + line);
+}
+
+void ZUVFeature::PrefetchAttributes() const noexcept {
+    __builtin_prefetch(_attributes.Entries().data());
+    PrefetchExtensions();
+}
+
 void ZUVFeature::ForEachMember(Key key, auto each) const {
     if (key && key->GetKind() == ZUVAttrKind::Owning) {
         // Straight from the list of children.
         const ZUVChildList* const children = _attributes.Get<ZUVChildList>(key);
         const std::size_t size = children ? children->size() : 0;
         for (std::size_t index = 0; index < size; ++index) {
+            if (index + kFetchAhead < size) (*children)[index + kFetchAhead].Prefetch();
+            if (index + kFetchAhead / 2 < size) (*children)[index + kFetchAhead / 2].PrefetchAttributes();
             if (!each(&(*children)[index])) return;
         }
         return;
