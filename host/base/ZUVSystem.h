@@ -1,13 +1,32 @@
 #pragma once
 
-// What the host asks of the operating system: the environment, files, the stack, the log and the end of the process.
+// What the host asks of the operating system and the processor: the environment, files, the stack, the log, the end
+// of the process and the fetching of memory ahead of a read.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#if defined(_MSC_VER)
+#include <xmmintrin.h>
+#endif
 
 #include "host/base/ZUVResult.h"
 #include "host/base/ZUVUnicodeString.h"
+
+/// Asks the processor to bring the memory lines that hold `size` bytes from `data` into its cache, ahead of a read
+/// that would otherwise wait for them. Nothing is read: any address will do.
+inline void ZUVPrefetch(const void* data, std::size_t size = 1) {
+    constexpr std::uintptr_t kLine = 64;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + size;
+    for (std::uintptr_t line = reinterpret_cast<std::uintptr_t>(data) & ~(kLine - 1); line < end; line += kLine) {
+#if defined(_MSC_VER)
+        _mm_prefetch(reinterpret_cast<const char*>(line), _MM_HINT_T0);
+#else
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+#endif
+    }
+}
 
 /// The value of an environment variable; null when it is not set.
 const char* ZUVGetEnv(const char* name);

@@ -13,6 +13,7 @@
 #include "host/base/ZUVAssert.h"
 #include "host/base/ZUVList.h"
 #include "host/base/ZUVResult.h"
+#include "host/base/ZUVSystem.h"
 #include "host/base/ZUVUnicodeString.h"
 #include "host/component/ZUVInterface.h"
 
@@ -71,11 +72,10 @@ public:
     /// How many components and extensions exist in the process, for finding leaks.
     static std::size_t CountInstances();
 
-    /// Asks the processor to fetch the list of the component's extensions ahead of a search of it.
-    void PrefetchExtensions() const noexcept { __builtin_prefetch(_impl->_extensions.begin()); }
-
 protected:
     void SetMetaObject(const ZUVMetaClass& type) { _type = &type; }
+    /// Asks the processor for the list of the component's extensions ahead of a search of it.
+    void PrefetchExtensions() const noexcept { ZUVPrefetch(_impl->_extensions.begin()); }
 
 private:
     template <class T>

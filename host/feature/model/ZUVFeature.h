@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/base/ZUVSystem.h"
 #include "host/component/ZUVObject.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/ZUVAttributeSet.h"
@@ -145,11 +146,11 @@ private:
     bool FindRange(Key key, int position, Range& range) const;
     /// Shows each member of a list of features, null for an empty one, until `each` answers false.
     void ForEachMember(Key key, auto each) const;
-    /// How many members ahead a walk of a list of children asks for the lines of a feature, and half as many for
-    /// the lines that they point to: a walk that reads a little of each member waits on memory for each otherwise.
-    static constexpr std::size_t kFetchAhead = 8;
-    void Prefetch() const noexcept;
-    void PrefetchAttributes() const noexcept;
+    /// Asks the processor for the feature's own lines, ahead of a read of it.
+    void PrefetchObject() const noexcept { ZUVPrefetch(this, sizeof(ZUVFeature)); }
+    /// Asks it for what a read of the feature's attributes and a query of it meet first: its attribute entries and
+    /// its extensions. This reads the feature.
+    void PrefetchReferred() const noexcept;
     HRESULT WritePlain(Key key, ZUVAttrKind kind, bool isList, ZUVAttrValue value);
     HRESULT WriteFeature(Key key, ZUVFeature* feature, Range range);
     HRESULT WriteLink(Key key, const ZUVLink& link, int position);

@@ -27,6 +27,10 @@ std::span<const T> MembersOf(const ZUVAttributeSet& attributes, const ZUVISpecAt
 
 bool IsPositionWithin(int position, int size) { return position >= 1 && position <= size; }
 
+/// How many members ahead a walk of a list of children asks for each member's lines, and half as many for the lines
+/// that they point to: a walk that reads a little of each member waits on memory for each otherwise.
+constexpr std::size_t kFetchAhead = 8;
+
 /// What the log keeps of a write of a plain value: the attribute's key and the value that the feature does not hold, in
 /// one word. Often there is no such value, as a first write replaces none: then the word is the key itself. Else it
 /// points to the key and the value on the heap, and its lowest bit, which no key's address has, is set.
@@ -290,13 +294,8 @@ ZUVISpecObject_var ZUVFeature::GetSpecObject(Key key, int position) const {
     return referred && !referred->IsNull() ? referred : nullptr;
 }
 
-void ZUVFeature::Prefetch() const noexcept {
-    const char* const bytes = reinterpret_cast<const char*>(this);
-    for (std::size_t line = 0; line < sizeof(ZUVFeature); line += 64) __builtin_prefetch(bytes + line);
-}
-
-void ZUVFeature::PrefetchAttributes() const noexcept {
-    __builtin_prefetch(_attributes.Entries().data());
+void ZUVFeature::PrefetchReferred() const noexcept {
+    ZUVPrefetch(_attributes.Entries().data());
     PrefetchExtensions();
 }
 
@@ -306,8 +305,8 @@ void ZUVFeature::ForEachMember(Key key, auto each) const {
         const ZUVChildList* const children = _attributes.Get<ZUVChildList>(key);
         const std::size_t size = children ? children->size() : 0;
         for (std::size_t index = 0; index < size; ++index) {
-            if (index + kFetchAhead < size) (*children)[index + kFetchAhead].Prefetch();
-            if (index + kFetchAhead / 2 < size) (*children)[index + kFetchAhead / 2].PrefetchAttributes();
+            if (index + kFetchAhead < size) (*children)[index + kFetchAhead].PrefetchObject();
+            if (index + kFetchAhead / 2 < size) (*children)[index + kFetchAhead / 2].PrefetchReferred();
             if (!each(&(*children)[index])) return;
         }
         return;
