@@ -63,12 +63,18 @@ public:
     bool IsSingleFeature() const { return GetType() == ZUVAttrType::Feature; }
     bool IsFeatureList() const { return _isList && GetElementType() == ZUVAttrType::Feature; }
 
+    /// Whether some feature keeps the texts that the members of one of its lists hold at this key, so that a write at
+    /// the key must tell the writer's father. It stays so: it only costs such writes a look at the father.
+    bool IsWatched() const { return _isWatched; }
+    void Watch() const { _isWatched = true; }
+
 private:
     ZUVUnicodeString _name;
     ZUVString _relation;
     std::uint32_t _rank;
     ZUVAttrKind _kind;
     bool _isList;
+    mutable bool _isWatched = false;  ///< Bookkeeping of the features, not part of what the key names.
 };
 
 /// What a key accessor knows of its attribute.

@@ -52,10 +52,12 @@ private:
         if (_isCreation && !_feature->_isRemoved) {
             _takenValues = std::make_unique<std::vector<ZUVAttributeSet::Entry>>();
             _feature->_attributes.ExchangeEntries(*_takenValues);
+            _feature->NoteValuesExchanged();
         }
         _feature->ExchangeStanding(_other);
         if (_takenValues && !_feature->_isRemoved) {
             _feature->_attributes.ExchangeEntries(*_takenValues);
+            _feature->NoteValuesExchanged();
             _takenValues = nullptr;
         }
         _feature->AnnounceStanding(_other);
@@ -78,6 +80,10 @@ ZUVFeature::ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFea
       _id(id),
       _tag(++gNewestFeatureTag) {
     _attributes.Reserve(type.GetUsualAttributeCount());
+}
+
+ZUVFeature::~ZUVFeature() {
+    if (_keepsTexts) Document()._keptTexts.Drop(*this);
 }
 
 ZUVFeature_var ZUVFeature::Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container) {
@@ -261,7 +267,10 @@ void ZUVFeature::ExchangeStanding(Standing& other) {
     _bond = other.bond;
     _father = std::move(other.father);
     _owningKey = other.key;
-    if (_bond == Bond::Owned) _father->_attributes.Obtain<ZUVChildList>(_owningKey).Insert(other.index, *this);
+    if (_bond == Bond::Owned) {
+        _father->_attributes.Obtain<ZUVChildList>(_owningKey).Insert(other.index, *this);
+        NoteMembership(true);
+    }
     if (_bond == Bond::Provisional) ++_father->_provisionalChildCount;
 
     _isRemoved = other.isRemoved;
@@ -277,11 +286,34 @@ void ZUVFeature::LeaveFather() {
     if (_bond == Bond::Owned && _father->IsSet(_owningKey)) {
         ZUVChildList& siblings = _father->_attributes.Obtain<ZUVChildList>(_owningKey);
         siblings.Erase(siblings.IndexOf(*this));
+        NoteMembership(false);
         if (siblings.size() == 0) _father->_attributes.Erase(_owningKey);
     }
     _bond = Bond::None;
     _father = nullptr;
     _owningKey = nullptr;
+}
+
+void ZUVFeature::NoteMembership(bool isMember) {
+    if (_father->_keepsTexts) Document()._keptTexts.Note(*_father, _owningKey, *this, isMember);
+}
+
+bool ZUVFeature::IsInFathersList() const {
+    // A father that was deleted has let go of its children, which still name it.
+    const ZUVChildList* const siblings = _father->_attributes.Get<ZUVChildList>(_owningKey);
+    const std::size_t index = siblings ? siblings->IndexOf(*this) : 0;
+    return siblings && index < siblings->size() && &(*siblings)[index] == this;
+}
+
+void ZUVFeature::NoteWrite(Key key) {
+    if (key->IsWatched() && _bond == Bond::Owned && _father->_keepsTexts && IsInFathersList())
+        Document()._keptTexts.Note(*_father, _owningKey, *this, true, key);
+}
+
+void ZUVFeature::NoteValuesExchanged() {
+    if (_keepsTexts) Document()._keptTexts.Forget(*this);
+    if (_bond == Bond::Owned && _father->_keepsTexts && IsInFathersList())
+        Document()._keptTexts.Note(*_father, _owningKey, *this, true);
 }
 
 void ZUVFeature::AnnounceStanding(const Standing& previous) {

@@ -19,6 +19,7 @@ class ZUVFeature final : public ZUVObject, public ZUVISpecObject, public ZUVILin
 public:
     /// Use `Create` or `Restore`.
     ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFeatCont& container, std::uint64_t id);
+    ~ZUVFeature() override;
 
     /// A new feature, as a change of its document.
     static ZUVFeature_var Create(const ZUVFeatureType& type, const ZUVUnicodeString& name, ZUVFeatCont& container);
@@ -81,6 +82,9 @@ public:
     ZUVISpecObject_var GetSpecObject(Key key, int position) const override;
     std::vector<ZUVISpecObject_var> ListSpecObjects(Key key) const override;
     void VisitSpecObjects(Key key, const std::function<bool(ZUVISpecObject& member)>& visit) const override;
+    bool VisitMemberTexts(Key key, Key text, const ZUVBaseUnknown* excluded,
+                          const std::function<bool(ZUVISpecObject& member)>& admit,
+                          const std::function<void(const ZUVUnicodeString& text)>& visit) override;
     int Locate(Key key, const ZUVISpecObject_var& feature) const override;
     HRESULT SetSpecObject(Key key, const ZUVISpecObject_var& feature, int position) override;
     HRESULT InsertSpecObject(Key key, const ZUVISpecObject_var& feature, int position) override;
@@ -141,6 +145,17 @@ private:
     void AnnounceStanding(const Standing& previous);
     void Announce();
 
+    // The member texts that the feature keeps (ZUVMemberTexts), told of the changes of its members.
+    /// A shorter list is read faster than its texts are kept.
+    static constexpr int kShortestKeptList = 32;
+    /// Tells the father's texts that the feature joined or left its list.
+    void NoteMembership(bool isMember);
+    /// Tells the father's texts of a write of the feature at a key that they may watch.
+    void NoteWrite(Key key);
+    /// Tells them, and the feature's own texts, that all its values were exchanged.
+    void NoteValuesExchanged();
+    bool IsInFathersList() const;
+
     // The attributes.
     HRESULT CheckWritable(Key key) const;
     bool FindRange(Key key, int position, Range& range) const;
@@ -179,4 +194,5 @@ private:
     Bond _bond = Bond::None;
     bool _isRemoved = false;  ///< By itself, not merely with its document.
     bool _isBeingRemoved = false;
+    bool _keepsTexts = false;  ///< Of some list of its own, in its document's kept texts.
 };

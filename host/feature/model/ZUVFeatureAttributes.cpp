@@ -9,6 +9,7 @@
 #include "host/feature/catalog/ZUVFeatureCatalog.h"
 #include "host/feature/link/ZUVInverseIndex.h"
 #include "host/feature/model/ZUVFeature.h"
+#include "host/feature/storage/ZUVDocument.h"
 #include "host/feature/undo/ZUVHistory.h"
 
 namespace {
@@ -41,11 +42,13 @@ public:
     KeyedValue& operator=(KeyedValue&&) = delete;
     ~KeyedValue() { delete GetBox(); }
 
-    /// Swaps the value with the one that the attributes hold.
-    void ExchangeWith(ZUVAttributeSet& attributes) {
+    /// Swaps the value with the one that the attributes hold, and answers the key.
+    const ZUVISpecAttrKey* ExchangeWith(ZUVAttributeSet& attributes) {
         ZUVAttrValue value = GetBox() ? std::move(GetBox()->value) : ZUVAttrValue();
-        attributes.Exchange(GetKey(), value);
+        const ZUVISpecAttrKey* const key = GetKey();
+        attributes.Exchange(key, value);
         Keep(std::move(value));
+        return key;
     }
 
 private:
@@ -110,10 +113,11 @@ void ZUVFeature::LogAttributeChange(auto swap) {
 
 void ZUVFeature::ChangeValue(Key key, ZUVAttrValue value) {
     _attributes.Exchange(key, value);
+    NoteWrite(key);
     // Taking back the feature's creation takes this value back, and redoing it brings the feature back with its values.
     if (ZUVHistory::IsMadeInOpenTransaction(_creationMark)) return Announce();
     LogAttributeChange([other = KeyedValue(key, std::move(value))](ZUVFeature& self) mutable {
-        other.ExchangeWith(self._attributes);
+        self.NoteWrite(other.ExchangeWith(self._attributes));
     });
 }
 
@@ -123,8 +127,11 @@ void ZUVFeature::ChangeLinks(Key key, Range range, ZUVLinkList links) {
 }
 
 void ZUVFeature::ToggleDynamic(Key key) {
-    ChangeAttribute([entry = ZUVAttributeSet::Entry{key, {}}, index = _attributes.Entries().size()](
-                        ZUVFeature& self) mutable { self._attributes.ToggleDynamic(entry, index); });
+    ChangeAttribute(
+        [entry = ZUVAttributeSet::Entry{key, {}}, index = _attributes.Entries().size()](ZUVFeature& self) mutable {
+            self._attributes.ToggleDynamic(entry, index);
+            self.NoteWrite(entry.key);
+        });
 }
 
 /// Swaps a range of the attribute's links with others, and leaves the range on those that came in.
@@ -149,6 +156,7 @@ void ZUVFeature::RestoreValue(Key key, ZUVAttrValue value) {
         ExchangeLinks(key, start, *links);
     } else {
         _attributes.Exchange(key, value);
+        NoteWrite(key);
     }
     _featureType.NoteAttributeCount(_attributes.Entries().size());
 }
@@ -179,6 +187,8 @@ void ZUVFeature::DropChildrenAndLinks() {
         }
     }
     _attributes.KeepPlainValues();
+    if (_keepsTexts) Document()._keptTexts.Drop(*this);
+    _keepsTexts = false;
 }
 
 HRESULT ZUVFeature::CheckWritable(Key key) const {
@@ -329,6 +339,24 @@ std::vector<ZUVISpecObject_var> ZUVFeature::ListSpecObjects(Key key) const {
 
 void ZUVFeature::VisitSpecObjects(Key key, const std::function<bool(ZUVISpecObject& member)>& visit) const {
     ForEachMember(key, [&](ZUVISpecObject* member) { return !member || visit(*member); });
+}
+
+bool ZUVFeature::VisitMemberTexts(Key key, Key text, const ZUVBaseUnknown* excluded,
+                                  const std::function<bool(ZUVISpecObject& member)>& admit,
+                                  const std::function<void(const ZUVUnicodeString& text)>& visit) {
+    if (!key || key->GetKind() != ZUVAttrKind::Owning || !text || text->GetKind() != ZUVAttrKind::Text ||
+        text->IsList()) {
+        return false;
+    }
+    ZUVKeptTexts& kept = Document()._keptTexts;
+    ZUVMemberTexts* texts = _keepsTexts ? kept.Find(*this, key, text) : nullptr;
+    if (!texts) {
+        if (GetListSize(key) < kShortestKeptList) return false;
+        text->Watch();
+        texts = &kept.Add(*this, key, text);
+        _keepsTexts = true;
+    }
+    return texts->Visit(*this, ZUVCast<ZUVFeature>(excluded), admit, visit);
 }
 
 int ZUVFeature::Locate(Key key, const ZUVISpecObject_var& feature) const {

@@ -55,6 +55,14 @@ public:
     /// Shows the members in order, but the empty ones, where they are held and without counting them, until `visit`
     /// answers false. `visit` must not change the attribute.
     virtual void VisitSpecObjects(Key key, const std::function<bool(ZUVISpecObject& member)>& visit) const = 0;
+    /// Shows the text that each member of a list of children but the excluded component holds at `text`, in no
+    /// particular order, as reading each member that `VisitSpecObjects` shows would. A feature keeps the texts of a
+    /// long list and reads again only the members that joined it or were written at that key since, asking `admit`
+    /// of each member that it reads. False, with nothing shown, when it keeps no texts of the list or `admit` refused
+    /// a member: the caller then reads the members itself.
+    virtual bool VisitMemberTexts(Key key, Key text, const ZUVBaseUnknown* excluded,
+                                  const std::function<bool(ZUVISpecObject& member)>& admit,
+                                  const std::function<void(const ZUVUnicodeString& text)>& visit) = 0;
     /// The position of a feature in the attribute; 0 when it is not there.
     virtual int Locate(Key key, const ZUVISpecObject_var& feature) const = 0;
     /// Position 0 appends to a list, or sets a single attribute; another replaces that member. A replaced child is

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/feature/model/ZUVMemberTexts.h"
 #include "host/feature/storage/ZUVFeatureIndex.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/feature/storage/ZUVIDocEvents.h"
@@ -96,4 +97,5 @@ private:
     ZUVCallbackManager _callbacks;
     std::uint64_t _nextFeatureId;
     std::uint64_t _version = 0;
+    ZUVKeptTexts _keptTexts;
 };

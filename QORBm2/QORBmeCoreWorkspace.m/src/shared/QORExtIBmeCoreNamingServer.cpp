@@ -11,12 +11,20 @@
 
 namespace {
 
-/// A sibling's name is its ID, read straight from its feature; the naming that it answers only vouches for it.
+bool AnswersNaming(ZUVISpecObject& member) { return member.Answers(IID_QORIBmeCoreNaming); }
+
+/// A sibling's name is its ID, read straight from its feature; the naming that it answers only vouches for it. The
+/// feature keeps the IDs of a long list, and asks only the members that changed since; when it keeps none, or a member
+/// answers no naming, each member is asked here, in order, so that such a member stops the listing where it stands.
 HRESULT VisitNames(QORBmeAttributes owner, const ZUVISpecAttrKey* list, const ZUVBaseUnknown_var& excluded,
                    const std::function<void(const ZUVUnicodeString&)>& visit) {
+    // Known once any entity's ID has been read, as the entity being named has.
+    const ZUVISpecAttrKey* const name = Key::EntityID.cachedKey;
+    if (name && owner->VisitMemberTexts(list, name, excluded ? excluded->GetImpl() : nullptr, AnswersNaming, visit))
+        return S_OK;
     const auto show = [&](ZUVISpecObject& member) {
         if (member.IsEqual(excluded.Get())) return S_OK;
-        QOR_EXPECT(member.Answers(IID_QORIBmeCoreNaming));
+        QOR_EXPECT(AnswersNaming(member));
         visit(QORBmeAttributes(member).Text(Key::EntityID));
         return S_OK;
     };
