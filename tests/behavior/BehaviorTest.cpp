@@ -184,6 +184,29 @@ TEST_F(BehaviorContent, ANewNameTakesTheFirstFreeNumberAndEachListOfActivitiesIs
     EXPECT_EQ(NameOf(AddVariable("ExternalIOMapping", DataType::Double)), "ExternalIOMapping");
 }
 
+TEST_F(BehaviorContent, TheNamesOfALongListAreListedInItsOrderAfterItsMembersChange) {
+    std::vector<QORIBmLocalVar_var> variables;
+    for (int i = 0; i < 40; ++i) variables.push_back(AddVariable("v" + std::to_string(i), DataType::Double));
+    ASSERT_OK(variables[5]->SetName("renamed"));
+    Session().Transact([&] { Remove(variables[9]); });
+    AddVariable("last", DataType::Double);
+    ASSERT_OK(variables[20]->SetName("again"));
+
+    Objects listed;
+    ASSERT_OK(Behavior()->ListVars(listed));
+    std::vector<std::string> expected;
+    for (const ZUVBaseUnknown_var& variable : listed) {
+        if (!(variable == variables[0])) expected.push_back(NameOf(variable));
+    }
+    ASSERT_EQ(expected.size(), 39u);
+    const QORIBmeCoreNaming_var naming = CoreOf(variables[0]);
+    ZUVOmxOrderedOSet<ZUVUnicodeString> names;
+    EXPECT_OK(naming->GetNamingServer()->ListNames(naming, names));
+    std::vector<std::string> inOrder;
+    for (const ZUVUnicodeString& name : names) inOrder.push_back(name.Bytes());
+    EXPECT_EQ(inOrder, expected);
+}
+
 TEST_F(BehaviorContent, ANewNameIsTheWantedOneOrItFollowedByTheFirstNumberThatNoOtherNameHasExactly) {
     struct Case {
         std::vector<const char*> siblings;

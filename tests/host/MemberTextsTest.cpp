@@ -78,6 +78,31 @@ TEST_F(MemberTextsTest, AShortListIsLeftToTheCallerAndALongOneAsksOnlyWhatChange
     EXPECT_EQ(Kept(father, nullptr), Read(father, nullptr));
 }
 
+TEST_F(MemberTextsTest, AChangeMadeWhileTheMembersAreReadLeavesTheReadingToTheCaller) {
+    const Feature father = New("father");
+    for (int i = 0; i < 40; ++i) NewMember(father, "m" + std::to_string(i), i + 1);
+    // Admitting one member writes another, takes a third out of the list and deletes it, as making an extension might.
+    const auto meddling = [&](int index, const std::function<void()>& change) {
+        const Feature at = Members(father)[index];
+        return [at, change, done = false](ZUVISpecObject& member) mutable {
+            if (&member == at.Get() && !std::exchange(done, true)) change();
+            return true;
+        };
+    };
+    const auto meddle = [&] {
+        const std::vector<Feature> members = Members(father);
+        EXPECT_OK(members[30]->SetString(Key("Text"), "written while read"));
+        Remove(members[35]);
+    };
+    EXPECT_EQ(Kept(father, nullptr, meddling(2, meddle)), std::nullopt);
+    EXPECT_EQ(Kept(father, nullptr), Read(father, nullptr));
+
+    EXPECT_OK(Members(father)[4]->SetString(Key("Text"), "changed"));
+    EXPECT_EQ(Kept(father, nullptr, meddling(4, meddle)), std::nullopt);
+    EXPECT_EQ(Kept(father, nullptr), Read(father, nullptr));
+    EXPECT_EQ(Members(father).size(), 38u);
+}
+
 TEST_F(MemberTextsTest, KeptTextsReadAsTheMembersThroughRandomEditsUndoAndRedo) {
     std::mt19937 random(5);
     const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };

@@ -72,10 +72,11 @@ private:
 
 class QOREBmeCoreDataSetNamingServer final : public QORExtIBmeCoreNamingServer {
 public:
-    HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit) override {
+    HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, NameOrder order, const NameVisitor& visit) override {
         QOR_EXPECT(entity);
         const QORBmeAttributes attributes(this);
-        for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists) VisitMemberNames(attributes, *list, entity, visit);
+        for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists)
+            VisitMemberNames(attributes, *list, entity, order, visit);
         return S_OK;
     }
 };

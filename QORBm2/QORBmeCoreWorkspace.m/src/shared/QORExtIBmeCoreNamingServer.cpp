@@ -13,15 +13,18 @@ namespace {
 
 bool AnswersNaming(ZUVISpecObject& member) { return member.Answers(IID_QORIBmeCoreNaming); }
 
-/// A sibling's name is its ID, read straight from its feature; the naming that it answers only vouches for it. The
-/// feature keeps the IDs of a long list, and asks only the members that changed since; when it keeps none, or a member
-/// answers no naming, each member is asked here, in order, so that such a member stops the listing where it stands.
+/// A sibling's name is its ID, read straight from its feature; the naming that it answers only vouches for it. When
+/// any order will do, the feature keeps the IDs of a long list, and asks only the members that changed since; when it
+/// keeps none, a member answers no naming, or the listing order is wanted, each member is asked here, in order, so that
+/// such a member stops the listing where it stands.
 HRESULT VisitNames(QORBmeAttributes owner, const ZUVISpecAttrKey* list, const ZUVBaseUnknown_var& excluded,
-                   const std::function<void(const ZUVUnicodeString&)>& visit) {
+                   bool inAnyOrder, const std::function<void(const ZUVUnicodeString&)>& visit) {
     // Known once any entity's ID has been read, as the entity being named has.
     const ZUVISpecAttrKey* const name = Key::EntityID.cachedKey;
-    if (name && owner->VisitMemberTexts(list, name, excluded ? excluded->GetImpl() : nullptr, AnswersNaming, visit))
+    if (inAnyOrder && name &&
+        owner->VisitMemberTexts(list, name, excluded ? excluded->GetImpl() : nullptr, AnswersNaming, visit)) {
         return S_OK;
+    }
     const auto show = [&](ZUVISpecObject& member) {
         if (member.IsEqual(excluded.Get())) return S_OK;
         QOR_EXPECT(AnswersNaming(member));
@@ -47,7 +50,7 @@ HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& e
     const ZUVUnicodeString wanted = entity->GetName();
     // Only the siblings that bear the wanted name or a numbered form of it can meet a candidate.
     std::unordered_set<std::string> taken;
-    QOR_TRY(VisitSiblingNames(entity, [&](const ZUVUnicodeString& sibling) {
+    QOR_TRY(VisitSiblingNames(entity, NameOrder::Any, [&](const ZUVUnicodeString& sibling) {
         if (IsNumberedForm(sibling, wanted)) taken.insert(sibling.Bytes());
     }));
     ZUVUnicodeString name = wanted;
@@ -58,23 +61,25 @@ HRESULT QORExtIBmeCoreNamingServer::GetUniqueName(const QORIBmeCoreNaming_var& e
 
 HRESULT QORExtIBmeCoreNamingServer::ListNames(const QORIBmeCoreNaming_var& entity,
                                               ZUVOmxOrderedOSet<ZUVUnicodeString>& names) {
-    return VisitSiblingNames(entity, [&](const ZUVUnicodeString& name) { names.Insert(name); });
+    return VisitSiblingNames(entity, NameOrder::Listing, [&](const ZUVUnicodeString& name) { names.Insert(name); });
 }
 
-HRESULT QORExtIBmeCoreNamingServer::VisitSiblingNames(const QORIBmeCoreNaming_var& entity, const NameVisitor& visit) {
+HRESULT QORExtIBmeCoreNamingServer::VisitSiblingNames(const QORIBmeCoreNaming_var& entity, NameOrder order,
+                                                      const NameVisitor& visit) {
     const ZUVISpecObject_var feature = entity;
     QOR_EXPECT(feature);
     const ZUVISpecAttrKey* key = nullptr;
     int position = 0;
     QOR_TRY(ZUVSpecObjServices::GetOwningAttribute(feature, key, position));
     // A faulty member only shortens the listing.
-    VisitNames(QORBmeAttributes(this), key, entity, visit);
+    VisitNames(QORBmeAttributes(this), key, entity, order == NameOrder::Any, visit);
     return S_OK;
 }
 
 HRESULT QORExtIBmeCoreNamingServer::VisitMemberNames(const QORBmeAttributes& owner, ZUVSpecAttrKeyDescriptor& key,
-                                                     const ZUVBaseUnknown_var& excluded, const NameVisitor& visit) {
-    return VisitNames(owner, owner.KeyOf(key), excluded, visit);
+                                                     const ZUVBaseUnknown_var& excluded, NameOrder order,
+                                                     const NameVisitor& visit) {
+    return VisitNames(owner, owner.KeyOf(key), excluded, order == NameOrder::Any, visit);
 }
 
 QORIBmeCoreNamingServer_var QORExtIBmeCoreNaming::GetNamingServer() {
