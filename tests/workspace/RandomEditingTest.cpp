@@ -6,13 +6,12 @@
 // QORBM2_RANDOM_EDITING_STEPS sets the number of steps (default 400) and QORBM2_RANDOM_EDITING_SEED the seed
 // (default 1); a failure shows both, with the steps that led to it.
 
-#include <cstdlib>
 #include <functional>
-#include <random>
 #include <sstream>
 
 #include "host/feature/model/LifeCycleObject.h"
 #include "support/CellFixture.h"
+#include "support/SeededRun.h"
 
 namespace {
 
@@ -33,20 +32,12 @@ constexpr const char* kTexts[] = {"true",          "a",     "not a", "a and b", 
 
 constexpr const char* kArrayDefinitions[] = {"[3]", "[2,3]", "[*]", "[2](indexing={0})", "[0]", "[", "[2,*]", ""};
 
-unsigned long Setting(const char* name, unsigned long fallback) {
-    const char* const text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
-
 class RandomEditing : public CellFixture {
 protected:
-    RandomEditing()
-        : _seed(Setting("QORBM2_RANDOM_EDITING_SEED", 1)),
-          _steps(Setting("QORBM2_RANDOM_EDITING_STEPS", 400)),
-          _random(static_cast<std::mt19937::result_type>(_seed)) {}
+    RandomEditing() : _run("QORBM2_RANDOM_EDITING", 400) {}
 
-    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
-    bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
+    std::size_t Pick(std::size_t count) { return _run.Pick(count); }
+    bool Chance(int percent) { return _run.Chance(percent); }
     template <class T, std::size_t N>
     const T& PickOf(const T (&items)[N]) {
         return items[Pick(N)];
@@ -460,19 +451,17 @@ protected:
         return log;
     }
 
-    const unsigned long _seed;
-    const unsigned long _steps;
-    std::mt19937 _random;
+    SeededRun _run;
     std::vector<std::string> _log;
 };
 
 TEST_F(RandomEditing, CachesUndoAndLoadAgreeWithTheModel) {
     constexpr unsigned long kStepsBetweenCheckpoints = 40;
     std::string first = Dumps();
-    for (unsigned long step = 1; step <= _steps && !HasFailure(); ++step) {
+    for (unsigned long step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
         try {
             RandomStep();
-            if (step % kStepsBetweenCheckpoints == 0 || step == _steps) {
+            if (step % kStepsBetweenCheckpoints == 0 || step == _run.Steps()) {
                 Checkpoint(first);
                 first = Dumps();
             }
@@ -480,9 +469,7 @@ TEST_F(RandomEditing, CachesUndoAndLoadAgreeWithTheModel) {
             ADD_FAILURE() << "step " << step << " threw " << error.what();
         }
     }
-    EXPECT_FALSE(HasFailure()) << "QORBM2_RANDOM_EDITING_SEED=" << _seed << " QORBM2_RANDOM_EDITING_STEPS=" << _steps
-                               << " after these steps:\n"
-                               << Log();
+    EXPECT_FALSE(HasFailure()) << _run.Replay() << " after these steps:\n" << Log();
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 // (default 1); a failure shows both, with the steps that led to it.
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <random>
 #include <set>
 
 #include "core/entity/QORIBmeCoreEntity.h"
@@ -20,6 +18,7 @@
 #include "interfaces/behavior/QORIBmeNewCCP.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
+#include "support/SeededRun.h"
 
 namespace {
 
@@ -77,20 +76,12 @@ std::map<Space, std::vector<std::string>> InOrder(const Listing& listing) {
     return names;
 }
 
-unsigned long Setting(const char* name, unsigned long fallback) {
-    const char* const text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
-
 class SiblingNames : public ModelFixture {
 protected:
-    SiblingNames()
-        : _seed(Setting("QORBM2_SIBLING_NAMES_SEED", 1)),
-          _steps(Setting("QORBM2_SIBLING_NAMES_STEPS", 300)),
-          _random(static_cast<std::mt19937::result_type>(_seed)) {}
+    SiblingNames() : _run("QORBM2_SIBLING_NAMES", 300) {}
 
-    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
-    bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
+    std::size_t Pick(std::size_t count) { return _run.Pick(count); }
+    bool Chance(int percent) { return _run.Chance(percent); }
     std::string PoolName() { return kPool[Pick(std::size(kPool))]; }
 
     static std::string NameOf(Space space, const ZUVBaseUnknown_var& entity) {
@@ -419,9 +410,7 @@ protected:
         return log;
     }
 
-    const unsigned long _seed;
-    const unsigned long _steps;
-    std::mt19937 _random;
+    SeededRun _run;
     std::vector<std::string> _log;
     ZUVBaseUnknown_var _newest;
 };
@@ -444,7 +433,7 @@ TEST_F(SiblingNames, WhatTheNamingServerListsAndGivesFollowsEveryChangeToALongLi
     }
     ExpectListedNames(/*all=*/true);
 
-    for (unsigned long step = 1; step <= _steps && !HasFailure(); ++step) {
+    for (unsigned long step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
         try {
             RandomStep();
             ExpectListedNames();
@@ -453,9 +442,7 @@ TEST_F(SiblingNames, WhatTheNamingServerListsAndGivesFollowsEveryChangeToALongLi
         }
     }
     if (!HasFailure()) ExpectListedNames(/*all=*/true);
-    EXPECT_FALSE(HasFailure()) << "QORBM2_SIBLING_NAMES_SEED=" << _seed << " QORBM2_SIBLING_NAMES_STEPS=" << _steps
-                               << " after these steps:\n"
-                               << Log();
+    EXPECT_FALSE(HasFailure()) << _run.Replay() << " after these steps:\n" << Log();
 }
 
 TEST_F(SiblingNames, ALongListTakesTheFirstFreeNumberAcrossUndoRemovalAndLoad) {

@@ -1,0 +1,22 @@
+#include "support/SeededRun.h"
+
+#include <cstdlib>
+
+namespace {
+
+unsigned long Setting(const std::string& name, unsigned long fallback) {
+    const char* const text = std::getenv(name.c_str());
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+}  // namespace
+
+SeededRun::SeededRun(std::string prefix, unsigned long defaultSteps)
+    : _prefix(std::move(prefix)),
+      _seed(Setting(_prefix + "_SEED", 1)),
+      _steps(Setting(_prefix + "_STEPS", defaultSteps)),
+      _random(static_cast<std::mt19937::result_type>(_seed)) {}
+
+std::string SeededRun::Replay() const {
+    return _prefix + "_SEED=" + std::to_string(_seed) + " " + _prefix + "_STEPS=" + std::to_string(_steps);
+}
