@@ -1,10 +1,10 @@
 #pragma once
 
-/// Marks what the library exports; all else is hidden.
-#if !defined(_WIN32)
-#define QORBM2_EXPORT __attribute__((visibility("default")))
-#elif defined(QORBm2_EXPORTS)
-#define QORBM2_EXPORT __declspec(dllexport)
+#include "host/base/ZUVExport.h"
+
+/// Marks what the engine exports; all else is hidden.
+#if defined(QORBm2_EXPORTS)
+#define QORBM2_EXPORT ZUV_DLL_EXPORT
 #else
-#define QORBM2_EXPORT __declspec(dllimport)
+#define QORBM2_EXPORT ZUV_DLL_IMPORT
 #endif

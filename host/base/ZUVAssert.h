@@ -2,15 +2,16 @@
 
 #include <functional>
 #include <string_view>
+#include "host/base/ZUVExport.h"
 
 /// Reports an unexpected state on standard error, and returns.
-void ZUVSoftAssertion(const char* file, int line);
+ZUV_HOST_EXPORT void ZUVSoftAssertion(const char* file, int line);
 
 /// Reports a broken invariant on standard error and ends the process.
-[[noreturn]] void ZUVFatalError(std::string_view text, const char* file, int line);
+[[noreturn]] ZUV_HOST_EXPORT void ZUVFatalError(std::string_view text, const char* file, int line);
 
 /// Writes a diagnostic banner on standard output.
-void ZUVPrintBanner(std::string_view text);
+ZUV_HOST_EXPORT void ZUVPrintBanner(std::string_view text);
 
 /// Where soft assertions and banners go instead of the standard streams. An empty function stands for the stream.
 struct ZUVDiagnosticSink {
@@ -19,7 +20,7 @@ struct ZUVDiagnosticSink {
 };
 
 /// Installs a sink and answers the previous one.
-ZUVDiagnosticSink ZUVSetDiagnosticSink(ZUVDiagnosticSink sink);
+ZUV_HOST_EXPORT ZUVDiagnosticSink ZUVSetDiagnosticSink(ZUVDiagnosticSink sink);
 
 #define ZUV_SOFT_ASSERTION() ZUVSoftAssertion(__FILE__, __LINE__)
 

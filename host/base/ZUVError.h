@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 /// An error of the host, thrown as a C++ exception and otherwise an ordinary value.
 ///
 /// Its texts lie in a message catalog: what went wrong (the diagnostic) under the message id, and optionally what was
 /// being done and what to do about it under that id followed by ".Request" and ".Advice".
-class ZUVError : public std::exception {
+class ZUV_HOST_EXPORT ZUVError : public std::exception {
 public:
     explicit ZUVError(unsigned id, ZUVString messageId = {}, ZUVString catalog = {});
     ZUVError(ZUVString messageId, ZUVString catalog);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 /// The texts that users read, by catalog and key.
@@ -11,7 +12,7 @@
 /// A catalog is made of the files `messages/<catalog>.ZUVNls` of the runtime view; of two texts for a key the first
 /// holds. An entry is one line, `Key = "text";`, where `/p1` to `/p9` stand for parameters and `\n`, `\t`, `\"` and
 /// `\\` are escapes. A line that starts with `//` is a comment.
-class ZUVMsgCatalog {
+class ZUV_HOST_EXPORT ZUVMsgCatalog {
 public:
     /// The key's text with its parameters filled in; `defaultText`, as it is, when the catalog has no text for the key.
     static ZUVUnicodeString BuildMessage(std::string_view catalog, std::string_view key,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 /// The folders in which the host looks for catalogs and messages, the most important first.
@@ -11,7 +12,7 @@
 /// It starts as the folders listed in the environment variable ZUV_RUNTIME_VIEW or, without that, as the one folder
 /// `share/QORBm2` beside the folder of the host library. What has been read from the view is not read again when it
 /// changes, messages excepted.
-class ZUVRuntimeView {
+class ZUV_HOST_EXPORT ZUVRuntimeView {
 public:
     static const std::vector<ZUVUnicodeString>& GetFolders();
     static void SetFolders(std::vector<ZUVUnicodeString> folders);
@@ -22,7 +23,7 @@ public:
 };
 
 /// Finds files in the same sub-directory of every folder of the runtime view.
-class ZUVSysRTVWalker {
+class ZUV_HOST_EXPORT ZUVSysRTVWalker {
 public:
     /// Each of the sub-directories lies inside the one before it.
     explicit ZUVSysRTVWalker(std::initializer_list<std::string_view> subDirectories);

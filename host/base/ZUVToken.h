@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 /// Cuts a text into tokens. Any character of `separators` ends a token and runs of them are skipped, so that no token
 /// is empty.
-class ZUVToken {
+class ZUV_HOST_EXPORT ZUVToken {
 public:
     explicit ZUVToken(ZUVUnicodeString text) : _text(std::move(text)) {}
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include "host/base/ZUVExport.h"
 
 /// A text, held as UTF-8. It converts to `std::string_view`, and `Bytes` gives the standard string for all the rest.
-class ZUVUnicodeString {
+class ZUV_HOST_EXPORT ZUVUnicodeString {
 public:
     enum class Likeness { Different = 0, EqualButForCase = 1, Identical = 2 };
 
@@ -39,7 +40,7 @@ public:
         return *this;
     }
 
-    friend ZUVUnicodeString operator+(ZUVUnicodeString left, std::string_view right);
+    friend ZUV_HOST_EXPORT ZUVUnicodeString operator+(ZUVUnicodeString left, std::string_view right);
     template <std::same_as<ZUVUnicodeString> Text>
     friend ZUVUnicodeString operator+(const char* left, const Text& right) {
         return ZUVUnicodeString(left) + right;
@@ -49,7 +50,7 @@ public:
     }
     friend bool operator==(const ZUVUnicodeString&, const ZUVUnicodeString&) = default;
     friend std::strong_ordering operator<=>(const ZUVUnicodeString&, const ZUVUnicodeString&) = default;
-    friend std::ostream& operator<<(std::ostream& stream, const ZUVUnicodeString& text);
+    friend ZUV_HOST_EXPORT std::ostream& operator<<(std::ostream& stream, const ZUVUnicodeString& text);
 
 private:
     std::string _bytes;

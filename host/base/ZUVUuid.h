@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 /// A random (version 4) universally unique identifier. It is unique, not secret.
-class ZUVUuid {
+class ZUV_HOST_EXPORT ZUVUuid {
 public:
     /// Makes a new identifier.
     ZUVUuid();

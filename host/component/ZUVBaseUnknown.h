@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/base/ZUVAssert.h"
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVList.h"
 #include "host/base/ZUVResult.h"
 #include "host/base/ZUVSystem.h"
@@ -32,7 +33,7 @@ ZUV_DECLARE_INTERFACE(ZUVBaseUnknown);
 ///
 /// A component is one implementation object and the extensions that the dictionary attaches to its type. They share
 /// one identity and one reference count, and whichever of them is asked, the component answers.
-class ZUVBaseUnknown {
+class ZUV_HOST_EXPORT ZUVBaseUnknown {
 public:
     ZUVBaseUnknown() = default;
     /// A copy is a new component.
@@ -173,7 +174,7 @@ T* ZUVCast(const ZUVBaseUnknown* object) {
 inline constexpr std::nullptr_t NULL_var = nullptr;
 
 /// Throws the host error of dereferencing an empty handle.
-[[noreturn]] void ZUVRaiseNullHandleError();
+[[noreturn]] ZUV_HOST_EXPORT void ZUVRaiseNullHandleError();
 
 /// A counted reference to a component, seen as a `T`. It converts from any pointer or handle to a component, and is
 /// empty when that component is no `T`. Handles are equal when they hold the same component.

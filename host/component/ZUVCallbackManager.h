@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 /// What an event tells its subscribers. It lives for one dispatch: a subscriber copies what it wants to keep.
@@ -45,7 +46,7 @@ private:
 };
 
 /// Delivers named events to their subscribers: at once, and in order of subscription.
-class ZUVCallbackManager {
+class ZUV_HOST_EXPORT ZUVCallbackManager {
 public:
     ZUVCallbackManager() = default;
     ZUVCallbackManager(const ZUVCallbackManager&) = delete;

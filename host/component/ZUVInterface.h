@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
+
 /// Identifies an interface.
 struct IID {
     std::uint64_t high = 0;
@@ -53,13 +55,11 @@ public:
     using BaseInterface = Base;
 };
 
-#if defined(_WIN32)
-#define ZUV_EXPORT __declspec(dllexport)
-#define ZUV_ALWAYS_EXPORT __declspec(dllexport)
-#else
-#define ZUV_EXPORT __attribute__((visibility("default")))
-#define ZUV_ALWAYS_EXPORT __attribute__((visibility("default"), used))
-#endif
+/// Exports a definition from the library that holds it, whichever that is: the factories of the registration.
+#define ZUV_EXPORT ZUV_DLL_EXPORT
+/// Exports, and emits even where nothing uses it, a definition that every library that sees it holds: the
+/// identifiers of the interfaces, which are compared by value.
+#define ZUV_ALWAYS_EXPORT ZUV_DLL_EXPORT __attribute__((used))
 
 /// Declares a component class or interface and its handle `Name_var`. Such a handle can be passed, copied, compared
 /// and converted to another without the definition of `Name`.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 /// Builds an object of a registered class, which the caller owns.
@@ -26,7 +27,7 @@ struct ZUVBinding {
 };
 
 /// A type of component: a late type or a registered class. It lives as long as the process.
-class ZUVMetaClass {
+class ZUV_HOST_EXPORT ZUVMetaClass {
 public:
     explicit ZUVMetaClass(std::string_view name) : _name(name) {}
 
@@ -71,7 +72,7 @@ private:
 
 /// The process's table of types and of the interfaces that they answer. Names come in any order: a type can be
 /// extended before it is defined. Classes enter it through the macros of ZUVRegistration.h.
-class ZUVDictionary {
+class ZUV_HOST_EXPORT ZUVDictionary {
 public:
     /// Gives a type its super type (none when empty), replacing an earlier one. E_INVALIDARG for a cycle.
     static HRESULT DefineType(std::string_view name, std::string_view superName);

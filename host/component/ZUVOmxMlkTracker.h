@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVResult.h"
 #include "host/base/ZUVUnicodeString.h"
 
@@ -52,7 +53,7 @@ struct ZUVOmxMlkFunctions {
 };
 
 /// The process's memory-leak tracker: the classes that count their objects, each under the module that registered it.
-class ZUVOmxMlkTracker {
+class ZUV_HOST_EXPORT ZUVOmxMlkTracker {
 public:
     struct Registration {
         ZUVOmxMlkRecord* record;

@@ -3,6 +3,7 @@
 // What the host does for the proxies of activities.
 
 #include "host/feature/model/ZUVICutAndPastable.h"
+#include "host/manufacturing/ZUVManufacturingExport.h"
 
 ZUV_DECLARE_INTERFACE(WUNIPLMBmTrajectoryTableRemove);
 /// Answered by the trajectory tables that can remove themselves.
@@ -13,7 +14,7 @@ public:
 
 /// The paste of physical activities, which know one format. A copy has the planning data of its original but stands
 /// for no logic entity yet, since an activity has one proxy.
-class WUNPLMBmPhysicalActivityCCPExt : public virtual ZUVICutAndPastable {
+class ZUV_MANUFACTURING_EXPORT WUNPLMBmPhysicalActivityCCPExt : public virtual ZUVICutAndPastable {
 public:
     ZUVListValZUVBaseUnknown_var Paste(ZUVListValZUVBaseUnknown_var& objects,
                                        const ZUVListValZUVBaseUnknown_var* targets, const ZUVFormat* format) override;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include "host/manufacturing/ZUVManufacturingExport.h"
 
 /// Lets a host program play a partial installation. While one exists, the engine ignores the catalog files and init
 /// classes that it declares unavailable.
-class WUNPLMBmUxrRuntimeController {
+class ZUV_MANUFACTURING_EXPORT WUNPLMBmUxrRuntimeController {
 public:
     /// The newest controller; null when there is none.
     static WUNPLMBmUxrRuntimeController* Get();

@@ -2,6 +2,7 @@
 
 // How a representation, and what it stores, relate to the product structure.
 
+#include "host/manufacturing/ZUVManufacturingExport.h"
 #include "host/plm/ZUVPLMNavigation.h"
 
 ZUV_DECLARE_INTERFACE(WUNIPLMAssociatedRep);
@@ -39,7 +40,7 @@ public:
 };
 
 /// Makes representations.
-class WUNPLMPrdRepServices {
+class ZUV_MANUFACTURING_EXPORT WUNPLMPrdRepServices {
 public:
     /// A new representation of the reference `context`, or of a new library when there is no context. An empty name
     /// stands for a default one.
@@ -49,7 +50,7 @@ public:
 };
 
 /// Walks from an object of the product structure to the products around it.
-class WUNPLMRepRestrictedServices {
+class ZUV_MANUFACTURING_EXPORT WUNPLMRepRestrictedServices {
 public:
     /// The reference itself, or the one that an instance or an occurrence stands for; E_INVALIDARG for anything else.
     static HRESULT GetProductReference(const ZUVBaseUnknown_var& object, ZUVIPLMNavReference_var& reference);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 #include "host/plm/ZUVPLMID.h"
 
@@ -21,7 +22,7 @@ public:
 };
 
 /// Finds PLM components.
-class ZUVPLMComponentInterfacesServices {
+class ZUV_HOST_EXPORT ZUVPLMComponentInterfacesServices {
 public:
     /// The object itself when it is a component, else the representation that stores it; E_FAIL when there is none.
     static HRESULT GetPLMComponentOf(const ZUVBaseUnknown_var& object, ZUVIPLMComponent_var& component);

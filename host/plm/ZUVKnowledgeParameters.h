@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_DECLARE_INTERFACE(ZUVIVbrType);
@@ -41,7 +42,7 @@ public:
 };
 
 /// The magnitudes that the host knows.
-class ZUVParmDictionary {
+class ZUV_HOST_EXPORT ZUVParmDictionary {
 public:
     /// The magnitude of durations, which are stored in seconds.
     static constexpr std::string_view kTime = "TIME";

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "host/base/ZUVExport.h"
 #include "host/plm/ZUVPLMNavigation.h"
 
 /// The root occurrences. A reference has at most one, made on demand.
-class ZUVRootOccurrenceMgr {
+class ZUV_HOST_EXPORT ZUVRootOccurrenceMgr {
 public:
     /// The root occurrence of a reference, of an instance's father or of an occurrence's tree, if it exists already.
     static ZUVIPLMNavOccurrence_var RetrieveRootOccurrence(const ZUVBaseUnknown_var& object);
@@ -12,7 +13,7 @@ public:
 };
 
 /// Relates occurrences and paths of instances.
-class ZUVOccurrenceServices {
+class ZUV_HOST_EXPORT ZUVOccurrenceServices {
 public:
     /// The instances that lead from its root to an occurrence.
     static ZUVInstancePath GetPath(const ZUVIPLMNavOccurrence_var& occurrence);

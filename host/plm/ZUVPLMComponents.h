@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVObject.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/link/ZUVOmbRelationalBrowseServices.h"
@@ -34,11 +35,11 @@ struct ZUVPLMIdentity {
 };
 
 /// The base of the four kinds of component.
-class ZUVPLMComponent : public ZUVObject,
-                        public virtual ZUVIPLMComponent,
-                        public virtual ZUVIVbrObject,
-                        public virtual ZUVIAlias,
-                        public virtual ZUVILinkableObject {
+class ZUV_HOST_EXPORT ZUVPLMComponent : public ZUVObject,
+                                        public virtual ZUVIPLMComponent,
+                                        public virtual ZUVIVbrObject,
+                                        public virtual ZUVIAlias,
+                                        public virtual ZUVILinkableObject {
 public:
     const ZUVPLMIdentity& GetIdentity() const { return _identity; }
     /// The text that links, documents and file names know the component by.
@@ -65,7 +66,7 @@ private:
 };
 
 /// A product, a library or a simulation.
-class ZUVPLMReference final : public ZUVPLMComponent, public virtual ZUVIPLMNavReference {
+class ZUV_HOST_EXPORT ZUVPLMReference final : public ZUVPLMComponent, public virtual ZUVIPLMNavReference {
 public:
     enum class Kind { Product, Library, Simulation };
     /// The resource code of the products that are worked on, and are no resources.
@@ -108,7 +109,7 @@ private:
 };
 
 /// The use of one product in another.
-class ZUVPLMInstance final : public ZUVPLMComponent, public virtual ZUVIPLMNavInstance {
+class ZUV_HOST_EXPORT ZUVPLMInstance final : public ZUVPLMComponent, public virtual ZUVIPLMNavInstance {
 public:
     ZUVPLMInstance(ZUVPLMIdentity identity, ZUVPLMReference_var father, ZUVPLMReference_var reference);
 
@@ -136,10 +137,10 @@ struct ZUVPLMRepRole {
 };
 
 /// A representation: a document while it is loaded, and that document's text while it is not.
-class ZUVPLMRepReference final : public ZUVPLMComponent,
-                                 public virtual ZUVIPLMNavRepReference,
-                                 public virtual ZUVIPsiRepresentationReference,
-                                 public virtual ZUVIOmbRelationSource {
+class ZUV_HOST_EXPORT ZUVPLMRepReference final : public ZUVPLMComponent,
+                                                 public virtual ZUVIPLMNavRepReference,
+                                                 public virtual ZUVIPsiRepresentationReference,
+                                                 public virtual ZUVIOmbRelationSource {
 public:
     /// It has no content until `CreateStorage` or `SetStoredText` gives it one.
     ZUVPLMRepReference(ZUVPLMIdentity identity, ZUVPLMReference_var owner, ZUVPLMRepRole role);
@@ -184,7 +185,7 @@ private:
 };
 
 /// The attachment of a representation to its owner.
-class ZUVPLMRepInstance final : public ZUVPLMComponent, public virtual ZUVIPLMNavRepInstance {
+class ZUV_HOST_EXPORT ZUVPLMRepInstance final : public ZUVPLMComponent, public virtual ZUVIPLMNavRepInstance {
 public:
     ZUVPLMRepInstance(ZUVPLMIdentity identity, ZUVPLMRepReference_var representation);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 enum class ZUVPLMEntityType { Instance = 3, RepInstance = 4, Occurrence = 11 };
@@ -45,7 +46,7 @@ public:
 };
 
 /// The base of listeners, which leaves only `ProcessEvent` to write.
-class ZUVPLMModelerEventListenerAdaptor : public virtual ZUVIPLMModelerEventListener {
+class ZUV_HOST_EXPORT ZUVPLMModelerEventListenerAdaptor : public virtual ZUVIPLMModelerEventListener {
 public:
     bool Accepts(const ZUVPLMModelerEvent& event) const override;
     ZUVPLMCommitMode GetCommitMode() const override { return _commitMode; }
@@ -64,7 +65,7 @@ inline constexpr std::string_view kProductModeler = "Product";
 
 /// The listeners of the process, in order of subscription. It outlives sessions and does not own its listeners: each
 /// stays alive until it is unsubscribed, or until the last session is closed.
-class ZUVPLMModelerEventRegister {
+class ZUV_HOST_EXPORT ZUVPLMModelerEventRegister {
 public:
     /// E_INVALIDARG for an unknown modeler; S_FALSE when the listener is subscribed already.
     HRESULT Subscribe(std::string_view modeler, ZUVIPLMModelerEventListener& listener);
@@ -78,7 +79,7 @@ private:
 };
 
 /// The source of the events.
-class ZUVPLMModelerEventProvider {
+class ZUV_HOST_EXPORT ZUVPLMModelerEventProvider {
 public:
     static ZUVPLMModelerEventRegister& GetEventRegister();
 

@@ -4,10 +4,11 @@
 
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/plm/ZUVIPLMComponent.h"
 
 /// The components that are loaded.
-class ZUVPLMSpaceServices {
+class ZUV_HOST_EXPORT ZUVPLMSpaceServices {
 public:
     /// Loads nothing; empty when the component is not in the session.
     static ZUVIPLMComponent_var FindLoadedComponent(const ZUVPLMID& id);
@@ -15,7 +16,7 @@ public:
 
 /// Reads attributes of a component without loading it. The database of this host is the product structure, which also
 /// knows the representations that are not loaded.
-class ZUVPLMQuery {
+class ZUV_HOST_EXPORT ZUVPLMQuery {
 public:
     /// The values of the selected attributes, in their order; empty for one that the component lacks.
     using Row = ZUVListValZUVUnicodeString;

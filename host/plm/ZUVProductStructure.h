@@ -2,11 +2,12 @@
 
 #include <map>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/link/ZUVOmbLinkServices.h"
 #include "host/plm/ZUVPLMComponents.h"
 
 /// The PLM components of the session. Every edit can be undone and is told to the modeler's listeners.
-class ZUVProductStructure final : private ZUVLinkResolver {
+class ZUV_HOST_EXPORT ZUVProductStructure final : private ZUVLinkResolver {
 public:
     static ZUVProductStructure& Get();
 

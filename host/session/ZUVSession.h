@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/manufacturing/WUNIPLMRMResourceAttributes.h"
+#include "host/manufacturing/ZUVManufacturingExport.h"
 #include "host/plm/ZUVPLMNavigation.h"
 
 struct ZUVFileError;
@@ -17,7 +18,7 @@ ZUV_FORWARD(ZUVISimRepManager);
 ///     const QORIBmBehavioral_var robot = session.CreateProduct("Robot");
 ///     session.Transact([&] { robot->GetBehavior(behavior, true, 0); });
 ///     session.Save("cell");
-class ZUVSession {
+class ZUV_MANUFACTURING_EXPORT ZUVSession {
 public:
     enum class LoadScope { Everything, StructureOnly };
 

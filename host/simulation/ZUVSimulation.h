@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_DECLARE_INTERFACE(ZUVISimScenario);
@@ -89,7 +90,7 @@ public:
 };
 
 /// Makes simulations and finds their managers.
-class ZUVSimAccessServices {
+class ZUV_HOST_EXPORT ZUVSimAccessServices {
 public:
     static constexpr std::string_view kContainerType = "SimulationFeatureContainer";
     static constexpr std::string_view kManagerType = "ZUVSimulationRepManager";
@@ -103,7 +104,7 @@ public:
 };
 
 /// Leads from what a simulation stores to the product structure.
-class ZUVSimPLMAppServices {
+class ZUV_HOST_EXPORT ZUVSimPLMAppServices {
 public:
     /// The reference whose representation stores the object; empty when there is none.
     static ZUVBaseUnknown_var GetSimulationOwner(const ZUVBaseUnknown_var& object);

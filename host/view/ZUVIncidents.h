@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVList.h"
 
 enum class ZUVIncidentSeverity { Information = 1, Warning = 2, Error = 3 };
@@ -18,7 +19,7 @@ struct ZUVIncident {
 };
 
 /// Collects the incidents that are reported while it is the newest collector alive.
-class ZUVOmyIncidentCollector {
+class ZUV_HOST_EXPORT ZUVOmyIncidentCollector {
 public:
     ZUVOmyIncidentCollector();
     ZUVOmyIncidentCollector(const ZUVOmyIncidentCollector&) = delete;
@@ -33,7 +34,7 @@ private:
 };
 
 /// Where to report.
-class ZUVOmyIncidentCollectorFactory {
+class ZUV_HOST_EXPORT ZUVOmyIncidentCollectorFactory {
 public:
     /// Null when nobody collects.
     static ZUVOmyIncidentCollector* FindIncidentCollector();

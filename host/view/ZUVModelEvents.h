@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_DECLARE_INTERFACE(ZUVIModelEvents);
@@ -18,7 +19,7 @@ public:
 
 /// The base of the extensions that answer `ZUVIModelEvents`. What it receives it passes on; a connection keeps neither
 /// end alive.
-class ZUVExtIModelEvents : public virtual ZUVIModelEvents {
+class ZUV_HOST_EXPORT ZUVExtIModelEvents : public virtual ZUVIModelEvents {
 public:
     ~ZUVExtIModelEvents() override;
 

@@ -2,6 +2,7 @@
 
 // Providers add what an application has to show to the host's trees, menus and 3D views.
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_DECLARE_INTERFACE(ZUVI3DVisuProvider);
@@ -40,4 +41,4 @@ public:
 };
 
 /// Empties every manager.
-void ZUVReleaseProviders();
+ZUV_HOST_EXPORT void ZUVReleaseProviders();

@@ -2,6 +2,7 @@
 
 // The questions that the engine asks about the feature switches, which QORBmSwitches.def describes.
 
+#include "interfaces/support/QORBmInterfacesExport.h"
 #include "interfaces/support/QORBmSwitches.h"
 
 class ZUVBaseUnknown;
@@ -29,7 +30,7 @@ public:
 };
 
 /// How the engine runs.
-class QORBmeActivation {
+class QORBM2_INTERFACES_EXPORT QORBmeActivation {
 public:
     static bool IsBmeActivated() { return QORBmSwitches::IsOn(QORBmSwitch::Engine); }
     static bool IsPartialRuntimeSupported() { return QORBmSwitches::IsOn(QORBmSwitch::PartialRuntime); }

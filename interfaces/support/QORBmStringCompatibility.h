@@ -4,9 +4,10 @@
 
 #include "host/base/ZUVResult.h"
 #include "host/base/ZUVUnicodeString.h"
+#include "interfaces/support/QORBmInterfacesExport.h"
 
 /// Reads and writes reals in the same way whatever the locale.
-class QORBmStringCompatibility {
+class QORBM2_INTERFACES_EXPORT QORBmStringCompatibility {
 public:
     /// Reads a real whose decimal symbol is a dot or a comma. E_FAIL, and the value stays, when the text does not
     /// begin with one or, with `wholeText`, holds anything after it.

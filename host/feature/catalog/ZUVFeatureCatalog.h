@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 #include "host/feature/catalog/ZUVISpecAttrKey.h"
 
@@ -34,7 +35,7 @@ struct ZUVFileError;
 ZUV_FORWARD(ZUVISpecObject);
 
 /// A type of feature. It lives as long as the process.
-class ZUVFeatureType {
+class ZUV_HOST_EXPORT ZUVFeatureType {
 public:
     const ZUVString& GetName() const { return _name; }
     const ZUVMetaClass& GetLateType() const { return *_lateType; }
@@ -71,7 +72,7 @@ private:
 };
 
 /// The feature types of one application. A catalog is read once and lives as long as the process.
-class ZUVFeatureCatalog {
+class ZUV_HOST_EXPORT ZUVFeatureCatalog {
 public:
     using Subscriber = std::function<void(ZUVFmEvent& event)>;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/model/ZUVISpecObject.h"
 
 class ZUVFeatureCatalog;
@@ -13,7 +14,7 @@ class ZUVFeatureCatalog;
 inline constexpr std::string_view ZUVFmFeatureModelerID = "FeatureModeler";
 
 /// Says which application works on a catalog.
-class ZUVFmCredentials {
+class ZUV_HOST_EXPORT ZUVFmCredentials {
 public:
     /// E_INVALIDARG for another modeler than `ZUVFmFeatureModelerID`, or an empty name.
     HRESULT RegisterAsApplicationBasedOn(std::string_view modeler, std::string_view application);
@@ -27,7 +28,7 @@ private:
 };
 
 /// Completes credentials.
-class ZUVFmCredentialsServices {
+class ZUV_HOST_EXPORT ZUVFmCredentialsServices {
 public:
     /// Names the catalog's client. E_ACCESSDENIED before the application is registered.
     static HRESULT RegisterQVCatalog(ZUVFmCredentials& credentials, std::string_view client);
@@ -46,7 +47,7 @@ private:
 };
 
 /// An application's view of one catalog.
-class ZUVFmCatalogFacade {
+class ZUV_HOST_EXPORT ZUVFmCatalogFacade {
 public:
     explicit ZUVFmCatalogFacade(ZUVFmCredentials credentials) : _credentials(std::move(credentials)) {}
 

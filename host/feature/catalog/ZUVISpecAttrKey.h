@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 class ZUVISpecAttrAccess;
@@ -35,7 +36,7 @@ constexpr bool ZUVIsPlainAttrKind(ZUVAttrKind kind) {
 }
 
 /// Names an attribute. Keys live as long as the process, so their addresses can be kept and compared.
-class ZUVISpecAttrKey {
+class ZUV_HOST_EXPORT ZUVISpecAttrKey {
 public:
     static constexpr std::uint32_t kDynamicRank = UINT32_MAX;
 
@@ -86,7 +87,7 @@ struct ZUVSpecAttrKeyDescriptor {
 };
 
 /// Resolves the descriptors of key accessors.
-class ZUVSpecAttrKeyServices {
+class ZUV_HOST_EXPORT ZUVSpecAttrKeyServices {
 public:
     /// Looks the attribute up in the catalog of any feature, and stores the key in the descriptor. Null when there is
     /// no feature, or when neither its catalog nor one that it imports declares the attribute.
@@ -94,6 +95,6 @@ public:
 };
 
 /// The word that stands for a kind in catalogs and documents.
-std::string_view ZUVAttrKindName(ZUVAttrKind kind);
+ZUV_HOST_EXPORT std::string_view ZUVAttrKindName(ZUVAttrKind kind);
 /// False for any other word.
-bool ZUVParseAttrKind(std::string_view word, ZUVAttrKind& kind);
+ZUV_HOST_EXPORT bool ZUVParseAttrKind(std::string_view word, ZUVAttrKind& kind);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 class ZUVFeatureType;
@@ -10,7 +11,7 @@ ZUV_FORWARD(ZUVISpecObject);
 ZUV_FORWARD(ZUVStartup);
 
 /// What the features of one type are made from.
-class ZUVStartup final : public virtual ZUVBaseUnknown {
+class ZUV_HOST_EXPORT ZUVStartup final : public virtual ZUVBaseUnknown {
 public:
     explicit ZUVStartup(const ZUVFeatureType& type) : _type(type) {}
 
@@ -26,7 +27,7 @@ private:
 };
 
 /// Finds a startup in a feature catalog.
-class ZUVOsmSUHandler {
+class ZUV_HOST_EXPORT ZUVOsmSUHandler {
 public:
     /// Catalogs are open to every client, so the client identifier decides nothing.
     ZUVOsmSUHandler(std::string_view startupName, std::string_view clientId, std::string_view catalogName);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_FORWARD(ZUVDocument);
@@ -25,7 +26,7 @@ public:
 ///
 /// A container finds the target of a link through an index. When an identifier is missing there, it asks itself for
 /// the members that answer `ZUVILinkableObject`.
-class ZUVLinkableObjectImplementation : public virtual ZUVILinkableObject {
+class ZUV_HOST_EXPORT ZUVLinkableObjectImplementation : public virtual ZUVILinkableObject {
 public:
     /// The document of the storage container.
     ZUVDocument_var GetDocument() override;

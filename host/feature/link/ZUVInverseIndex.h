@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/link/ZUVLink.h"
 #include "host/feature/model/ZUVISpecObject.h"
 
 /// Leads from an address to the features in memory that hold a reference or link to it. A removed feature keeps its
 /// entries for an undo, and is passed over meanwhile. Searches list each live feature once, the oldest first.
-class ZUVInverseIndex {
+class ZUV_HOST_EXPORT ZUVInverseIndex {
 public:
     static void Add(ZUVFeature& source, const ZUVISpecAttrKey& key, const ZUVLink& link);
     static void Remove(ZUVFeature& source, const ZUVISpecAttrKey& key, const ZUVLink& link);

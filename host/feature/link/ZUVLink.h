@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/link/ZUVOmbLinkServices.h"
 
 class ZUVFeature;
 
 /// The persistent address of a linkable object.
-struct ZUVLinkTarget {
+struct ZUV_HOST_EXPORT ZUVLinkTarget {
     ZUVString document;   ///< Empty for a PLM component.
     ZUVString container;  ///< Empty for a feature, whose identifier holds throughout its document.
     ZUVString identifier;
@@ -30,7 +31,7 @@ struct ZUVLinkTarget {
 };
 
 /// A reference or an external link.
-struct ZUVLink {
+struct ZUV_HOST_EXPORT ZUVLink {
     ZUVLinkTarget target;
     ZUVString representation{};     ///< Of a universal link: the identifier of the PLM component that it was made with.
     std::vector<ZUVString> path{};  ///< Of a universal link: the identifiers of the instances.
@@ -44,6 +45,6 @@ struct ZUVLink {
 };
 
 /// The live PLM component of that identifier; empty when there is none, or no resolver.
-ZUVBaseUnknown_var ZUVFindLiveComponent(std::string_view identifier);
+ZUV_HOST_EXPORT ZUVBaseUnknown_var ZUVFindLiveComponent(std::string_view identifier);
 /// The identifier of a linkable object; empty when it has none.
-ZUVString ZUVLinkIdentifierOf(const ZUVILinkableObject_var& object);
+ZUV_HOST_EXPORT ZUVString ZUVLinkIdentifierOf(const ZUVILinkableObject_var& object);

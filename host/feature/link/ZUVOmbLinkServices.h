@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/model/ZUVISpecAttrAccess.h"
 
@@ -18,7 +19,7 @@ enum class ZUVLinkStatus {
 };
 
 /// Turns the results of link reads into statuses, and back.
-class ZUVOmbLinkStatusServices {
+class ZUV_HOST_EXPORT ZUVOmbLinkStatusServices {
 public:
     static ZUVLinkStatus GetLinkStatusFromRc(HRESULT result);
     static HRESULT GetRcFromLinkStatus(ZUVLinkStatus status);
@@ -40,7 +41,7 @@ private:
 };
 
 /// Follows links backwards.
-class ZUVOmbLinkApplicativeServices {
+class ZUV_HOST_EXPORT ZUVOmbLinkApplicativeServices {
 public:
     /// Appends the live, loaded features that link or refer to an object: each once, the oldest first.
     static HRESULT FindPointingObjectsInSession(const ZUVILinkableObject_var& object,
@@ -49,14 +50,14 @@ public:
 };
 
 /// Services on the external links of a feature.
-class ZUVOsmExternalServices {
+class ZUV_HOST_EXPORT ZUVOsmExternalServices {
 public:
     /// Makes sure that the link just written into an attribute leads somewhere; else answers the failure of its read.
     static HRESULT Synchronize(const ZUVISpecAttrAccess_var& owner, const ZUVISpecAttrKey* key);
 };
 
 /// Reads links by attribute name.
-class ZUVSpecLinkServices {
+class ZUV_HOST_EXPORT ZUVSpecLinkServices {
 public:
     /// The descriptor of the linked object; empty when the link yields nothing.
     static PLMIOmbVirtualObjectDescriptor_var GetVODescriptor(const ZUVISpecAttrAccess_var& owner,
@@ -65,7 +66,7 @@ public:
 
 /// What links need to know of the product structure. Its components (references, instances and representations)
 /// answer `ZUVILinkableObject` with their persistent identifier, and a document has that of its representation.
-class ZUVLinkResolver {
+class ZUV_HOST_EXPORT ZUVLinkResolver {
 public:
     virtual ~ZUVLinkResolver() = default;
 

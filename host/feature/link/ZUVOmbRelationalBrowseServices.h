@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/model/ZUVISpecAttrAccess.h"
 
 /// Whether a relation reaches its target.
@@ -53,7 +54,7 @@ public:
 };
 
 /// Browses the relations between PLM components. Only loaded features take part, the oldest first.
-class ZUVOmbRelationalBrowseServices {
+class ZUV_HOST_EXPORT ZUVOmbRelationalBrowseServices {
 public:
     /// The relations that leave a component: its own, then those of the features of its document.
     static ZUVOmbRelationsSnapshot GetRelationsSnapshot(const ZUVBaseUnknown_var& component,

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_FORWARD(ZUVISpecObject);
@@ -13,7 +14,7 @@ ZUV_FORWARD(ZUVISpecObject);
 ZUV_DECLARE_INTERFACE(PLMIOmbVirtualObjectDescriptor);
 
 /// An object together with the place where it occurs. Reading a universal link gives one.
-class PLMIOmbVirtualObjectDescriptor : public virtual ZUVBaseUnknown {
+class ZUV_HOST_EXPORT PLMIOmbVirtualObjectDescriptor : public virtual ZUVBaseUnknown {
 public:
     /// A virtual object describes itself; any other object gets an empty path. Empty for an empty handle.
     static PLMIOmbVirtualObjectDescriptor_var MakeDescriptorFromConcreteOrVirtualObject(
@@ -26,7 +27,7 @@ public:
 };
 
 /// A path of instances on its own.
-class PLMIOmbLegacyVirtualObjectDescriptor {
+class ZUV_HOST_EXPORT PLMIOmbLegacyVirtualObjectDescriptor {
 public:
     static PLMIOmbLegacyVirtualObjectDescriptor CreateEmptyDescriptor() { return {}; }
 
@@ -56,7 +57,7 @@ public:
 };
 
 /// Makes universal links.
-class ZUVOmbUniversalLinkFactory {
+class ZUV_HOST_EXPORT ZUVOmbUniversalLinkFactory {
 public:
     /// E_INVALIDARG unless the instances, the representation and the object are all alive and linkable.
     static HRESULT Create(const ZUVListValZUVBaseUnknown_var& path, const ZUVBaseUnknown_var& representation,

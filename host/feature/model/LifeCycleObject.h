@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 ZUV_DECLARE_INTERFACE(LifeCycleObject);
@@ -13,7 +14,7 @@ public:
 
 /// The life cycle of every feature, and the base of those that do more. An override of `remove` that goes on after
 /// the feature is gone opens a `ZUVRemovalScope` first.
-class ZUVSpecLifeCycleObjectExt : public virtual LifeCycleObject {
+class ZUV_HOST_EXPORT ZUVSpecLifeCycleObjectExt : public virtual LifeCycleObject {
 public:
     /// Removes the children, each through its own life cycle, and then the feature. Removing it again does nothing.
     void remove(int closeContext = 0) override;
@@ -21,7 +22,7 @@ public:
 
 /// Outside a transaction a removal is final. What is removed while such a scope is open stays in the state `Removed`,
 /// with its extensions working, until the outermost scope ends.
-class ZUVRemovalScope {
+class ZUV_HOST_EXPORT ZUVRemovalScope {
 public:
     ZUVRemovalScope();
     ZUVRemovalScope(const ZUVRemovalScope&) = delete;

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/catalog/ZUVISpecAttrKey.h"
 #include "host/feature/link/ZUVLink.h"
 
@@ -16,7 +17,7 @@ class ZUVFeature;
 /// The children of one owning attribute, indexed from 0. Each child knows its slot, so its index is found at once; the
 /// spare slots form a gap that stays where the last edit was, so a run of edits at either end or in one place is
 /// linear.
-class ZUVChildList {
+class ZUV_HOST_EXPORT ZUVChildList {
 public:
     std::size_t size() const { return _slots.size() - Gap(); }
     ZUVFeature& operator[](std::size_t index) const { return *_slots[index < _gapBegin ? index : index + Gap()]; }
@@ -43,7 +44,7 @@ using ZUVAttrValue = std::variant<std::monostate, ZUVUnicodeString, int, double,
                                   std::vector<int>, std::vector<double>, ZUVLinkList, ZUVChildList>;
 
 /// The declared attributes that are set, in catalog order, followed by the dynamic ones in creation order.
-class ZUVAttributeSet {
+class ZUV_HOST_EXPORT ZUVAttributeSet {
 public:
     using Key = const ZUVISpecAttrKey*;
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVSystem.h"
 #include "host/component/ZUVObject.h"
 #include "host/feature/link/ZUVILinkableObject.h"
@@ -15,7 +16,7 @@ class ZUVFeatureType;
 ZUV_FORWARD(ZUVFeature);
 
 /// The implementation object of every feature. Outside the host it is known by its interfaces only.
-class ZUVFeature final : public ZUVObject, public ZUVISpecObject, public ZUVILinkableObject {
+class ZUV_HOST_EXPORT ZUVFeature final : public ZUVObject, public ZUVISpecObject, public ZUVILinkableObject {
 public:
     /// Use `Create` or `Restore`.
     ZUVFeature(const ZUVFeatureType& type, ZUVUnicodeString name, ZUVFeatCont& container, std::uint64_t id);

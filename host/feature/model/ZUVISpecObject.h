@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/model/ZUVISpecAttrAccess.h"
 
 ZUV_FORWARD(ZUVIContainer);
@@ -35,7 +36,7 @@ public:
 };
 
 /// Services on features.
-class ZUVSpecObjServices {
+class ZUV_HOST_EXPORT ZUVSpecObjServices {
 public:
     /// A number that no other feature of the process has, and that grows with each one made or loaded. All bits are
     /// set for an empty handle.
@@ -48,4 +49,4 @@ public:
 };
 
 /// Whether a feature lies in the clipboard: the document with the identifier `ZUVDocument::kClipboardId`.
-bool ZUVSpecIsClipSource(const ZUVISpecObject_var& feature);
+ZUV_HOST_EXPORT bool ZUVSpecIsClipSource(const ZUVISpecObject_var& feature);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVUnicodeString.h"
 
 class ZUVFeature;
@@ -15,7 +16,7 @@ class ZUVISpecObject;
 /// The texts that the members of one list of children hold at one key, kept for a caller who reads them all again and
 /// again, as unique naming does for each new sibling. The list's feature tells them of each member that joins or
 /// leaves the list and of each write of a member at the key; the next visit reads those members anew, and no others.
-class ZUVMemberTexts {
+class ZUV_HOST_EXPORT ZUVMemberTexts {
 public:
     using Key = const ZUVISpecAttrKey*;
     using Admission = std::function<bool(ZUVISpecObject& member)>;
@@ -64,7 +65,7 @@ private:
 };
 
 /// The member texts that the features of one document keep.
-class ZUVKeptTexts {
+class ZUV_HOST_EXPORT ZUVKeptTexts {
 public:
     using Key = ZUVMemberTexts::Key;
 

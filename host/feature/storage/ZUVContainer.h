@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVObject.h"
 #include "host/feature/link/ZUVILinkableObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
@@ -17,7 +18,7 @@ ZUV_FORWARD(ZUVFeatCont);
 ZUV_FORWARD(ZUVFeature);
 
 /// A container whose members, if any, an extension of its late type lists.
-class ZUVContainer : public ZUVObject, public ZUVILinkableObject {
+class ZUV_HOST_EXPORT ZUVContainer : public ZUVObject, public ZUVILinkableObject {
 public:
     /// Use `Make`.
     ZUVContainer(ZUVDocument& document, std::string_view name, std::string_view lateType, std::string_view superType);
@@ -57,11 +58,11 @@ private:
 };
 
 /// A container of features, which it keeps alive until they are deleted.
-class ZUVFeatCont final : public ZUVContainer,
-                          public ZUVOmcQ9ContainerAdapter,
-                          public ZUVInit,
-                          public ZUVICbiNavContainer,
-                          public ZUVICatalogManager {
+class ZUV_HOST_EXPORT ZUVFeatCont final : public ZUVContainer,
+                                          public ZUVOmcQ9ContainerAdapter,
+                                          public ZUVInit,
+                                          public ZUVICbiNavContainer,
+                                          public ZUVICatalogManager {
 public:
     using ZUVContainer::ZUVContainer;
 

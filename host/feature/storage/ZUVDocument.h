@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/model/ZUVMemberTexts.h"
 #include "host/feature/storage/ZUVFeatureIndex.h"
 #include "host/feature/storage/ZUVIContainer.h"
@@ -20,7 +21,7 @@ ZUV_FORWARD(ZUVFeature);
 /// A document is open from its creation or loading until its state becomes `Deleted`, and holds its owner meanwhile.
 /// The owner passes its own changes of state on to it, and it passes them on to its containers and features. Links know
 /// a document by its identifier, so they reach the one that is loaded later in its place.
-class ZUVDocument final : public virtual ZUVIDocEvents {
+class ZUV_HOST_EXPORT ZUVDocument final : public virtual ZUVIDocEvents {
 public:
     static constexpr std::string_view kClipboardId = "Clipboard";
 

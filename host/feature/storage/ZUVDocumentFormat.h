@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/model/ZUVAttributeSet.h"
 
 class ZUVContainer;
@@ -29,10 +30,10 @@ class ZUVFeatureCatalog;
 class ZUVTextReader;
 
 /// Gives the text of a live document; on a failure the text is left alone.
-HRESULT ZUVWriteDocument(const ZUVDocument& document, std::string& text);
+ZUV_HOST_EXPORT HRESULT ZUVWriteDocument(const ZUVDocument& document, std::string& text);
 
 /// Restores the content of an empty document.
-class ZUVDocumentReader {
+class ZUV_HOST_EXPORT ZUVDocumentReader {
 public:
     ZUVDocumentReader(ZUVTextReader& reader, ZUVDocument& document) : _reader(reader), _document(document) {}
 

@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "host/base/ZUVExport.h"
 
 class ZUVFeature;
 
 /// The features of a document by identifier. An open-addressed table of pairs, whose size is a power of two: it
 /// allocates nothing for a feature, and growing it reads one array instead of a chain of nodes.
-class ZUVFeatureIndex {
+class ZUV_HOST_EXPORT ZUVFeatureIndex {
 public:
     /// Null when there is none.
     ZUVFeature* Find(std::uint64_t id) const {

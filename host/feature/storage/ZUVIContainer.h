@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/model/LifeCycleObject.h"
 
 ZUV_DECLARE_INTERFACE(ZUVIContainer);
@@ -20,7 +21,7 @@ public:
 };
 
 /// The listing of a container that has no members of its own.
-class ZUVOmcQ9ContainerAdapter : public virtual ZUVIContainer {
+class ZUV_HOST_EXPORT ZUVOmcQ9ContainerAdapter : public virtual ZUVIContainer {
 public:
     /// A new list, filled by `ListMembersHere`.
     ZUVListValZUVBaseUnknown_var ListMembers(std::string_view name) override;
@@ -28,7 +29,7 @@ public:
 };
 
 /// The base of the extension that gives a container its members.
-class ZUVContainerAdhesion : public ZUVOmcQ9ContainerAdapter, public virtual LifeCycleObject {
+class ZUV_HOST_EXPORT ZUVContainerAdhesion : public ZUVOmcQ9ContainerAdapter, public virtual LifeCycleObject {
 public:
     /// Removes the container from its document.
     void remove(int closeContext = 0) override;
@@ -109,4 +110,4 @@ public:
 
 /// Says that the containers of a late type are stored in the native format, which is the only one that the host has.
 /// S_FALSE when the late type is no container type.
-HRESULT SpecBindNativeFormat(std::string_view lateType);
+ZUV_HOST_EXPORT HRESULT SpecBindNativeFormat(std::string_view lateType);

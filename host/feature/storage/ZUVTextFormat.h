@@ -8,11 +8,12 @@
 #include <string_view>
 #include <utility>
 
+#include "host/base/ZUVExport.h"
 #include "host/base/ZUVResult.h"
 #include "host/base/ZUVUnicodeString.h"
 
 /// Why a file was refused.
-struct ZUVFileError {
+struct ZUV_HOST_EXPORT ZUVFileError {
     ZUVUnicodeString file;
     int line = 0;  ///< From 1; 0 when the file as a whole is at fault.
     ZUVUnicodeString reason;
@@ -22,7 +23,7 @@ struct ZUVFileError {
 };
 
 /// Builds such lines.
-class ZUVTextWriter {
+class ZUV_HOST_EXPORT ZUVTextWriter {
 public:
     ZUVTextWriter& Word(std::string_view word);
     /// Any bytes, quoted and escaped so that they stay on the line.
@@ -47,7 +48,7 @@ private:
 };
 
 /// Reads such lines. Whatever does not fit ends the reading at once, with the line and the reason.
-class ZUVTextReader {
+class ZUV_HOST_EXPORT ZUVTextReader {
 public:
     /// Runs a reading function on a text. E_FAIL with the error when it is refused.
     static HRESULT Parse(std::string_view fileName, std::string_view text, ZUVFileError& error,

@@ -6,10 +6,11 @@
 #include <memory>
 #include <new>
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 /// One entry of the history: something that was done, and can be taken back and done again.
-class ZUVChange {
+class ZUV_HOST_EXPORT ZUVChange {
 public:
     virtual ~ZUVChange() = default;
 
@@ -27,7 +28,7 @@ public:
 };
 
 /// The one ordered log of the process: a step for each transaction that changed something.
-class ZUVHistory {
+class ZUV_HOST_EXPORT ZUVHistory {
 public:
     /// Transactions nest: an inner one becomes part of the outer one's step.
     static void Begin();
@@ -72,10 +73,10 @@ public:
     ZUVTransaction() { ZUVHistory::Begin(); }
     ZUVTransaction(const ZUVTransaction&) = delete;
     ZUVTransaction& operator=(const ZUVTransaction&) = delete;
-    ~ZUVTransaction();
+    ZUV_HOST_EXPORT ~ZUVTransaction();
 
     /// E_UNEXPECTED the second time.
-    HRESULT Commit();
+    ZUV_HOST_EXPORT HRESULT Commit();
 
 private:
     bool _isOpen = true;

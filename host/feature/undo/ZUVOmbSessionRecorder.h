@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "host/base/ZUVExport.h"
 #include "host/feature/undo/ZUVHistory.h"
 
 /// An application's own entry in the history, replayed in one order with the changes of the features.
@@ -35,7 +36,7 @@ private:
 };
 
 /// Records mementos for the objects of a container.
-class ZUVOmbSessionRecorder {
+class ZUV_HOST_EXPORT ZUVOmbSessionRecorder {
 public:
     explicit ZUVOmbSessionRecorder(const ZUVBaseUnknown_var& container)
         : _isContainerAlive(container && !container->IsNull()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/ZUVExport.h"
 #include "host/component/ZUVBaseUnknown.h"
 
 /// What an observer is told. An aborted transaction counts as undone.
@@ -17,7 +18,7 @@ public:
 };
 
 /// The observers of the history, which are told in order of subscription.
-class ZUVOmbUndoRedoObserverServices {
+class ZUV_HOST_EXPORT ZUVOmbUndoRedoObserverServices {
 public:
     /// Keeps the observer alive. S_FALSE when it is subscribed already; E_INVALIDARG for an empty handle.
     static HRESULT ObserverSubscription(const ZUVOmbUndoRedoObserver_var& observer, ZUVOmbObserverType type);
