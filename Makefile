@@ -8,13 +8,15 @@ SOURCES = $(shell find QORBm2 host interfaces examples tests bench fuzz -name '*
 FUZZ_SECONDS ?= 600
 FUZZERS ?= ExpressionFuzzer ArrayDefinitionFuzzer GroupDefinitionFuzzer LateTypeCatalogFuzzer LegacyCatalogFuzzer \
            ModelLoaderFuzzer
+WINDOWS_NEEDS = g++-mingw-w64-x86-64-posix=x86_64-w64-mingw32-g++-posix wine64=/usr/lib/wine/wine64 \
+                libgtest-dev=/usr/src/googletest/CMakeLists.txt
 FUZZ_NEEDS = clang-16=clang++-16 libclang-rt-16-dev=/usr/lib/llvm-16/lib/clang/16/lib/linux/libclang_rt.fuzzer-x86_64.a
 
 configure = @tools/require-packages $(2) && cmake --preset $(1) -DQORBM2_WARNINGS_AS_ERRORS=$(WERROR) --log-level=WARNING >/dev/null
 build     = @cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
 run_tests = @ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: all demo test check bench fuzz format install clean
+.PHONY: all demo test check windows bench fuzz format install clean
 
 all:
 	$(call configure,release)
@@ -34,6 +36,13 @@ check:
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,sanitize)
 	$(call run_tests,sanitize)
+
+# The Windows x64 libraries, tests and examples, built by the cross compiler; the tests run under Wine, with one Wine
+# server for the whole run.
+windows:
+	$(call configure,windows,$(WINDOWS_NEEDS))
+	$(call build,windows)
+	@tools/wine-session build/windows/wine ctest --test-dir build/windows -j $(JOBS) --output-on-failure --no-tests=error
 
 bench:
 	$(call configure,release)

@@ -14,7 +14,8 @@ add_compile_options(-Wall -Wextra $<$<BOOL:${QORBM2_WARNINGS_AS_ERRORS}>:-Werror
 # Assertions name their source file relative to the project's root, whether or not ccache has rewritten the paths.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=../../=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-fno-gnu-unique -fno-semantic-interposition -Wno-missing-field-initializers)
+  add_compile_options(-Wno-missing-field-initializers $<$<NOT:$<BOOL:${WIN32}>>:-fno-gnu-unique>
+                      -fno-semantic-interposition)
   # GCC 12 reports overlapping copies inside std::string that cannot happen.
   add_compile_options(-Wno-restrict)
 endif()
@@ -27,6 +28,6 @@ if(QORBM2_CCACHE)
 endif()
 
 find_program(QORBM2_MOLD mold)
-if(QORBM2_MOLD)
+if(QORBM2_MOLD AND NOT WIN32)
   add_link_options(-fuse-ld=mold)
 endif()

@@ -19,6 +19,16 @@ function(qor_precompile target group)
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
+# qor_this_system_only(<list>): drops from the list of sources those written for the other kind of system, whose
+# names end in Windows.cpp or Posix.cpp.
+macro(qor_this_system_only list)
+  if(WIN32)
+    list(FILTER ${list} EXCLUDE REGEX "Posix\\.cpp$")
+  else()
+    list(FILTER ${list} EXCLUDE REGEX "Windows\\.cpp$")
+  endif()
+endmacro()
+
 # qor_library(<name> FOLDERS <folder>... [EXCEPT <folder>] LINKS <library>...): a library of the host or a sibling.
 function(qor_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;LINKS")
@@ -27,6 +37,7 @@ function(qor_library name)
   if(arg_EXCEPT)
     list(FILTER sources EXCLUDE REGEX "^${arg_EXCEPT}/")
   endif()
+  qor_this_system_only(sources)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
   add_library(${name} SHARED ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   # Only what is marked for export leaves the library: <name>_EXPORTS tells its export mark that it is building.

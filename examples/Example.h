@@ -7,6 +7,7 @@
 #include <iostream>
 #include <source_location>
 
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVUuid.h"
 #include "host/session/ZUVSession.h"
 #include "interfaces/QORBm2Interfaces.h"
@@ -34,7 +35,8 @@ inline ZUVUnicodeString DescriptionOf(const QORIBmInstruction_var& instruction) 
 
 /// A name for a folder to save into, which is removed with this object.
 struct ScratchFolder {
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    ~ScratchFolder() { std::filesystem::remove_all(ZUVFileSystemPath(path)); }
 
-    const std::string path = (std::filesystem::temp_directory_path() / ZUVUuid().UUID_to_chaine().Bytes()).string();
+    const std::string path =
+        ZUVPathText(std::filesystem::temp_directory_path() / ZUVUuid().UUID_to_chaine().Bytes()).Bytes();
 };

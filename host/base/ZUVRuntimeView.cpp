@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVSystem.h"
 #include "host/base/ZUVToken.h"
 
@@ -16,7 +17,7 @@ std::vector<ZUVUnicodeString> InitialRuntimeFolders() {
     if (const char* const listed = ZUVGetEnv("ZUV_RUNTIME_VIEW")) {
         return ZUVToken(listed).GetRemainingTokens(ZUVPathListSeparator());
     }
-    return {(fs::path(ZUVHostLibraryFolder().Bytes()).parent_path() / "share" / "QORBm2").string()};
+    return {ZUVPathText(ZUVFileSystemPath(ZUVHostLibraryFolder().Bytes()).parent_path() / "share" / "QORBm2")};
 }
 
 struct RuntimeViewState {
@@ -47,12 +48,14 @@ unsigned ZUVRuntimeView::GetVersion() { return TheRuntimeView().version; }
 
 ZUVSysRTVWalker::ZUVSysRTVWalker(std::initializer_list<std::string_view> subDirectories) {
     for (const ZUVUnicodeString& folder : ZUVRuntimeView::GetFolders()) {
-        fs::path directory = folder.Bytes();
+        fs::path directory = ZUVFileSystemPath(folder.Bytes());
         for (const std::string_view name : subDirectories) directory /= name;
 
         std::error_code ignored;
-        const auto isSame = [&](const auto& known) { return fs::equivalent(known.Bytes(), directory, ignored); };
-        if (std::ranges::none_of(_directories, isSame)) _directories.emplace_back(directory.string());
+        const auto isSame = [&](const ZUVUnicodeString& known) {
+            return fs::equivalent(ZUVFileSystemPath(known.Bytes()), directory, ignored);
+        };
+        if (std::ranges::none_of(_directories, isSame)) _directories.push_back(ZUVPathText(directory));
     }
 }
 
@@ -61,9 +64,9 @@ std::vector<ZUVUnicodeString> ZUVSysRTVWalker::ListFiles(std::string_view ending
     for (const ZUVUnicodeString& directory : _directories) {
         const auto earlier = std::ssize(paths);
         std::error_code ignored;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory.Bytes(), ignored)) {
-            if (entry.path().filename().string().ends_with(ending) && !entry.is_directory(ignored)) {
-                paths.emplace_back(entry.path().string());
+        for (const fs::directory_entry& entry : fs::directory_iterator(ZUVFileSystemPath(directory.Bytes()), ignored)) {
+            if (ZUVPathText(entry.path().filename()).Bytes().ends_with(ending) && !entry.is_directory(ignored)) {
+                paths.push_back(ZUVPathText(entry.path()));
             }
         }
         std::sort(paths.begin() + earlier, paths.end());
@@ -74,6 +77,8 @@ std::vector<ZUVUnicodeString> ZUVSysRTVWalker::ListFiles(std::string_view ending
 std::vector<ZUVUnicodeString> ZUVSysRTVWalker::FindFiles(std::string_view name) const {
     // Compared with a listing, never appended to a path: the name may come from a stored document.
     std::vector<ZUVUnicodeString> paths = ListFiles(name);
-    std::erase_if(paths, [&](const ZUVUnicodeString& path) { return fs::path(path.Bytes()).filename() != name; });
+    std::erase_if(paths, [&](const ZUVUnicodeString& path) {
+        return ZUVFileSystemPath(path.Bytes()).filename() != ZUVFileSystemPath(name);
+    });
     return paths;
 }

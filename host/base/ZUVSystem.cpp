@@ -1,20 +1,18 @@
+// The host's services over the operating system, written once on the few calls that differ (ZUVSystemCalls.h).
+
 #include "host/base/ZUVSystem.h"
 
-#include <dlfcn.h>
-#include <pthread.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <system_error>
+
+#include "host/base/ZUVPath.h"
+#include "host/base/ZUVSystemCalls.h"
 
 namespace {
 
@@ -27,17 +25,17 @@ struct ZUVFClose {
 /// An open file, closed with its owner.
 using ZUVFile = std::unique_ptr<std::FILE, ZUVFClose>;
 
-/// Opens a file for reading ("r") or writing ("w"). Line ends are never translated.
-HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file) {
-    file.reset(std::fopen(path.CastToCharPtr(), (std::string(mode) + 'b').c_str()));
+/// Opens a file for reading or writing. Line ends are never translated.
+HRESULT ZUVFOpen(const ZUVUnicodeString& path, bool forWriting, ZUVFile& file) {
+    file.reset(ZUVSystemCalls::OpenFile(ZUVFileSystemPath(path.Bytes()), forWriting));
     return file ? S_OK : E_FAIL;
 }
 
-/// The size of an open file in bytes; E_FAIL for anything but a regular file.
+/// The size of an open file in bytes; E_FAIL for anything but a regular file, or one too large to hold in memory.
 HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size) {
-    struct stat status {};
-    if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return E_FAIL;
-    size = static_cast<std::size_t>(status.st_size);
+    const std::optional<std::uint64_t> bytes = ZUVSystemCalls::RegularFileSize(file.get());
+    if (!bytes || *bytes > std::numeric_limits<std::size_t>::max()) return E_FAIL;
+    size = static_cast<std::size_t>(*bytes);
     return S_OK;
 }
 
@@ -48,9 +46,9 @@ HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
 
 HRESULT WriteDurably(const ZUVUnicodeString& path, std::string_view content) {
     ZUVFile file;
-    RETURN_IF_FAILED(ZUVFOpen(path, "w", file));
+    RETURN_IF_FAILED(ZUVFOpen(path, true, file));
     const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
-    return written && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 ? S_OK : E_FAIL;
+    return written && std::fflush(file.get()) == 0 && ZUVSystemCalls::FlushToDisk(file.get()) ? S_OK : E_FAIL;
 }
 
 void WriteLogLine(std::string line) {
@@ -71,65 +69,75 @@ void ZUVRunExitCallbacks(int code) {
 
 }  // namespace
 
-const char* ZUVGetEnv(const char* name) { return std::getenv(name); }
+fs::path ZUVFileSystemPath(std::string_view path) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
 
-std::string_view ZUVPathListSeparator() { return ":"; }
+ZUVUnicodeString ZUVPathText(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+const char* ZUVGetEnv(const char* name) { return ZUVSystemCalls::GetEnvironment(name); }
+
+HRESULT ZUVSetEnv(const char* name, const char* value) {
+    return ZUVSystemCalls::SetEnvironment(name, value) ? S_OK : E_FAIL;
+}
+
+std::string_view ZUVPathListSeparator() { return ZUVSystemCalls::PathListSeparator(); }
 
 ZUVUnicodeString ZUVHostLibraryFolder() {
-    static const char anchor = 0;
-    Dl_info library{};
-    if (!dladdr(&anchor, &library)) return {};
+    const fs::path library = ZUVSystemCalls::HostLibraryFile();
+    if (library.empty()) return {};
     std::error_code ignored;
-    return fs::weakly_canonical(library.dli_fname, ignored).parent_path().string();
+    return ZUVPathText(fs::weakly_canonical(library, ignored).parent_path());
 }
 
 void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeString& fileName) {
-    const fs::path whole(path);
-    folder = whole.parent_path().string();
-    fileName = whole.filename().string();
+    const fs::path whole = ZUVFileSystemPath(path);
+    folder = ZUVPathText(whole.parent_path());
+    fileName = ZUVPathText(whole.filename());
 }
 
 HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content) {
     ZUVFile file;
-    RETURN_IF_FAILED(ZUVFOpen(path, "r", file));
+    RETURN_IF_FAILED(ZUVFOpen(path, false, file));
     std::size_t size = 0;
     RETURN_IF_FAILED(ZUVFSize(file, size));
     content.resize(size);
     return ZUVFRead(file, content);
 }
 
+unsigned long long ZUVProcessId() { return ZUVSystemCalls::ProcessId(); }
+
 HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content) {
     // The process number keeps two programs that save the same file from writing into one temporary.
-    const ZUVUnicodeString temporary = path + "." + std::to_string(getpid()) + ".tmp";
-    std::error_code error;
-    if (SUCCEEDED(WriteDurably(temporary, content))) {
-        fs::rename(temporary.Bytes(), path.Bytes(), error);
-        if (!error) return S_OK;
+    const ZUVUnicodeString temporary = path + "." + std::to_string(ZUVProcessId()) + ".tmp";
+    if (SUCCEEDED(WriteDurably(temporary, content)) &&
+        ZUVSystemCalls::ReplaceByMove(ZUVFileSystemPath(temporary.Bytes()), ZUVFileSystemPath(path.Bytes()))) {
+        return S_OK;
     }
-    fs::remove(temporary.Bytes(), error);
+    std::error_code ignored;
+    fs::remove(ZUVFileSystemPath(temporary.Bytes()), ignored);
     return E_FAIL;
 }
 
 HRESULT ZUVCreateFolder(const ZUVUnicodeString& path) {
     std::error_code error;
-    fs::create_directories(path.Bytes(), error);
+    fs::create_directories(ZUVFileSystemPath(path.Bytes()), error);
     return error ? E_FAIL : S_OK;
 }
 
 std::size_t ZUVStackRoom() {
-    // The lowest address of the running thread's stack, which grows down; 0 when unknown. Asked once a thread.
-    thread_local const std::uintptr_t lowest = [] {
-        pthread_attr_t attributes;
-        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
-        void* address = nullptr;
-        std::size_t size = 0;
-        const bool known = pthread_attr_getstack(&attributes, &address, &size) == 0;
-        pthread_attr_destroy(&attributes);
-        return known ? reinterpret_cast<std::uintptr_t>(address) : std::uintptr_t{0};
-    }();
+    // Asked once a thread.
+    thread_local const std::uintptr_t lowest = ZUVSystemCalls::LowestStackAddress();
     if (lowest == 0) return std::numeric_limits<std::size_t>::max();
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     return here > lowest ? here - lowest : 0;
+}
+
+HRESULT ZUVRunOnNewThread(std::size_t stackBytes, const std::function<void()>& function) {
+    return ZUVSystemCalls::RunOnNewThread(stackBytes, function) ? S_OK : E_FAIL;
 }
 
 void ZUVSysLogAbend(std::string_view text) { WriteLogLine(std::string(text)); }

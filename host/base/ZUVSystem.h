@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #if defined(_MSC_VER)
@@ -29,8 +30,11 @@ inline void ZUVPrefetch(const void* data, std::size_t size = 1) {
     }
 }
 
-/// The value of an environment variable; null when it is not set.
+/// The value of an environment variable as UTF-8, valid until the variable is read or set again; null when it is not
+/// set. An empty value is set.
 ZUV_HOST_EXPORT const char* ZUVGetEnv(const char* name);
+/// Sets an environment variable to a UTF-8 value, or removes it when `value` is null.
+ZUV_HOST_EXPORT HRESULT ZUVSetEnv(const char* name, const char* value);
 
 /// What separates the paths of a list in an environment variable.
 ZUV_HOST_EXPORT std::string_view ZUVPathListSeparator();
@@ -43,7 +47,11 @@ ZUV_HOST_EXPORT void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folde
 
 /// Reads a whole file.
 ZUV_HOST_EXPORT HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content);
-/// Writes a whole file through a temporary one that is flushed and renamed: a failure leaves the old file whole.
+/// The number of the running process.
+ZUV_HOST_EXPORT unsigned long long ZUVProcessId();
+
+/// Writes a whole file through a temporary one, `path` "." process number ".tmp", that is flushed to disk and put in
+/// the file's place in one step: a failure leaves the old file whole.
 ZUV_HOST_EXPORT HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content);
 /// Makes a folder and those above it, unless it exists.
 ZUV_HOST_EXPORT HRESULT ZUVCreateFolder(const ZUVUnicodeString& path);
@@ -51,6 +59,10 @@ ZUV_HOST_EXPORT HRESULT ZUVCreateFolder(const ZUVUnicodeString& path);
 /// The bytes of stack that the running thread has left below the caller's frame; the largest size when the system does
 /// not tell.
 ZUV_HOST_EXPORT std::size_t ZUVStackRoom();
+
+/// Runs the function on a new thread whose stack has that many bytes, as a worker thread of the host may, and waits
+/// for it. E_FAIL when no such thread could be started.
+ZUV_HOST_EXPORT HRESULT ZUVRunOnNewThread(std::size_t stackBytes, const std::function<void()>& function);
 
 /// Writes a line to the log of abnormal events, which is standard error.
 ZUV_HOST_EXPORT void ZUVSysLogAbend(std::string_view text);

@@ -82,7 +82,7 @@ private:
     template <class T>
     friend class ZUVHandle;
 
-    struct InstanceCount {
+    struct ZUV_HOST_EXPORT InstanceCount {
         InstanceCount();
         ~InstanceCount();
     };
@@ -94,7 +94,7 @@ private:
 
     /// The extensions made so far, oldest first. It takes one pointer in every component and extension; its size and
     /// room are kept on the heap with the extensions themselves.
-    class ExtensionList {
+    class ZUV_HOST_EXPORT ExtensionList {
     public:
         ExtensionList() = default;
         ExtensionList(const ExtensionList&) = delete;

@@ -8,6 +8,7 @@
 #include "core/entity/QORIBmeCoreScoping.h"
 #include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
+#include "host/base/ZUVSystem.h"
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "interfaces/data/QORBmDataEntityFilter.h"
@@ -325,7 +326,7 @@ TEST_F(BehaviorContent, EachKindOfCreationThatTheWorkspaceRefusesIsAssertedOnceA
 
 TEST_F(BehaviorContent, AMainProcedureWhoseBodyCannotBeMadeIsAssertedAndLeavesNothing) {
     // Read once a process, at the first choice of a late type.
-    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeTopSequence;QORBmeWait", 1);
+    ZUVSetEnv("UXRQORBmOverloadSubstituteLateType", "QORBmeTopSequence;QORBmeWait");
     const std::string before = Dump();
     QORIBmMainProcedure_var procedure;
     EXPECT_EQ(Behavior()->CreateMainProcedure("Task", procedure, nullptr, /*append=*/true), E_FAIL);

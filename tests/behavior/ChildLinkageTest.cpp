@@ -2,6 +2,7 @@
 
 #include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/link/ZUVOmbRelationalBrowseServices.h"
 #include "interfaces/support/QORBmSwitches.h"
@@ -233,7 +234,7 @@ public:
 };
 
 TEST_F(ChildLinkage, RecoveryPatternsTakeThePlaceOfTheRepair) {
-    setenv("QORBmRecoveryPatternsPath", "patterns", 1);
+    ZUVSetEnv("QORBmRecoveryPatternsPath", "patterns");
     Unlink();
     EXPECT_OK(Cell()->RunLinkageCheck());
     QORIBmWorkspace_var workspace;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "host/base/ZUVSystem.h"
 #include "host/component/ZUVMetaClass.h"
 #include "host/component/ZUVObject.h"
 #include "host/component/ZUVRegistration.h"
@@ -137,7 +138,7 @@ TEST_F(ResourceLinkage, ACandidateHasOnlyHoldersBetweenItAndItsRoot) {
 }
 
 TEST_F(ResourceLinkage, TheEnvironmentCanMakeToolHoldersOrdinaryResources) {
-    setenv("NO_BehaviorLinkageWithToolHolders", "", 1);
+    ZUVSetEnv("NO_BehaviorLinkageWithToolHolders", "");
     EXPECT_THAT(HeldBy(Session().FindProduct("Cell")),
                 ElementsAre(At("Cell/Group/Gripper"), At("Cell/Holder"), At("Cell/Arm")));
     EXPECT_THAT(UsesOf(Session().FindProduct("Gripper")), ElementsAre(At("Cell/Group/Gripper")));

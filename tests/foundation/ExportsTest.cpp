@@ -1,17 +1,17 @@
 // The test program links the library as any client does, so naming a symbol here shows that it is exported.
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <regex>
 #include <set>
 
 #include "catalog/QORBmeCatalog.h"
+#include "host/base/ZUVSystem.h"
 #include "schema/BmeKeys.h"
 #include "schema/QORBmConstants.h"
 #include "service/QORBm2Activation.h"
 #include "support/EngineSources.h"
 #include "support/Fixture.h"
+#include "support/LibraryExports.h"
 
 namespace {
 
@@ -73,24 +73,15 @@ DeclaredExports ReadDeclaredExports() {
 }
 
 TEST_F(Exports, EveryInterfaceIdentifierAndFactoryOfTheEngineIsExportedByTheLibraryItself) {
-    Dl_info library{};
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(&QORBmeCatalogInitOnce), &library), 0);
-    void* const handle = dlopen(library.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_TRUE(handle);
+    // This program has its own copies of the identifiers that it includes: the library's own table must hold them.
+    const std::set<std::string> exported = ExportedNames("QORBm2");
     const DeclaredExports declared = ReadDeclaredExports();
     EXPECT_GT(declared.identifiers.size(), 80u);
     EXPECT_GT(declared.factories.size(), 300u);
     for (const auto* names : {&declared.identifiers, &declared.factories}) {
-        for (const std::string& name : *names) {
-            // This program has its own copies of the identifiers that it includes: the library's must be found.
-            Dl_info owner{};
-            void* const symbol = dlsym(handle, name.c_str());
-            EXPECT_TRUE(symbol && dladdr(symbol, &owner) && std::string_view(owner.dli_fname) == library.dli_fname)
-                << name;
-        }
+        for (const std::string& name : *names) EXPECT_TRUE(exported.contains(name)) << name;
     }
     EXPECT_TRUE(declared.factories.contains("CreateBOAQORIBmeCoreValueSetQOREBmeCoreValueSet"));
-    dlclose(handle);
 }
 
 std::string LoadTimeSwitches() {
@@ -113,7 +104,7 @@ TEST_F(Exports, EnvironmentSwitchesAreReadAtLoadWhateverTheyHold) {
           "Reactivate_HackRemovingExternalLinksDuringContainerInit",
           "WorkspaceInitWithoutBM1MigrationAndInstanceRecovery", "LinkageRemovedBetweenLibWspAndBehaviorWsp",
           "NO_RemoveGhostInstructionsDuringBM1Migration"}) {
-        setenv(variable, "0", 1);
+        ZUVSetEnv(variable, "0");
     }
     EXPECT_EXIT((std::cerr << LoadTimeSwitches(), std::exit(0)), testing::ExitedWithCode(0), "^10010$");
     EXPECT_EQ(LoadTimeSwitches(), "01001");

@@ -58,7 +58,8 @@ TEST_F(BaseServices, WalkerKeepsTheOrderOfFoldersSortsWithinThemAndVisitsNoneTwi
 }
 
 TEST_F(BaseServices, TheEnvironmentNamesTheRuntimeView) {
-    setenv("ZUV_RUNTIME_VIEW", "/one::/two", 1);
+    const std::string separator(ZUVPathListSeparator());
+    ZUVSetEnv("ZUV_RUNTIME_VIEW", ("/one" + separator + separator + "/two").c_str());
     EXPECT_THAT(ZUVRuntimeView::GetFolders(), ElementsAre("/one", "/two"));
 }
 
@@ -165,8 +166,8 @@ TEST_F(BaseServices, SubscriptionsMayChangeDuringADelivery) {
 }
 
 TEST_F(BaseServices, SwitchesFollowTheirDefaultTheEnvironmentAndCalls) {
-    setenv("QORBM_MaxJoints", "6", 1);
-    setenv("QORBM_Engine", "nonsense", 1);
+    ZUVSetEnv("QORBM_MaxJoints", "6");
+    ZUVSetEnv("QORBM_Engine", "nonsense");
     EXPECT_EQ(QORBmActivation::GetPositionVariablesMaxJoints(), 6);
     EXPECT_TRUE(QORBmeActivation::IsBmeActivated());
     EXPECT_EQ(QORBmeActivation9::GetCustomInstructionWarningLimit(), -1);

@@ -1,13 +1,13 @@
-#include <sys/resource.h>
-
 #include <cmath>
 #include <csignal>
 #include <limits>
 
 #include "FeatureFixture.h"
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/storage/ZUVFeatureIndex.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
@@ -196,17 +196,32 @@ TEST_F(DocumentTest, AGarbledOrNewerFileIsRefusedWithItsLineAndChangesNothing) {
     EXPECT_TRUE(ZUVHistory::CanUndo());
 }
 
-TEST_F(DocumentTest, ASaveThatFailsLeavesTheOldFileWhole) {
-    ASSERT_OK(document->Save(path));
-    const std::string old = ReadFile(path);
-    New("node")->SetString(Key("Text"), std::string(100'000, 'x'));
+/// A document saved once and changed since, so that a save that fails has an old file to keep.
+class FailedSave : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        ASSERT_OK(document->Save(path));
+        old = ReadFile(path);
+        New("node")->SetString(Key("Text"), std::string(100'000, 'x'));
+    }
 
-    const auto saveOnAFullDisk = [&] {
-        const rlimit limit{1000, 1000};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::_Exit(FAILED(document->Save(path)));
-    };
+    std::string old;
+};
+
+TEST_F(FailedSave, WhenTheTemporaryCannotBeMadeLeavesTheOldFileWhole) {
+    const ZUVUnicodeString temporary = path + "." + std::to_string(ZUVProcessId()) + ".tmp";
+    ASSERT_OK(ZUVCreateFolder(temporary));
+    EXPECT_EQ(document->Save(path), E_FAIL);
+    EXPECT_EQ(ReadFile(path), old);
+    std::filesystem::remove(ZUVFileSystemPath(temporary.Bytes()));
+    EXPECT_OK(document->Save(path));
+    EXPECT_NE(ReadFile(path), old);
+}
+
+TEST_F(FailedSave, WhenTheDiskFillsLeavesTheOldFileWhole) {
+    if (!kFileSizesCanBeLimited) GTEST_SKIP() << "This system sets no limit on the size of a process's files";
+    const auto saveOnAFullDisk = [&] { std::_Exit(LimitFileSizes(1000) && FAILED(document->Save(path))); };
     EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(ReadFile(path), old);
 }

@@ -2,7 +2,8 @@
 # find_package and runs it with an empty environment: it must print exactly its expected output.
 #
 # Given: BUILD_DIR (a built tree), WORK_DIR (scratch, emptied first), PROGRAM_SOURCE and EXPECTED, and the compiler,
-# generator, build type and flags with which the libraries were built.
+# generator, build type, flags and toolchain file with which the libraries were built; for a cross build, the EMULATOR
+# that runs its programs.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -19,12 +20,17 @@ file(RENAME ${WORK_DIR}/installed ${WORK_DIR}/moved)
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/outside -B ${WORK_DIR}/outside -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${WORK_DIR}/moved -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    -DPROGRAM_SOURCE=${PROGRAM_SOURCE})
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DPROGRAM_SOURCE=${PROGRAM_SOURCE})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/outside)
 
 # env -i: no library path, no runtime view; the libraries find each other and their runtime files by where they lie.
-execute_process(COMMAND env -i ${WORK_DIR}/outside/outside
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+# A Windows program finds the libraries that it links on its search path, which holds only the package's bin folder.
+if(EMULATOR)
+  set(program env -i WINEPATH=${WORK_DIR}/moved/bin ${EMULATOR} ${WORK_DIR}/outside/outside.exe)
+else()
+  set(program env -i ${WORK_DIR}/outside/outside)
+endif()
+execute_process(COMMAND ${program} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "" OR NOT output STREQUAL expected)
   message(FATAL_ERROR "The outside program did not do as expected (status: ${status})\n"

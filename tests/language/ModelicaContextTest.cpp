@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "host/base/ZUVSystem.h"
 #include "interfaces/support/QORBmStringCompatibility.h"
 #include "language/QORBmeMcaContext.h"
 #include "language/QORBmeMcaConverter.h"
@@ -63,7 +64,7 @@ TEST_F(ModelicaContextTest, ATextIsQuotedUnlessItIsExactlyOneLiteral) {
 }
 
 TEST_F(ModelicaContextTest, AnUnknownStringNumberIsAQuestionMark) {
-    setenv("ASSERT_INDEX_NOT_FOUND_IN_MAP", "", 1);
+    ZUVSetEnv("ASSERT_INDEX_NOT_FOUND_IN_MAP", "");
     const QORBmeMcaLocalContext context;
     bool notFound = false;
     EXPECT_EQ(context.GetStringSharedRepository()->GetLiteralFromIndex(0, notFound), "\"?\"");
@@ -81,9 +82,9 @@ TEST_F(ModelicaContextTest, NoNameBreaksOutOfItsQuotes) {
 }
 
 TEST_F(ModelicaContextTest, TheAccuracyIsReadOnce) {
-    setenv("BME_REAL_ACCURACY", "%.3f", 1);
+    ZUVSetEnv("BME_REAL_ACCURACY", "%.3f");
     EXPECT_EQ(RealText(2), "2.000");
-    setenv("BME_REAL_ACCURACY", "%g", 1);
+    ZUVSetEnv("BME_REAL_ACCURACY", "%g");
     EXPECT_EQ(RealText(2), "2.000");
 }
 
@@ -91,7 +92,7 @@ TEST_F(ModelicaContextTest, AnUnsafeAccuracyGivesWayToTheDefault) {
     for (const char* format : {"", "%s", "%n", "%d", "%*f", "%Lf", "%g%g", "%100f", "%.100f", "%1$g"}) {
         EXPECT_FALSE(QORBmStringCompatibility::IsRealFormat(format)) << format;
     }
-    setenv("BME_REAL_ACCURACY", "%s%n", 1);
+    ZUVSetEnv("BME_REAL_ACCURACY", "%s%n");
     EXPECT_EQ(RealText(1.0 / 3), "0.33333333333333");
     EXPECT_EQ(RealText(1e20), "1e+20");
     EXPECT_EQ(RealText(0.1), "0.1");

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "host/base/ZUVSystem.h"
+
 namespace {
 
 unsigned long Setting(const std::string& name, unsigned long fallback) {
-    const char* const text = std::getenv(name.c_str());
+    const char* const text = ZUVGetEnv(name.c_str());
     return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
 }
 

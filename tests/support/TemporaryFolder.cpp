@@ -3,25 +3,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVUuid.h"
 
 namespace fs = std::filesystem;
 
 TemporaryFolder::TemporaryFolder()
-    : _path((fs::temp_directory_path() / ("QORBm2-" + ZUVUuid().UUID_to_chaine().Bytes())).string()) {
-    fs::create_directory(_path);
+    : _path(ZUVPathText(fs::temp_directory_path() / ("QORBm2-" + ZUVUuid().UUID_to_chaine().Bytes())).Bytes()) {
+    fs::create_directory(ZUVFileSystemPath(_path));
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    fs::remove_all(_path, ignored);
+    fs::remove_all(ZUVFileSystemPath(_path), ignored);
 }
 
 std::string TemporaryFolder::Write(std::string_view relativePath, std::string_view content) const {
-    const fs::path path = fs::path(_path) / relativePath;
+    const fs::path path = ZUVFileSystemPath(_path) / ZUVFileSystemPath(relativePath);
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
-    return path.string();
+    return ZUVPathText(path).Bytes();
 }
 
 std::string TemporaryFolder::WriteCatalog(std::string_view fileName, std::string_view content) const {

@@ -1,6 +1,7 @@
 #include "WorkspaceFixture.h"
 #include "core/behavior/QORIBmeCoreBehavior.h"
 #include "host/base/ZUVError.h"
+#include "host/base/ZUVSystem.h"
 #include "host/component/ZUVObject.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVIAlias.h"
@@ -461,24 +462,24 @@ TEST_F(WorkspaceLoad, EachInitialisationRestoresTheKnowledgeRelationsUnlessThePr
     };
     // Read once, at the first initialisation of the process: clearing it afterwards changes nothing.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv("NO_RESTORE_KNOWLEDGE_RELATIONS", "", 1);
+    ZUVSetEnv("NO_RESTORE_KNOWLEDGE_RELATIONS", "");
     EXPECT_EXIT(
         {
             const bool none = restoredFor("Robot").first == 0;
-            unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+            ZUVSetEnv("NO_RESTORE_KNOWLEDGE_RELATIONS", nullptr);
             std::_Exit(none && restoredFor("Tool").first == 0 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
-    unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+    ZUVSetEnv("NO_RESTORE_KNOWLEDGE_RELATIONS", nullptr);
 
     const auto [calls, members] = restoredFor("Robot");
     EXPECT_EQ(calls, 1u);
     EXPECT_EQ(members, ZUVListValZUVBaseUnknown_var{CoreOf(Behavior())});
     SaveAndReopen();
     EXPECT_EQ(restored.size(), 2u) << "the load initialises again";
-    setenv("NO_RESTORE_KNOWLEDGE_RELATIONS", "1", 1);
+    ZUVSetEnv("NO_RESTORE_KNOWLEDGE_RELATIONS", "1");
     EXPECT_EQ(restoredFor("Tool").first, 1u);
-    unsetenv("NO_RESTORE_KNOWLEDGE_RELATIONS");
+    ZUVSetEnv("NO_RESTORE_KNOWLEDGE_RELATIONS", nullptr);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceOfNoRepresentationGoesInactiveAtItsLoadWithoutRegisteringAnything) {

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "WorkspaceFixture.h"
+#include "host/base/ZUVSystem.h"
 #include "host/component/ZUVCallbackManager.h"
 #include "host/feature/catalog/ZUVOsmSUHandler.h"
 #include "host/feature/model/ZUVISpecObject.h"
@@ -318,9 +319,9 @@ TEST_F(WorkspaceEvents, ANewProxyRefreshesTheWorkspaceOfItsContainerUnlessItsSwi
     };
     // The switch is read once, when the subscribers are made: this style starts the program anew for the statement.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv("QORBM_ProxySubscriber", "0", 1);
+    ZUVSetEnv("QORBM_ProxySubscriber", "0");
     EXPECT_EXIT(std::_Exit(static_cast<int>(announcedForANewProxy())), testing::ExitedWithCode(0), "");
-    unsetenv("QORBM_ProxySubscriber");
+    ZUVSetEnv("QORBM_ProxySubscriber", nullptr);
     EXPECT_EQ(announcedForANewProxy(), 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "WorkspaceFixture.h"
 #include "host/base/ZUVRuntimeView.h"
+#include "host/base/ZUVSystem.h"
 #include "host/manufacturing/WUNPLMInitClass.h"
 #include "host/view/ZUVINavigateObject.h"
 #include "interfaces/entity/QORIBmProxy.h"
@@ -276,14 +277,14 @@ TEST_F(InitClass, BindingTellsMissingFromIncompatibleAndKeepsAFilledHandle) {
 }
 
 TEST_F(InitClass, TheEnvironmentOverridesTheChosenLateType) {
-    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeMfgMachiningProcess;QORBmeTvlTemplate", 1);
+    ZUVSetEnv("UXRQORBmOverloadSubstituteLateType", "QORBmeMfgMachiningProcess;QORBmeTvlTemplate");
     const QORIBmeWorkspace_var workspace = CreateWorkspace("WUNPLMBmWorkspacePrdTemplate");
     EXPECT_EQ(LateTypeFor(workspace, "QORBmeLibraryProcedure"), "QORBmeTvlTemplate");
     EXPECT_EQ(LateTypeFor(workspace, "QORBmeSubSequence"), "QORBmeMfgActivity");
 }
 
 TEST_F(InitClass, AnOverrideWithoutSubstituteIsIgnored) {
-    setenv("UXRQORBmOverloadSubstituteLateType", "QORBmeBehavior;", 1);
+    ZUVSetEnv("UXRQORBmOverloadSubstituteLateType", "QORBmeBehavior;");
     EXPECT_EQ(Behavior()->IsA(), "QORBmeBehavior");
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "WorkspaceFixture.h"
+#include "host/base/ZUVSystem.h"
 #include "host/view/ZUVProviders.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(Providers, ThoseOfTheInitClassGoToTheirManagers) {
 }
 
 TEST_F(Providers, TheTraceShowsWhatIsSwitchedOffFilteredOrMissing) {
-    setenv("BME_PROVIDERS_FILTER", " \"Other\" , Alpha,,Beta", 1);
+    ZUVSetEnv("BME_PROVIDERS_FILTER", " \"Other\" , Alpha,,Beta");
     QORBmSwitches::Set(QORBmSwitch::NoProduct3DProviders, 1);
     const std::string trace = TraceOfCreation("InitClassWithProviders");
 
@@ -84,11 +85,10 @@ TEST_F(Providers, TheTraceShowsWhatIsSwitchedOffFilteredOrMissing) {
 }
 
 TEST_F(Providers, ForcedOnesAreReadOnceUpToTheFirstEmptyEntryWhateverTheSwitches) {
-    setenv("BME_FORCE_PROVIDERS",
-           "\"ZUVRepVisuProviders\" , IID_ZUVI3DVisuProvider , Alpha, more # ZUVRepVisuProviders,,Beta"
-           "#ZUVRepVisuProviders,IID_ZUVINavigateProvider,Beta#Nobody,IID_ZUVICtxMenuProvider,Beta"
-           "##ZUVRepVisuProviders,IID_ZUVI3DVisuProvider,Beta",
-           1);
+    ZUVSetEnv("BME_FORCE_PROVIDERS",
+              "\"ZUVRepVisuProviders\" , IID_ZUVI3DVisuProvider , Alpha, more # ZUVRepVisuProviders,,Beta"
+              "#ZUVRepVisuProviders,IID_ZUVINavigateProvider,Beta#Nobody,IID_ZUVICtxMenuProvider,Beta"
+              "##ZUVRepVisuProviders,IID_ZUVI3DVisuProvider,Beta");
     QORBmSwitches::Set(QORBmSwitch::NoRepresentation3DProviders, 1);
     const std::string trace = TraceOfCreation(kResourceDefault);
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The few calls that differ between the operating systems, each written once for each in ZUVSystemPosix.cpp and
+// ZUVSystemWindows.cpp, of which the build takes one. ZUVSystem.cpp builds the host's services on them. Paths are the
+// system's own (`std::filesystem::path`), made from UTF-8 texts by `ZUVFileSystemPath`.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ZUVSystemCalls {
+
+/// The value of an environment variable as UTF-8, valid until the variable is read or set again; null when it is not
+/// set. An empty value is set.
+const char* GetEnvironment(const char* name);
+/// Sets an environment variable to a UTF-8 value, or removes it when `value` is null.
+bool SetEnvironment(const char* name, const char* value);
+
+/// What separates the folders of a list in an environment variable.
+std::string_view PathListSeparator();
+
+/// The file of the host library, found from the address of one of its functions; empty when unknown.
+std::filesystem::path HostLibraryFile();
+
+/// Opens a file in binary mode, for reading or for writing from its start; null on failure.
+std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting);
+/// The size of an open regular file; nothing for anything else or when unknown.
+std::optional<std::uint64_t> RegularFileSize(std::FILE* file);
+/// Writes what the file's buffers hold through to the disk.
+bool FlushToDisk(std::FILE* file);
+/// Puts a file in the place of another in one step, which a failure leaves as it was.
+bool ReplaceByMove(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// A number for the running process.
+unsigned long long ProcessId();
+
+/// Runs the function on a new thread whose stack has that many bytes and no more, and waits for it; false when no
+/// such thread could be started.
+bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& function);
+
+/// The lowest address of the running thread's stack, which grows down, that a frame may still use; 0 when unknown.
+std::uintptr_t LowestStackAddress();
+
+}  // namespace ZUVSystemCalls

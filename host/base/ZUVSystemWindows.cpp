@@ -1,0 +1,134 @@
+// The operating-system calls of the host on Windows. Texts are UTF-8 inside and UTF-16 at the system.
+
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cwchar>
+#include <map>
+#include <vector>
+
+#include "host/base/ZUVSystemCalls.h"
+
+namespace {
+
+std::wstring Wide(std::string_view text) {
+    if (text.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
+    return text;
+}
+
+HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
+
+// Standard output and standard error carry the same bytes as on other systems: no line end is translated.
+[[maybe_unused]] const bool kBinaryStandardStreams = [] {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return true;
+}();
+
+}  // namespace
+
+namespace ZUVSystemCalls {
+
+namespace fs = std::filesystem;
+
+const char* GetEnvironment(const char* name) {
+    // The system keeps UTF-16: the UTF-8 copy of each variable read lives here until it is read again.
+    thread_local std::map<std::string, std::string, std::less<>> values;
+    const std::wstring wideName = Wide(name);
+    std::vector<wchar_t> value(256);
+    for (;;) {
+        SetLastError(ERROR_SUCCESS);
+        const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return nullptr;
+        if (length < value.size()) return (values[name] = Narrow({value.data(), length})).c_str();
+        value.resize(length);
+    }
+}
+
+bool SetEnvironment(const char* name, const char* value) {
+    return SetEnvironmentVariableW(Wide(name).c_str(), value ? Wide(value).c_str() : nullptr) != 0;
+}
+
+std::string_view PathListSeparator() { return ";"; }
+
+fs::path HostLibraryFile() {
+    HMODULE library = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(&HostLibraryFile), &library)) {
+        return {};
+    }
+    std::vector<wchar_t> file(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(library, file.data(), static_cast<DWORD>(file.size()));
+        if (length == 0) return {};
+        if (length < file.size()) return fs::path(std::wstring(file.data(), length));
+        file.resize(file.size() * 2);
+    }
+}
+
+std::FILE* OpenFile(const fs::path& path, bool forWriting) { return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb"); }
+
+std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {
+    const HANDLE handle = HandleOf(file);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return std::nullopt;
+    }
+    return std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow;
+}
+
+bool FlushToDisk(std::FILE* file) { return FlushFileBuffers(HandleOf(file)) != 0; }
+
+bool ReplaceByMove(const fs::path& from, const fs::path& to) {
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& function) {
+    // The size is the stack's whole reservation, not the part committed at the start.
+    const auto run = [](void* argument) -> DWORD {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return 0;
+    };
+    const HANDLE thread = CreateThread(nullptr, stackBytes, run, const_cast<std::function<void()>*>(&function),
+                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    if (!thread) return false;
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    return true;
+}
+
+unsigned long long ProcessId() { return GetCurrentProcessId(); }
+
+std::uintptr_t LowestStackAddress() {
+    ULONG_PTR low = 0;
+    ULONG_PTR high = 0;
+    GetCurrentThreadStackLimits(&low, &high);
+    if (low == 0) return 0;
+    // The system keeps the bottom of the reservation: a page never committed, the guard page above it, and what the
+    // thread is guaranteed for handling an overflow.
+    ULONG guarantee = 0;
+    SetThreadStackGuarantee(&guarantee);
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    return low + guarantee + 3 * static_cast<std::uintptr_t>(system.dwPageSize);
+}
+
+}  // namespace ZUVSystemCalls
