@@ -9,6 +9,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
+# Windows libraries are named as the libraries themselves: QORBm2.dll, with the import library QORBm2.dll.a.
+if(WIN32)
+  set(CMAKE_SHARED_LIBRARY_PREFIX "")
+  set(CMAKE_IMPORT_LIBRARY_PREFIX "")
+endif()
 
 add_compile_options(-Wall -Wextra $<$<BOOL:${QORBM2_WARNINGS_AS_ERRORS}>:-Werror>)
 # Assertions name their source file relative to the project's root, whether or not ccache has rewritten the paths.

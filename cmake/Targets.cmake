@@ -29,6 +29,20 @@ macro(qor_this_system_only list)
   endif()
 endmacro()
 
+# qor_loaded_by_users(<library>): whatever links the library loads it, even where it names none of its symbols, as
+# the registrations that the library makes at load require. On Windows a link keeps only the libraries whose symbols
+# it uses: there the library exports an anchor that each user is made to import.
+function(qor_loaded_by_users library)
+  if(WIN32)
+    set(anchor ${PROJECT_BINARY_DIR}/anchors/${library}.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "extern \"C\" __declspec(dllexport) void ${library}Anchor() {}\n")
+    target_sources(${library} PRIVATE ${anchor})
+    target_link_options(${library} INTERFACE LINKER:--undefined=${library}Anchor)
+  else()
+    target_link_options(${library} INTERFACE LINKER:--no-as-needed)
+  endif()
+endfunction()
+
 # qor_library(<name> FOLDERS <folder>... [EXCEPT <folder>] LINKS <library>...): a library of the host or a sibling.
 function(qor_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;LINKS")
@@ -46,6 +60,7 @@ function(qor_library name)
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
   qor_precompile(${name} library)
+  qor_loaded_by_users(${name})
 endfunction()
 
 # qor_module(<name>): the module <name>.m of the engine, with the parsers (*.yy) and scanners (*.re) that it generates.

@@ -42,3 +42,6 @@ ZUVUnicodeString ZUVError::GetNLSMessage() const {
 std::unique_ptr<ZUVError> ZUVError::CloneSelf() const { return std::make_unique<ZUVError>(*this); }
 
 void ZUVError::Throw(const char* file, int line) { std::rethrow_exception(Setup(file, line).Capture()); }
+
+// Defined here as well, so that the library exports it to programs that take its address.
+constexpr std::string_view ZUVError::kClassName;

@@ -53,3 +53,6 @@ ZUV_EXTENSION(ZUVEVbrParmFactory, "ZUVFeatCont", BOA(ZUVIVbrParmFactory));
 ZUVIVbrType_var ZUVParmDictionary::FindMagnitude(std::string_view name) {
     return name == kTime ? ZUVMake<ZUVTimeMagnitude>() : nullptr;
 }
+
+// Defined here as well, so that the library exports it to programs that take its address.
+constexpr std::string_view ZUVParmDictionary::kTime;

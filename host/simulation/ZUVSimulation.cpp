@@ -217,3 +217,8 @@ ZUVBaseUnknown_var ZUVSimPLMAppServices::GetSimulationOwner(const ZUVBaseUnknown
     const auto representation = ZUVPLMRepReference::Of(object);
     return representation ? representation->GetOwner() : nullptr;
 }
+
+// Defined here as well, so that the library exports them to programs that take their address.
+constexpr std::string_view ZUVSimAccessServices::kContainerType;
+constexpr std::string_view ZUVSimAccessServices::kManagerType;
+constexpr std::string_view ZUVSimAccessServices::kScenarioType;

@@ -203,3 +203,6 @@ void ZUVDocument::Close() {
     }
     _owner = nullptr;
 }
+
+// Defined here as well, so that the library exports it to programs that take its address.
+constexpr std::string_view ZUVDocument::kClipboardId;
