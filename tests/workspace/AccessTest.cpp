@@ -602,6 +602,47 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
     EXPECT_THAT(untouched, SizeIs(1));
 }
 
+TEST_F(WorkspaceLoad, TheLastResourceRelationThatTellsItsLinkStatusDecidesTheResourceStatus) {
+    const std::optional<int> kFails;
+    struct Row {
+        std::vector<std::optional<int>> linkStatuses;  // one relation each, in order
+        unsigned active;
+        unsigned inactive;
+    };
+    const Row rows[] = {
+        {{}, 0, 1},     {{0}, 0, 1}, {{3, 0}, 0, 1},     {{0, 2}, 3, 3},      {{3, 1}, 3, 3},
+        {{3, 7}, 2, 2}, {{7}, 0, 1}, {{-1, 0, 8}, 0, 1}, {{1, kFails}, 4, 4}, {{kFails, 0}, 4, 4},
+    };
+    const auto checkRows = [&](const QORIBmeCoreBehavior_var& core, bool inactive) {
+        ASSERT_TRUE(core);
+        for (const Row& row : rows) {
+            std::vector<ZUVRelationStatusAnswer> relations;
+            for (const std::optional<int>& code : row.linkStatuses) {
+                relations.push_back(code ? ZUVRelationStatusAnswer(ZUVRelationStatus{*code}) : std::nullopt);
+            }
+            ZUVPLMRepReference::Of(core)->SetResourceRelations(relations);
+            const unsigned expected = inactive ? row.inactive : row.active;
+            EXPECT_EQ(static_cast<unsigned>(core->GetAssociatedResourceStatus()), expected)
+                << testing::PrintToString(row.linkStatuses) << (inactive ? " inactive" : "");
+            EXPECT_EQ(core->HasAssociatedResource(), expected == 0);
+            // Once for each of the two questions.
+            EXPECT_EQ(TakeSoftAssertions(), expected == 4 ? 2 : 0);
+        }
+    };
+    checkRows(CoreOf(BehaviorIn(CreateWorkspace("WUNPLMBmWorkspaceUserDefined"))), /*inactive=*/false);
+
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceUserDefined");
+    SaveAndReopen();
+    const QORIBmeWorkspace_var workspace = FindWorkspace();
+    ASSERT_TRUE(workspace->IsInactive());
+    QORIBmeCoreBehavior_var core;
+    for (const QORIBmeCoreBehavior_var child : ZUVISpecObject_var(workspace)->ListChildren()) {
+        if (child && !core) core = child;
+    }
+    checkRows(core, /*inactive=*/true);
+}
+
 TEST_F(WorkspaceLoad, AWorkspaceWhoseInitClassCannotBeBoundStaysActive) {
     for (const char* product : {"Robot", "Shelf"}) {
         const ZUVISpecObject_var feature = CreateWorkspace(
