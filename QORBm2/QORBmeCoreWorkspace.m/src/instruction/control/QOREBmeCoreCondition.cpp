@@ -36,7 +36,7 @@ public:
     HRESULT ListEntries(std::vector<ZUVBaseUnknown_var>& entries) override {
         const std::pair<ZUVSpecAttrKeyDescriptor*, const char*> branches[] = {{&Key::ConditionThenSequence, "Thenkey"},
                                                                               {&Key::ConditionElseSequence, "Elsekey"}};
-        for (const auto [key, missing] : branches) {
+        for (const auto& [key, missing] : branches) {
             if (const ZUVISpecObject_var branch = Attributes().NamingMissingKey(missing).Feature(*key))
                 entries.push_back(branch);
         }
