@@ -139,7 +139,8 @@ HRESULT QOREBmeCoreInstantiator::CreateInstance(const ZUVIOmbUniversalLink& link
         CreateOwnedEntity({this, Key::DataSetInstances}, QOR_ENTITY_KIND(BehaviorInstance), {}, instance, created));
     const QORIBmeCoreBehaviorInstance_var core = CoreOf(instance);
     QOR_EXPECT(core);
-    const ZUVISpecAttrKey& key = *QORBmeAttributes(core).KeyOf(Key::BehaviorInstanceBehavior);
+    const ZUVISpecAttrKey& key =
+        *QORBmeAttributes(core).NamingMissingKey("keyLink").KeyOf(Key::BehaviorInstanceBehavior);
     QOR_TRY(QORBmOsmSecured::SetAndSynchronizeExternalLink(core, key, link));
     QOR_TRY(core->RefreshEntityInstances());
     return S_OK;

@@ -35,6 +35,7 @@ public:
     }
 
     HRESULT SetGroupDefinition(const ZUVUnicodeString& text) override {
+        QOR_EXPECT(Attributes().Declares({&Key::GroupIOGroupDefinition, &Key::GroupIOIOs}));
         QOR_TRY(Attributes().SetText(Key::GroupIOGroupDefinition, text));
         QOR_TRY(Attributes().Unset(Key::GroupIOIOs));
         return _definition.InvalidateWithUndo();
@@ -45,6 +46,7 @@ public:
     }
 
     HRESULT UnsetGroupDefinition() override {
+        QOR_EXPECT(Attributes().Declares({&Key::GroupIOGroupDefinition}));
         QOR_TRY(Attributes().Unset(Key::GroupIOGroupDefinition));
         return _definition.InvalidateWithUndo();
     }
