@@ -262,15 +262,18 @@ protected:
         const QORIBmInstruction_var instruction = PickOf(model.instructions);
         const ZUVUnicodeString text = Text();
         Step("set \"" + text.Bytes() + "\" on " + DescriptionOf(instruction), [&]() -> HRESULT {
-            if (const QORIBmWait_var wait = instruction) return wait->SetCondition(text);
+            if (const QORIBmWait_var wait = instruction)
+                return Chance(70) ? wait->SetCondition(text) : wait->SetTimeOutText(text);
             if (const QORIBmCondition_var condition = instruction) return condition->SetCondition(text);
             if (const QORIBmLoop_var loop = instruction) return loop->SetCondition(text);
             if (const QORIBmTest_var test = instruction) return test->SetTestExpression(text);
             if (const QORIBmFor_var loop = instruction) return Chance(50) ? loop->SetFrom(text) : loop->SetTo(text);
             if (const QORIBmAssignement_var assignment = instruction)
                 return Chance(50) ? assignment->SetVariable(text) : assignment->SetValue(text);
-            if (const QORIBmPulse_var pulse = instruction)
+            if (const QORIBmPulse_var pulse = instruction) {
+                if (Chance(30)) return Chance(50) ? pulse->SetDelayText(text) : pulse->SetDurationText(text);
                 return Chance(50) ? pulse->SetVariable(text) : pulse->SetValue(text);
+            }
             if (const QORIBmGoto_var jump = instruction) return jump->SetTargetLabel(text);
             return instruction->SetDisplayName(text);
         });
