@@ -51,14 +51,19 @@ public:
         return _definition.InvalidateWithUndo();
     }
 
-    QORBmeGrdAstNode* GetGroupExpression() override { return Definition()->GetGroupDefinitionTree(); }
+    QORBmeHeldNode<QORBmeGrdAstNode> GetGroupExpression() override {
+        const ZUVHandle<QORBmeCoreGroupIOExpression> definition = Definition();
+        return {definition, definition->GetGroupDefinitionTree()};
+    }
 
     HRESULT ListGroupedIOs(ZUVListValZUVBaseUnknown_var& ios) override {
         ios.RemoveAll();
-        QORBmeGrdAstNode* const root = GetGroupExpression();
+        // One object for the tree and the names: a deleted group makes a new one at each request.
+        const ZUVHandle<QORBmeCoreGroupIOExpression> definition = Definition();
+        QORBmeGrdAstNode* const root = definition->GetGroupDefinitionTree();
         if (!root) return S_OK;
         QORBmeIdentifierMap members;
-        RETURN_IF_FAILED(Definition()->ResolveGroupIdentifiers(root, members));
+        RETURN_IF_FAILED(definition->ResolveGroupIdentifiers(root, members));
         for (const auto& [name, member] : members) ios.Append(member);
         return S_OK;
     }
@@ -77,7 +82,11 @@ private:
         return CheckExpressions(severity, message);
     }
 
-    ZUVHandle<QORBmeCoreGroupIOExpression> Definition() { return _definition.operator->(); }
+    ZUVHandle<QORBmeCoreGroupIOExpression> Definition() {
+        QORIBmeCoreExpression_var definition;
+        _definition.Get(definition);
+        return definition;
+    }
 
     /// The older list as a definition. A member that is gone leaves a gap, which the check then reports.
     HRESULT DescribeListedMembers(ZUVUnicodeString& text) const {

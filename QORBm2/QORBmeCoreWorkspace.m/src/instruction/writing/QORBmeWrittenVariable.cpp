@@ -18,7 +18,7 @@ HRESULT StoreVariable(const QORBmeWrittenVariable& variable, bool asText, const 
 
 HRESULT GetWrittenName(ExpressionSlotBase& expression, ZUVUnicodeString& name) {
     ZUVUnicodeString found;
-    if (const QORBmeAstNode* const variable = expression->GetVariablePart(); variable && variable->IsAVariable(&found))
+    if (const QORBmeHeldNode<> variable = expression.VariablePart(); variable && variable->IsAVariable(&found))
         name = found;
     return S_OK;
 }
