@@ -30,7 +30,7 @@ public:
     HRESULT ListMappings(ZUVListValZUVBaseUnknown_var& mappings) override {
         for (const QORIBmeCoreEntity_var mapping : Attributes().Features(Key::DataSetMappings)) {
             QOR_EXPECT(mapping);
-            mappings.Append(mapping->GetLateTypedEntity());
+            RETURN_IF_FAILED(AppendFrontOf(mapping, mappings));
         }
         return S_OK;
     }
