@@ -1,5 +1,9 @@
 #include "support/ModelFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
@@ -150,9 +154,25 @@ std::string ModelFixture::Dump(const ZUVBaseUnknown_var& entity) {
     return ZUVDocument::Of(entity ? entity : ZUVBaseUnknown_var(Behavior()))->Dump();
 }
 
-void ModelFixture::SaveAndReopen(ZUVSession::LoadScope scope) {
+void ModelFixture::SaveAndReopen(ZUVSession::LoadScope scope) { SaveAndReopen(nullptr, scope); }
+
+void ModelFixture::SaveAndReopen(const std::function<void(std::string& text)>& edit) {
+    SaveAndReopen(edit, ZUVSession::LoadScope::Everything);
+}
+
+void ModelFixture::SaveAndReopen(const std::function<void(std::string& text)>& edit, ZUVSession::LoadScope scope) {
     auto folder = std::make_unique<TemporaryFolder>();
     EXPECT_OK(Session().Save(folder->Path())) << Session().GetLastError();
+    if (edit) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->Path())) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            in.close();
+            edit(text);
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << text;
+        }
+    }
     _session.emplace();
     _folder = std::move(folder);
     EXPECT_OK(Session().Open(_folder->Path(), scope)) << Session().GetLastError();

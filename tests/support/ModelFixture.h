@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,8 +64,13 @@ protected:
 
     /// Saves the session, closes it, and opens what was saved in a new one. Every older handle is then dead.
     void SaveAndReopen(ZUVSession::LoadScope scope = ZUVSession::LoadScope::Everything);
+    /// The same, with the stored text of each saved file changed by `edit` before it is opened, as a damaged or a
+    /// foreign file would be.
+    void SaveAndReopen(const std::function<void(std::string& text)>& edit);
 
 private:
+    void SaveAndReopen(const std::function<void(std::string& text)>& edit, ZUVSession::LoadScope scope);
+
     std::unique_ptr<TemporaryFolder> _folder;
     std::vector<std::unique_ptr<TemporaryFolder>> _clientCatalogs;
     std::optional<ZUVSession> _session;

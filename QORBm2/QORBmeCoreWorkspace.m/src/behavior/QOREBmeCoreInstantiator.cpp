@@ -67,7 +67,7 @@ public:
     HRESULT ListBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances) override {
         for (const QORIBmeCoreEntity_var core : QORBmeAttributes(this).Features(Key::DataSetInstances)) {
             QOR_ASSERT_AS("hCoreEntity != NULL_var", core != NULL_var);
-            instances.Append(core->GetLateTypedEntity());
+            RETURN_IF_FAILED(AppendFrontOf(core, instances));
         }
         return S_OK;
     }

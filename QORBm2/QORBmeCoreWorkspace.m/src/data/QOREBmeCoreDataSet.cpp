@@ -31,7 +31,7 @@ public:
         for (const QORIBmeCoreEntity_var mapping :
              Attributes(QORBmeAttributes::kAggrAttrAccess).Features(Key::DataSetMappings)) {
             QOR_EXPECT(mapping);
-            mappings.Append(mapping->GetLateTypedEntity());
+            RETURN_IF_FAILED(AppendFrontOf(mapping, mappings));
         }
         return S_OK;
     }

@@ -27,9 +27,10 @@ HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& i
         [&](const ZUVBaseUnknown_var& feature) {
             const QORIBmeCoreEntity_var entry = feature;
             QOR_EXPECT(entry);
-            ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
-            if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
-            return S_OK;
+            // An instruction without front object fails the listing whatever the filter.
+            const ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
+            if (front && iid != IID_QORIBmInstruction && !front->Answers(iid)) return S_OK;
+            return AppendFrontOf(feature, instructions);
         },
         recursive);
 }

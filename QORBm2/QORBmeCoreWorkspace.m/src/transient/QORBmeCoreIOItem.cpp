@@ -83,8 +83,8 @@ HRESULT QORBmeCoreIOItem::GetOwnerBehaviorInterface(QORIBmBehaviorInterface_var&
 QORIBmeCoreDataSet_var QORBmeCoreIOItem::GetDataSet() { return Ask(&IO::GetDataSet); }
 
 HRESULT QORBmeCoreIOItem::GetParentArrayIO(QORIBmExternalIO_var& array) {
-    QOR_EXPECT(Owner());
     array = FrontOf(Owner());
+    QOR_EXPECT(Owner());
     return array ? S_OK : E_FAIL;
 }
 
