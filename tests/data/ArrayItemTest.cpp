@@ -165,6 +165,13 @@ TEST_F(ArrayItems, AnItemWithoutItsArrayTellsNoTypeAndRefusesTheRest) {
         DataType dataType{};
         EXPECT_EQ(core->GetDataType(dataType), E_UNEXPECTED);
         EXPECT_EQ(TakeSoftAssertions(), 2);
+        // Each name is the array's followed by the indexes, and there is no array to ask.
+        for (const auto name : {&QORIBmeCoreIO::GetName, &QORIBmeCoreIO::GetExpressionName}) {
+            ZUVUnicodeString text;
+            EXPECT_EQ((*core.*name)(text), E_UNEXPECTED);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(TakeSoftAssertions(), 1);
+        }
     }
 }
 

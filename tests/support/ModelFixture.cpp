@@ -97,6 +97,11 @@ QORIBmIO_var ModelFixture::AddParameter(const QORIBmActivity_var& activity, cons
 
 void ModelFixture::Remove(const ZUVBaseUnknown_var& entity) { LifeCycleObject_var(entity)->remove(); }
 
+void ModelFixture::Store(const ZUVBaseUnknown_var& entity, const char* attribute, const char* text) {
+    const ZUVISpecObject_var feature = CoreOf(entity);
+    EXPECT_OK(feature->SetString(feature->GetAttrKey(attribute), text));
+}
+
 ZUVBaseUnknown_var ModelFixture::Paste(const QORIBmInstruction_var& instruction, const QORIBmProcedure_var& procedure) {
     const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
     const QORIBmeCoreEntity_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(instruction), body->GetFeatContainer());
@@ -126,7 +131,7 @@ std::string ModelFixture::DescriptionOf(const QORIBmInstruction_var& instruction
     return description.Bytes();
 }
 
-std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode mode) {
+std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode mode, HRESULT expected) {
     struct Recorder final : QORBmeCoreInstructionVisitor {
         using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
         void Visit(QORIBmeCoreInstruction& instruction) override {
@@ -134,7 +139,7 @@ std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode m
         }
         std::vector<std::string> seen;
     } recorder(mode);
-    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder));
+    EXPECT_EQ(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder), expected);
     return recorder.seen;
 }
 

@@ -168,6 +168,16 @@ TEST_F(WorkspaceAccess, AMigrationDoesNotTakeOverTheRootSetOfAnEngineWorkspace) 
     EXPECT_EQ(FindWorkspace(), first);
 }
 
+TEST_F(WorkspaceAccess, AWorkspaceOfNoRepresentationFindsNoNameForItsBehaviourAndMakesNone) {
+    const QORIBmeWorkspace_var workspace = CreateLooseWorkspace();
+    ASSERT_TRUE(workspace);
+    QORIBmBehavior_var behavior;
+    Session().Transact([&] { EXPECT_EQ(workspace->CreateDefaultContent(), E_UNEXPECTED); });
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_FAIL);
+    EXPECT_FALSE(behavior);
+}
+
 TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var workspace;
@@ -482,15 +492,7 @@ TEST_F(WorkspaceLoad, EachInitialisationRestoresTheKnowledgeRelationsUnlessThePr
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceOfNoRepresentationGoesInactiveAtItsLoadWithoutRegisteringAnything) {
-    const ZUVDocument_var document = ZUVDocument::Create("Loose", nullptr);
-    ZUVStartup_var startup;
-    ASSERT_OK(ZUVOsmSUHandler("QORBmeCoreBehaviorWorkspaceSU", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
-    QORIBmeWorkspace_var workspace;
-    Session().Transact([&] {
-        ZUVIContainer_var container;
-        ASSERT_OK(document->CreateContainer("Features", "WUNPLMBmActivityCont", "ZUVFeatCont", container));
-        workspace = startup->Instantiate("QORBmeCoreBehaviorWorkspace", container);
-    });
+    const QORIBmeWorkspace_var workspace = CreateLooseWorkspace();
     ASSERT_TRUE(workspace);
     EXPECT_FALSE(workspace->IsInactive());
 

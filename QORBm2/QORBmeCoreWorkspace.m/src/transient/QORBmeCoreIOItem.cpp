@@ -41,11 +41,13 @@ QORBmeEntity_var QORBmeCoreIOItem::MakeFront() {
 }
 
 HRESULT QORBmeCoreIOItem::GetName(ZUVUnicodeString& name) {
+    QOR_EXPECT(Owner());
     QOR_TRY(QORBmeCoreDelegatingIO::GetName(name));
     return AppendIndexes(name);
 }
 
 HRESULT QORBmeCoreIOItem::GetExpressionName(ZUVUnicodeString& name) {
+    QOR_EXPECT(Owner());
     QOR_TRY(QORBmeCoreDelegatingIO::GetExpressionName(name));
     return AppendIndexes(name);
 }

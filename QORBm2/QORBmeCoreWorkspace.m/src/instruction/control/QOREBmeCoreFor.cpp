@@ -92,6 +92,8 @@ public:
 private:
     QORIBmeCoreDataEntity_var CoreIndex() const { return Attributes().Feature(Key::ForForIndex); }
 
+    bool NeedsEnclosingScope() const override { return true; }
+
     HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override {
         ZUVUnicodeString name;
         QORIBmDataEntity_var index;

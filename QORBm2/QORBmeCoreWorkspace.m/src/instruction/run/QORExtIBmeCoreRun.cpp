@@ -153,7 +153,8 @@ HRESULT QORExtIBmeCoreRun::GetTargetActivity(QORIBmeCoreActivity_var& activity) 
 HRESULT QORExtIBmeCoreRun::EnterTarget(WalkPlan& plan) {
     QORIBmeCoreActivity_var target;
     QOR_TRY(GetTargetActivity(target));
-    return QORIBmeCoreProcedure_var(target) ? plan.EnterProcedure(target) : S_OK;
+    if (QORIBmeCoreProcedure_var(target)) plan.EnterProcedure(target);
+    return S_OK;
 }
 
 QORIBmeCoreExpressionSet_var QORExtIBmeCoreRun::GetArgumentExpressionSet() {
