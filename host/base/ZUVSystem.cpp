@@ -93,6 +93,10 @@ ZUVUnicodeString ZUVHostLibraryFolder() {
     return ZUVPathText(fs::weakly_canonical(library, ignored).parent_path());
 }
 
+const void* ZUVLibrarySymbol(std::string_view library, std::string_view name) {
+    return ZUVSystemCalls::LibrarySymbol(library, std::string(name));
+}
+
 void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeString& fileName) {
     const fs::path whole = ZUVFileSystemPath(path);
     folder = ZUVPathText(whole.parent_path());

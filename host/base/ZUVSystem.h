@@ -42,6 +42,11 @@ ZUV_HOST_EXPORT std::string_view ZUVPathListSeparator();
 /// The folder that the host library was loaded from.
 ZUV_HOST_EXPORT ZUVUnicodeString ZUVHostLibraryFolder();
 
+/// The address of what a library loaded in this process exports itself under that name (a C name, or a C++ linkage
+/// name); null when the library is not loaded or exports no such name. `library` is the library's own name, without
+/// the system's prefix or ending, such as "QORBm2".
+ZUV_HOST_EXPORT const void* ZUVLibrarySymbol(std::string_view library, std::string_view name);
+
 /// Cuts a path before its file name.
 ZUV_HOST_EXPORT void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeString& fileName);
 

@@ -26,6 +26,9 @@ std::string_view PathListSeparator();
 /// The file of the host library, found from the address of one of its functions; empty when unknown.
 std::filesystem::path HostLibraryFile();
 
+/// What a loaded library exports itself under a name; null when it is not loaded or exports no such name.
+const void* LibrarySymbol(std::string_view library, const std::string& name);
+
 /// Opens a file in binary mode, for reading or for writing from its start; null on failure.
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting);
 /// The size of an open regular file; nothing for anything else or when unknown.

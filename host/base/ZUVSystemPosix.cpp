@@ -1,6 +1,7 @@
 // The operating-system calls of the host on Linux and other POSIX systems.
 
 #include <dlfcn.h>
+#include <link.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -26,6 +27,19 @@ fs::path HostLibraryFile() {
     Dl_info library{};
     if (!dladdr(reinterpret_cast<const void*>(&HostLibraryFile), &library) || !library.dli_fname) return {};
     return library.dli_fname;
+}
+
+const void* LibrarySymbol(std::string_view library, const std::string& name) {
+    void* const handle = dlopen(("lib" + std::string(library) + ".so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle) return nullptr;
+    // The search goes on into the libraries that it depends on: only a symbol that lies in the library itself counts.
+    void* const symbol = dlsym(handle, name.c_str());
+    Dl_info owner{};
+    link_map* loaded = nullptr;
+    const bool own = symbol && dladdr(symbol, &owner) && dlinfo(handle, RTLD_DI_LINKMAP, &loaded) == 0 &&
+                     std::string_view(owner.dli_fname) == loaded->l_name;
+    dlclose(handle);
+    return own ? symbol : nullptr;
 }
 
 std::FILE* OpenFile(const fs::path& path, bool forWriting) {

@@ -83,6 +83,11 @@ fs::path HostLibraryFile() {
     }
 }
 
+const void* LibrarySymbol(std::string_view library, const std::string& name) {
+    const HMODULE loaded = GetModuleHandleW(Wide(std::string(library) + ".dll").c_str());
+    return loaded ? reinterpret_cast<const void*>(GetProcAddress(loaded, name.c_str())) : nullptr;
+}
+
 std::FILE* OpenFile(const fs::path& path, bool forWriting) { return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb"); }
 
 std::optional<std::uint64_t> RegularFileSize(std::FILE* file) {

@@ -82,6 +82,8 @@ public:
     static const ZUVMetaClass* FindType(std::string_view name);
     /// The identifier of an interface that some type answers.
     static std::optional<IID> FindInterfaceId(std::string_view interfaceName);
+    /// Whether the name is that of a type or of an interface that some type answers.
+    static bool IsKnown(std::string_view name) { return FindType(name) || FindInterfaceId(name); }
 
     /// Makes a type answer an interface; of two bindings on one type the later wins.
     static void Bind(std::string_view typeName, const ZUVBinding& binding);

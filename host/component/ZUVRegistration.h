@@ -6,6 +6,7 @@
 //     ZUV_EXTENSION(QOREBmeLifeCycle, ZUVLateTypes("QORBmeWait", "QORBmeLoop"), BOA(LifeCycleObject));
 //     ZUV_EXTENSION(QOREBmeEntityLinkable, "QORBmeEntity", BOA_IF(ZUVILinkableObject, QORIsBmeEntityLinkable));
 //     ZUV_COMPONENT(QORBmeCoreBooleanExpression, "ZUVBaseUnknown", QORIBmeCoreExpression);
+//     ZUV_COMPONENT_WITH_FACTORIES(QORBmPLMModelerEventListener, "ZUVBaseUnknown", BOA(ZUVIPLMModelerEventListener));
 //
 // The class inherits every interface that it lists. BOA and TIE differ only in the name of the exported factory.
 
@@ -76,6 +77,16 @@ bool RegisterCreator(std::string_view name) {
     [[maybe_unused]] static const bool kRegistered##Class = \
         ZUVDetail::RegisterComponent<Class __VA_OPT__(, ) __VA_ARGS__>(#Class, superType)
 
+/// As `ZUV_COMPONENT`, with the interfaces given as an extension's bindings (`BOA(Interface)`, `TIE_IF(Interface,
+/// condition)`, ...), each of which exports its factory as an extension's binding does.
+#define ZUV_COMPONENT_WITH_FACTORIES(Class, superType, ...)          \
+    ZUV_FOR_EACH_BINDING(ZUV_DEFINE_FACTORY, Class, __VA_ARGS__)     \
+    [[maybe_unused]] static const bool kRegistered##Class = [] {     \
+        ZUVDetail::RegisterComponent<Class>(#Class, superType);      \
+        ZUV_FOR_EACH_BINDING(ZUV_BIND_COMPONENT, Class, __VA_ARGS__) \
+        return true;                                                 \
+    }()
+
 /// Lets `ZUVInstantiateComponent` make the class by its name.
 #define ZUV_CREATABLE(Class) \
     [[maybe_unused]] static const bool kCreatable##Class = ZUVDetail::RegisterCreator<Class>(#Class)
@@ -84,6 +95,9 @@ bool RegisterCreator(std::string_view name) {
     extern "C" ZUV_EXPORT ZUVBaseUnknown* Create##adapter##Interface##Class() { return new Class; }
 #define ZUV_BIND(Class, adapter, Interface, condition) \
     ZUVDetail::Bind<Class, Interface>(types, extension, Create##adapter##Interface##Class, condition);
+// A component answers by itself: its bindings make nothing.
+#define ZUV_BIND_COMPONENT(Class, adapter, Interface, condition) \
+    ZUVDetail::Bind<Class, Interface>(#Class, nullptr, nullptr, condition);
 
 #define ZUV_BINDING_BOA(Interface) BOA, Interface, nullptr
 #define ZUV_BINDING_TIE(Interface) TIE, Interface, nullptr

@@ -284,12 +284,23 @@ ZUVListPtrZUVIPLMComponent ZUVPLMRepReference::ListPLMComponents() const {
     return components;
 }
 
+void ZUVPLMRepReference::SetResourceRelations(std::vector<ZUVRelationStatusAnswer> statuses) {
+    _resourceRelations = std::move(statuses);
+}
+
 ZUVOmbRelationsSnapshot ZUVPLMRepReference::ListOwnRelations(std::string_view name) {
-    if (name != "WUN_RepToResourceInstance" || !IsContextual()) return {};
+    if (name != "WUN_RepToResourceInstance" || (!IsContextual() && !_resourceRelations)) return {};
     ZUVListValZUVBaseUnknown_var instances;
     for (const ZUVPLMSerial serial : _role.contextPath) instances.Append(ZUVProductStructure::Get().Find(serial));
-    const auto status = FindContextOccurrence() ? ZUVRelationStatus::Resolved : ZUVRelationStatus::PathBroken;
-    return {ZUVMake<ZUVOmbRelation>(status, ZUVListValZUVBaseUnknown_var(), std::move(instances))};
+    if (!_resourceRelations) {
+        const auto status = FindContextOccurrence() ? ZUVRelationStatus::Resolved : ZUVRelationStatus::PathBroken;
+        return {ZUVMake<ZUVOmbRelation>(status, ZUVListValZUVBaseUnknown_var(), std::move(instances))};
+    }
+    ZUVOmbRelationsSnapshot relations;
+    for (const ZUVRelationStatusAnswer& status : *_resourceRelations) {
+        relations.push_back(ZUVMake<ZUVOmbRelation>(status, ZUVListValZUVBaseUnknown_var(), instances));
+    }
+    return relations;
 }
 
 HRESULT ZUVPLMRepReference::ChangeComponentState(ComponentState from, ComponentState to) {

@@ -170,6 +170,10 @@ public:
 
     ZUVList<ZUVIPLMNavRepInstance_var> ListInstances() const override;
     ZUVListPtrZUVIPLMComponent ListPLMComponents() const override;
+    /// Has the representation report relations to a resource instance ("WUN_RepToResourceInstance") with these
+    /// answers to a status request, in this order, in place of the one that a contextual representation reports of
+    /// itself. Each leads through the instances of the context path, as that one does.
+    void SetResourceRelations(std::vector<ZUVRelationStatusAnswer> statuses);
     ZUVOmbRelationsSnapshot ListOwnRelations(std::string_view name) override;
     HRESULT ChangeComponentState(ComponentState from, ComponentState to) override;
 
@@ -182,6 +186,7 @@ private:
     ZUVDocument_var _storage;
     ZUVUnicodeString _fileName;
     std::string _storedText;
+    std::optional<std::vector<ZUVRelationStatusAnswer>> _resourceRelations;
 };
 
 /// The attachment of a representation to its owner.

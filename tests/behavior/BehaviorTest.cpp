@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "host/feature/model/ZUVISpecObject.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "interfaces/data/QORBmDataEntityFilter.h"
+#include "search/QORBmTextSearch.h"
 #include "shared/QORBmeFrontAndCore.h"
 #include "support/ModelFixture.h"
 
@@ -397,10 +399,95 @@ TEST_F(BehaviorContent, MainInstructionsAreAppendedFromEveryDepthAndProcedure) {
     const ZUVISpecAttrAccess_var damaged = CoreOf(other);
     ASSERT_OK(damaged->Unset(damaged->GetAttrKey("MainInstruction")));
     listed.RemoveAll();
-    EXPECT_EQ(Behavior()->ListMainInstructions(listed), E_UNEXPECTED);
+    EXPECT_EQ(Behavior()->ListMainInstructions(listed), E_FAIL) << "the failure of the body's lookup";
     EXPECT_THAT(listed, IsEmpty());
     EXPECT_EQ(TakeSoftAssertions(), 1);
-    TakeBanners();
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
+}
+
+/// Gives the stored entity of that name, where the text holds it, a late type that no catalog declares, as a file from
+/// a foreign installation may: it opens, and it has no front object.
+void Undeclare(std::string& text, std::string_view id) {
+    const std::size_t start = text.find("set ID \"" + std::string(id) + "\"\n");
+    if (start == std::string::npos) return;
+    const std::size_t end = std::min(text.find("\nfeature ", start), text.size());
+    for (std::size_t at = text.find("Type \"QORBme", start); at < end; at = text.find("Type \"QORBme", at))
+        text.insert(at += 6, "Undeclared");
+}
+
+/// Takes back every `Undeclare`.
+void Redeclare(std::string& text) {
+    for (std::size_t at = text.find("\"UndeclaredQORBme"); at != std::string::npos;
+         at = text.find("\"UndeclaredQORBme"))
+        text.erase(at + 1, 10);
+}
+
+TEST_F(BehaviorContent, AMemberWithoutFrontObjectFailsEveryListingThatMeetsItAndIsNeverHandedOut) {
+    const QORIBmWait_var ghost = AddWait("true");
+    ASSERT_OK(QORIBmeCoreEntity_var(CoreOf(ghost))->SetID("GhostWait"));
+    QORIBmLoop_var loop;
+    ASSERT_OK(Body()->CreateLoop("true", QORBmLoopType::WhileDo, loop));
+    const QORIBmWait_var nested = AddWait("false", QORIBmSequence_var(loop));
+    ASSERT_OK(QORIBmeCoreEntity_var(CoreOf(nested))->SetID("NestedWait"));
+    AddVariable("ghostVar", DataType::Boolean);
+    AddProcedure("GhostProcedure");
+
+    const auto mainInstructions = [&](const char* className) {
+        return [=, this](Objects& listed) { return Behavior()->ListMainInstructions(listed, className); };
+    };
+    const auto bodyInstructions = [&](const IID& iid, bool recursive) {
+        return [=, this](Objects& listed) { return Body()->ListInstructions(listed, iid, recursive); };
+    };
+    const auto search = [this](Objects& listed) {
+        QORBmTextSearchSelectClause clause("Wait");
+        QORBmTextSearch finder(Behavior());
+        finder.ChangeSelectClause(clause);
+        return finder.GetAllItems(listed);
+    };
+    // A member that a listing meets at its own level fails it; one deeper down fails the listing that holds it, which
+    // its holders report as a failed call. A search goes on with what its listings collected.
+    const struct {
+        const char* ghost;
+        const char* what;
+        std::function<HRESULT(Objects&)> list;
+        HRESULT expected;
+        bool asserted = FAILED(expected);
+    } cases[] = {
+        {"GhostWait", "main instructions", mainInstructions(nullptr), E_UNEXPECTED},
+        {"GhostWait", "main instructions of a class", mainInstructions("QORBmeWait"), E_UNEXPECTED},
+        {"GhostWait", "instructions", bodyInstructions(IID_QORIBmInstruction, false), E_UNEXPECTED},
+        {"GhostWait", "loops", bodyInstructions(IID_QORIBmLoop, false), E_UNEXPECTED},
+        {"GhostWait", "search results", search, S_OK, true},
+        {"NestedWait", "main instructions", mainInstructions(nullptr), E_FAIL},
+        {"NestedWait", "main instructions of a class", mainInstructions("QORBmeLoop"), E_FAIL},
+        {"NestedWait", "instructions at every depth", bodyInstructions(IID_QORIBmWait, true), E_FAIL},
+        {"NestedWait", "instructions at the top", bodyInstructions(IID_QORIBmInstruction, false), S_OK},
+        {"ghostVar", "variables", [this](Objects& listed) { return Behavior()->ListVars(listed); }, E_UNEXPECTED},
+        {"ghostVar", "search results", search, S_OK, true},
+        {"GhostProcedure", "main procedures",
+         [this](Objects& listed) { return Behavior()->ListMainProcedures(listed); }, E_UNEXPECTED},
+        {"GhostProcedure", "main procedures of a type",
+         [this](Objects& listed) {
+             return Behavior()->ListMainProceduresOfType(QORBmMainProcedureType::Ordinary, listed);
+         },
+         E_UNEXPECTED},
+        {"GhostProcedure", "main instructions of a class", mainInstructions("QORBmeWait"), E_UNEXPECTED},
+    };
+    std::string_view undeclared;
+    for (const auto& [ghost, what, list, expected, asserted] : cases) {
+        if (ghost != undeclared) {
+            if (!undeclared.empty()) SaveAndReopen(Redeclare);
+            SaveAndReopen([&](std::string& text) { Undeclare(text, ghost); });
+            undeclared = ghost;
+        }
+        TakeSoftAssertions();
+        TakeBanners();
+        Objects listed;
+        EXPECT_EQ(list(listed), expected) << ghost << ": " << what;
+        EXPECT_EQ(listed.Locate(nullptr), 0) << ghost << ": " << what;
+        EXPECT_EQ(TakeSoftAssertions() > 0, asserted) << ghost << ": " << what;
+        TakeBanners();
+    }
 }
 
 TEST_F(BehaviorContent, SomeListingsAppendToWhatTheyAreGivenAndOthersReplaceIt) {

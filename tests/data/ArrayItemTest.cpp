@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/behavior/QORIBmeCoreBehavior.h"
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
@@ -45,6 +47,16 @@ protected:
     }
 
     static int CountItemData(const QORIBmExternalIO_var& array) { return Stored(array, "EntityReferenceData").Count(); }
+
+    /// Calls `ask` with a handle of the interface that holds `old`, and hands out what the handle then holds.
+    template <class Interface>
+    static HRESULT Into(ZUVBaseUnknown_var& out, const ZUVBaseUnknown_var& old, auto&& ask) {
+        ZUVHandle<Interface> handle = old;
+        EXPECT_TRUE(handle);
+        const HRESULT result = ask(handle);
+        out = handle;
+        return result;
+    }
 };
 
 TEST_F(ArrayItems, AreFoundByIndexesAndByPosition) {
@@ -153,6 +165,81 @@ TEST_F(ArrayItems, AnItemWithoutItsArrayTellsNoTypeAndRefusesTheRest) {
         DataType dataType{};
         EXPECT_EQ(core->GetDataType(dataType), E_UNEXPECTED);
         EXPECT_EQ(TakeSoftAssertions(), 2);
+        // Each name is the array's followed by the indexes, and there is no array to ask.
+        for (const auto name : {&QORIBmeCoreIO::GetName, &QORIBmeCoreIO::GetExpressionName}) {
+            ZUVUnicodeString text;
+            EXPECT_EQ((*core.*name)(text), E_UNEXPECTED);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(TakeSoftAssertions(), 1);
+        }
+    }
+}
+
+TEST_F(ArrayItems, AnItemOrAViewLeavesNothingOldInWhatItFillsWithoutDataOrOwner) {
+    const QORIBmExternalIO_var view = AddGripperIO("b", DataType::Integer, Direction::In);
+    ASSERT_OK(view->SetDataDefinition("[2]"));
+    const QORIBmExternalIO_var old = AddIO("old", DataType::Integer, Direction::In);
+    using Out = ZUVBaseUnknown_var;
+    // Each call is given a handle that holds an old object; it answers its failure with the handle empty.
+    const std::vector<std::pair<const char*, std::function<HRESULT(QORIBmeCoreIO&, Out&)>>> calls = {
+        {"GetExternalIO",
+         [&](QORIBmeCoreIO& io, Out& out) {
+             return Into<QORIBmExternalIO>(out, old, [&](auto& h) { return io.GetExternalIO(h); });
+         }},
+        {"GetOwnerBehaviorInterface",
+         [&](QORIBmeCoreIO& io, Out& out) {
+             return Into<QORIBmBehaviorInterface>(out, Behavior(),
+                                                  [&](auto& h) { return io.GetOwnerBehaviorInterface(h); });
+         }},
+        {"GetPublicEntity",
+         [&](QORIBmeCoreIO& io, Out& out) {
+             return Into<QORIBmEntity>(out, old, [&](auto& h) { return io.GetPublicEntity(h); });
+         }},
+        {"GetOwningBehavior",
+         [&](QORIBmeCoreIO& io, Out& out) {
+             return Into<QORIBmBehavior>(out, Behavior(),
+                                         [&](auto& h) { return QORIBmeCoreEntity_var(&io)->GetOwningBehavior(h); });
+         }},
+        {"QueryInterfaceOnParents",
+         [&](QORIBmeCoreIO& io, Out& out) {
+             void* answer = old.Get();
+             const HRESULT result = QORIBmeCoreEntity_var(&io)->QueryInterfaceOnParents(IID_QORIBmBehavior, &answer);
+             out = answer ? old : nullptr;
+             return result;
+         }},
+    };
+    const struct {
+        const char* what;
+        QORIBmExternalIO_var entity;
+        bool isItem;
+    } cases[] = {
+        {"stored item", ItemOf(AddArray("a", "[2]", DataType::Integer), 1), true},
+        {"item of a view", ItemOf(view, 1), true},
+        {"view", view, false},
+    };
+    for (const auto& [what, entity, isItem] : cases) {
+        const QORIBmeCoreIO_var core = CoreOf(entity);
+        ASSERT_TRUE(core) << what;
+        const ZUVBaseUnknown_var keptAlive = core;
+        ZUVListValZUVUnicodeString keys{"stale"};
+        EXPECT_EQ(QORIBmeCoreEntity_var(core)->ListOfApplicativeData(keys), S_FALSE) << what;
+        EXPECT_THAT(keys, IsEmpty()) << what << ": the list is emptied even without a data feature";
+
+        ASSERT_OK(keptAlive->ChangeComponentState(ComponentState::Alive, ComponentState::Deleted));
+        for (const auto& [name, call] : calls) {
+            Out out = old;
+            EXPECT_TRUE(FAILED(call(*core, out))) << what << " " << name;
+            EXPECT_FALSE(out) << what << " " << name;
+        }
+        if (isItem) {
+            QORIBmExternalIO_var array = old;
+            EXPECT_EQ(core->GetParentArrayIO(array), E_UNEXPECTED) << what;
+            EXPECT_FALSE(array) << what;
+        }
+        keys = {"stale"};
+        EXPECT_EQ(QORIBmeCoreEntity_var(core)->ListOfApplicativeData(keys), S_FALSE) << what;
+        EXPECT_THAT(keys, IsEmpty()) << what;
+        TakeSoftAssertions();
     }
 }
 

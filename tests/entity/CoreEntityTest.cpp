@@ -41,11 +41,6 @@ ZUV_COMPONENT(PromptedUser, "ZUVBaseUnknown", QORIBmFrameUtils);
 class CoreEntity : public ModelFixture {
 protected:
     static QORIBmeCoreEntity_var Core(const ZUVBaseUnknown_var& entity) { return CoreOf(entity); }
-
-    static void Store(const ZUVBaseUnknown_var& entity, const char* attribute, const char* text) {
-        const ZUVISpecObject_var feature = CoreOf(entity);
-        EXPECT_OK(feature->SetString(feature->GetAttrKey(attribute), text));
-    }
 };
 
 // An entity outside any workspace answers the missing counter value, for which no cache may be reused.

@@ -304,7 +304,14 @@ TEST_F(Entity, WithoutAnyKnownLateTypeIsPassedOver) {
     const QORIBmeWorkspace_var workspace = QORIBmCommon_var(Behavior())->GetWorkspace();
     ZUVListValZUVBaseUnknown_var waits;
     EXPECT_OK(workspace->ListEntitiesImplementing("QORIBmWait", waits));
-    EXPECT_THAT(waits, ElementsAre(InstructionsOf(Body())[1]));
+    ASSERT_THAT(waits, testing::SizeIs(1));
+    ZUVUnicodeString condition;
+    EXPECT_OK(QORIBmWait_var(waits[1])->GetCondition(condition));
+    EXPECT_EQ(condition, "true");
+    // A listing of its sequence meets it, and fails rather than hand out a null entry.
+    ZUVListValZUVBaseUnknown_var instructions;
+    EXPECT_EQ(Body()->ListInstructions(instructions, IID_QORIBmInstruction, false), E_UNEXPECTED);
+    EXPECT_EQ(instructions.Locate(nullptr), 0);
     EXPECT_OK(workspace->ListEntitiesImplementing("NoSuchInterface", waits));
     EXPECT_THAT(waits, testing::SizeIs(1));
     EXPECT_GT(TakeSoftAssertions(), 0);

@@ -1,6 +1,7 @@
 #include "expression/FakeDataEntity.h"
 #include "expression/FlowFixture.h"
 #include "host/component/ZUVRegistration.h"
+#include "language/QORBmeAstNodeAccessor.h"
 #include "language/QORBmeAstReplaceDecorator.h"
 #include "language/QORBmeAstTypingConstraint.h"
 
@@ -163,6 +164,23 @@ TEST_F(TypeInference, GroupMembersAreBoolean) {
 
     EXPECT_EQ(Infer({group.get(), Parse("u = s").GetUniqRecordItem()}), "CLASH->Boolean|String");
     EXPECT_GT(TakeSoftAssertions(), 0);
+}
+
+TEST_F(TypeInference, AnAccessorWithoutVariableAddsNothingYetKeepsTheConstraintItIsGiven) {
+    QORBmeAstNodeAccessor accessor("x");
+    ASSERT_TRUE(accessor.GetItemDefinition());
+    QORBmeAstTypingConstraintSet set;
+    bool reset = true;
+    accessor.ComputeTypingConstraints(set, reset);
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_FALSE(reset);
+    EXPECT_EQ(accessor.GetTypingConstraint(), nullptr);
+
+    QORBmeAstTypingConstraint& constraint = set.CreateConstraint();
+    constraint.AddNode(accessor);
+    EXPECT_EQ(accessor.GetTypingConstraint(), &constraint);
+    accessor.UnsetTypingConstraint();
+    EXPECT_EQ(accessor.GetTypingConstraint(), nullptr);
 }
 
 TEST_F(TypeInference, AFakeVariableLendsItsTypeAlsoWhileTraced) {

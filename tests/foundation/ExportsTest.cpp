@@ -11,7 +11,6 @@
 #include "service/QORBm2Activation.h"
 #include "support/EngineSources.h"
 #include "support/Fixture.h"
-#include "support/LibraryExports.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ TEST_F(Exports, AllTextConstantsAreBuiltAtLoad) {
     EXPECT_EQ(sOWVBmCreateRun, "OWVBmCreateRun");
 }
 
-/// What the engine's sources declare: the interfaces, and the factory of each binding of an extension.
+/// What the engine's sources declare: the interfaces, and the factory of each binding of an extension or component.
 struct DeclaredExports {
     std::set<std::string> identifiers;
     std::set<std::string> factories;
@@ -55,14 +54,15 @@ struct DeclaredExports {
 
 DeclaredExports ReadDeclaredExports() {
     const std::regex interface(R"(ZUV_DECLARE_INTERFACE\(\s*(\w+))");
-    const std::regex extension(R"(^ZUV_EXTENSION\((\w+),([^;]*)\);)", std::regex::ECMAScript | std::regex::multiline);
+    const std::regex registration(R"(^ZUV_(?:EXTENSION|COMPONENT\w*)\((\w+),([^;]*)\);)",
+                                  std::regex::ECMAScript | std::regex::multiline);
     const std::regex binding(R"(\b(BOA|TIE)(?:_IF)?\(\s*(\w+))");
     DeclaredExports declared;
     for (const std::string& source : ReadEngineSources({".h", ".cpp"})) {
         for (std::sregex_iterator found(source.begin(), source.end(), interface), end; found != end; ++found) {
             declared.identifiers.insert("IID_" + (*found)[1].str());
         }
-        for (std::sregex_iterator found(source.begin(), source.end(), extension), end; found != end; ++found) {
+        for (std::sregex_iterator found(source.begin(), source.end(), registration), end; found != end; ++found) {
             const std::string bindings = (*found)[2].str();
             for (std::sregex_iterator bound(bindings.begin(), bindings.end(), binding); bound != end; ++bound) {
                 declared.factories.insert("Create" + (*bound)[1].str() + (*bound)[2].str() + (*found)[1].str());
@@ -73,15 +73,18 @@ DeclaredExports ReadDeclaredExports() {
 }
 
 TEST_F(Exports, EveryInterfaceIdentifierAndFactoryOfTheEngineIsExportedByTheLibraryItself) {
-    // This program has its own copies of the identifiers that it includes: the library's own table must hold them.
-    const std::set<std::string> exported = ExportedNames("QORBm2");
+    // This program has its own copies of the identifiers that it includes: the library's must be found.
     const DeclaredExports declared = ReadDeclaredExports();
     EXPECT_GT(declared.identifiers.size(), 80u);
     EXPECT_GT(declared.factories.size(), 300u);
     for (const auto* names : {&declared.identifiers, &declared.factories}) {
-        for (const std::string& name : *names) EXPECT_TRUE(exported.contains(name)) << name;
+        for (const std::string& name : *names) EXPECT_TRUE(ZUVLibrarySymbol("QORBm2", name)) << name;
     }
-    EXPECT_TRUE(declared.factories.contains("CreateBOAQORIBmeCoreValueSetQOREBmeCoreValueSet"));
+    for (const char* factory : {"CreateBOAQORIBmeCoreValueSetQOREBmeCoreValueSet",
+                                "CreateBOAZUVIPLMModelerEventListenerQORBmPLMModelerEventListener",
+                                "CreateBOAZUVIPLMModelerEventListenerQORBmPLMModelerEventListenerAsync"}) {
+        EXPECT_TRUE(declared.factories.contains(factory)) << factory;
+    }
 }
 
 std::string LoadTimeSwitches() {
@@ -96,6 +99,23 @@ std::string LoadTimeSwitches() {
     return digits;
 }
 
+/// The switch class's private flags, found by the names under which the library exports them, in the order of its
+/// functions: '?' for one that is not exported.
+std::string LoadTimeFlags() {
+    std::string digits;
+    for (const std::string_view flag :
+         {"_bAssertIfHackIsRemovingExternalLinksDuringContainer",
+          "_bIsHackRemovingExternalLinksDuringContainerInitDeactivated",
+          "_bIsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery", "_bLinkageRemovedBetweenLibWspAndBehaviorWsp",
+          "_bRemoveGhostInstructionsDuringBM1Migration"}) {
+        // The linkage name of a static data member of the class.
+        const std::string symbol = "_ZN16QORBm2Activation" + std::to_string(flag.size()) + std::string(flag) + "E";
+        const auto* const value = static_cast<const bool*>(ZUVLibrarySymbol("QORBm2", symbol));
+        digits += !value ? '?' : *value ? '1' : '0';
+    }
+    return digits;
+}
+
 TEST_F(Exports, EnvironmentSwitchesAreReadAtLoadWhateverTheyHold) {
     // This style starts the program anew for the statement, with the environment as it is by then.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -106,8 +126,11 @@ TEST_F(Exports, EnvironmentSwitchesAreReadAtLoadWhateverTheyHold) {
           "NO_RemoveGhostInstructionsDuringBM1Migration"}) {
         ZUVSetEnv(variable, "0");
     }
-    EXPECT_EXIT((std::cerr << LoadTimeSwitches(), std::exit(0)), testing::ExitedWithCode(0), "^10010$");
+    // The flag of the third records the variable, which its function disregards.
+    EXPECT_EXIT((std::cerr << LoadTimeSwitches() << ' ' << LoadTimeFlags(), std::exit(0)), testing::ExitedWithCode(0),
+                "^10010 10110$");
     EXPECT_EQ(LoadTimeSwitches(), "01001");
+    EXPECT_EQ(LoadTimeFlags(), "01001");
 }
 
 }  // namespace

@@ -358,7 +358,14 @@ TEST_F(FeatureTest, MementosAndWritesReplayInOneOrderBeforeObserversHear) {
     NoteFactory factory;
     EXPECT_EQ(recorder.RecordMemento(factory), E_ACCESSDENIED);
     const ZUVOmbUndoRedoObserver_var observer = ZUVMake<NotingObserver>();
-    ASSERT_OK(ZUVOmbUndoRedoObserverServices::ObserverSubscription(observer, ZUVOmbObserverType::Transactions));
+    const auto subscribe = [&] {
+        return ZUVOmbUndoRedoObserverServices::ObserverSubscription(observer, ZUVOmbObserverType::Transactions);
+    };
+    ZUVOmbUndoRedoObserverServices::RefuseSubscriptions(E_ACCESSDENIED);
+    EXPECT_EQ(subscribe(), E_ACCESSDENIED);
+    ZUVOmbUndoRedoObserverServices::RefuseSubscriptions(S_OK);
+    ASSERT_OK(subscribe());
+    EXPECT_EQ(subscribe(), S_FALSE);
     TakeJournal();
 
     Transact([&] {

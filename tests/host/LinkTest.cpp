@@ -200,7 +200,9 @@ TEST_F(LinkTest, AUniversalLinkKeepsItsPathAndMakesARelationBothWays) {
     for (const auto& snapshot : {Browse::GetRelationsSnapshot(components["main"], uses),
                                  Browse::GetInverseRelationsSnapshot(components["other"], uses)}) {
         ASSERT_EQ(snapshot.size(), 1u);
-        EXPECT_EQ(snapshot[0]->GetStatus(), ZUVRelationStatus::Resolved);
+        ZUVRelationStatus status = ZUVRelationStatus::NotLoaded;
+        EXPECT_OK(snapshot[0]->GetStatus(status));
+        EXPECT_EQ(status, ZUVRelationStatus::Resolved);
         EXPECT_THAT(snapshot[0]->GetObjects(), ElementsAre(source));
         EXPECT_THAT(snapshot[0]->GetComponents(),
                     ElementsAre(components["Robot.1"], components["other.1"], components["other"]));
@@ -209,7 +211,9 @@ TEST_F(LinkTest, AUniversalLinkKeepsItsPathAndMakesARelationBothWays) {
     EXPECT_THAT(Browse::GetRelationsSnapshot(components["main"], ZUVOmbRelationsFilter("Owns")), IsEmpty());
 
     SaveAndUnload(other);
-    EXPECT_EQ(Browse::GetRelationsSnapshot(components["main"], uses).at(0)->GetStatus(), ZUVRelationStatus::NotLoaded);
+    ZUVRelationStatus status = ZUVRelationStatus::Resolved;
+    EXPECT_OK(Browse::GetRelationsSnapshot(components["main"], uses).at(0)->GetStatus(status));
+    EXPECT_EQ(status, ZUVRelationStatus::NotLoaded);
     ZUVHistory::RemoveComponent(components["Robot.1"]);
     EXPECT_EQ(Read(source, object), ZUVLinkStatus::PathBroken);
 }

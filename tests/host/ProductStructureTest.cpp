@@ -176,7 +176,9 @@ TEST_F(ProductStructure, TheOutermostContextualRepresentationWins) {
 
     const auto relationStatus = [&] {
         const ZUVOmbRelationsFilter filter("WUN_RepToResourceInstance");
-        return ZUVOmbRelationalBrowseServices::GetRelationsSnapshot(inCell, filter).at(0)->GetStatus();
+        ZUVRelationStatus status = ZUVRelationStatus::NotLoaded;
+        EXPECT_OK(ZUVOmbRelationalBrowseServices::GetRelationsSnapshot(inCell, filter).at(0)->GetStatus(status));
+        return status;
     };
     session->Transact([&] { session->Remove(left); });
     EXPECT_EQ(relationStatus(), ZUVRelationStatus::PathBroken);

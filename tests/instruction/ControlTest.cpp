@@ -24,6 +24,7 @@
 #include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "shared/QORBmeScope.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -637,6 +638,41 @@ TEST_F(Control, AnIndexIsSeenInsideItsLoopOnlyAndHidesAnOuterName) {
     ZUVListValZUVBaseUnknown_var visible{inside};
     EXPECT_OK(QORIBmeCoreScoping_var(CoreOf(inner))->ListFilteredDataEntities(visible, nullptr));
     EXPECT_THAT(visible, ElementsAre(inside, innerIndex, outerIndex, count));
+}
+
+TEST_F(Control, ARemovedLoopFindsNoScopeAroundItAndAnswersThatUntilItIsPutBack) {
+    const QORIBmFor_var loop = AddFor("i");
+    const QORIBmeCoreScoping_var scope = CoreOf(loop);
+    QORIBmDataEntity_var found;
+    ASSERT_OK(scope->FindDataEntity("count", found));
+    const ZUVISpecObject_var body = CoreOf(Body());
+    Session().Transact([&] { EXPECT_OK(body->RemoveChild(ZUVISpecObject_var(scope))); });
+
+    // Its own index as well: every lookup first looks for the scope around it.
+    QORBmeVisibleMap visible;
+    ZUVListValZUVBaseUnknown_var listed;
+    const struct {
+        const char* lookup;
+        std::function<HRESULT()> call;
+    } rows[] = {
+        {"its index", [&] { return scope->FindDataEntity("i", found); }},
+        {"an outer name", [&] { return scope->FindDataEntity("count", found); }},
+        {"a listing", [&] { return scope->ListDataEntities(visible); }},
+        {"a filtered listing", [&] { return scope->ListFilteredDataEntities(listed, nullptr); }},
+    };
+    for (const auto& [lookup, call] : rows) {
+        EXPECT_EQ(call(), E_UNEXPECTED) << lookup;
+        EXPECT_EQ(TakeSoftAssertions(), 1) << lookup;
+    }
+    EXPECT_FALSE(found);
+    EXPECT_EQ(listed.Size(), 0);
+
+    ASSERT_OK(Session().Undo());
+    for (const char* name : {"i", "count"}) {
+        EXPECT_OK(scope->FindDataEntity(name, found)) << name;
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_EQ(TakeSoftAssertions(), 0);
 }
 
 TEST_F(Control, AnIndexIsAFixedIntegerThatStandsForItsLoop) {

@@ -8,6 +8,7 @@
 #include "core/instruction/QORIBmeCoreLocalActivityRun.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/model/ZUVISpecObject.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "instruction/QORBmeCoreInstructionVisitor.h"
 #include "interfaces/entity/QORIBmEntityExternalActionsRestricted.h"
@@ -377,6 +378,22 @@ TEST_F(ExternalActions, AWalkEntersTheProceduresOfTheActionsOnlyWhenAskedTo) {
     const QORIBmeCoreInstructionQuery_var query = CoreOf(run);
     EXPECT_THAT(query->ListReferencedProcedures(), ElementsAre(_load));
     EXPECT_TRUE(CoreOf(query->GetReferencedProcedure()) == CoreOf(aim));
+}
+
+TEST_F(ExternalActions, AWalkEntersTheStartedProceduresInTurnAndKeepsWhatItSawBeforeOneWithoutBody) {
+    const QORIBmProcedure_var aim = AddProcedure("Aim");
+    AddWait("a", BodyOf(aim));
+    const ZUVISpecObject_var load = CoreOf(_load);
+    ASSERT_OK(load->SetSpecObject(load->GetAttrKey("MainInstruction"), nullptr));
+    Declare({{.name = "P", .kind = Kind::ParallelRun, .procedure = aim},
+             {.name = "Q", .kind = Kind::ParallelRun, .procedure = _load}});
+
+    using Mode = QORBmeCoreInstructionVisitor::Mode;
+    EXPECT_THAT(Walk(Mode::Recurse | Mode::VisitEntries | Mode::EnterReferencedProcedures, E_FAIL),
+                testing::ElementsAre(DescriptionOf(QORIBmInstruction_var(_run)), "wait a (inf)"));
+    // The run that fails to enter Load, and the body around the run.
+    EXPECT_EQ(TakeSoftAssertions(), 2);
+    EXPECT_TRUE(TookBanner("Expecting successfull HResult"));
 }
 
 TEST_F(ExternalActions, ARenameRewritesTheDeclarersTextsAndIsUndoneAcrossARebuild) {

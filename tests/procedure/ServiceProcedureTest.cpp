@@ -1,6 +1,8 @@
 #include "ProcedureFixture.h"
+#include "core/procedure/QORIBmeCoreActivity.h"
 #include "core/procedure/QORIBmeCoreProcedure.h"
 #include "core/procedure/QORIBmeCoreService.h"
+#include "interfaces/entity/QORBmEntityVisitor.h"
 #include "shared/QORBmeFrontAndCore.h"
 
 namespace {
@@ -176,6 +178,53 @@ TEST_F(ServiceProcedure, KnowsTheCallsOfItsServiceInOtherDocuments) {
     runs.RemoveAll();
     EXPECT_OK(grip->GetRunInstructions(runs, /*withoutServiceCalls=*/false));
     EXPECT_EQ(runs, (List{run, start, call}));
+}
+
+TEST_F(ServiceProcedure, ACallWithoutFrontFailsEverySearchThatReachesTheCallsOfTheService) {
+    List services;
+    ASSERT_OK(InstantiateInCell()->ListServices(services));
+    const QORIBmProcedure_var cycle = AddProcedure("Cycle", BehaviorOf(Session().FindProduct("Cell")));
+    QORIBmServiceCall_var call;
+    ASSERT_OK(BodyOf(cycle)->CreateServiceCall(services[1], call));
+    Store(call, "CustoType", "");
+    SaveAndReopen();
+    List procedures;
+    ASSERT_OK(Behavior()->ListMainProcedures(procedures));
+    ASSERT_EQ(Names(procedures), "Grip");
+    const QORIBmeCoreActivity_var grip = CoreOf(procedures[1]);
+    TakeSoftAssertions();
+
+    struct Counter final : QORBmEntityVisitor {
+        bool Visit(const ZUVBaseUnknown_var&) override {
+            ++seen;
+            return true;
+        }
+        int seen = 0;
+    } visitor;
+    List runs;
+    QORBmObjectSet callers;
+    using enum QORBmCallKinds;
+    // The search itself, and each operation that answers its failure, report it.
+    const struct {
+        const char* search;
+        std::function<HRESULT()> call;
+        HRESULT result;
+        int softAssertions;
+    } rows[] = {
+        {"the calls", [&] { return grip->VisitReferencingEntities(visitor, ServiceCalls); }, E_UNEXPECTED, 2},
+        {"the runs and calls", [&] { return grip->Visit(runs, /*withoutServiceCalls=*/false); }, E_UNEXPECTED, 3},
+        {"the runs alone", [&] { return grip->Visit(runs, /*withoutServiceCalls=*/true); }, S_OK, 0},
+        {"the callers",
+         [&] { return QORIBmeCoreProcedure_var(grip)->VisitEntities(callers, /*skipCommented=*/false, ServiceCalls); },
+         E_UNEXPECTED, 3},
+    };
+    for (const auto& [search, call, result, softAssertions] : rows) {
+        EXPECT_EQ(call(), result) << search;
+        EXPECT_EQ(TakeSoftAssertions(), softAssertions) << search;
+    }
+    EXPECT_EQ(visitor.seen, 0);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(callers.empty());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "support/ModelFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
@@ -93,6 +97,11 @@ QORIBmIO_var ModelFixture::AddParameter(const QORIBmActivity_var& activity, cons
 
 void ModelFixture::Remove(const ZUVBaseUnknown_var& entity) { LifeCycleObject_var(entity)->remove(); }
 
+void ModelFixture::Store(const ZUVBaseUnknown_var& entity, const char* attribute, const char* text) {
+    const ZUVISpecObject_var feature = CoreOf(entity);
+    EXPECT_OK(feature->SetString(feature->GetAttrKey(attribute), text));
+}
+
 ZUVBaseUnknown_var ModelFixture::Paste(const QORIBmInstruction_var& instruction, const QORIBmProcedure_var& procedure) {
     const ZUVISpecObject_var body = CoreOf(BodyOf(procedure));
     const QORIBmeCoreEntity_var copy = ZUVSpecObjServices::DeepCopy(CoreOf(instruction), body->GetFeatContainer());
@@ -122,7 +131,7 @@ std::string ModelFixture::DescriptionOf(const QORIBmInstruction_var& instruction
     return description.Bytes();
 }
 
-std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode mode) {
+std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode mode, HRESULT expected) {
     struct Recorder final : QORBmeCoreInstructionVisitor {
         using QORBmeCoreInstructionVisitor::QORBmeCoreInstructionVisitor;
         void Visit(QORIBmeCoreInstruction& instruction) override {
@@ -130,7 +139,7 @@ std::vector<std::string> ModelFixture::Walk(QORBmeCoreInstructionVisitor::Mode m
         }
         std::vector<std::string> seen;
     } recorder(mode);
-    EXPECT_OK(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder));
+    EXPECT_EQ(QORIBmeCoreSequence_var(CoreOf(Body()))->AcceptWithFreshVisitedSet(recorder), expected);
     return recorder.seen;
 }
 
@@ -150,9 +159,25 @@ std::string ModelFixture::Dump(const ZUVBaseUnknown_var& entity) {
     return ZUVDocument::Of(entity ? entity : ZUVBaseUnknown_var(Behavior()))->Dump();
 }
 
-void ModelFixture::SaveAndReopen(ZUVSession::LoadScope scope) {
+void ModelFixture::SaveAndReopen(ZUVSession::LoadScope scope) { SaveAndReopen(nullptr, scope); }
+
+void ModelFixture::SaveAndReopen(const std::function<void(std::string& text)>& edit) {
+    SaveAndReopen(edit, ZUVSession::LoadScope::Everything);
+}
+
+void ModelFixture::SaveAndReopen(const std::function<void(std::string& text)>& edit, ZUVSession::LoadScope scope) {
     auto folder = std::make_unique<TemporaryFolder>();
     EXPECT_OK(Session().Save(folder->Path())) << Session().GetLastError();
+    if (edit) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->Path())) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            in.close();
+            edit(text);
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << text;
+        }
+    }
     _session.emplace();
     _folder = std::move(folder);
     EXPECT_OK(Session().Open(_folder->Path(), scope)) << Session().GetLastError();

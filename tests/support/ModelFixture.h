@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ protected:
     static QORIBmIO_var AddParameter(const QORIBmActivity_var& activity, const ZUVUnicodeString& name, DataType type,
                                      QORBmIODirection direction);
     static void Remove(const ZUVBaseUnknown_var& entity);
+    /// Writes a text attribute of an entity's feature, by its name, as a damaged or foreign file would hold it.
+    static void Store(const ZUVBaseUnknown_var& entity, const char* attribute, const char* text);
     /// Appends a copy of an instruction to the body of a procedure, as the host's paste does; answers the copy.
     static ZUVBaseUnknown_var Paste(const QORIBmInstruction_var& instruction, const QORIBmProcedure_var& procedure);
 
@@ -52,8 +55,8 @@ protected:
     /// The text of a key of the validation catalog.
     static std::string Message(std::string_view key, std::initializer_list<ZUVUnicodeString> parameters = {});
     static std::string DescriptionOf(const QORIBmInstruction_var& instruction);
-    /// The descriptions of what a visitor of the mode is shown in `Body()`.
-    std::vector<std::string> Walk(QORBmeCoreInstructionVisitor::Mode mode);
+    /// The descriptions of what a visitor of the mode is shown in `Body()`, by a walk that answers `expected`.
+    std::vector<std::string> Walk(QORBmeCoreInstructionVisitor::Mode mode, HRESULT expected = S_OK);
     /// The instructions directly in a sequence.
     static ZUVListValZUVBaseUnknown_var InstructionsOf(const QORIBmSequence_var& sequence);
     /// The aliases of listed objects, in order.
@@ -63,8 +66,13 @@ protected:
 
     /// Saves the session, closes it, and opens what was saved in a new one. Every older handle is then dead.
     void SaveAndReopen(ZUVSession::LoadScope scope = ZUVSession::LoadScope::Everything);
+    /// The same, with the stored text of each saved file changed by `edit` before it is opened, as a damaged or a
+    /// foreign file would be.
+    void SaveAndReopen(const std::function<void(std::string& text)>& edit);
 
 private:
+    void SaveAndReopen(const std::function<void(std::string& text)>& edit, ZUVSession::LoadScope scope);
+
     std::unique_ptr<TemporaryFolder> _folder;
     std::vector<std::unique_ptr<TemporaryFolder>> _clientCatalogs;
     std::optional<ZUVSession> _session;

@@ -169,6 +169,16 @@ TEST_F(WorkspaceAccess, AMigrationDoesNotTakeOverTheRootSetOfAnEngineWorkspace) 
     EXPECT_EQ(FindWorkspace(), first);
 }
 
+TEST_F(WorkspaceAccess, AWorkspaceOfNoRepresentationFindsNoNameForItsBehaviourAndMakesNone) {
+    const QORIBmeWorkspace_var workspace = CreateLooseWorkspace();
+    ASSERT_TRUE(workspace);
+    QORIBmBehavior_var behavior;
+    Session().Transact([&] { EXPECT_EQ(workspace->CreateDefaultContent(), E_UNEXPECTED); });
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(QORIBmBehaviorWorkspace_var(workspace)->GetBehavior(behavior), E_FAIL);
+    EXPECT_FALSE(behavior);
+}
+
 TEST_F(WorkspaceAccess, AnInitClassThatCannotBeUsedIsRefusedWithNothingStored) {
     const QORIBmWorkspaceAccess_var representation = RepresentationOf();
     QORIBmWorkspace_var workspace;
@@ -483,15 +493,7 @@ TEST_F(WorkspaceLoad, EachInitialisationRestoresTheKnowledgeRelationsUnlessThePr
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceOfNoRepresentationGoesInactiveAtItsLoadWithoutRegisteringAnything) {
-    const ZUVDocument_var document = ZUVDocument::Create("Loose", nullptr);
-    ZUVStartup_var startup;
-    ASSERT_OK(ZUVOsmSUHandler("QORBmeCoreBehaviorWorkspaceSU", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
-    QORIBmeWorkspace_var workspace;
-    Session().Transact([&] {
-        ZUVIContainer_var container;
-        ASSERT_OK(document->CreateContainer("Features", "WUNPLMBmActivityCont", "ZUVFeatCont", container));
-        workspace = startup->Instantiate("QORBmeCoreBehaviorWorkspace", container);
-    });
+    const QORIBmeWorkspace_var workspace = CreateLooseWorkspace();
     ASSERT_TRUE(workspace);
     EXPECT_FALSE(workspace->IsInactive());
 
@@ -601,6 +603,47 @@ TEST_F(WorkspaceLoad, AWorkspaceThatCannotFallBackGoesInactive) {
     EXPECT_EQ(library->ListSharedActivities(untouched), E_ACCESSDENIED);
     EXPECT_EQ(library->ListEntitiesImplementing("QORIBmEntity", untouched), S_FALSE);
     EXPECT_THAT(untouched, SizeIs(1));
+}
+
+TEST_F(WorkspaceLoad, TheLastResourceRelationThatTellsItsLinkStatusDecidesTheResourceStatus) {
+    const std::optional<int> kFails;
+    struct Row {
+        std::vector<std::optional<int>> linkStatuses;  // one relation each, in order
+        unsigned active;
+        unsigned inactive;
+    };
+    const Row rows[] = {
+        {{}, 0, 1},     {{0}, 0, 1}, {{3, 0}, 0, 1},     {{0, 2}, 3, 3},      {{3, 1}, 3, 3},
+        {{3, 7}, 2, 2}, {{7}, 0, 1}, {{-1, 0, 8}, 0, 1}, {{1, kFails}, 4, 4}, {{kFails, 0}, 4, 4},
+    };
+    const auto checkRows = [&](const QORIBmeCoreBehavior_var& core, bool inactive) {
+        ASSERT_TRUE(core);
+        for (const Row& row : rows) {
+            std::vector<ZUVRelationStatusAnswer> relations;
+            for (const std::optional<int>& code : row.linkStatuses) {
+                relations.push_back(code ? ZUVRelationStatusAnswer(ZUVRelationStatus{*code}) : std::nullopt);
+            }
+            ZUVPLMRepReference::Of(core)->SetResourceRelations(relations);
+            const unsigned expected = inactive ? row.inactive : row.active;
+            EXPECT_EQ(static_cast<unsigned>(core->GetAssociatedResourceStatus()), expected)
+                << testing::PrintToString(row.linkStatuses) << (inactive ? " inactive" : "");
+            EXPECT_EQ(core->HasAssociatedResource(), expected == 0);
+            // Once for each of the two questions.
+            EXPECT_EQ(TakeSoftAssertions(), expected == 4 ? 2 : 0);
+        }
+    };
+    checkRows(CoreOf(BehaviorIn(CreateWorkspace("WUNPLMBmWorkspaceUserDefined"))), /*inactive=*/false);
+
+    QORBmSwitches::Set(QORBmSwitch::PartialRuntime, 0);
+    const WithoutInitClass installation("WUNPLMBmWorkspaceUserDefined");
+    SaveAndReopen();
+    const QORIBmeWorkspace_var workspace = FindWorkspace();
+    ASSERT_TRUE(workspace->IsInactive());
+    QORIBmeCoreBehavior_var core;
+    for (const QORIBmeCoreBehavior_var child : ZUVISpecObject_var(workspace)->ListChildren()) {
+        if (child && !core) core = child;
+    }
+    checkRows(core, /*inactive=*/true);
 }
 
 TEST_F(WorkspaceLoad, AWorkspaceWhoseInitClassCannotBeBoundStaysActive) {

@@ -1,5 +1,7 @@
 #include <array>
+#include <cstdio>
 #include <span>
+#include <sstream>
 
 #include "WorkspaceFixture.h"
 #include "host/base/ZUVSystem.h"
@@ -9,6 +11,7 @@
 #include "host/feature/storage/ZUVDocument.h"
 #include "host/feature/storage/ZUVIContainer.h"
 #include "host/feature/storage/ZUVIDocEvents.h"
+#include "host/feature/undo/ZUVOmbUndoRedoObserver.h"
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVIRedrawEvent.h"
 #include "notification/QORBmTransactionNotifications.h"
@@ -358,4 +361,54 @@ TEST_F(QuietWorkspaceEvents, ASubscriptionWhileTheEngineIsOffFollowsNoTransactio
     EXPECT_THAT(listener.TakeWorkspaceEvents(), ElementsAre(Pair(Committed, workspace)));
     Session().Transact([&] { Session().AddInstance(cell, Session().FindProduct("Robot"), "Robot.2"); });
     EXPECT_THAT(listener.TakeResourceEvents(), ElementsAre(Committed));
+}
+
+TEST_F(QuietWorkspaceEvents, ARefusedSubscriptionIsTriedAgainWithTheSameNotifierWhileWorkspacesFollowTheirDocuments) {
+    const auto refusedThenAccepted = [&] {
+        const auto code = [](HRESULT result) {
+            std::array<char, 9> text{};
+            std::snprintf(text.data(), text.size(), "%08X", static_cast<unsigned>(result));
+            return std::string(text.data());
+        };
+        std::ostringstream seen;
+        ZUVOmbUndoRedoObserverServices::RefuseSubscriptions(E_ACCESSDENIED);
+        Listener listener;
+        seen << "refused " << code(QORBmeUndoRedoEventNotifier::Subscribe());
+        std::size_t objects = ZUVBaseUnknown::CountInstances();
+        seen << ", again " << code(QORBmeUndoRedoEventNotifier::Subscribe()) << " making "
+             << ZUVBaseUnknown::CountInstances() - objects << " objects";
+
+        QORIBmWorkspace_var workspace;
+        QORIBmWait_var wait;
+        HRESULT created = E_FAIL;
+        Session().Transact([&] {
+            created = RepresentationOf()->FindOrCreateWorkspace(kResourceDefault, workspace);
+            wait = AddWait("true");
+        });
+        const QORIBmeWorkspace_var robot = workspace;
+        const ZUVIDocEvents_var document = ZUVDocument::Of(robot);
+        const std::array<ZUVBaseUnknown_var, 2> path{robot->GetFeatureContainer(), CoreOf(wait)};
+        ZUVSpecNotification creation{std::span<const ZUVBaseUnknown_var>(path)};
+        const std::uint32_t before = robot->GetCounterVersion();
+        document->GetCallbackManager().DispatchCallbacks(document->GetCreationEvent(), &creation);
+        seen << "; a workspace " << code(created) << " moved by a document event "
+             << robot->GetCounterVersion() - before;
+
+        ZUVOmbUndoRedoObserverServices::RefuseSubscriptions(S_OK);
+        objects = ZUVBaseUnknown::CountInstances();
+        seen << "; accepted " << code(QORBmeUndoRedoEventNotifier::Subscribe()) << " making "
+             << ZUVBaseUnknown::CountInstances() - objects << " objects";
+        Session().Transact([&] { wait->SetCondition("false"); });
+        const auto announced = listener.TakeWorkspaceEvents();
+        seen << (announced == decltype(announced){{Committed, workspace}} ? ", then announced once" : ", then not")
+             << "; " << TakeSoftAssertions() << " soft assertions";
+        std::cerr << seen.str();
+        std::_Exit(0);
+    };
+    // The notifier is made once in a process: this style starts the program anew for the statement.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(refusedThenAccepted(), testing::ExitedWithCode(0),
+                testing::HasSubstr("refused 80070005, again 80070005 making 0 objects; a workspace 00000000 moved by a "
+                                   "document event 1; accepted 00000000 making 0 objects, then announced once; 0 soft "
+                                   "assertions"));
 }

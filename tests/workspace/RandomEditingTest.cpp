@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "host/feature/model/LifeCycleObject.h"
+#include "shared/QORBmeFrontAndCore.h"
 #include "support/CellFixture.h"
+#include "support/CoreReaders.h"
 #include "support/SeededRun.h"
 
 namespace {
@@ -260,15 +262,18 @@ protected:
         const QORIBmInstruction_var instruction = PickOf(model.instructions);
         const ZUVUnicodeString text = Text();
         Step("set \"" + text.Bytes() + "\" on " + DescriptionOf(instruction), [&]() -> HRESULT {
-            if (const QORIBmWait_var wait = instruction) return wait->SetCondition(text);
+            if (const QORIBmWait_var wait = instruction)
+                return Chance(70) ? wait->SetCondition(text) : wait->SetTimeOutText(text);
             if (const QORIBmCondition_var condition = instruction) return condition->SetCondition(text);
             if (const QORIBmLoop_var loop = instruction) return loop->SetCondition(text);
             if (const QORIBmTest_var test = instruction) return test->SetTestExpression(text);
             if (const QORIBmFor_var loop = instruction) return Chance(50) ? loop->SetFrom(text) : loop->SetTo(text);
             if (const QORIBmAssignement_var assignment = instruction)
                 return Chance(50) ? assignment->SetVariable(text) : assignment->SetValue(text);
-            if (const QORIBmPulse_var pulse = instruction)
+            if (const QORIBmPulse_var pulse = instruction) {
+                if (Chance(30)) return Chance(50) ? pulse->SetDelayText(text) : pulse->SetDurationText(text);
                 return Chance(50) ? pulse->SetVariable(text) : pulse->SetValue(text);
+            }
             if (const QORIBmGoto_var jump = instruction) return jump->SetTargetLabel(text);
             return instruction->SetDisplayName(text);
         });
@@ -383,6 +388,37 @@ protected:
         });
     }
 
+    /// Holds the core object of a copy of an instruction, or of a new variable, across its deletion for good and reads
+    /// it then. Both are made and deleted outside a transaction, which leaves the model as it was but drops the
+    /// history: undoing goes back to here at most.
+    void ReadWhatIsDeleted(const Model& model) {
+        const std::string before = Dumps();
+        ZUVBaseUnknown_var core;
+        if (!model.instructions.empty() && Chance(70)) {
+            const QORIBmInstruction_var instruction = PickOf(model.instructions);
+            QORIBmProcedure_var procedure;
+            // What has no life cycle of its own goes only with its owner.
+            if (!LifeCycleObject_var(instruction) || FAILED(instruction->GetProcedure(procedure)) || !procedure) return;
+            core = CoreOf(Paste(instruction, procedure));
+        } else {
+            QORIBmLocalVar_var variable;
+            if (FAILED(Behavior()->CreateVar(Name(), Type(), variable))) {
+                TakeBanners();
+                return;
+            }
+            variable->SetDefaultValue(Text());
+            core = CoreOf(variable);
+        }
+        if (!core) return;
+        _log.push_back("read a deleted " + std::string(core->IsA().Bytes()));
+        Remove(FrontOf(core));
+        // Soft assertions tell that what is deleted is out of every scope; a read of freed memory is the fault here.
+        ReadThroughExpressions(core, [this] { return TakeSoftAssertions(); });
+        TakeBanners();
+        _first = Dumps();
+        EXPECT_EQ(_first, before) << "making and deleting outside a transaction changed the model";
+    }
+
     /// Asks some states, so that the engine has something cached when the model next changes.
     void Look(const Model& model) {
         for (int count = 0; count < 3 && !model.instructions.empty(); ++count)
@@ -404,7 +440,8 @@ protected:
         const Model model = Walk();
         Look(model);
         const bool crowded = model.instructions.size() > 40;
-        switch (Pick(22)) {
+        switch (Pick(23)) {
+            case 22: return ReadWhatIsDeleted(model);
             case 20:
             case 21: return MapOrUnmap();
             case 0:
@@ -453,17 +490,19 @@ protected:
 
     SeededRun _run;
     std::vector<std::string> _log;
+    /// The model as far back as undoing goes.
+    std::string _first;
 };
 
 TEST_F(RandomEditing, CachesUndoAndLoadAgreeWithTheModel) {
     constexpr unsigned long kStepsBetweenCheckpoints = 40;
-    std::string first = Dumps();
+    _first = Dumps();
     for (unsigned long step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
         try {
             RandomStep();
             if (step % kStepsBetweenCheckpoints == 0 || step == _run.Steps()) {
-                Checkpoint(first);
-                first = Dumps();
+                Checkpoint(_first);
+                _first = Dumps();
             }
         } catch (const std::exception& error) {
             ADD_FAILURE() << "step " << step << " threw " << error.what();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "host/component/ZUVRegistration.h"
+#include "host/feature/catalog/ZUVOsmSUHandler.h"
+#include "host/feature/storage/ZUVDocument.h"
+#include "host/feature/storage/ZUVIContainer.h"
 #include "host/manufacturing/WUNPLMBmBehavioral.h"
 #include "interfaces/support/QORBmSwitches.h"
 #include "interfaces/workspace/QORIBmBehaviorWorkspace.h"
@@ -28,6 +31,23 @@ protected:
                                          std::string_view product = "Robot") {
         QORIBmWorkspace_var workspace;
         EXPECT_OK(RepresentationOf(product)->FindOrCreateWorkspace(initClass, workspace));
+        return workspace;
+    }
+
+    /// A behaviour workspace in a new document of its own, which belongs to no representation. A document stays open
+    /// after its test, so each has a name of its own.
+    QORIBmeWorkspace_var CreateLooseWorkspace() {
+        static int made = 0;
+        const ZUVString name = "Loose" + std::to_string(++made);
+        const ZUVDocument_var document = _looseDocuments.emplace_back(ZUVDocument::Create(name, nullptr));
+        ZUVStartup_var startup;
+        EXPECT_OK(ZUVOsmSUHandler("QORBmeCoreBehaviorWorkspaceSU", "", "QORBmeCoreWorkspace.feat").RetrieveSU(startup));
+        QORIBmeWorkspace_var workspace;
+        Session().Transact([&] {
+            ZUVIContainer_var container;
+            ASSERT_OK(document->CreateContainer("Features", "WUNPLMBmActivityCont", "ZUVFeatCont", container));
+            workspace = startup->Instantiate("QORBmeCoreBehaviorWorkspace", container);
+        });
         return workspace;
     }
 
@@ -61,4 +81,7 @@ protected:
         EXPECT_OK(workspace->CheckInputConsistency(workspace, baseType, lateType));
         return lateType;
     }
+
+private:
+    std::vector<ZUVDocument_var> _looseDocuments;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -10,16 +12,33 @@
 
 /// The attributes of a core object's feature, by the keys of the schema:
 /// `QORBmeAttributes(this).Text(Key::WaitCondition)`. An object that is no feature, and a key that its catalog lacks,
-/// are broken invariants. An unset attribute reads as empty, zero or false. It holds no reference: the caller keeps the
-/// object alive.
+/// are broken invariants: the fatal error names the access by the site's text and the key by its row of the schema,
+/// unless the site names it otherwise. An unset attribute reads as empty, zero or false. It holds no reference: the
+/// caller keeps the object alive.
 class QORBmeAttributes {
 public:
     using Descriptor = ZUVSpecAttrKeyDescriptor;
 
-    explicit QORBmeAttributes(const ZUVBaseUnknown* object);
-    explicit QORBmeAttributes(const ZUVBaseUnknown_var& object) : QORBmeAttributes(object.Get()) {}
+    // How a site names the access that an object lacks, after "AssertionFailed:": most read and write their own
+    // object's attributes; those that place, list or classify what an owner holds take the owner's aggregate access.
+    static constexpr std::string_view kAttrAccess = "hAttrAccess != NULL_var";
+    static constexpr std::string_view kAggrAttrAccess = "hAggrAttrAccess != NULL_var";
+
+    explicit QORBmeAttributes(const ZUVBaseUnknown* object, std::string_view accessName = kAttrAccess);
+    explicit QORBmeAttributes(const ZUVBaseUnknown_var& object, std::string_view accessName = kAttrAccess)
+        : QORBmeAttributes(object.Get(), accessName) {}
     /// Those of a feature at hand, which need no query.
     explicit QORBmeAttributes(ZUVISpecAttrAccess& access) : _access(&access) {}
+
+    /// The same attributes, for a site that names a key that the catalog lacks by a text of its own.
+    QORBmeAttributes NamingMissingKey(const char* text) const {
+        QORBmeAttributes named = *this;
+        named._missingKey = text;
+        return named;
+    }
+    /// For an operation that answers a catalog without one of its keys with E_UNEXPECTED and goes on: whether the
+    /// catalog declares them all.
+    bool Declares(std::initializer_list<Descriptor*> keys) const;
 
     bool Has(Descriptor& key) const { return _access->IsSet(KeyOf(key)); }
     HRESULT Unset(Descriptor& key) const { return _access->Unset(KeyOf(key)); }
@@ -63,10 +82,13 @@ private:
     const ZUVISpecAttrKey* Resolve(Descriptor& descriptor) const;
 
     ZUVISpecAttrAccess* _access;
+    const char* _missingKey = nullptr;
 };
 
 /// The base of an extension of a feature that has attributes to read and write.
 class FeatureExtension : public virtual ZUVBaseUnknown {
 protected:
-    QORBmeAttributes Attributes() const { return QORBmeAttributes(this); }
+    QORBmeAttributes Attributes(std::string_view accessName = QORBmeAttributes::kAttrAccess) const {
+        return QORBmeAttributes(this, accessName);
+    }
 };

@@ -11,6 +11,11 @@ inline ZUVBaseUnknown* FrontOf(const ZUVBaseUnknown_var& core) {
     return entity ? entity->GetLateTypedEntity() : nullptr;
 }
 
+/// Appends the front object of a member of a listing. A member without one, which only a damaged model holds (an
+/// entity whose stored type no catalog declares), raises the soft assertion and answers E_UNEXPECTED; nothing is
+/// appended then, so that no listing hands out a null entry.
+HRESULT AppendFrontOf(const ZUVBaseUnknown_var& core, ZUVListValZUVBaseUnknown_var& list);
+
 /// The core object of a front object; null for any other object, and once the entity is deleted.
 inline ZUVBaseUnknown* CoreOf(const ZUVBaseUnknown_var& front) {
     auto* const entity = ZUVCast<QORIBmeEntity>(front.Get());

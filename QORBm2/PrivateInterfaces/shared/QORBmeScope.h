@@ -32,6 +32,9 @@ protected:
     virtual HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) = 0;
     /// For `ChangeComponentState`.
     void DropOwnDataEntities() { _kept.Clear(); }
+    /// Whether the scope lies inside another by nature, so that finding none around it is a failure rather than the
+    /// end of the chain: true for a for-loop, which may still be asked while it is cut out of its sequence.
+    virtual bool NeedsEnclosingScope() const { return false; }
 
 private:
     /// What a scope keeps until the workspace changes: its own names, and the scope around it.

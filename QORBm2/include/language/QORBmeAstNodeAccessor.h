@@ -36,6 +36,11 @@ public:
 
     /// The type of the accessor applied to a value of its owner's type. Its indexes are checked already.
     std::optional<QORBmeAstType> CheckAccess(QORBmeAstChecker& checker, const QORBmeAstType& owner) const;
+    /// The constraint that type inference gave the accessor itself, kept as a variable keeps its own.
+    QORBmeAstTypingConstraint* GetTypingConstraint() const override { return _constraint; }
+    void SetTypingConstraint(QORBmeAstTypingConstraint& constraint) override { _constraint = &constraint; }
+    void UnsetTypingConstraint() override { _constraint = nullptr; }
+
     /// E_NOTIMPL: an accessor is only checked through its owner.
     HRESULT ValidateSemantic(const QORBmeExpressionSemanticParameters& params, unsigned& type,
                              QORBmeExpressionTypeExtra** extra, QORBmeExpressionParsingError_var& error) const override;
@@ -62,4 +67,5 @@ private:
     QORBmeAstNodeIndexes* _indexes = nullptr;
     QORBmeAstNode* _parameters = nullptr;  ///< Present when parentheses were written, even empty ones.
     mutable std::optional<const QORBmeAccessorDefinition*> _definition;
+    QORBmeAstTypingConstraint* _constraint = nullptr;
 };

@@ -11,7 +11,7 @@ class ZUVISpecAttrKey;
 /// One accessor for each attribute of QORBmeCoreWorkspace.feat, such as `GetKeyQORBmeCoreWaitCondition`.
 class QORBM2_EXPORT ZUVKeySetQORBmeCoreWorkspace {
 public:
-#define QORBM_ATTRIBUTE(type, attribute) \
+#define QORBM_ATTRIBUTE(type, attribute, ...) \
     static const ZUVISpecAttrKey* GetKeyQORBmeCore##type##attribute(const ZUVISpecAttrAccess* access);
 #include "schema/QORBmeCoreAttributes.def"
 #undef QORBM_ATTRIBUTE

@@ -10,7 +10,7 @@ public:
     static bool AssertIfHackIsRemovingExternalLinksDuringContainerInit();
     /// True unless Reactivate_HackRemovingExternalLinksDuringContainerInit is set.
     static bool IsHackRemovingExternalLinksDuringContainerInitDeactivated();
-    /// Always false: the variable WorkspaceInitWithoutBM1MigrationAndInstanceRecovery has no effect.
+    /// Always false: the variable WorkspaceInitWithoutBM1MigrationAndInstanceRecovery is recorded and has no effect.
     static bool IsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery();
     /// Whether LinkageRemovedBetweenLibWspAndBehaviorWsp is set.
     static bool IsLinkageRemovedBetweenLibWspAndBehaviorWsp();
@@ -18,6 +18,8 @@ public:
     static bool RemoveGhostInstructionsDuringBM1Migration();
 
 private:
+    /// Whether WorkspaceInitWithoutBM1MigrationAndInstanceRecovery is set. Nothing reads it.
+    static const bool _bIsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery;
     static const bool _bIsHackRemovingExternalLinksDuringContainerInitDeactivated;
     static const bool _bAssertIfHackIsRemovingExternalLinksDuringContainer;
     static const bool _bRemoveGhostInstructionsDuringBM1Migration;

@@ -8,20 +8,22 @@ ZUV_FORWARD(QORBmeResourceEventSubscriber);
 
 /// Keeps the engine in step with changes that bypass it, undo and redo among them. Its subscribers move the change
 /// counters at once; at the end of each transaction it lets them refresh and announce what they collected.
-/// A process has one, which the host's history keeps alive.
+/// A process has one, made once: a subscription that the host refuses is tried again by the next call.
 class QORBmeUndoRedoEventNotifier final : public ZUVOmbUndoRedoObserver {
 public:
-    /// Creates and subscribes the notifier, once in a process.
+    /// Creates and subscribes the notifier, once in a process; answers the host's code for the subscription, or
+    /// E_UNEXPECTED when a subscriber cannot be made.
     QORBM2_EXPORT static HRESULT Subscribe();
-    /// The same, and makes the workspace's feature container report to it. E_UNEXPECTED after the cancellation.
+    /// The same, and makes the workspace's feature container report to it, also when the host refuses the
+    /// subscription. E_UNEXPECTED after the cancellation.
     QORBM2_EXPORT static HRESULT SubscribeWorkspace(const ZUVBaseUnknown_var& workspace);
-
-    ~QORBmeUndoRedoEventNotifier() override;
 
     HRESULT ObserverUpdate(ZUVOmbUndoRedoEventID event) override;
     const QORBmeCatalogEventSubscriber_var& GetFeaturesSubscriber() const { return _features; }
 
 private:
+    /// Makes the process's notifier and its subscribers, unless they exist.
+    static HRESULT Make();
     HRESULT CreateSubscribers();
 
     QORBmeCatalogEventSubscriber_var _features;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -7,19 +8,26 @@
 #include "host/base/ZUVExport.h"
 #include "host/feature/model/ZUVISpecAttrAccess.h"
 
-/// Whether a relation reaches its target.
-enum class ZUVRelationStatus { Resolved = 0, TargetMissing = 1, PathBroken = 2, NotLoaded = 3 };
+/// Whether a relation reaches its target: the codes that this host gives. A host may report others.
+enum class ZUVRelationStatus : int { Resolved = 0, TargetMissing = 1, PathBroken = 2, NotLoaded = 3 };
+/// What a relation answers when asked for its status: nothing when it cannot tell.
+using ZUVRelationStatusAnswer = std::optional<ZUVRelationStatus>;
 
 ZUV_FORWARD(ZUVOmbRelation);
 
 /// A named dependency of one PLM component on others, as it stood when it was asked for.
 class ZUVOmbRelation final : public virtual ZUVBaseUnknown {
 public:
-    ZUVOmbRelation(ZUVRelationStatus status, ZUVListValZUVBaseUnknown_var objects,
+    ZUVOmbRelation(ZUVRelationStatusAnswer status, ZUVListValZUVBaseUnknown_var objects,
                    ZUVListValZUVBaseUnknown_var components)
         : _status(status), _objects(std::move(objects)), _components(std::move(components)) {}
 
-    ZUVRelationStatus GetStatus() const { return _status; }
+    /// E_FAIL, and the status left alone, when the relation cannot tell it.
+    HRESULT GetStatus(ZUVRelationStatus& status) const {
+        if (!_status) return E_FAIL;
+        status = *_status;
+        return S_OK;
+    }
     /// The features whose links make the relation.
     const ZUVListValZUVBaseUnknown_var& GetObjects() const { return _objects; }
     /// What the relation leads through. For a universal link: the instances of the path, the representation's
@@ -27,7 +35,7 @@ public:
     const ZUVListValZUVBaseUnknown_var& GetComponents() const { return _components; }
 
 private:
-    ZUVRelationStatus _status;
+    ZUVRelationStatusAnswer _status;
     ZUVListValZUVBaseUnknown_var _objects;
     ZUVListValZUVBaseUnknown_var _components;
 };

@@ -107,8 +107,8 @@ std::vector<ZUVFeature_var> ZUVFeatCont::ListFeatures() const {
 
 int ZUVFeatCont::ListMembersHere(std::string_view name, ZUVListValZUVBaseUnknown_var& members) {
     members.RemoveAll();
+    if (!ZUVDictionary::IsKnown(name)) return 0;
     const std::optional<IID> iid = ZUVDictionary::FindInterfaceId(name);
-    if (!iid && !ZUVDictionary::FindType(name)) return 0;
     for (const ZUVFeature_var& feature : ListFeatures()) {
         if (iid ? feature->Answers(*iid) : feature->IsAKindOf(name)) members.Append(feature);
     }

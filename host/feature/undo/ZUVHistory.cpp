@@ -43,6 +43,7 @@ struct HistoryState {
     int removalScopes = 0;
 
     std::vector<ZUVOmbUndoRedoObserver_var> observers;
+    HRESULT subscriptionRefusal = S_OK;
 };
 
 // Never destroyed: the end of the process is no time to call into extensions.
@@ -325,9 +326,14 @@ HRESULT ZUVOmbSessionRecorder::RecordMemento(ZUVOmbUndoRedoMementoFactory& facto
 HRESULT ZUVOmbUndoRedoObserverServices::ObserverSubscription(const ZUVOmbUndoRedoObserver_var& observer,
                                                              ZUVOmbObserverType) {
     if (!observer) return E_INVALIDARG;
+    RETURN_IF_FAILED(TheHistory().subscriptionRefusal);
     if (std::ranges::count(TheHistory().observers, observer) > 0) return S_FALSE;
     TheHistory().observers.push_back(observer);
     return S_OK;
+}
+
+void ZUVOmbUndoRedoObserverServices::RefuseSubscriptions(HRESULT refusal) {
+    TheHistory().subscriptionRefusal = FAILED(refusal) ? refusal : S_OK;
 }
 
 HRESULT ZUVOmbUndoRedoObserverServices::ObserverCancelSubscription(const ZUVOmbUndoRedoObserver_var& observer,

@@ -20,8 +20,11 @@ public:
 /// The observers of the history, which are told in order of subscription.
 class ZUV_HOST_EXPORT ZUVOmbUndoRedoObserverServices {
 public:
-    /// Keeps the observer alive. S_FALSE when it is subscribed already; E_INVALIDARG for an empty handle.
+    /// Keeps the observer alive. S_FALSE when it is subscribed already; E_INVALIDARG for an empty handle; the refusal
+    /// while one is set.
     static HRESULT ObserverSubscription(const ZUVOmbUndoRedoObserver_var& observer, ZUVOmbObserverType type);
+    /// Makes every later subscription fail with this code, as a host may refuse one; a success accepts them again.
+    static void RefuseSubscriptions(HRESULT refusal);
     /// S_FALSE when it was not subscribed.
     static HRESULT ObserverCancelSubscription(const ZUVOmbUndoRedoObserver_var& observer, ZUVOmbObserverType type);
 };

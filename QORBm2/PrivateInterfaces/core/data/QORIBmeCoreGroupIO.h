@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/component/ZUVBaseUnknown.h"
+#include "core/expression/QORIBmeCoreExpression.h"
 #include "interfaces/data/QORBmDataTypes.h"
 
 class QORBmeGrdAstNode;
@@ -17,8 +17,8 @@ public:
     virtual HRESULT SetGroupDefinition(const ZUVUnicodeString& text) = 0;
     virtual HRESULT GetGroupDefinition(ZUVUnicodeString& text) = 0;
     virtual HRESULT UnsetGroupDefinition() = 0;
-    /// The root of the parsed definition (borrowed); null when the text is empty or does not parse.
-    virtual QORBmeGrdAstNode* GetGroupExpression() = 0;
+    /// The root of the parsed definition, held with it; null when the text is empty or does not parse.
+    virtual QORBmeHeldNode<QORBmeGrdAstNode> GetGroupExpression() = 0;
     /// Replaces the list's content by the data entities that the definition names; unknown names are left out.
     virtual HRESULT ListGroupedIOs(ZUVListValZUVBaseUnknown_var& ios) = 0;
 };

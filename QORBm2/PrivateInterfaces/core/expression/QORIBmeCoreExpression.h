@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "host/component/ZUVBaseUnknown.h"
 #include "interfaces/entity/QORBmTypes.h"
 #include "language/QORBmeAstNode.h"
@@ -35,4 +37,24 @@ public:
     virtual void Invalidate() = 0;
     /// The typed node. When there can be none, null and the reason through the pointers that are not null.
     virtual QORBmeAstNode* CheckDefinition(Severity* severity, ZUVUnicodeString* message) = 0;
+};
+
+/// A node of an expression, held together with the expression that owns it. Once its owner is deleted, an object makes
+/// its expressions afresh for each request and keeps none, so a node is read only while its expression is held.
+template <class Node = QORBmeAstNode>
+class QORBmeHeldNode {
+public:
+    QORBmeHeldNode() = default;
+    /// `node` is one of `expression`'s own, or null.
+    QORBmeHeldNode(ZUVBaseUnknown_var expression, Node* node) : _expression(std::move(expression)), _node(node) {}
+
+    /// Borrowed while this handle, or a copy of it, lives.
+    Node* Get() const { return _node; }
+    Node* operator->() const { return _node; }
+    Node& operator*() const { return *_node; }
+    explicit operator bool() const { return _node != nullptr; }
+
+private:
+    ZUVBaseUnknown_var _expression;
+    Node* _node = nullptr;
 };

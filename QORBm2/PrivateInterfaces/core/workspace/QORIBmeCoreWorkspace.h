@@ -11,11 +11,13 @@ struct ZUVSpecAttrKeyDescriptor;
 ZUV_FORWARD(QORIBmeCoreEntity);
 ZUV_FORWARD(QORIBmeEntity);
 
-/// Where a new feature goes: an attribute of its owner and, in a list, the 0-based position.
+/// Where a new feature goes: an attribute of its owner and, in a list, the 0-based position; with the text by which
+/// the creator names that attribute when the catalog lacks it, where it is not the schema's.
 struct QORBmePlace {
     ZUVBaseUnknown_var owner;
     ZUVSpecAttrKeyDescriptor& key;
     int index = kAppend;
+    const char* missingKey = nullptr;
 };
 
 /// What a new entity is. The three texts are members of the key tables.

@@ -33,15 +33,20 @@ private:
     int _slotCount = 0;
 };
 
-/// One expression object of an `ExpressionOwner`, made on first use.
+/// One expression object of an `ExpressionOwner`, made on first use. Once the owner is deleted, each request makes one
+/// that nothing keeps, so the slot hands out no node but with its expression.
 class ExpressionSlotBase {
 public:
     ExpressionSlotBase(const ExpressionSlotBase&) = delete;
     ExpressionSlotBase& operator=(const ExpressionSlotBase&) = delete;
 
-    QORIBmeCoreExpression_var operator->();
     /// For a getter of the owner's interface; S_OK.
     HRESULT Get(QORIBmeCoreExpression_var& expression);
+    HRESULT CheckTyping(Severity* severity, ZUVUnicodeString* message) {
+        return Object()->CheckTyping(severity, message);
+    }
+    QORBmeHeldNode<> ParsingResult() { return Hold(&QORIBmeCoreExpression::GetParsingResult); }
+    QORBmeHeldNode<> VariablePart() { return Hold(&QORIBmeCoreExpression::GetVariablePart); }
     /// For the end of a setter; S_OK.
     HRESULT InvalidateWithUndo();
 
@@ -52,6 +57,9 @@ protected:
 
 private:
     friend ExpressionOwner;
+
+    QORIBmeCoreExpression_var Object();
+    QORBmeHeldNode<> Hold(QORBmeAstNode* (QORIBmeCoreExpression::*part)());
 
     ExpressionOwner& _owner;
     Factory _make;

@@ -31,8 +31,11 @@ public:
     void Enter(const ZUVBaseUnknown_var& instruction) { _steps.push_back({instruction, Action::Enter, _depth}); }
     /// Visits a branch, then enters it if the visitor recurses.
     void VisitBranch(const ZUVBaseUnknown_var& branch, const QORBmeCoreInstructionVisitor& visitor);
-    /// Enters the main sequence of a core procedure; E_UNEXPECTED for any other object.
-    HRESULT EnterProcedure(const ZUVBaseUnknown_var& procedure);
+    /// Enters the main sequence of a core procedure, which is looked up when the walk comes to it, so that what lies
+    /// before it is walked even if it has none. The walk fails there for any other object.
+    void EnterProcedure(const ZUVBaseUnknown_var& procedure) {
+        _steps.push_back({procedure, Action::EnterProcedure, _depth});
+    }
     /// The walk inside an instruction, if it can be entered; else null, and entering it does nothing.
     static WalkableInstruction* Walkable(ZUVBaseUnknown* instruction);
 
@@ -40,7 +43,7 @@ public:
     HRESULT Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& visited) &&;
 
 private:
-    enum class Action { Visit, Enter };
+    enum class Action { Visit, Enter, EnterProcedure };
 
     struct Step {
         ZUVBaseUnknown_var instruction;

@@ -13,8 +13,8 @@
 #include "linkage/QORIBmResourceLinkage.h"
 #include "shared/QORBmeInvariant.h"
 
-ZUV_COMPONENT(QORBmPLMModelerEventListener, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
-ZUV_COMPONENT(QORBmPLMModelerEventListenerAsync, "ZUVBaseUnknown", ZUVIPLMModelerEventListener);
+ZUV_COMPONENT_WITH_FACTORIES(QORBmPLMModelerEventListener, "ZUVBaseUnknown", BOA(ZUVIPLMModelerEventListener));
+ZUV_COMPONENT_WITH_FACTORIES(QORBmPLMModelerEventListenerAsync, "ZUVBaseUnknown", BOA(ZUVIPLMModelerEventListener));
 
 namespace {
 

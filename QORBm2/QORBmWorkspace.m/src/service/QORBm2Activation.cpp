@@ -2,6 +2,9 @@
 
 #include "host/base/ZUVSystem.h"
 
+// Read in this order at load; each lookup stands alone.
+const bool QORBm2Activation::_bIsWorkspaceInitWithoutBM1MigrationAndInstanceRecovery =
+    ZUVGetEnv("WorkspaceInitWithoutBM1MigrationAndInstanceRecovery") != nullptr;
 const bool QORBm2Activation::_bIsHackRemovingExternalLinksDuringContainerInitDeactivated =
     ZUVGetEnv("Reactivate_HackRemovingExternalLinksDuringContainerInit") == nullptr;
 const bool QORBm2Activation::_bAssertIfHackIsRemovingExternalLinksDuringContainer =

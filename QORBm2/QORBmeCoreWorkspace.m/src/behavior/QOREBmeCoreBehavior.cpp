@@ -109,7 +109,8 @@ HRESULT QOREBmeCoreBehavior::ListMainProceduresOfType(QORBmMainProcedureType typ
     QORBmeProcedureType storedType = QORBmeProcedureType::None;
     RETURN_IF_FAILED(kStoredMainProcedureTypes.ToStored(type, storedType));
     procedures.RemoveAll();
-    for (const ZUVISpecObject_var& procedure : MainProceduresOf(storedType)) procedures.Append(FrontOf(procedure));
+    for (const ZUVISpecObject_var& procedure : MainProceduresOf(storedType))
+        RETURN_IF_FAILED(AppendFrontOf(procedure, procedures));
     return S_OK;
 }
 
@@ -134,9 +135,10 @@ HRESULT QOREBmeCoreBehavior::ListMainInstructions(ZUVListValZUVBaseUnknown_var& 
     for (const QORIBmProcedure_var procedure : procedures) {
         QOR_ASSERT_AS("hProc != NULL_var", procedure != NULL_var);
         QORIBmSequence_var body;
+        QOR_TRY(procedure->GetMainInstruction(body));
         // Only a damaged file has a procedure without body.
-        QOR_EXPECT(SUCCEEDED(procedure->GetMainInstruction(body)) && body);
-        RETURN_IF_FAILED(body->ListInstructions(found, IID_QORIBmInstruction, /*recursive=*/true));
+        QOR_EXPECT(body);
+        QOR_TRY(body->ListInstructions(found, IID_QORIBmInstruction, /*recursive=*/true));
     }
     if (className)
         found.RemoveIf([&](const ZUVBaseUnknown_var& instruction) { return !instruction->IsAKindOf(className); });

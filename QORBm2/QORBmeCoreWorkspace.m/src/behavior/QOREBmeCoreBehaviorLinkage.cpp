@@ -1,5 +1,7 @@
 // The behaviour in the product structure: its representation, its resource, its instances and those that it holds.
 
+#include <optional>
+
 #include "behavior/QORBmeChildLinkageCheck.h"
 #include "behavior/QOREBmeCoreBehavior.h"
 #include "core/behavior/QORIBmeCoreBehaviorInstance.h"
@@ -31,14 +33,29 @@ HRESULT ListResourceRelations(QORIBmeCoreBehavior& behavior, ZUVOmbRelationsSnap
     return S_OK;
 }
 
-QORBmeLinkStatus LinkStatusOf(ZUVRelationStatus status) {
+/// What a resource relation's link status makes of the resource's status; nothing for a code that this engine does
+/// not know, which leaves the status as the relations before it made it.
+std::optional<QORBmeLinkStatus> LinkStatusOf(ZUVRelationStatus status) {
     switch (status) {
         case ZUVRelationStatus::Resolved: return QORBmeLinkStatus::Available;
-        case ZUVRelationStatus::NotLoaded: return QORBmeLinkStatus::NotLoaded;
         case ZUVRelationStatus::TargetMissing:
-        case ZUVRelationStatus::PathBroken: break;
+        case ZUVRelationStatus::PathBroken: return QORBmeLinkStatus::Broken;
+        case ZUVRelationStatus::NotLoaded: return QORBmeLinkStatus::NotLoaded;
     }
-    return QORBmeLinkStatus::Broken;
+    return std::nullopt;
+}
+
+/// Walks the resource relations in order, the last one deciding; Available when there is none.
+HRESULT ReadResourceStatus(QORIBmeCoreBehavior& behavior, QORBmeLinkStatus& status) {
+    status = QORBmeLinkStatus::Available;
+    ZUVOmbRelationsSnapshot relations;
+    RETURN_IF_FAILED(ListResourceRelations(behavior, relations));
+    for (const ZUVOmbRelation_var& relation : relations) {
+        ZUVRelationStatus linkStatus = ZUVRelationStatus::Resolved;
+        QOR_TRY(relation->GetStatus(linkStatus));
+        status = LinkStatusOf(linkStatus).value_or(status);
+    }
+    return S_OK;
 }
 
 HRESULT GetResourceLinkage(QORIBmeCoreBehavior& behavior, QORIBmResourceLinkage_var& linkage) {
@@ -135,10 +152,8 @@ HRESULT QOREBmeCoreBehavior::GetBehavioralResource(QORIBmBehavior_var& behavior,
 // The resource.
 
 QORBmeLinkStatus QOREBmeCoreBehavior::GetAssociatedResourceStatus() {
-    ZUVOmbRelationsSnapshot relations;
-    if (FAILED(ListResourceRelations(*this, relations))) return QORBmeLinkStatus::Unreadable;
-    const QORBmeLinkStatus status =
-        relations.empty() ? QORBmeLinkStatus::Available : LinkStatusOf(relations.back()->GetStatus());
+    QORBmeLinkStatus status = QORBmeLinkStatus::Available;
+    if (FAILED(ReadResourceStatus(*this, status))) return QORBmeLinkStatus::Unreadable;
     if (status != QORBmeLinkStatus::Available) return status;
 
     const QORIBmeWorkspace_var workspace = WorkspaceOf(this);

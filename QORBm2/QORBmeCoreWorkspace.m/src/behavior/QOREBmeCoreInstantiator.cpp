@@ -67,7 +67,7 @@ public:
     HRESULT ListBehaviorInstances(ZUVListValZUVBaseUnknown_var& instances) override {
         for (const QORIBmeCoreEntity_var core : QORBmeAttributes(this).Features(Key::DataSetInstances)) {
             QOR_ASSERT_AS("hCoreEntity != NULL_var", core != NULL_var);
-            instances.Append(core->GetLateTypedEntity());
+            RETURN_IF_FAILED(AppendFrontOf(core, instances));
         }
         return S_OK;
     }
@@ -139,7 +139,8 @@ HRESULT QOREBmeCoreInstantiator::CreateInstance(const ZUVIOmbUniversalLink& link
         CreateOwnedEntity({this, Key::DataSetInstances}, QOR_ENTITY_KIND(BehaviorInstance), {}, instance, created));
     const QORIBmeCoreBehaviorInstance_var core = CoreOf(instance);
     QOR_EXPECT(core);
-    const ZUVISpecAttrKey& key = *QORBmeAttributes(core).KeyOf(Key::BehaviorInstanceBehavior);
+    const ZUVISpecAttrKey& key =
+        *QORBmeAttributes(core).NamingMissingKey("keyLink").KeyOf(Key::BehaviorInstanceBehavior);
     QOR_TRY(QORBmOsmSecured::SetAndSynchronizeExternalLink(core, key, link));
     QOR_TRY(core->RefreshEntityInstances());
     return S_OK;

@@ -28,16 +28,18 @@ public:
     }
 
     HRESULT ListMappings(ZUVListValZUVBaseUnknown_var& mappings) override {
-        for (const QORIBmeCoreEntity_var mapping : Attributes().Features(Key::DataSetMappings)) {
+        for (const QORIBmeCoreEntity_var mapping :
+             Attributes(QORBmeAttributes::kAggrAttrAccess).Features(Key::DataSetMappings)) {
             QOR_EXPECT(mapping);
-            mappings.Append(mapping->GetLateTypedEntity());
+            RETURN_IF_FAILED(AppendFrontOf(mapping, mappings));
         }
         return S_OK;
     }
 
     HRESULT ComputeMappings() override {
         if (_mappingsComputed) return S_FALSE;
-        for (const QORIBmeCoreIOMapping_var mapping : Attributes().Features(Key::DataSetMappings)) {
+        for (const QORIBmeCoreIOMapping_var mapping :
+             Attributes(QORBmeAttributes::kAggrAttrAccess).Features(Key::DataSetMappings)) {
             QOR_EXPECT(mapping);
             QOR_TRY(mapping->ResolveEnds());
         }
@@ -55,7 +57,7 @@ public:
 
 private:
     HRESULT InsertMembers(ZUVSpecAttrKeyDescriptor& list, QORBmeVisibleMap& visible) const {
-        for (const ZUVISpecObject_var& member : Attributes().Features(list)) {
+        for (const ZUVISpecObject_var& member : Attributes(QORBmeAttributes::kAggrAttrAccess).Features(list)) {
             ZUVBaseUnknown* const front = FrontOf(member);
             if (!front) continue;
             const QORIBmDataEntity_var entity = front;
@@ -74,7 +76,7 @@ class QOREBmeCoreDataSetNamingServer final : public QORExtIBmeCoreNamingServer {
 public:
     HRESULT VisitSiblingNames(const QORIBmeCoreNaming_var& entity, NameOrder order, const NameVisitor& visit) override {
         QOR_EXPECT(entity);
-        const QORBmeAttributes attributes(this);
+        const QORBmeAttributes attributes(this, QORBmeAttributes::kAggrAttrAccess);
         for (ZUVSpecAttrKeyDescriptor* list : kDataEntityLists)
             VisitMemberNames(attributes, *list, entity, order, visit);
         return S_OK;

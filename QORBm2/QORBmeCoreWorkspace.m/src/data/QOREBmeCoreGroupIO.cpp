@@ -35,6 +35,7 @@ public:
     }
 
     HRESULT SetGroupDefinition(const ZUVUnicodeString& text) override {
+        QOR_EXPECT(Attributes().Declares({&Key::GroupIOGroupDefinition, &Key::GroupIOIOs}));
         QOR_TRY(Attributes().SetText(Key::GroupIOGroupDefinition, text));
         QOR_TRY(Attributes().Unset(Key::GroupIOIOs));
         return _definition.InvalidateWithUndo();
@@ -45,18 +46,24 @@ public:
     }
 
     HRESULT UnsetGroupDefinition() override {
+        QOR_EXPECT(Attributes().Declares({&Key::GroupIOGroupDefinition}));
         QOR_TRY(Attributes().Unset(Key::GroupIOGroupDefinition));
         return _definition.InvalidateWithUndo();
     }
 
-    QORBmeGrdAstNode* GetGroupExpression() override { return Definition()->GetGroupDefinitionTree(); }
+    QORBmeHeldNode<QORBmeGrdAstNode> GetGroupExpression() override {
+        const ZUVHandle<QORBmeCoreGroupIOExpression> definition = Definition();
+        return {definition, definition->GetGroupDefinitionTree()};
+    }
 
     HRESULT ListGroupedIOs(ZUVListValZUVBaseUnknown_var& ios) override {
         ios.RemoveAll();
-        QORBmeGrdAstNode* const root = GetGroupExpression();
+        // One object for the tree and the names: a deleted group makes a new one at each request.
+        const ZUVHandle<QORBmeCoreGroupIOExpression> definition = Definition();
+        QORBmeGrdAstNode* const root = definition->GetGroupDefinitionTree();
         if (!root) return S_OK;
         QORBmeIdentifierMap members;
-        RETURN_IF_FAILED(Definition()->ResolveGroupIdentifiers(root, members));
+        RETURN_IF_FAILED(definition->ResolveGroupIdentifiers(root, members));
         for (const auto& [name, member] : members) ios.Append(member);
         return S_OK;
     }
@@ -75,7 +82,11 @@ private:
         return CheckExpressions(severity, message);
     }
 
-    ZUVHandle<QORBmeCoreGroupIOExpression> Definition() { return _definition.operator->(); }
+    ZUVHandle<QORBmeCoreGroupIOExpression> Definition() {
+        QORIBmeCoreExpression_var definition;
+        _definition.Get(definition);
+        return definition;
+    }
 
     /// The older list as a definition. A member that is gone leaves a gap, which the check then reports.
     HRESULT DescribeListedMembers(ZUVUnicodeString& text) const {

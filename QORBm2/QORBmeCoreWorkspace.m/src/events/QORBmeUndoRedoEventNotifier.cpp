@@ -11,36 +11,50 @@ namespace {
 
 constexpr int kNotifierExitLevel = 3;
 
-constinit QORBmeUndoRedoEventNotifier* gNotifier = nullptr;
 constinit bool gNotifierWasSubscribed = false;
+
+/// The notifier from its creation until it is cancelled. Never destroyed with the statics: the exit callback ends it.
+ZUVHandle<QORBmeUndoRedoEventNotifier>& TheNotifier() {
+    static auto* const notifier = new ZUVHandle<QORBmeUndoRedoEventNotifier>;
+    return *notifier;
+}
 
 }  // namespace
 
 HRESULT QORBmeUndoRedoEventNotifier::Subscribe() {
     if (gNotifierWasSubscribed) return S_OK;
-
-    const auto notifier = ZUVMake<QORBmeUndoRedoEventNotifier>();
-    RETURN_IF_FAILED(notifier->CreateSubscribers());
-    RETURN_IF_FAILED(ZUVOmbUndoRedoObserverServices::ObserverSubscription(notifier, ZUVOmbObserverType::Transactions));
-    gNotifier = notifier.Get();
+    RETURN_IF_FAILED(Make());
+    const HRESULT subscription =
+        ZUVOmbUndoRedoObserverServices::ObserverSubscription(TheNotifier(), ZUVOmbObserverType::Transactions);
+    RETURN_IF_FAILED(subscription);
     gNotifierWasSubscribed = true;
     ZUVCallOnExit(_CancelGlobalSubscription, kNotifierExitLevel);
-    return S_OK;
+    return subscription;
 }
 
 HRESULT QORBmeUndoRedoEventNotifier::SubscribeWorkspace(const ZUVBaseUnknown_var& object) {
-    RETURN_IF_FAILED(Subscribe());
-    QOR_EXPECT(gNotifier);
+    if (!gNotifierWasSubscribed) {
+        RETURN_IF_FAILED(Make());
+        // The container follows its document all the same; the next call tries the subscription again.
+        Subscribe();
+    }
+    const ZUVHandle<QORBmeUndoRedoEventNotifier> notifier = TheNotifier();
+    QOR_EXPECT(notifier);
     const QORIBmeWorkspace_var workspace = object;
     QOR_EXPECT(workspace);
     const QORIBmeCoreContainer_var container = workspace->GetFeatureContainer();
     QOR_EXPECT(container);
-    QOR_TRY(container->Init(*gNotifier));
+    QOR_TRY(container->Init(*notifier));
     return S_OK;
 }
 
-QORBmeUndoRedoEventNotifier::~QORBmeUndoRedoEventNotifier() {
-    if (gNotifier == this) gNotifier = nullptr;
+HRESULT QORBmeUndoRedoEventNotifier::Make() {
+    // Its subscribers stay bound to their catalogs for good, so that a refused subscription is tried again with them.
+    if (TheNotifier()) return S_OK;
+    const auto notifier = ZUVMake<QORBmeUndoRedoEventNotifier>();
+    RETURN_IF_FAILED(notifier->CreateSubscribers());
+    TheNotifier() = notifier;
+    return S_OK;
 }
 
 HRESULT QORBmeUndoRedoEventNotifier::ObserverUpdate(ZUVOmbUndoRedoEventID event) {
@@ -66,7 +80,7 @@ HRESULT QORBmeUndoRedoEventNotifier::CreateSubscribers() {
 }
 
 int _CancelGlobalSubscription(int) {
-    if (const ZUVOmbUndoRedoObserver_var notifier = std::exchange(gNotifier, nullptr)) {
+    if (const ZUVOmbUndoRedoObserver_var notifier = std::exchange(TheNotifier(), NULL_var)) {
         ZUVOmbUndoRedoObserverServices::ObserverCancelSubscription(notifier, ZUVOmbObserverType::Transactions);
     }
     return 0;

@@ -11,7 +11,7 @@ HRESULT ExpressionOwner::GetExpression(int index, QORIBmeCoreExpression_var& exp
 
 HRESULT ExpressionOwner::CheckExpressions(Severity* severity, ZUVUnicodeString* message) {
     for (ExpressionSlotBase* slot : std::span(_slots).first(_slotCount))
-        QOR_CHECK((*slot)->CheckTyping(severity, message));
+        QOR_CHECK(slot->CheckTyping(severity, message));
     return S_FALSE;
 }
 
@@ -27,19 +27,25 @@ ExpressionSlotBase::ExpressionSlotBase(ExpressionOwner& owner, Factory make) : _
     owner._slots.at(owner._slotCount++) = this;
 }
 
-QORIBmeCoreExpression_var ExpressionSlotBase::operator->() {
+QORIBmeCoreExpression_var ExpressionSlotBase::Object() {
     if (_expression) return _expression.Get();
     QORIBmeCoreExpression_var made = _make(&_owner);
     if (_owner.GetComponentState() != ComponentState::Deleted) _expression = made.Get();
     return made;
 }
 
+QORBmeHeldNode<> ExpressionSlotBase::Hold(QORBmeAstNode* (QORIBmeCoreExpression::*part)()) {
+    QORIBmeCoreExpression_var expression = Object();
+    QORBmeAstNode* const node = (expression.Get()->*part)();
+    return {std::move(expression), node};
+}
+
 HRESULT ExpressionSlotBase::Get(QORIBmeCoreExpression_var& expression) {
-    expression = operator->();
+    expression = Object();
     return S_OK;
 }
 
 HRESULT ExpressionSlotBase::InvalidateWithUndo() {
-    (*this)->InvalidateWithUndo();
+    Object()->InvalidateWithUndo();
     return S_OK;
 }

@@ -18,6 +18,7 @@ public:
     bool IsDefinitionSide() override { return false; }
 
     HRESULT GetExternalIO(QORIBmExternalIO_var& definition) override {
+        definition = nullptr;
         QORIBmExternalIO_var array;
         QOR_TRY(Ask(&IO::GetExternalIO, array));
         QOR_TRY(array->GetItemByPosition(Position(), definition));

@@ -8,11 +8,6 @@
 ZUV_COMPONENT(QORBmeCoreServiceInst, "ZUVBaseUnknown", QORIBmeCoreEntity, QORIBmeCoreService,
               QORIBmeCoreTransientEntity);
 
-HRESULT QORBmeCoreServiceInst::AskDefinition(auto operation, auto& argument) const {
-    const QORIBmeCoreService_var definition = GetReferencedEntity();
-    return definition ? (definition.Get()->*operation)(argument) : E_UNEXPECTED;
-}
-
 HRESULT QORBmeCoreServiceInst::GetName(ZUVUnicodeString& name) {
     return AskDefinition(&QORIBmeCoreService::GetName, name);
 }

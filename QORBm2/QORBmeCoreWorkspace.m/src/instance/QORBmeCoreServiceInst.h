@@ -19,5 +19,12 @@ public:
 
 private:
     const ZUVString& GetLateTypeName() const override;
-    HRESULT AskDefinition(auto operation, auto& argument) const;
+    /// Calls an operation of the service; E_UNEXPECTED once the view is deleted. Out handles are emptied first.
+    template <class... Parameters>
+    HRESULT AskDefinition(HRESULT (QORIBmeCoreService::*operation)(Parameters...),
+                          std::type_identity_t<Parameters>... arguments) const {
+        (EmptyIfOutHandle<Parameters>(arguments), ...);
+        const QORIBmeCoreService_var definition = GetReferencedEntity();
+        return definition ? (definition.Get()->*operation)(arguments...) : E_UNEXPECTED;
+    }
 };

@@ -171,13 +171,13 @@ HRESULT QOREBmeCoreBehaviorInstance::ListIOs(ZUVListValZUVBaseUnknown_var& ios, 
         if (expandArrays && view->IsArray()) {
             QOR_TRY(view->VisitGroupItems(ios));
         } else {
-            ios.Append(view->GetLateTypedEntity());
+            RETURN_IF_FAILED(AppendFrontOf(view, ios));
         }
     }
     return S_OK;
 }
 
 HRESULT QOREBmeCoreBehaviorInstance::ListServices(ZUVListValZUVBaseUnknown_var& services) {
-    for (const auto& view : _services.List()) services.Append(view->GetLateTypedEntity());
+    for (const auto& view : _services.List()) RETURN_IF_FAILED(AppendFrontOf(view, services));
     return S_OK;
 }

@@ -19,6 +19,15 @@ HRESULT PushInOrder(auto& stack, auto&& append) {
     return S_OK;
 }
 
+/// The main sequence of a core procedure, which a visitor can enter.
+HRESULT GetEnterableBody(const ZUVBaseUnknown_var& procedure, QORIBmeCoreSequence_var& body) {
+    const QORIBmeCoreProcedure_var core = procedure;
+    QOR_EXPECT(core);
+    QOR_TRY(core->GetMainSequence(body));
+    QOR_EXPECT(QORIBmeCoreInstructionVisitor_var(body));
+    return S_OK;
+}
+
 }  // namespace
 
 HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& instructions, const IID& iid,
@@ -27,9 +36,10 @@ HRESULT NavigableInstruction::GetSubInstructions(ZUVListValZUVBaseUnknown_var& i
         [&](const ZUVBaseUnknown_var& feature) {
             const QORIBmeCoreEntity_var entry = feature;
             QOR_EXPECT(entry);
-            ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
-            if (iid == IID_QORIBmInstruction || (front && front->Answers(iid))) instructions.Append(front);
-            return S_OK;
+            // An instruction without front object fails the listing whatever the filter.
+            const ZUVBaseUnknown* const front = entry->GetLateTypedEntity();
+            if (front && iid != IID_QORIBmInstruction && !front->Answers(iid)) return S_OK;
+            return AppendFrontOf(feature, instructions);
         },
         recursive);
 }
@@ -76,16 +86,6 @@ void WalkPlan::VisitBranch(const ZUVBaseUnknown_var& branch, const QORBmeCoreIns
     if (visitor.Has(QORBmeCoreInstructionVisitor::Mode::Recurse)) Enter(branch);
 }
 
-HRESULT WalkPlan::EnterProcedure(const ZUVBaseUnknown_var& procedure) {
-    const QORIBmeCoreProcedure_var core = procedure;
-    QOR_EXPECT(core);
-    QORIBmeCoreSequence_var body;
-    QOR_TRY(core->GetMainSequence(body));
-    QOR_EXPECT(QORIBmeCoreInstructionVisitor_var(body));
-    Enter(body);
-    return S_OK;
-}
-
 WalkableInstruction* WalkPlan::Walkable(ZUVBaseUnknown* instruction) {
     return dynamic_cast<WalkableInstruction*>(ZUVCast<QORIBmeCoreInstructionVisitor>(instruction));
 }
@@ -98,6 +98,14 @@ HRESULT WalkPlan::Run(QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet& vis
         if (step.action == Action::Visit) {
             if (auto* const instruction = ZUVCast<QORIBmeCoreInstruction>(step.instruction.Get()))
                 visitor.Visit(*instruction);
+        } else if (step.action == Action::EnterProcedure) {
+            QORIBmeCoreSequence_var body;
+            if (const HRESULT found = GetEnterableBody(step.instruction, body); FAILED(found)) {
+                // The call that enters it has reported it; each instruction that the call lies in reports it too.
+                for (int level = 1; level < step.depth; ++level) ZUV_SOFT_ASSERTION();
+                return found;
+            }
+            _steps.push_back({body, Action::Enter, step.depth});
         } else if (WalkableInstruction* const entered = Walkable(step.instruction.Get())) {
             _depth = step.depth + 1;
             const HRESULT planned = PushInOrder(_steps, [&] { return entered->PlanWalk(visitor, visited, *this); });

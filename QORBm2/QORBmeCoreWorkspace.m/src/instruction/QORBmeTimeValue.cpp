@@ -14,7 +14,7 @@ HRESULT QORBmeTimeValue::GetNumber(double& seconds) const {
     }
     if (!attributes.Has(textKey)) return S_FALSE;
 
-    const QORBmeAstNode* const root = expression->GetParsingResult();
+    const QORBmeHeldNode<> root = expression.ParsingResult();
     double literal = 0;
     if (!root || !root->IsADoubleValue(literal)) return E_ACCESSDENIED;
     seconds = literal;

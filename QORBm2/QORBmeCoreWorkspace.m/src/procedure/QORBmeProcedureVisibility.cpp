@@ -77,7 +77,7 @@ HRESULT ListOtherTopLevelProcedures(const ZUVBaseUnknown_var& procedure, ZUVList
         RETURN_IF_FAILED(AppendSiblings(topLevel, /*laterOnesToo=*/true, features));
         for (const QORIBmeCoreProcedure_var sibling : features) QOR_EXPECT(sibling);
     }
-    for (const ZUVISpecObject_var& feature : features) others.Append(FrontOf(feature));
+    for (const ZUVISpecObject_var& feature : features) RETURN_IF_FAILED(AppendFrontOf(feature, others));
     return S_OK;
 }
 

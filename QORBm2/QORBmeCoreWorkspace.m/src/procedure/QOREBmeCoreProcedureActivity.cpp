@@ -52,7 +52,7 @@ public:
         if (Includes(kinds, ActivityRuns)) QOR_TRY(VisitActivityRuns(visitor, goOn));
         if (goOn && Includes(kinds, ParallelRuns)) goOn = VisitParallelRuns(visitor);
         if (goOn && Includes(kinds, IndirectRuns)) QOR_TRY(VisitRunInstructions(visitor, goOn));
-        if (goOn && Includes(kinds, ServiceCalls)) VisitServiceCalls(visitor);
+        if (goOn && Includes(kinds, ServiceCalls)) QOR_TRY(VisitServiceCalls(visitor, goOn));
         return S_OK;
     }
 
@@ -80,15 +80,32 @@ private:
         QOR_EXPECT(workspace);
         const ZUVBaseUnknown_var procedure = FrontOf(this);
         goOn = QORBmeCoreOsmServices::VisitChildren(workspace, [&](const ZUVBaseUnknown_var& feature) {
-            const ZUVBaseUnknown_var run = StartsIndirectly(feature, procedure) ? FrontOf(feature) : nullptr;
-            return !run || visitor.Visit(run) ? TreeWalk::Continue : TreeWalk::Stop;
+            if (!StartsIndirectly(feature, procedure)) return TreeWalk::Continue;
+            const ZUVBaseUnknown_var run = FrontOf(feature);
+            // One run that cannot be shown does not hide the others.
+            if (!run) {
+                ZUV_SOFT_ASSERTION();
+                return TreeWalk::Continue;
+            }
+            return visitor.Visit(run) ? TreeWalk::Continue : TreeWalk::Stop;
         });
         return S_OK;
     }
 
-    void VisitServiceCalls(QORBmEntityVisitor& visitor) {
+    HRESULT VisitServiceCalls(QORBmEntityVisitor& visitor, bool& goOn) {
+        goOn = true;
         const ZUVISpecObject_var service = QORBmeAttributes(this).Feature(Key::ProcedureService);
-        if (service) VisitReferrers(service, IID_QORIBmeCoreServiceCall, visitor);
+        if (!service) return S_OK;
+        for (const ZUVISpecObject_var& referrer : service->ListReferrers()) {
+            if (!referrer->Answers(IID_QORIBmeCoreServiceCall)) continue;
+            const ZUVBaseUnknown_var call = FrontOf(referrer);
+            QOR_EXPECT(call);
+            if (!visitor.Visit(call)) {
+                goOn = false;
+                break;
+            }
+        }
+        return S_OK;
     }
 };
 

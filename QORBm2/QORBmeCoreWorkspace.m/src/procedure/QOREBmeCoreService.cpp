@@ -38,11 +38,11 @@ public:
 
     HRESULT GetServiceType(QORBmServiceType& type) override {
         type = QORBmServiceType::Type0;
-        return kStoredServiceTypes.Read(Attributes(), Key::ServiceServiceType, type);
+        return kStoredServiceTypes.Read(Attributes(QORBmeAttributes::kAggrAttrAccess), Key::ServiceServiceType, type);
     }
 
     HRESULT SetServiceType(QORBmServiceType type) override {
-        return kStoredServiceTypes.Write(Attributes(), Key::ServiceServiceType, type);
+        return kStoredServiceTypes.Write(Attributes(QORBmeAttributes::kAggrAttrAccess), Key::ServiceServiceType, type);
     }
 
     HRESULT GetBehaviorInterface(QORIBmBehaviorInterface_var& owner) override {

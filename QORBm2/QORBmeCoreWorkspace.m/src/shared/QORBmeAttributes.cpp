@@ -1,16 +1,25 @@
 #include "shared/QORBmeAttributes.h"
 
+#include <algorithm>
+
 #include "feature/QORBmOsmSecured.h"
 #include "shared/QORBmeInvariant.h"
 
 // Without a reference, which a query counts up and down again: this is asked for at nearly every read and write.
-QORBmeAttributes::QORBmeAttributes(const ZUVBaseUnknown* object) : _access(ZUVCast<ZUVISpecAttrAccess>(object)) {
-    QOR_ASSERT_AS("hAttrAccess != NULL_var", _access != nullptr);
+QORBmeAttributes::QORBmeAttributes(const ZUVBaseUnknown* object, std::string_view accessName)
+    : _access(ZUVCast<ZUVISpecAttrAccess>(object)) {
+    if (!_access) [[unlikely]]
+        QORBreakInvariant(accessName, __FILE__, __LINE__);
+}
+
+bool QORBmeAttributes::Declares(std::initializer_list<Descriptor*> keys) const {
+    return std::ranges::all_of(keys, [this](Descriptor* key) { return ResolveKey(*key, _access) != nullptr; });
 }
 
 const ZUVISpecAttrKey* QORBmeAttributes::Resolve(Descriptor& descriptor) const {
     const ZUVISpecAttrKey* const key = ResolveKey(descriptor, _access);
-    ZUV_ASSERT(key);
+    if (!key) [[unlikely]]
+        QORBreakInvariant(_missingKey ? _missingKey : MissingKeyText(descriptor), __FILE__, __LINE__);
     return key;
 }
 

@@ -26,11 +26,8 @@ HRESULT CreateOwnedEntity(const QORBmePlace& place, const QORBmeEntityKind& kind
 HRESULT ListOwnedEntities(const ZUVBaseUnknown_var& owner, ZUVSpecAttrKeyDescriptor& key,
                           ZUVListValZUVBaseUnknown_var& entities) {
     if (!owner) return S_OK;
-    for (const ZUVISpecObject_var& member : QORBmeAttributes(owner).Features(key)) {
-        ZUVBaseUnknown* const front = FrontOf(member);
-        QOR_EXPECT(front);
-        entities.Append(front);
-    }
+    for (const ZUVISpecObject_var& member : QORBmeAttributes(owner).Features(key))
+        RETURN_IF_FAILED(AppendFrontOf(member, entities));
     return S_OK;
 }
 

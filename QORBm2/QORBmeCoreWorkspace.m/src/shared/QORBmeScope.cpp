@@ -62,6 +62,8 @@ HRESULT QORBmeScope::Refresh() {
     return _kept.Refresh(QORIBmeCoreEntity_var(this)->GetWorkspaceCounterVersion(), [this](Kept& kept) {
         kept.enclosingHandle = QORBmeCoreOsmServices::QueryInterfaceOnParents<QORIBmeCoreScoping>(this);
         kept.enclosing = dynamic_cast<QORBmeScope*>(kept.enclosingHandle.Get());
+        // Unstamped, so that the next request looks again; the caller reports it.
+        if (!kept.enclosingHandle && NeedsEnclosingScope()) return E_UNEXPECTED;
         return ListOwnDataEntities(kept.own);
     });
 }

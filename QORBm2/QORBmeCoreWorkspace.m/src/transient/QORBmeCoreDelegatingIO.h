@@ -4,6 +4,7 @@
 
 #include "core/data/QORIBmeCoreIO.h"
 #include "core/entity/QORIBmeCoreErrors.h"
+#include "transient/QORBmeOutHandles.h"
 
 /// A transient IO, whose name, type, direction, default value and array definition are those of another: a view's are
 /// its definition's, and an item's are its array's.
@@ -70,8 +71,10 @@ protected:
     virtual QORIBmeCoreIO_var GetDelegate() const = 0;
 
     /// Calls an operation of the delegate. Without one, a result code is E_UNEXPECTED and any other result is empty.
+    /// Out handles are emptied first.
     template <class Result, class Interface, class... Parameters>
     Result Ask(Result (Interface::*operation)(Parameters...), std::type_identity_t<Parameters>... arguments) const {
+        (EmptyIfOutHandle<Parameters>(arguments), ...);
         if (const QORIBmeCoreIO_var delegate = GetDelegate()) return (delegate.Get()->*operation)(arguments...);
         if constexpr (std::is_same_v<Result, HRESULT>) {
             return E_UNEXPECTED;

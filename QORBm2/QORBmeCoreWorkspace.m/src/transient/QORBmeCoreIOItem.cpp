@@ -41,11 +41,13 @@ QORBmeEntity_var QORBmeCoreIOItem::MakeFront() {
 }
 
 HRESULT QORBmeCoreIOItem::GetName(ZUVUnicodeString& name) {
+    QOR_EXPECT(Owner());
     QOR_TRY(QORBmeCoreDelegatingIO::GetName(name));
     return AppendIndexes(name);
 }
 
 HRESULT QORBmeCoreIOItem::GetExpressionName(ZUVUnicodeString& name) {
+    QOR_EXPECT(Owner());
     QOR_TRY(QORBmeCoreDelegatingIO::GetExpressionName(name));
     return AppendIndexes(name);
 }
@@ -83,8 +85,8 @@ HRESULT QORBmeCoreIOItem::GetOwnerBehaviorInterface(QORIBmBehaviorInterface_var&
 QORIBmeCoreDataSet_var QORBmeCoreIOItem::GetDataSet() { return Ask(&IO::GetDataSet); }
 
 HRESULT QORBmeCoreIOItem::GetParentArrayIO(QORIBmExternalIO_var& array) {
-    QOR_EXPECT(Owner());
     array = FrontOf(Owner());
+    QOR_EXPECT(Owner());
     return array ? S_OK : E_FAIL;
 }
 

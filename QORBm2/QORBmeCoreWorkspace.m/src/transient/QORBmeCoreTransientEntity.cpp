@@ -126,11 +126,13 @@ HRESULT QORBmeCoreTransientEntity::GetSystemValue(const ZUVUnicodeString& key, Z
 }
 
 HRESULT QORBmeCoreTransientEntity::ListOfApplicativeData(ZUVListValZUVUnicodeString& keys) {
+    keys.RemoveAll();
     const QORIBmeCoreEntity_var data = GetData(/*create=*/false);
     return data ? data->ListOfApplicativeData(keys) : S_FALSE;
 }
 
 HRESULT QORBmeCoreTransientEntity::GetValueSet(ValueSetKind kind, bool create, QORIBmeCoreValueSet_var& valueSet) {
+    valueSet = nullptr;
     const QORIBmeCoreEntity_var data = GetData(create);
     return data ? data->GetValueSet(kind, create, valueSet) : S_FALSE;
 }

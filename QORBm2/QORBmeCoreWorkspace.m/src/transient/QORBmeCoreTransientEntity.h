@@ -4,6 +4,7 @@
 
 #include "core/entity/QORIBmeCoreEntity.h"
 #include "core/entity/QORIBmeCoreEntityReference.h"
+#include "transient/QORBmeOutHandles.h"
 
 class QORBmeCreatedObjects;
 class QORIBmeCoreWorkspace;
@@ -95,10 +96,12 @@ protected:
     virtual std::string_view GetMementoFactoryName() const = 0;
 
     const QORIBmeCoreEntity_var& Owner() const { return _owner; }
-    /// Calls an operation of the owner; without owner, raises the soft assertion and answers `missing`.
+    /// Calls an operation of the owner; without owner, raises the soft assertion and answers `missing`. Out handles
+    /// are emptied first.
     template <class Result, class... Parameters>
     Result AskOwner(Result (QORIBmeCoreEntity::*operation)(Parameters...), std::type_identity_t<Result> missing,
                     std::type_identity_t<Parameters>... arguments) const {
+        (EmptyIfOutHandle<Parameters>(arguments), ...);
         if (_owner) return (_owner.Get()->*operation)(arguments...);
         ZUV_SOFT_ASSERTION();
         return missing;

@@ -15,6 +15,12 @@
 
 namespace {
 
+/// The attributes of the place's owner, which names a missing key as the place does.
+QORBmeAttributes OwnerOf(const QORBmePlace& place) {
+    const QORBmeAttributes owner(place.owner, QORBmeAttributes::kAggrAttrAccess);
+    return place.missingKey ? owner.NamingMissingKey(place.missingKey) : owner;
+}
+
 HRESULT CheckPlace(const QORBmeAttributes& owner, const QORBmePlace& place) {
     const ZUVISpecAttrKey* const key = owner.KeyOf(place.key);
     if (key->IsSingleFeature()) {
@@ -52,7 +58,7 @@ HRESULT QORBmeEntityFactory::CreateEntity(const QORBmePlace& place, QORIBmeCoreE
     entity = nullptr;
     Identity identity;
     RETURN_IF_FAILED(ChooseIdentity(father, kind, options, identity));
-    const QORBmeAttributes owner(place.owner);
+    const QORBmeAttributes owner = OwnerOf(place);
     RETURN_IF_FAILED(CheckPlace(owner, place));
 
     QORIBmeCoreEntity_var core;
@@ -142,7 +148,7 @@ HRESULT QORBmeEntityFactory::CreateData(int position, ZUVSpecAttrKeyDescriptor& 
     FlushPendingRemovals();
     QOR_EXPECT(place.owner);
     data = nullptr;
-    const QORBmeAttributes owner(place.owner);
+    const QORBmeAttributes owner = OwnerOf(place);
     RETURN_IF_FAILED(CheckPlace(owner, place));
 
     QORIBmeCoreEntity_var made;

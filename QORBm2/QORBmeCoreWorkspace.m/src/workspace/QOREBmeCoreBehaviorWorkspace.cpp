@@ -135,8 +135,10 @@ private:
     HRESULT NameAfterProduct(ZUVUnicodeString& name) {
         const WUNIPLMAssociatedRep_var associated = this;
         QOR_EXPECT(associated);
+        const WUNIPLMRepServices_var representation = associated->GetRepresentation();
+        QOR_EXPECT(representation);
         ZUVBaseUnknown_var product;
-        QOR_TRY(associated->GetAssociatedObject(product));
+        QOR_TRY(representation->GetAssociatedObject(product));
         const ZUVIAlias_var alias = product;
         QOR_EXPECT(alias);
         name = "Behavior_" + alias->GetAlias().Bytes();

@@ -124,6 +124,7 @@ HRESULT QORExtIBmeCoreWorkspace::RetrieveStorageContainer(ZUVIContainer_var& con
 }
 
 HRESULT QORExtIBmeCoreWorkspace::ListMembers(const ZUVUnicodeString& typeName, ZUVListValZUVBaseUnknown_var& members) {
+    if (!ZUVDictionary::IsKnown(typeName)) return S_OK;
     ZUVIContainer_var container;
     QOR_TRY(RetrieveFeatureContainer(container));
     members.AppendAll(container->ListMembers(typeName));
@@ -215,7 +216,10 @@ std::uint32_t QORExtIBmeCoreWorkspace::IncrementCounterVersion() {
 }
 
 void QORExtIBmeCoreWorkspace::IncrementCounterVersionWithUndo() {
-    DoNowAndOnReplay(this, "QORBmeWorkspaceIncCounterVersionMementoFactory",
+    // Without a container nothing could replay the increment, so it is not made now either.
+    const ZUVISpecObject_var feature = this;
+    if (!feature || !feature->GetFeatContainer()) return ZUV_SOFT_ASSERTION();
+    DoNowAndOnReplay(feature, "QORBmeWorkspaceIncCounterVersionMementoFactory",
                      [workspace = QORIBmeWorkspace_var(this)] { workspace->IncrementCounterVersion(); });
 }
 

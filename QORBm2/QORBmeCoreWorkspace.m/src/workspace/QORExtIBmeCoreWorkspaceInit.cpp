@@ -40,7 +40,8 @@ void RestoreKnowledgeRelations(const ZUVIContainer_var& container) {
 
 HRESULT InitInstancesOf(const ZUVOmbRelationsSnapshot& relations) {
     for (const ZUVOmbRelation_var& relation : relations) {
-        if (relation->GetStatus() != ZUVRelationStatus::Resolved) continue;
+        ZUVRelationStatus status = ZUVRelationStatus::TargetMissing;
+        if (relation->GetStatus(status) != S_OK || status != ZUVRelationStatus::Resolved) continue;
         for (const QORIBmeCoreBehaviorInstance_var instance : relation->GetObjects()) {
             if (instance && instance->HasLinkedBehavior()) QOR_TRY(instance->InitEntityInstances());
         }

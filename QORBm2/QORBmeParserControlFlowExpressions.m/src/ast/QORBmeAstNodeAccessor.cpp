@@ -48,6 +48,8 @@ std::span<QORBmeAstNode* const> QORBmeAstNodeAccessor::DumpedChildren() const {
 }
 
 void QORBmeAstNodeAccessor::Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set) {
+    // Only a variable that takes the accessor gives it an owner; the parser never leaves one without.
+    if (!_owner) return ZUV_SOFT_ASSERTION();
     if (GetAccessorDefinition()) {
         const QORBmeAccessorItemDefinition* const item = GetItemDefinition();
         parent.RestrictCompatibleTypes(item ? item->GetItemExpressionBaseType()

@@ -46,9 +46,7 @@ public:
                 RETURN_IF_FAILED(found);
                 if (found != S_OK || otherEnds->Locate(otherEnd) == 0) continue;
             }
-            ZUVBaseUnknown* const front = FrontOf(mapping);
-            QOR_EXPECT(front);
-            mappings.Append(front);
+            RETURN_IF_FAILED(AppendFrontOf(mapping, mappings));
         }
         return S_OK;
     }

@@ -65,9 +65,9 @@ HRESULT ForIndexName(const ZUVBaseUnknown_var& loop, Matcher& matcher) {
 }
 
 HRESULT GroupMembers(const ZUVBaseUnknown_var& group, Matcher& matcher) {
-    QORBmeGrdAstNode* definition = nullptr;
+    QORBmeHeldNode<QORBmeGrdAstNode> definition;
     RETURN_IF_FAILED(Read(CoreOf(group), &QORIBmeCoreGroupIO::GetGroupExpression, definition));
-    return matcher.Tree(definition);
+    return matcher.Tree(definition.Get());
 }
 
 constexpr Field kActivityRunFields[] = {

@@ -64,7 +64,8 @@ HRESULT QORBmeExtIBmeWorkspaceAccess::CreateWorkspaceInContainer(const ZUVString
     RETURN_IF_FAILED(FindOrCreateContainer({.name = logicName, .lateType = logicName}, logicContainer));
 
     RETURN_IF_FAILED(CreateWorkspaceFeature(container, type, workspace));
-    const HRESULT written = QORBmeAttributes(workspace).SetText(Key::WorkspaceInitClass, initClass);
+    const HRESULT written =
+        QORBmeAttributes(workspace, QORBmeAttributes::kAggrAttrAccess).SetText(Key::WorkspaceInitClass, initClass);
     if (FAILED(written)) QORFailedIdFct(Diagnostic::FailedCall);
     return written;
 }

@@ -168,7 +168,7 @@ public:
     /// A case has no label to check.
     HRESULT CheckErrors(Severity mask, Severity* severity, ZUVUnicodeString* message) override {
         if (!Includes(mask, Severity::Error) || IsDefault()) return S_FALSE;
-        return _composite->CheckTyping(severity, message);
+        return _composite.CheckTyping(severity, message);
     }
 
     bool IsChildCheckSkipped() override { return false; }

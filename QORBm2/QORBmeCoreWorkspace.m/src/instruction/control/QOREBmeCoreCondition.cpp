@@ -34,8 +34,11 @@ public:
     bool IsChildCheckSkipped() override { return false; }
 
     HRESULT ListEntries(std::vector<ZUVBaseUnknown_var>& entries) override {
-        for (ZUVSpecAttrKeyDescriptor* key : {&Key::ConditionThenSequence, &Key::ConditionElseSequence}) {
-            if (const ZUVISpecObject_var branch = Attributes().Feature(*key)) entries.push_back(branch);
+        const std::pair<ZUVSpecAttrKeyDescriptor*, const char*> branches[] = {{&Key::ConditionThenSequence, "Thenkey"},
+                                                                              {&Key::ConditionElseSequence, "Elsekey"}};
+        for (const auto& [key, missing] : branches) {
+            if (const ZUVISpecObject_var branch = Attributes().NamingMissingKey(missing).Feature(*key))
+                entries.push_back(branch);
         }
         return S_OK;
     }

@@ -36,11 +36,11 @@ class QOREBmeCoreFor final : public InstructionWithExpressions, public QORBmeSco
 public:
     HRESULT GetForType(QORBmForType& type) override {
         type = QORBmForType::Type0;
-        return kStoredForTypes.Read(Attributes(), Key::ForForType, type);
+        return kStoredForTypes.Read(Attributes(QORBmeAttributes::kAggrAttrAccess), Key::ForForType, type);
     }
 
     HRESULT SetForType(QORBmForType type) override {
-        return kStoredForTypes.Write(Attributes(), Key::ForForType, type);
+        return kStoredForTypes.Write(Attributes(QORBmeAttributes::kAggrAttrAccess), Key::ForForType, type);
     }
 
     HRESULT GetIndex(QORIBmDataEntity_var& index) override { return HandOut(index, FrontOf(CoreIndex())); }
@@ -91,6 +91,8 @@ public:
 
 private:
     QORIBmeCoreDataEntity_var CoreIndex() const { return Attributes().Feature(Key::ForForIndex); }
+
+    bool NeedsEnclosingScope() const override { return true; }
 
     HRESULT ListOwnDataEntities(QORBmeVisibleMap& own) override {
         ZUVUnicodeString name;

@@ -46,11 +46,7 @@ public:
     }
 
     HRESULT ListVisibleTargets(ZUVListValZUVBaseUnknown_var& targets) override {
-        for (const ZUVISpecObject_var& target : VisibleTargets()) {
-            ZUVBaseUnknown* const front = FrontOf(target);
-            QOR_EXPECT(front);
-            targets.Append(front);
-        }
+        for (const ZUVISpecObject_var& target : VisibleTargets()) RETURN_IF_FAILED(AppendFrontOf(target, targets));
         return S_OK;
     }
 

@@ -20,11 +20,11 @@ public:
 
     HRESULT GetLoopType(QORBmLoopType& type) override {
         type = QORBmLoopType::DoWhile;
-        return kStoredLoopTypes.Read(Attributes(), Key::LoopLoopType, type);
+        return kStoredLoopTypes.Read(Attributes(QORBmeAttributes::kAggrAttrAccess), Key::LoopLoopType, type);
     }
 
     HRESULT SetLoopType(QORBmLoopType type) override {
-        return kStoredLoopTypes.Write(Attributes(), Key::LoopLoopType, type);
+        return kStoredLoopTypes.Write(Attributes(QORBmeAttributes::kAggrAttrAccess), Key::LoopLoopType, type);
     }
 
     HRESULT GetExpression(QORIBmeCoreExpression_var& expression) override { return _condition.Get(expression); }

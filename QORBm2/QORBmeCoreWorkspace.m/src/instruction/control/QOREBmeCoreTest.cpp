@@ -101,7 +101,8 @@ private:
         const QORBmeEntityKind bodyKind{BmeCoreKey::KEYS.QORBmeCoreSequence, BmeKey::KEYS.QORBmeCaseSequence,
                                         BmeKey::KEYS.CaseSequence};
         QORIBmeEntity_var body;
-        return CreateOwnedEntity({CoreOf(newCase), Key::CaseCaseSequence}, bodyKind, {}, body, created);
+        return CreateOwnedEntity({CoreOf(newCase), Key::CaseCaseSequence, kAppend, "keyCase"}, bodyKind, {}, body,
+                                 created);
     }
 
     ExpressionSlot<QORBmeCoreTestExpression> _tested{*this};

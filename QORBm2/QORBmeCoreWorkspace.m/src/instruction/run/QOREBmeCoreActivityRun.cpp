@@ -29,9 +29,7 @@ public:
 
     HRESULT PlanWalk(const QORBmeCoreInstructionVisitor& visitor, QORBmObjectSet&, WalkPlan& plan) override {
         if (!visitor.Has(QORBmeCoreInstructionVisitor::Mode::EnterReferencedProcedures)) return S_OK;
-        for (const ZUVBaseUnknown_var& procedure : ListReferencedProcedures()) {
-            RETURN_IF_FAILED(plan.EnterProcedure(CoreOf(procedure)));
-        }
+        for (const ZUVBaseUnknown_var& procedure : ListReferencedProcedures()) plan.EnterProcedure(CoreOf(procedure));
         return S_OK;
     }
 

@@ -36,7 +36,7 @@ private:
         texts[_index - 1] = text;
         QOR_TRY(attributes->SetStrings(key, std::move(texts)));
         RETURN_IF_FAILED(RecordMemento(Owner(), kSetMementoFactory, [set = _set](QORBmeReplay) {
-            set->ResetCache();
+            if (set) set->ResetCache();
             return S_OK;
         }));
         return S_OK;
@@ -47,7 +47,8 @@ private:
     QORIBmeCoreRun_var Run() const { return Owner(); }
 
     int _index;
-    QORIBmeCoreExpressionSet_var _set;  ///< Which holds this expression only until it is reset.
+    /// Which holds this expression only until it is reset; none once the run is deleted.
+    QORIBmeCoreExpressionSet_var _set;
 };
 
 /// One expression for each argument text of a run.
@@ -63,9 +64,12 @@ public:
 
 private:
     HRESULT BuildMembers(ZUVListValZUVBaseUnknown_var& expressions) override {
+        // A deleted run makes a set for each request and drops it; a member that held the set would keep both.
+        const QORIBmeCoreExpressionSet_var set =
+            Owner()->GetComponentState() == ComponentState::Deleted ? nullptr : this;
         const int count = QORBmeAttributes(Owner()).Count(Key::RunArguments);
         for (int index = 1; index <= count; ++index) {
-            expressions.Append(ZUVMake<QORBmeCoreArgumentNativeExpression>(Owner(), index, this));
+            expressions.Append(ZUVMake<QORBmeCoreArgumentNativeExpression>(Owner(), index, set));
         }
         return S_OK;
     }
@@ -149,7 +153,8 @@ HRESULT QORExtIBmeCoreRun::GetTargetActivity(QORIBmeCoreActivity_var& activity) 
 HRESULT QORExtIBmeCoreRun::EnterTarget(WalkPlan& plan) {
     QORIBmeCoreActivity_var target;
     QOR_TRY(GetTargetActivity(target));
-    return QORIBmeCoreProcedure_var(target) ? plan.EnterProcedure(target) : S_OK;
+    if (QORIBmeCoreProcedure_var(target)) plan.EnterProcedure(target);
+    return S_OK;
 }
 
 QORIBmeCoreExpressionSet_var QORExtIBmeCoreRun::GetArgumentExpressionSet() {

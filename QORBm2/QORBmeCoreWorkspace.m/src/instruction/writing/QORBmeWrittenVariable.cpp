@@ -18,7 +18,7 @@ HRESULT StoreVariable(const QORBmeWrittenVariable& variable, bool asText, const 
 
 HRESULT GetWrittenName(ExpressionSlotBase& expression, ZUVUnicodeString& name) {
     ZUVUnicodeString found;
-    if (const QORBmeAstNode* const variable = expression->GetVariablePart(); variable && variable->IsAVariable(&found))
+    if (const QORBmeHeldNode<> variable = expression.VariablePart(); variable && variable->IsAVariable(&found))
         name = found;
     return S_OK;
 }
@@ -32,6 +32,8 @@ HRESULT FindWrittenEntity(const ZUVBaseUnknown_var& instruction, ExpressionSlotB
     return OkIf(entity != nullptr);
 }
 
+bool QORBmeWrittenVariable::IsWritable() const { return attributes.Declares({&textKey, &nameKey}); }
+
 HRESULT QORBmeWrittenVariable::GetText(ZUVUnicodeString& text) const {
     if (attributes.Has(textKey)) return attributes.GetText(textKey, text);
     if (attributes.GetText(nameKey, text) == S_FALSE) return S_FALSE;
@@ -40,6 +42,7 @@ HRESULT QORBmeWrittenVariable::GetText(ZUVUnicodeString& text) const {
 }
 
 HRESULT QORBmeWrittenVariable::SetText(const ZUVUnicodeString& text) const {
+    QOR_EXPECT(IsWritable());
     if (QORBmActivation::IsArrayVarOrFullScopeActivated()) return StoreVariable(*this, /*asText=*/true, text);
     ZUVUnicodeString name;
     if (!QORBmeNamingServices::ParseExpressionName(text, name)) return E_INVALIDARG;
@@ -47,6 +50,7 @@ HRESULT QORBmeWrittenVariable::SetText(const ZUVUnicodeString& text) const {
 }
 
 HRESULT QORBmeWrittenVariable::SetEntity(const QORIBmDataEntity_var& entity) const {
+    QOR_EXPECT(IsWritable());
     QOR_EXPECT(entity);
     const bool asText = QORBmActivation::IsArrayVarOrFullScopeActivated();
     ZUVUnicodeString name;

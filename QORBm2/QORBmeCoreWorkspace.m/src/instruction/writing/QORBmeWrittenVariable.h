@@ -25,4 +25,8 @@ struct QORBmeWrittenVariable {
     /// E_INVALIDARG when the older form is in force and the text is not one name.
     HRESULT SetText(const ZUVUnicodeString& text) const;
     HRESULT SetEntity(const QORIBmDataEntity_var& entity) const;
+
+private:
+    /// A catalog without one of the two forms leaves the variable as it is, with E_UNEXPECTED.
+    bool IsWritable() const;
 };

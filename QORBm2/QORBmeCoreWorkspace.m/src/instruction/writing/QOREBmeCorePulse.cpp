@@ -158,9 +158,9 @@ public:
 
 private:
     HRESULT CheckKind(Severity* severity, ZUVUnicodeString* message) override {
-        QOR_CHECK(_pulse->CheckTyping(severity, message));
-        QOR_CHECK(_delay->CheckTyping(severity, message));
-        return _duration->CheckTyping(severity, message);
+        QOR_CHECK(_pulse.CheckTyping(severity, message));
+        QOR_CHECK(_delay.CheckTyping(severity, message));
+        return _duration.CheckTyping(severity, message);
     }
 
     HRESULT WriteInvert(bool invert) {

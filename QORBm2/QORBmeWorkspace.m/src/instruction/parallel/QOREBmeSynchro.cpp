@@ -43,7 +43,7 @@ class QOREBmeGate final : public Forwarder<QORIBmGate, QORIBmeCoreGate> {
     HRESULT GetInstructions(ZUVListValZUVBaseUnknown_var& synchros) override {
         ZUVListValZUVBaseUnknown_var features;
         RETURN_IF_FAILED(Forward(&Core::GetInstructions, features));
-        for (const ZUVBaseUnknown_var& feature : features) synchros.Append(FrontOf(feature));
+        for (const ZUVBaseUnknown_var& feature : features) RETURN_IF_FAILED(AppendFrontOf(feature, synchros));
         return S_OK;
     }
 };
