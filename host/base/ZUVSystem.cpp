@@ -18,35 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ZUVFClose {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-
-/// An open file, closed with its owner.
-using ZUVFile = std::unique_ptr<std::FILE, ZUVFClose>;
-
-/// Opens a file for reading or writing. Line ends are never translated.
-HRESULT ZUVFOpen(const ZUVUnicodeString& path, bool forWriting, ZUVFile& file) {
-    file.reset(ZUVSystemCalls::OpenFile(ZUVFileSystemPath(path.Bytes()), forWriting));
-    return file ? S_OK : E_FAIL;
-}
-
-/// The size of an open file in bytes; E_FAIL for anything but a regular file, or one too large to hold in memory.
-HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size) {
-    const std::optional<std::uint64_t> bytes = ZUVSystemCalls::RegularFileSize(file.get());
-    if (!bytes || *bytes > std::numeric_limits<std::size_t>::max()) return E_FAIL;
-    size = static_cast<std::size_t>(*bytes);
-    return S_OK;
-}
-
-/// Fills the buffer; E_FAIL when the file ends first.
-HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
-    return buffer.empty() || std::fread(buffer.data(), buffer.size(), 1, file.get()) == 1 ? S_OK : E_FAIL;
-}
-
 HRESULT WriteDurably(const ZUVUnicodeString& path, std::string_view content) {
     ZUVFile file;
-    RETURN_IF_FAILED(ZUVFOpen(path, true, file));
+    RETURN_IF_FAILED(ZUVFOpen(path, "w", file));
     const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
     return written && std::fflush(file.get()) == 0 && ZUVSystemCalls::FlushToDisk(file.get()) ? S_OK : E_FAIL;
 }
@@ -68,6 +42,23 @@ void ZUVRunExitCallbacks(int code) {
 }
 
 }  // namespace
+
+HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file) {
+    if (mode != "r" && mode != "w") return E_INVALIDARG;
+    file.reset(ZUVSystemCalls::OpenFile(ZUVFileSystemPath(path.Bytes()), mode == "w"));
+    return file ? S_OK : E_FAIL;
+}
+
+HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size) {
+    const std::optional<std::uint64_t> bytes = ZUVSystemCalls::RegularFileSize(file.get());
+    if (!bytes || *bytes > std::numeric_limits<std::size_t>::max()) return E_FAIL;
+    size = static_cast<std::size_t>(*bytes);
+    return S_OK;
+}
+
+HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
+    return buffer.empty() || std::fread(buffer.data(), buffer.size(), 1, file.get()) == 1 ? S_OK : E_FAIL;
+}
 
 fs::path ZUVFileSystemPath(std::string_view path) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
@@ -105,7 +96,7 @@ void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeStr
 
 HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content) {
     ZUVFile file;
-    RETURN_IF_FAILED(ZUVFOpen(path, false, file));
+    RETURN_IF_FAILED(ZUVFOpen(path, "r", file));
     std::size_t size = 0;
     RETURN_IF_FAILED(ZUVFSize(file, size));
     content.resize(size);

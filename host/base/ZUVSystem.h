@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #if defined(_MSC_VER)
@@ -50,7 +53,21 @@ ZUV_HOST_EXPORT const void* ZUVLibrarySymbol(std::string_view library, std::stri
 /// Cuts a path before its file name.
 ZUV_HOST_EXPORT void ZUVSplitPath(std::string_view path, ZUVUnicodeString& folder, ZUVUnicodeString& fileName);
 
-/// Reads a whole file.
+struct ZUVFClose {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+/// An open file, closed with its owner.
+using ZUVFile = std::unique_ptr<std::FILE, ZUVFClose>;
+
+/// Opens a file for reading ("r") or writing ("w"). Line ends are never translated.
+ZUV_HOST_EXPORT HRESULT ZUVFOpen(const ZUVUnicodeString& path, std::string_view mode, ZUVFile& file);
+/// The size of an open file in bytes; E_FAIL for anything but a regular file, or one too large to hold in memory.
+ZUV_HOST_EXPORT HRESULT ZUVFSize(const ZUVFile& file, std::size_t& size);
+/// Fills the buffer from an open file; E_FAIL when the file ends first.
+ZUV_HOST_EXPORT HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer);
+
+/// Reads a whole file: opens, sizes and reads it.
 ZUV_HOST_EXPORT HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content);
 /// The number of the running process.
 ZUV_HOST_EXPORT unsigned long long ZUVProcessId();

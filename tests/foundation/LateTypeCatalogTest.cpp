@@ -2,6 +2,7 @@
 
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmInternalError.h"
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVObject.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
@@ -164,6 +165,16 @@ TEST_F(LateTypeCatalog, AMissingMasterOrUnreadableFileIsAFailedLoadThatIsNotRetr
     ASSERT_OK(LoadWith(""));
     std::filesystem::create_symlink("nowhere", _client + ".BMCatalog");
     EXPECT_THAT(FailureWith(""), HasSubstr("Expecting successfull HResult"));
+}
+
+TEST_F(LateTypeCatalog, AFileThatOpensButHasNoSizeFailsTheLoadWithoutTheBannerOfAFailedCall) {
+    ASSERT_OK(LoadWith(""));
+    std::filesystem::remove(ZUVFileSystemPath(_client));
+    std::error_code error;
+    std::filesystem::create_symlink("/dev/null", ZUVFileSystemPath(_client), error);
+    if (error) GTEST_SKIP() << "This system cannot put a device in a catalog's place";
+    const std::string banners = FailureWith("");
+    EXPECT_THAT(banners, testing::Not(HasSubstr("Expecting successfull HResult")));
 }
 
 TEST_F(LateTypeCatalog, AProposedTypeMustBeAConcreteKindOfItsBase) {

@@ -52,8 +52,13 @@ std::vector<ZUVUnicodeString> ListCatalogFiles(std::string_view extension) {
 }
 
 HRESULT ReadCatalogLines(const ZUVUnicodeString& path, std::vector<QORBmCatalogLine>& lines) {
-    std::string content;
-    QOR_REPORT(ZUVReadFile(path, content));
+    // Opening and reading are reported; a file that cannot be sized answers that code alone.
+    ZUVFile file;
+    QOR_REPORT(ZUVFOpen(path, "r", file));
+    std::size_t size = 0;
+    RETURN_IF_FAILED(ZUVFSize(file, size));
+    std::string content(size, '\0');
+    QOR_REPORT(ZUVFRead(file, content));
     const std::string text = WithoutCatalogComments(content);
     for (const std::string_view line : CutLines(text)) {
         std::vector<ZUVUnicodeString> words = ZUVToken(ZUVUnicodeString(line)).GetRemainingTokens(" \r\n");
