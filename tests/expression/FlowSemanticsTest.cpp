@@ -403,11 +403,13 @@ TEST_F(FlowSemantics, AConformantDegreeLeftAfterTheIndexesIsAskedOfTheArray) {
     EXPECT_EQ(Modelica(Parse("rows[1, 2]")), "read_at_d(rows,{1,2})");
 }
 
-TEST_F(FlowSemantics, FillPutsItsSizesBeforeThoseOfItsItemAsItsKeyWritesThem) {
+TEST_F(FlowSemantics, FillAndArrayLiteralsPutTheirSizesBeforeThoseOfTheirItemAsItsKeyWritesThem) {
     _params.DeclareVariable("row", kBoolean, Shape("-1"));
     _params.DeclareVariable("padded", kDouble, Shape("0 4"));
     const std::pair<const char*, const char*> cases[] = {{"fill(row, 2, 0x10)", "2,16,-1"},
-                                                         {"fill(padded, 3)", "3,04"}};
+                                                         {"fill(padded, 3)", "3,04"},
+                                                         {"{padded, padded}", "2,04"},
+                                                         {"{row}", "1,-1"}};
     for (const auto& [text, shape] : cases) {
         ASSERT_OK(Validate(Parse(text))) << text;
         EXPECT_EQ(_extra, Shape(shape)) << text;
