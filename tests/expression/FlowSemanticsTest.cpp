@@ -244,13 +244,19 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
     EXPECT_THAT(ErrorOf(Parse("if c then dv else m")), StartsWith("IfExpression_UnexpectedTypeForElseExpression"));
 }
 
-TEST_F(FlowSemantics, SumsOfOperandsOfSeveralTypesHaveOneType) {
+TEST_F(FlowSemantics, SumsAndChoicesOfValuesOfSeveralTypesHaveOneType) {
     _params.DeclareVariableUnderUXRs("pd", kPosition | kDouble, nullptr);
     _params.DeclareVariableUnderUXRs("pa", kPosition | kIntegerArray, nullptr);
     _params.DeclareVariableUnderUXRs("ia", kIntegerArray, nullptr);
+    _params.DeclareVariableUnderUXRs("ba", kBoolean | kBooleanArray, nullptr);
+    _params.DeclareVariableUnderUXRs("ii", kInteger | kIntegerArray, nullptr);
+    _params.DeclareVariableUnderUXRs("id", kInteger | kDouble, nullptr);
+    // A choice goes by the first of Boolean, String, Double, Number and Integer that its then value can be.
     const std::pair<const char*, const char*> cases[] = {
         {"pd + 1", "Double"},
         {"pa + ia", "ArrayOfIntegers[?]"},
+        {"if c then ba else a", "Boolean"},
+        {"if c then ii else id", "Integer|Double"},
     };
     for (const auto& [text, type] : cases) {
         ASSERT_OK(Validate(Parse(text))) << text;
