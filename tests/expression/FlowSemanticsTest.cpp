@@ -143,6 +143,7 @@ TEST_F(FlowSemantics, OperandsAreParenthesisedOnlyWhereModelicaNeedsIt) {
         {"x / y ** 2", "read_d(x)/read_d(y)^2"},
         {"(2 * 3) ** 2", "(2*3)^2"},
         {"(-x) ** 2", "(-read_d(x))^2"},
+        {"-x ** 2", "-read_d(x)^2"},
         {"-3 ** 2", "-3^2"},
         {"2 ** 3 * 4 ** 5", "2^3*4^5"},
         {"-1 * 2 < -3", "-1*2<-3"},

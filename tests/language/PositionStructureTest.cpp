@@ -120,6 +120,7 @@ TEST_F(PositionStructureTest, WritesTheModelicaLiteralWithItsNamesEscaped) {
     const std::pair<const char*, const char*> written[] = {
         {R"("a\"b")", R"(,refframe="a\"b",)"},
         {R"("a\\b\c")", R"(,refframe="a\\bc",)"},
+        {R"("a\tb\n")", R"(,refframe="a\tb\n",)"},
         {R"("Tool")", R"(,refframe="Tool",)"},
     };
     for (const auto& [literal, name] : written) {

@@ -24,12 +24,18 @@ bool IsStringLiteral(const ZUVUnicodeString& text) {
            result->IsALiteralValue(type) && type == ExpressionType::kString;
 }
 
-/// A backslash in a string literal stands for the character after it.
+/// A backslash in a string literal stands for the character after it, or for the control character that Modelica
+/// names by that letter, so that escaping the text again gives back the escapes of the literal.
 ZUVUnicodeString WithoutEscapes(std::string_view text) {
     std::string value;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) ++i;
-        value += text[i];
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            value += text[i];
+            continue;
+        }
+        const char escaped = text[++i];
+        const std::size_t named = kControlNames.find(escaped);
+        value += named == std::string_view::npos ? escaped : kNamedControls[named];
     }
     return value;
 }
