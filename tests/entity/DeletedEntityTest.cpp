@@ -111,6 +111,17 @@ TEST_F(DeletedEntity, EachKindWithExpressionsReadsItsStoredTextsOnceDeletedForGo
              return test;
          },
          {"expression: S_OK count * 2 | - | -", "check: E_UNEXPECTED (soft assertion)"}},
+        {"case",
+         [](DeletedEntity&, const QORIBmSequence_var& body) -> ZUVBaseUnknown_var {
+             QORIBmTest_var test;
+             EXPECT_OK(body->CreateTest("count", test));
+             QORIBmCase_var oneCase;
+             EXPECT_OK(test->InsertCase(oneCase, "1, 2"));
+             return oneCase;
+         },
+         // Its values read back as stored; the condition that they make with the tested text needs the test.
+         {StartsWith("expression: S_OK 1,2 | - | -"), "constraint: E_UNEXPECTED none (soft assertion)",
+          "check: E_UNEXPECTED (soft assertion)"}},
         {"run",
          [](DeletedEntity& test, const QORIBmSequence_var& body) -> ZUVBaseUnknown_var {
              QORIBmActivityRun_var run;

@@ -22,6 +22,8 @@ protected:
 };
 
 TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
+    _params.DeclareVariableUnderUXRs("padded", kDouble, Shape("04"));
+    _params.DeclareVariableUnderUXRs("two", kDouble, Shape("2,04"));
     const std::array<const char*, 4> cases[] = {
         {"x", "i", "write_d(x,read_i(i));", "read_i write_d"},
         {"s", "\"t\"", "write_i(s,1);", "write_i"},
@@ -34,6 +36,7 @@ TEST_F(FlowBinding, AssignmentsBecomeWriteCalls) {
          "bitwise_not read_d read_i write_at_d_ac_at"},
         {"m[1]", "{1,2,3,4}", "write_at_d1(m,{1,2,3,4},{1});", "write_at_d1"},
         {"dv", "iv", "write_d1(dv,read_i1(iv,3));", "read_i1 write_d1"},
+        {"two", "{padded, padded}", "write_d2(two,{read_d1(padded,4),read_d1(padded,4)});", "read_d1 write_d2"},
     };
     for (const auto& [target, value, modelica, declared] : cases) {
         // An assignment has neither a value nor a shape: it writes no extra.

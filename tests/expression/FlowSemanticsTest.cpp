@@ -140,6 +140,10 @@ TEST_F(FlowSemantics, OperandsAreParenthesisedOnlyWhereModelicaNeedsIt) {
         {"true and false xor true", "(not (true and false))<>(not true)"},
         {R"(ToString(if true then "u" else "v") = "u")", "(if true then 1 else 2)==1"},
         {"2 * 3 ** 2", "2*3^2"},
+        {"x / y ** 2", "read_d(x)/read_d(y)^2"},
+        {"(2 * 3) ** 2", "(2*3)^2"},
+        {"(-x) ** 2", "(-read_d(x))^2"},
+        {"-x ** 2", "-read_d(x)^2"},
         {"-3 ** 2", "-3^2"},
         {"2 ** 3 * 4 ** 5", "2^3*4^5"},
         {"-1 * 2 < -3", "-1*2<-3"},
@@ -244,13 +248,19 @@ TEST_F(FlowSemantics, InvalidTextsGetTheirKeyLexemeColumnAndArguments) {
     EXPECT_THAT(ErrorOf(Parse("if c then dv else m")), StartsWith("IfExpression_UnexpectedTypeForElseExpression"));
 }
 
-TEST_F(FlowSemantics, SumsOfOperandsOfSeveralTypesHaveOneType) {
+TEST_F(FlowSemantics, SumsAndChoicesOfValuesOfSeveralTypesHaveOneType) {
     _params.DeclareVariableUnderUXRs("pd", kPosition | kDouble, nullptr);
     _params.DeclareVariableUnderUXRs("pa", kPosition | kIntegerArray, nullptr);
     _params.DeclareVariableUnderUXRs("ia", kIntegerArray, nullptr);
+    _params.DeclareVariableUnderUXRs("ba", kBoolean | kBooleanArray, nullptr);
+    _params.DeclareVariableUnderUXRs("ii", kInteger | kIntegerArray, nullptr);
+    _params.DeclareVariableUnderUXRs("id", kInteger | kDouble, nullptr);
+    // A choice goes by the first of Boolean, String, Double, Number and Integer that its then value can be.
     const std::pair<const char*, const char*> cases[] = {
         {"pd + 1", "Double"},
         {"pa + ia", "ArrayOfIntegers[?]"},
+        {"if c then ba else a", "Boolean"},
+        {"if c then ii else id", "Integer|Double"},
     };
     for (const auto& [text, type] : cases) {
         ASSERT_OK(Validate(Parse(text))) << text;
@@ -403,11 +413,13 @@ TEST_F(FlowSemantics, AConformantDegreeLeftAfterTheIndexesIsAskedOfTheArray) {
     EXPECT_EQ(Modelica(Parse("rows[1, 2]")), "read_at_d(rows,{1,2})");
 }
 
-TEST_F(FlowSemantics, FillPutsItsSizesBeforeThoseOfItsItemAsItsKeyWritesThem) {
+TEST_F(FlowSemantics, FillAndArrayLiteralsPutTheirSizesBeforeThoseOfTheirItemAsItsKeyWritesThem) {
     _params.DeclareVariable("row", kBoolean, Shape("-1"));
     _params.DeclareVariable("padded", kDouble, Shape("0 4"));
     const std::pair<const char*, const char*> cases[] = {{"fill(row, 2, 0x10)", "2,16,-1"},
-                                                         {"fill(padded, 3)", "3,04"}};
+                                                         {"fill(padded, 3)", "3,04"},
+                                                         {"{padded, padded}", "2,04"},
+                                                         {"{row}", "1,-1"}};
     for (const auto& [text, shape] : cases) {
         ASSERT_OK(Validate(Parse(text))) << text;
         EXPECT_EQ(_extra, Shape(shape)) << text;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "interfaces/support/QORBmSwitches.h"
 #include "language/QORBmeArdExpressionParsing.h"
 #include "language/QORBmeDataDefinition.h"
@@ -162,6 +164,32 @@ TEST_F(DataDefinitionTest, FaultyTextsGetTheirKeyColumnAndLexeme) {
     }
     EXPECT_THAT(ArrayError("[2](indexing={0,1})")->GetArguments(), ElementsAre("{0} or {1}"));
     EXPECT_THAT(ArrayError("[2,3,4](indexing={0})")->GetArguments(), ElementsAre("{0,0,0} or {1,1,1}"));
+}
+
+TEST_F(DataDefinitionTest, ANullSemanticKeyLeavesTheErrorAsItWas) {
+    using Kind = QORBmeParsingErrorBase::Kind;
+    const auto nullPointer = [](QORBmeParsingErrorBase& error) {
+        const char* const key = nullptr;
+        error.SetSemanticErrorId(key, {"x"});
+    };
+    const auto nullView = [](QORBmeParsingErrorBase& error) { error.SetSemanticErrorId(std::string_view(), {"x"}); };
+    for (const auto& setNullKey : {std::function(nullPointer), std::function(nullView)}) {
+        for (const char* syntaxKey : {static_cast<const char*>(nullptr), "SyntaxError_InvalidDegrees"}) {
+            SCOPED_TRACE(syntaxKey ? syntaxKey : "fresh");
+            const auto error = ZUVMake<QORBmeArdExpressionParsingError>("x", 3);
+            if (syntaxKey) error->SetSyntaxErrorId(syntaxKey);
+            setNullKey(*error);
+            EXPECT_EQ(TakeSoftAssertions(), 1);
+            EXPECT_EQ(error->GetKind(), syntaxKey ? Kind::Syntax : Kind::None);
+            EXPECT_EQ(error->GetErrorId(), syntaxKey ? syntaxKey : "");
+            EXPECT_THAT(error->GetArguments(), ElementsAre());
+        }
+    }
+    // An empty key is still a key.
+    const auto error = ZUVMake<QORBmeArdExpressionParsingError>("x", 3);
+    error->SetSemanticErrorId("", {"x"});
+    EXPECT_EQ(error->GetKind(), Kind::Semantic);
+    EXPECT_THAT(error->GetArguments(), ElementsAre("x"));
 }
 
 TEST_F(DataDefinitionTest, MessagesPointAtTheFault) {

@@ -5,6 +5,7 @@
 #include "interfaces/support/QORBmValue_any.h"
 #include "language/QORBmeGrammarDefinition.h"
 #include "language/QORBmeMcaContext.h"
+#include "language/QORBmeStringRepository.h"
 #include "language/QORBmeStructureDefinition.h"
 #include "support/Fixture.h"
 
@@ -114,6 +115,20 @@ TEST_F(PositionStructureTest, WritesTheModelicaLiteralWithItsNamesEscaped) {
     QORBmPosition hostile;
     hostile.referenceFrame = R"(a",x=\)";
     EXPECT_THAT(Literal(Store({hostile})), AllOf(HasSubstr(R"(refframe="a\",x=\\",)"), EndsWith(",size=0,j={})")));
+
+    // A name that an expression's string gave is known by the literal as written there: it is escaped once, anew.
+    const std::pair<const char*, const char*> written[] = {
+        {R"("a\"b")", R"(,refframe="a\"b",)"},
+        {R"("a\\b\c")", R"(,refframe="a\\bc",)"},
+        {R"("a\tb\n")", R"(,refframe="a\tb\n",)"},
+        {R"("Tool")", R"(,refframe="Tool",)"},
+    };
+    for (const auto& [literal, name] : written) {
+        const PositionBuffer values = Store({Sample()});
+        const int number = QORBmeStringRepository::GetSharedRepository()->GetLiteralIndex(literal);
+        Positions().SetItemValue(values.get(), 1, 8, &number);
+        EXPECT_THAT(Literal(values), HasSubstr(name)) << literal;
+    }
 
     // A number that the repository does not know stands for a question mark.
     const PositionBuffer values = Store({Sample()});

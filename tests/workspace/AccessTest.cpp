@@ -96,11 +96,15 @@ public:
 /// Makes a behaviour one of the members that have knowledge relations.
 class RestorableBehavior final : public virtual ZUVIParmRestore {};
 
+/// An object of a workspace's type that is no feature, and so has no feature container.
+class FeaturelessWorkspace final : public virtual ZUVBaseUnknown {};
+
 }  // namespace
 
 ZUV_EXTENSION(RecordingTransfer, "QORBmeBehavior", BOA(QORIBmContextualBehaviorDataTransfer));
 ZUV_EXTENSION(RecordingKnowledgeFactory, "WUNPLMBmActivityCont", BOA(ZUVIKweInternalFactory));
 ZUV_EXTENSION(RestorableBehavior, "QORBmeCoreBehavior", BOA(ZUVIParmRestore));
+ZUV_COMPONENT(FeaturelessWorkspace, "QORBmeCoreBehaviorWorkspace");
 ZUV_COMPONENT(RaisingProduct, ZUVPLMLateType::kProduct, WUNIPLMBmBehavioralCusto);
 ZUV_CREATABLE(RaisingProduct);
 ZUV_COMPONENT(RecordingProduct, ZUVPLMLateType::kProduct, WUNIPLMBmPrivateBehavioral, WUNIPLMBmBehavioralCusto);
@@ -396,6 +400,27 @@ TEST_F(WorkspaceAccess, TheLogicContainerListsTheFrontObjectsOfItsWorkspace) {
     EXPECT_OK(ZUVINewStream_var(logic)->WriteStream(stream, isModified));
     EXPECT_EQ(stream, "0");
     EXPECT_FALSE(isModified);
+}
+
+TEST_F(WorkspaceAccess, AWorkspaceWithoutContainerListsNothingOfAnUnknownTypeAndCountsNoChangeThatCannotBeReplayed) {
+    CreateWorkspace();
+    const QORIBmeWorkspace_var workspace = ZUVMake<FeaturelessWorkspace>();
+    ASSERT_TRUE(workspace);
+    ZUVListValZUVBaseUnknown_var members;
+    EXPECT_OK(QORIBmWorkspace_var(workspace)->ListMembers("NoSuchType", members));
+    EXPECT_THAT(members, IsEmpty());
+
+    const std::uint32_t own = workspace->GetCounterVersion();
+    const std::uint32_t global = workspace->GetGlobalCounterVersion();
+    Session().Transact([&] { workspace->IncrementCounterVersionWithUndo(); });
+    EXPECT_EQ(TakeSoftAssertions(), 1);
+    EXPECT_EQ(workspace->GetCounterVersion(), own);
+    EXPECT_EQ(workspace->GetGlobalCounterVersion(), global);
+
+    // A known type is looked for in the container, which only a feature has.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(QORIBmWorkspace_var(workspace)->ListMembers("QORBmeCoreWait", members),
+                 "AssertionFailed:hThisSpec != NULL_var");
 }
 
 TEST_F(WorkspaceAccess, AWorkspaceIsTheTopOfEveryQueryAndCountsEachChangeTwice) {

@@ -69,7 +69,8 @@ public:
 
     /// The shape of a key exactly as it is written, made on first request; null for an empty key.
     QORBmeExpressionTypeExtra* GetCatalogEntry(const ZUVUnicodeString& degreesKey);
-    /// The shape of an array of these degrees whose items have the shape `item`, or are scalars.
+    /// The shape of an array of these degrees whose items have the shape `item`, or are scalars. The key is that of
+    /// the degrees followed by the item's key as it is written.
     QORBmeExpressionTypeExtra* GetArrayOf(std::span<const int> degrees,
                                           const QORBmeExpressionTypeExtra* item = nullptr);
 

@@ -23,6 +23,9 @@ public:
 
     void SetLexicalErrorId(std::string_view key);
     void SetSyntaxErrorId(std::string_view key);
+    /// A null key raises the soft assertion and leaves the error as it was.
+    void SetSemanticErrorId(const char* key, std::vector<ZUVUnicodeString> arguments = {});
+    /// As above; a view of no text at all counts as a null key.
     void SetSemanticErrorId(std::string_view key, std::vector<ZUVUnicodeString> arguments = {});
     /// The text that the column refers to.
     void SetExpression(const ZUVUnicodeString& text) { _expression = text; }

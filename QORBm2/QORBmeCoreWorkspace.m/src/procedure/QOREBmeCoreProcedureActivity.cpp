@@ -50,7 +50,7 @@ public:
         using enum QORBmCallKinds;
         bool goOn = true;
         if (Includes(kinds, ActivityRuns)) QOR_TRY(VisitActivityRuns(visitor, goOn));
-        if (goOn && Includes(kinds, ParallelRuns)) goOn = VisitParallelRuns(visitor);
+        if (goOn && Includes(kinds, ParallelRuns)) QOR_TRY(VisitParallelRuns(visitor, goOn));
         if (goOn && Includes(kinds, IndirectRuns)) QOR_TRY(VisitRunInstructions(visitor, goOn));
         if (goOn && Includes(kinds, ServiceCalls)) QOR_TRY(VisitServiceCalls(visitor, goOn));
         return S_OK;
@@ -70,8 +70,8 @@ private:
         return S_OK;
     }
 
-    bool VisitParallelRuns(QORBmEntityVisitor& visitor) {
-        return VisitReferrers(this, IID_QORIBmeCoreParallelRun, visitor);
+    HRESULT VisitParallelRuns(QORBmEntityVisitor& visitor, bool& goOn) {
+        return VisitReferrers(this, IID_QORIBmeCoreParallelRun, visitor, goOn);
     }
 
     // No stored link leads back from these runs, so the whole workspace is searched.
@@ -96,16 +96,7 @@ private:
         goOn = true;
         const ZUVISpecObject_var service = QORBmeAttributes(this).Feature(Key::ProcedureService);
         if (!service) return S_OK;
-        for (const ZUVISpecObject_var& referrer : service->ListReferrers()) {
-            if (!referrer->Answers(IID_QORIBmeCoreServiceCall)) continue;
-            const ZUVBaseUnknown_var call = FrontOf(referrer);
-            QOR_EXPECT(call);
-            if (!visitor.Visit(call)) {
-                goOn = false;
-                break;
-            }
-        }
-        return S_OK;
+        return VisitReferrers(service, IID_QORIBmeCoreServiceCall, visitor, goOn, WithoutFront::Fail);
     }
 };
 

@@ -77,15 +77,21 @@ HRESULT QORExtIBmeCoreActivity::GetIO(int index, QORIBmIO_var& io) {
 }
 
 HRESULT QORExtIBmeCoreActivity::VisitActivityRuns(QORBmEntityVisitor& visitor, bool& goOn) {
-    goOn = VisitReferrers(this, IID_QORIBmeCoreActivityRun, visitor);
-    return S_OK;
+    return VisitReferrers(this, IID_QORIBmeCoreActivityRun, visitor, goOn);
 }
 
-bool QORExtIBmeCoreActivity::VisitReferrers(const ZUVBaseUnknown_var& target, const IID& iid,
-                                            QORBmEntityVisitor& visitor) {
+HRESULT QORExtIBmeCoreActivity::VisitReferrers(const ZUVBaseUnknown_var& target, const IID& iid,
+                                               QORBmEntityVisitor& visitor, bool& goOn, WithoutFront withoutFront) {
+    goOn = true;
     for (const ZUVISpecObject_var& referrer : ZUVISpecObject_var(target)->ListReferrers()) {
         if (!referrer->Answers(iid)) continue;
-        if (const ZUVBaseUnknown_var front = FrontOf(referrer); front && !visitor.Visit(front)) return false;
+        const ZUVBaseUnknown_var front = FrontOf(referrer);
+        QOR_EXPECT(front || withoutFront == WithoutFront::Skip);
+        if (!front) continue;
+        if (!visitor.Visit(front)) {
+            goOn = false;
+            break;
+        }
     }
-    return true;
+    return S_OK;
 }

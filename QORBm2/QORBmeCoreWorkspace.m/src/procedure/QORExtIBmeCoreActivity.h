@@ -42,9 +42,13 @@ protected:
     /// The key is that of the attribute that holds the activity's data set.
     explicit QORExtIBmeCoreActivity(ZUVSpecAttrKeyDescriptor& dataSetKey) : _dataSetKey(dataSetKey) {}
 
-    /// Shows the visitor the front objects of the features that refer to `target` and answer a core interface.
-    /// False when the visitor stopped.
-    static bool VisitReferrers(const ZUVBaseUnknown_var& target, const IID& iid, QORBmEntityVisitor& visitor);
+    /// What a walk over referring features does with one that has no front object.
+    enum class WithoutFront { Skip, Fail };
+    /// Shows the visitor the front objects of the features that refer to `target` and answer a core interface;
+    /// `goOn` is false when the visitor stopped. A referrer without front object is passed over, or ends the walk
+    /// with a soft assertion and E_UNEXPECTED.
+    static HRESULT VisitReferrers(const ZUVBaseUnknown_var& target, const IID& iid, QORBmEntityVisitor& visitor,
+                                  bool& goOn, WithoutFront withoutFront = WithoutFront::Skip);
 
 private:
     friend QORBmeDataPasting;

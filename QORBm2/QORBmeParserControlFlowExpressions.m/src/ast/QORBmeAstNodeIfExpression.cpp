@@ -6,13 +6,25 @@ using namespace ExpressionType;
 
 namespace {
 
-/// The type of a choice between two values of one family.
-unsigned CommonBranchType(unsigned thenType, unsigned elseType) {
-    if (thenType & kAnyArray) return KeepWidestNumericType(thenType | elseType);
-    if (const unsigned family = TypeFamilyOf(thenType); family != kNumeric) return family;
-    if (thenType & kDouble) return kDouble;
-    if (thenType & kNumber) return elseType;
-    return elseType & kNumber ? kInteger : elseType;
+/// What the else value may be, from the first of the then value's types in the order Boolean, String, any number.
+/// A then value with none of these, a position or an array, takes one of its own family and shape.
+QORBmeAstType AcceptedElseTypes(const QORBmeAstType& thenType) {
+    for (const unsigned family : {kBoolean, kString, kNumeric}) {
+        if (thenType.mask & family) return {family};
+    }
+    return {TypeFamilyOf(thenType.mask), thenType.extra};
+}
+
+/// The type of a choice whose else value is accepted, decided by the same first type of the then value.
+QORBmeAstType CommonBranchType(const QORBmeAstType& thenType, unsigned elseType) {
+    const unsigned then = thenType.mask;
+    if (then & kBoolean) return {kBoolean};
+    if (then & kString) return {kString};
+    if (then & kDouble) return {kDouble};
+    if (then & kNumber) return {elseType};
+    if (then & kInteger) return {elseType & kNumber ? kInteger : elseType};
+    if (then & kAnyArray) return {KeepWidestNumericType(then | elseType), thenType.extra};
+    return {TypeFamilyOf(then), thenType.extra};
 }
 
 }  // namespace
@@ -41,9 +53,9 @@ QORBmeCheckedType QORBmeAstNodeIfExpression::CheckTypes(QORBmeAstChecker& checke
         return checker.Fail({*this, "if", 4}, "SemanticError_IfExpression_UnexpectedTypeForCondition",
                             {condition.MaskText(), ConvertExpressionTypeToString(kBoolean)});
     }
-    const QORBmeAstType accepted{TypeFamilyOf(thenType.mask), thenType.extra};
+    const QORBmeAstType accepted = AcceptedElseTypes(thenType);
     if (elseType.LiesWithin(accepted.mask) && elseType.extra == accepted.extra) {
-        return QORBmeAstType{CommonBranchType(thenType.mask, elseType.mask), thenType.extra};
+        return CommonBranchType(thenType, elseType.mask);
     }
     // Between two arrays the shapes may be all that differs.
     const auto text = [&](const QORBmeAstType& type) { return thenType.extra ? type.Text() : type.MaskText(); };

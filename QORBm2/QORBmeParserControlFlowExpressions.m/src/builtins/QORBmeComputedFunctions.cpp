@@ -35,8 +35,5 @@ void QORBmeFunctionDefinitionFill::EvaluateReturnType(std::span<const unsigned> 
         const bool sizeIsInteger = size->IsAnIntegerValue(degrees.emplace_back());
         QOR_ASSERT_AS("pAstNode->IsAnIntegerValue(degree)", sizeIsInteger);
     }
-    // An array item's own sizes come last, as its key writes them.
-    ZUVUnicodeString key = JoinIntegers(degrees);
-    if (const QORBmeExpressionTypeExtra* const item = argExtras.front()) key = key + "," + item->GetArrayDegreesKey();
-    *extra = QORBmeExpressionTypeExtraCatalog::GetBmeCatalog().GetCatalogEntry(key);
+    *extra = QORBmeExpressionTypeExtraCatalog::GetBmeCatalog().GetArrayOf(degrees, argExtras.front());
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/base/ZUVAssert.h"
 #include "host/base/ZUVMsgCatalog.h"
 
 void QORBmeAstDumpOutput::PrintLine(unsigned indent, const ZUVUnicodeString& text) {
@@ -23,7 +24,19 @@ void QORBmeParsingErrorBase::SetSyntaxErrorId(std::string_view key) {
     _key = key;
 }
 
+void QORBmeParsingErrorBase::SetSemanticErrorId(const char* key, std::vector<ZUVUnicodeString> arguments) {
+    if (!key) {
+        ZUV_SOFT_ASSERTION();
+        return;
+    }
+    SetSemanticErrorId(std::string_view(key), std::move(arguments));
+}
+
 void QORBmeParsingErrorBase::SetSemanticErrorId(std::string_view key, std::vector<ZUVUnicodeString> arguments) {
+    if (!key.data()) {
+        ZUV_SOFT_ASSERTION();
+        return;
+    }
     _kind = Kind::Semantic;
     _key = key;
     _arguments = std::move(arguments);

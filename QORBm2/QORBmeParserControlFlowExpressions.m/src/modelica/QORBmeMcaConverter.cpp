@@ -6,12 +6,11 @@
 #include "host/base/ZUVAssert.h"
 #include "host/base/ZUVSystem.h"
 #include "interfaces/support/QORBmStringCompatibility.h"
+#include "modelica/QORBmeStringValue.h"
 
 namespace {
 
 void AppendEscapedControl(ZUVUnicodeString& text, unsigned char control) {
-    constexpr std::string_view kNamedControls = "\a\b\f\n\r\t\v";
-    constexpr std::string_view kControlNames = "abfnrtv";
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
     text += '\\';

@@ -13,6 +13,7 @@
 #include "language/QORBmeMcaConverter.h"
 #include "language/QORBmeStringRepository.h"
 #include "language/QORBmeStructureDefinition.h"
+#include "modelica/QORBmeStringValue.h"
 #include "shared/QORBmeInvariant.h"
 
 namespace {
@@ -76,10 +77,6 @@ void ForEachPositionField(auto& position, auto function) {
     function(++item, position.configuration);
     for (auto& turn : position.turns) function(++item, turn);
     function(++item, position.redundancy);
-}
-
-ZUVUnicodeString PositionItemText(const ZUVUnicodeString& name) {
-    return QORBmeMcaConverter::FromUserToMcaString(name);
 }
 
 ZUVUnicodeString PositionItemText(int value) {
@@ -223,8 +220,16 @@ public:
         GetPositionValue(position, values, valueNumber);
 
         text += "Position(";
-        const auto appendItem = [&](int item, const auto& value) {
-            text += ZUVUnicodeString(kPositionItems[item - 1].accessor) + "=" + PositionItemText(value) + ",";
+        const auto appendItem = [&]<class Field>(int item, const Field& value) {
+            text += ZUVUnicodeString(kPositionItems[item - 1].accessor) + "=";
+            if constexpr (std::is_arithmetic_v<Field>) {
+                text += PositionItemText(value);
+            } else {
+                // A name that an expression wrote is known by its literal, escapes included: they are undone first.
+                const int number = Read<int>(values, valueNumber, item);
+                text += QORBmeMcaConverter::FromUserToMcaString(QORBmeStringValueFromIndex(PositionNames(), number));
+            }
+            text += ",";
         };
         ForEachPositionField(position, appendItem);
         appendItem(kJointCountItem, static_cast<int>(position.joints.size()));

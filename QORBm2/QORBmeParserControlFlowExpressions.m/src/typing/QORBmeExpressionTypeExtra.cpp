@@ -107,7 +107,8 @@ QORBmeExpressionTypeExtra* QORBmeExpressionTypeExtraCatalog::GetCatalogEntry(con
 
 QORBmeExpressionTypeExtra* QORBmeExpressionTypeExtraCatalog::GetArrayOf(std::span<const int> degrees,
                                                                         const QORBmeExpressionTypeExtra* item) {
-    ZUVOmxArray<int> all(degrees.begin(), degrees.end());
-    if (item) all.insert(all.end(), item->GetDegrees().begin(), item->GetDegrees().end());
-    return GetCatalogEntry(JoinIntegers(all));
+    // The item's own sizes come last, as its key writes them: a "04" of a declaration stays "04".
+    ZUVUnicodeString key = JoinIntegers(degrees);
+    if (item) key = key.empty() ? item->GetArrayDegreesKey() : key + "," + item->GetArrayDegreesKey();
+    return GetCatalogEntry(key);
 }
