@@ -19,6 +19,7 @@
 #include "shared/QORBmeFrontAndCore.h"
 #include "shared/QORBmeStamp.h"
 #include "support/ModelFixture.h"
+#include "support/Patterns.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(CoreEntity, KeepsItsIdentifierOnceItCanBeLinkedTo) {
     const QORIBmeCoreEntity_var wait = Core(AddWait("true"));
     ZUVUnicodeString roid, later;
     EXPECT_OK(wait->GetRoid(roid));
-    EXPECT_THAT(roid.Bytes(), testing::MatchesRegex("[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}"));
+    EXPECT_THAT(roid.Bytes(), MatchesPattern("[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}"));
     EXPECT_EQ(wait->GenerateRoid(), E_UNEXPECTED);
     EXPECT_EQ(wait->SetRoid("other"), E_UNEXPECTED);
     EXPECT_EQ(TakeSoftAssertions(), 2);

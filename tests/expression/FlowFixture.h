@@ -10,6 +10,7 @@
 #include "language/QORBmeExpressionTypeExtra.h"
 #include "language/QORBmeMcaContext.h"
 #include "support/Fixture.h"
+#include "support/Patterns.h"
 
 /// Parses, checks and translates control-flow texts over a fixed set of names, each its own Modelica key.
 class FlowFixture : public Fixture {
@@ -96,7 +97,7 @@ protected:
     std::string ErrorOf(const QORBmeAstNode& node) {
         if (Validate(node) != E_FAIL) return "no error";
         const std::string message = _error->BuildNLSMessage().Bytes();
-        EXPECT_THAT(message, testing::Not(testing::ContainsRegex("SemanticError|/p[1-4]")));
+        EXPECT_THAT(message, testing::Not(ContainsPattern("SemanticError|/p[1-4]")));
         for (const auto& argument : _error->GetArguments()) EXPECT_THAT(message, testing::HasSubstr(argument.Bytes()));
         return ErrorSummary();
     }

@@ -153,7 +153,7 @@ TEST_F(FlowSyntax, FaultyTextsGetTheirKeyLexemeAndColumn) {
         ASSERT_EQ(TryParse(text), E_FAIL) << text;
         EXPECT_EQ(ErrorSummary(), summary) << text;
         EXPECT_EQ(_error->GetExpression(), text);
-        EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::Not(testing::ContainsRegex("(Lexical|Syntax)Error")));
+        EXPECT_THAT(_error->BuildNLSMessage().Bytes(), testing::Not(ContainsPattern("(Lexical|Syntax)Error")));
     }
 }
 

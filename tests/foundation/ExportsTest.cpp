@@ -11,6 +11,7 @@
 #include "service/QORBm2Activation.h"
 #include "support/EngineSources.h"
 #include "support/Fixture.h"
+#include "support/Patterns.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(Exports, EnvironmentSwitchesAreReadAtLoadWhateverTheyHold) {
     }
     // The flag of the third records the variable, which its function disregards.
     EXPECT_EXIT((std::cerr << LoadTimeSwitches() << ' ' << LoadTimeFlags(), std::exit(0)), testing::ExitedWithCode(0),
-                "^10010 10110$");
+                ContainsPattern("^10010 10110$"));
     EXPECT_EQ(LoadTimeSwitches(), "01001");
     EXPECT_EQ(LoadTimeFlags(), "01001");
 }

@@ -15,6 +15,7 @@
 #include "host/component/ZUVCallbackManager.h"
 #include "interfaces/support/QORBmActivation.h"
 #include "support/Fixture.h"
+#include "support/Patterns.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -37,9 +38,8 @@ TEST_F(BaseServices, IdentifiersAreDistinctAndOfTheStandardForm) {
     std::set<std::string> texts;
     for (int i = 0; i < 200; ++i) texts.insert(ZUVUuid().UUID_to_chaine().Bytes());
     EXPECT_EQ(texts.size(), 200u);
-    EXPECT_THAT(
-        texts,
-        testing::Each(testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_THAT(texts,
+                testing::Each(MatchesPattern("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
 }
 
 TEST_F(BaseServices, WalkerKeepsTheOrderOfFoldersSortsWithinThemAndVisitsNoneTwice) {
@@ -113,8 +113,8 @@ TEST_F(BaseServices, ExitCallbacksRunOnceByLevelHoweverTheProcessEnds) {
         ZUVCallOnExit([](int) { return std::fputs("early,", stderr); }, 1);
         end(5);
     };
-    EXPECT_EXIT(endWith(ZUVExit), testing::ExitedWithCode(5), "^early,late.$");
-    EXPECT_EXIT(endWith(std::exit), testing::ExitedWithCode(5), "^early,late.$");
+    EXPECT_EXIT(endWith(ZUVExit), testing::ExitedWithCode(5), ContainsPattern("^early,late.$"));
+    EXPECT_EXIT(endWith(std::exit), testing::ExitedWithCode(5), ContainsPattern("^early,late.$"));
 }
 
 TEST_F(BaseServices, ACallbackReachesItsSubscriberThroughItsVirtualBaseAndRefusesOneOfAnotherClass) {

@@ -8,6 +8,7 @@
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/storage/ZUVFeatureIndex.h"
 #include "support/FileSizeLimit.h"
+#include "support/Patterns.h"
 #include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
@@ -155,7 +156,7 @@ TEST_F(DocumentTest, AFileThatIsCutAnywhereIsRefused) {
     const std::string saved = document->Dump();
     ASSERT_OK(document->Unload());
     for (std::size_t length = 0; length < saved.size(); ++length) {
-        EXPECT_THAT(Refusal(saved.substr(0, length)), testing::MatchesRegex("f:[0-9]+: .+"));
+        EXPECT_THAT(Refusal(saved.substr(0, length)), MatchesPattern("f:[0-9]+: .+"));
     }
 }
 

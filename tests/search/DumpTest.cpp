@@ -4,6 +4,7 @@
 #include "host/plm/ZUVIPLMComponent.h"
 #include "service/QORBmDumpServices.h"
 #include "support/ModelFixture.h"
+#include "support/Patterns.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ TEST_F(Dumps, WhatIsNotLoadedIsFoundInTheDatabase) {
     };
 
     const std::string stored = identify(Target::Database);
-    EXPECT_THAT(stored, testing::MatchesRegex("Title='Logic' Name='.+' Revision='A'"));
-    EXPECT_THAT(identify(Target::SessionThenDatabase), testing::MatchesRegex("Title=Logic - Name=.+ - Revision=A"));
+    EXPECT_THAT(stored, MatchesPattern("Title='Logic' Name='.+' Revision='A'"));
+    EXPECT_THAT(identify(Target::SessionThenDatabase), MatchesPattern("Title=Logic - Name=.+ - Revision=A"));
 
     ASSERT_OK(Session().Unload(representation));
     EXPECT_EQ(identify(Target::Session), suffix);
