@@ -37,6 +37,16 @@ std::string NextFolderName() {
 
 }  // namespace
 
+std::map<std::string, std::string> ReadFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZUVFileSystemPath(folder))) {
+        if (!entry.is_regular_file()) continue;
+        std::string& content = files[ZUVPathText(entry.path().filename()).Bytes()];
+        EXPECT_EQ(ZUVReadFile(ZUVPathText(entry.path()), content), S_OK) << ZUVPathText(entry.path());
+    }
+    return files;
+}
+
 TemporaryFolder::TemporaryFolder() : _path(ZUVPathText(fs::temp_directory_path() / NextFolderName()).Bytes()) {
     fs::create_directory(ZUVFileSystemPath(_path));
 }

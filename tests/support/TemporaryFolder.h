@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
 /// Why a test that needs TemporaryFolder::WriteUnreadableCatalog is skipped where it answers false.
 inline constexpr std::string_view kNoSymbolicLinks = "This process may make no symbolic links here";
+
+/// The files directly in a folder, by name, each with its bytes.
+std::map<std::string, std::string> ReadFiles(const std::string& folder);
 
 /// A new, empty folder that goes with its content when this object does.
 class TemporaryFolder {
