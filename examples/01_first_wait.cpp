@@ -64,7 +64,5 @@ int main(int argc, char** argv) {
     }
     const ScratchFolder folder;
     AuthorAndSave(folder.path);
-    std::cout.flush();
-    const std::string secondRun = '"' + std::string(argv[0]) + "\" \"" + folder.path + '"';
-    return std::system(secondRun.c_str()) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunAgain(argv[0], folder.path) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

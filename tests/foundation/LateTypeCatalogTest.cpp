@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmInternalError.h"
 #include "host/base/ZUVPath.h"
@@ -163,7 +161,7 @@ TEST_F(LateTypeCatalog, AMissingMasterOrUnreadableFileIsAFailedLoadThatIsNotRetr
     EXPECT_FALSE(Knows("QORBmeWait"));
 
     ASSERT_OK(LoadWith(""));
-    std::filesystem::create_symlink("nowhere", _client + ".BMCatalog");
+    if (!_folder.WriteUnreadableCatalog("Unreadable.BMCatalog")) GTEST_SKIP() << kNoSymbolicLinks;
     EXPECT_THAT(FailureWith(""), HasSubstr("Expecting successfull HResult"));
 }
 

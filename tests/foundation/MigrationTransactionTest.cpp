@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmInternalError.h"
@@ -120,9 +119,8 @@ TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
 }
 
 TEST_F(Transactions, AnUnreadableLegacyFileFailsTheLoadAfterTheFilesBeforeIt) {
-    const std::filesystem::path folder =
-        std::filesystem::path(_folder.WriteCatalog("Base.BMLegacy", "Earlier Type")).parent_path();
-    std::filesystem::create_symlink(folder / "nowhere", folder / "Broken.BMLegacy");
+    _folder.WriteCatalog("Base.BMLegacy", "Earlier Type");
+    if (!_folder.WriteUnreadableCatalog("Broken.BMLegacy")) GTEST_SKIP() << kNoSymbolicLinks;
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_THROW(MigratedTypeOf("Earlier"), QORBmInternalError);
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr("Expecting successfull HResult"), HasSubstr("could not be loaded")));

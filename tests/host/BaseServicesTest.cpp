@@ -8,6 +8,7 @@
 
 #include "host/base/ZUVError.h"
 #include "host/base/ZUVMsgCatalog.h"
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/base/ZUVSystem.h"
 #include "host/base/ZUVToken.h"
@@ -104,7 +105,7 @@ TEST_F(BaseServices, ReplacingAFileLeavesNoTemporaryWhetherItWorksOrNot) {
     EXPECT_EQ(ZUVReplaceFile(_folder.Path() + "/folder", "text"), E_FAIL);
     EXPECT_EQ(ZUVReadFile(_folder.Path() + "/folder", content), E_FAIL);
     EXPECT_EQ(ZUVReadFile(_folder.Path() + "/missing", content), E_FAIL);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ZUVFileSystemPath(_folder.Path())), {}), 2);
 }
 
 TEST_F(BaseServices, ExitCallbacksRunOnceByLevelHoweverTheProcessEnds) {

@@ -9,7 +9,10 @@
 #include "host/simulation/ZUVSimulation.h"
 #include "host/view/ZUVModelEvents.h"
 #include "host/view/ZUVProviders.h"
+#include "interfaces/QORBm2Interfaces.h"
+#include "interfaces/entity/QORIBmActivityProxy.h"
 #include "interfaces/lcm/QORILcmProxy.h"
+#include "support/EngineSources.h"
 #include "support/Fixture.h"
 #include "support/TemporaryFolder.h"
 
@@ -43,6 +46,40 @@ QORILcmProxy_var NewProxyIn(const ZUVISpecObject_var& manager) {
     ZUVStartup_var startup;
     EXPECT_OK(ZUVOsmSUHandler("QORLcmProxy", "", "QORLcmPLM.feat").RetrieveSU(startup));
     return startup->Instantiate("Proxy", manager->GetFeatContainer());
+}
+
+/// What the saved session of tests/host/SavedSession holds: a robot whose cycle waits up to 2.5 s for a part, and
+/// whose activity "Pick" takes 1.5 s to grab that part, as "Saisit la pièce".
+void ExpectTheSavedRobot(ZUVSession& session) {
+    const QORIBmBehavioral_var robot = session.FindProduct("Robot");
+    ASSERT_TRUE(robot);
+    QORIBmBehavior_var behavior;
+    ASSERT_OK(robot->GetExistingBehavior(behavior));
+    ZUVListValZUVBaseUnknown_var procedures;
+    ASSERT_OK(behavior->ListMainProcedures(procedures));
+    ASSERT_EQ(procedures.Size(), 1);
+    QORIBmSequence_var body;
+    ASSERT_OK(QORIBmProcedure_var(procedures[1])->GetMainInstruction(body));
+    ZUVListValZUVBaseUnknown_var instructions;
+    ASSERT_OK(body->ListInstructions(instructions, IID_QORIBmInstruction, true));
+    ASSERT_EQ(instructions.Size(), 1);
+    ZUVUnicodeString description;
+    EXPECT_TRUE(SUCCEEDED(QORIBmInstruction_var(instructions[1])->GetDescription(description)));
+    EXPECT_EQ(description, "wait partPresent (2.5 s)");
+
+    ZUVListValZUVBaseUnknown_var activities;
+    ASSERT_OK(QORIBmProcedure_var(procedures[1])->ListLocalActivities(activities));
+    ASSERT_EQ(activities.Size(), 1);
+    QORIBmActivityProxy_var proxy;
+    ASSERT_OK(QORIBmActivity_var(activities[1])->GetProxy(proxy));
+    double duration = 0;
+    ZUVListValZUVBaseUnknown_var moving;
+    EXPECT_OK(proxy->GetSpecifiedDuration(duration));
+    EXPECT_OK(proxy->GetDescription(description));
+    EXPECT_OK(proxy->GetMovingObjects(moving));
+    EXPECT_EQ(duration, 1.5);
+    EXPECT_EQ(description, "Saisit la pièce");
+    EXPECT_EQ(moving, ZUVListValZUVBaseUnknown_var{session.FindProduct("Part")});
 }
 
 }  // namespace
@@ -81,6 +118,24 @@ TEST_F(Session, ASimulationInitialisesItsApplicationOnceALoad) {
     ASSERT_OK(ZUVISimCurrentObject_var(manager)->GetCurrentScenario(scenario));
     EXPECT_THAT(scenario->ListExcitations(), testing::ElementsAre(application));
     EXPECT_EQ(ZUVISamAnalysisScan_var(manager)->ListMembers("ZUVSimulationExcitationSet").Size(), 1);
+}
+
+TEST_F(Session, ASavedSessionLoadsAndSavesBackToTheSameBytesInAFolderOfAnyName) {
+    // Its files are kept in the source tree as they were saved, and read on every system.
+    const std::string saved = SourceTreePath("tests/host/SavedSession");
+    const TemporaryFolder folder;
+    const std::string again = folder.Path() + "/Zelle é 1";
+    {
+        ZUVSession session;
+        ASSERT_OK(session.Open(saved)) << session.GetLastError();
+        ExpectTheSavedRobot(session);
+        ASSERT_OK(session.Save(again)) << session.GetLastError();
+    }
+    EXPECT_EQ(ReadFiles(again), ReadFiles(saved));
+
+    ZUVSession session;
+    ASSERT_OK(session.Open(again)) << session.GetLastError();
+    ExpectTheSavedRobot(session);
 }
 
 TEST_F(Session, AProxyFollowsItsEntityThroughUnloadAndLoad) {

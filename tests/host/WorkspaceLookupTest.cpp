@@ -56,6 +56,8 @@ TEST_F(WorkspaceLookup, WhatOneProcessSavesAnotherLoadsAndSavesAlike) {
         ASSERT_OK(ZUVReadFile(second.Path() + file, savedAgain));
         EXPECT_EQ(savedAgain, saved);
     }
+    // The structure too, and no file more or less.
+    EXPECT_EQ(ReadFiles(second.Path()), ReadFiles(first.Path()));
 }
 
 TEST_F(WorkspaceLookup, AWorkspaceIsNoneWhileUndoneOrUnloaded) {

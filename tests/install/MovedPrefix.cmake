@@ -17,8 +17,13 @@ file(REMOVE_RECURSE ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/installed)
 file(RENAME ${WORK_DIR}/installed ${WORK_DIR}/moved)
 
+# A cross build looks for packages only below the target system's root, where no user installs a package of his own:
+# there the package's folder is named, as its user would name it.
+if(TOOLCHAIN_FILE)
+  set(package_folder -DQORBm2_DIR=${WORK_DIR}/moved/lib/cmake/QORBm2)
+endif()
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/outside -B ${WORK_DIR}/outside -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${WORK_DIR}/moved -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    -DCMAKE_PREFIX_PATH=${WORK_DIR}/moved ${package_folder} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
     -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DPROGRAM_SOURCE=${PROGRAM_SOURCE})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/outside)

@@ -5,12 +5,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/base/ZUVPath.h"
+
+std::string SourceTreePath(std::string_view relativePath) {
+    return ZUVPathText(ZUVFileSystemPath(QORBM2_SOURCES).parent_path() / ZUVFileSystemPath(relativePath)).Bytes();
+}
+
 std::vector<std::string> ReadEngineSources(std::initializer_list<std::string_view> extensions) {
     std::vector<std::string> texts;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(QORBM2_SOURCES)) {
-        if (std::ranges::find(extensions, file.path().extension().string()) == extensions.end()) continue;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ZUVFileSystemPath(QORBM2_SOURCES))) {
+        if (std::ranges::find(extensions, ZUVPathText(file.path().extension()).Bytes()) == extensions.end()) continue;
         std::stringstream text;
-        text << std::ifstream(file.path()).rdbuf();
+        text << std::ifstream(file.path(), std::ios::binary).rdbuf();
         texts.push_back(text.str());
     }
     return texts;

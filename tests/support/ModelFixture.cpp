@@ -8,6 +8,7 @@
 #include "core/instruction/QORIBmeCoreInstruction.h"
 #include "core/instruction/QORIBmeCoreSequence.h"
 #include "host/base/ZUVMsgCatalog.h"
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/feature/model/LifeCycleObject.h"
 #include "host/feature/model/ZUVIAlias.h"
@@ -169,7 +170,7 @@ void ModelFixture::SaveAndReopen(const std::function<void(std::string& text)>& e
     auto folder = std::make_unique<TemporaryFolder>();
     EXPECT_OK(Session().Save(folder->Path())) << Session().GetLastError();
     if (edit) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->Path())) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUVFileSystemPath(folder->Path()))) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,15 +1,53 @@
 #include "support/TemporaryFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <string_view>
 
 #include "host/base/ZUVPath.h"
+#include "host/base/ZUVSystem.h"
 #include "host/base/ZUVUuid.h"
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder()
-    : _path(ZUVPathText(fs::temp_directory_path() / ("QORBm2-" + ZUVUuid().UUID_to_chaine().Bytes())).Bytes()) {
+namespace {
+
+/// A name for the next folder of the running test. A death test may run in a new process that runs the test again up
+/// to the statement that is to die, and there each folder must have the name it has in the process that started it,
+/// as if the new process had been forked. So the name is made of what both share: the run's own number, kept in the
+/// environment that the new process inherits, the name of the test, and the place of the folder among its own.
+std::string NextFolderName() {
+    constexpr const char* kRunVariable = "QORBM2_TEST_FOLDERS";
+    if (!ZUVGetEnv(kRunVariable)) ZUVSetEnv(kRunVariable, ZUVUuid().UUID_to_chaine().Bytes().c_str());
+    const std::string run = ZUVGetEnv(kRunVariable);
+
+    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    std::string test = tests.current_test_suite() ? tests.current_test_suite()->name() : "";
+    if (tests.current_test_info()) test += std::string(".") + tests.current_test_info()->name();
+    static std::map<std::string, int> madeByTest;
+    char testDigits[17];
+    std::snprintf(testDigits, sizeof testDigits, "%016llx",
+                  static_cast<unsigned long long>(std::hash<std::string_view>()(test)));
+    return "QORBm2-" + run + "-" + testDigits + "-" + std::to_string(madeByTest[test]++);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ReadFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZUVFileSystemPath(folder))) {
+        if (!entry.is_regular_file()) continue;
+        std::string& content = files[ZUVPathText(entry.path().filename()).Bytes()];
+        EXPECT_EQ(ZUVReadFile(ZUVPathText(entry.path()), content), S_OK) << ZUVPathText(entry.path());
+    }
+    return files;
+}
+
+TemporaryFolder::TemporaryFolder() : _path(ZUVPathText(fs::temp_directory_path() / NextFolderName()).Bytes()) {
     fs::create_directory(ZUVFileSystemPath(_path));
 }
 
@@ -26,5 +64,13 @@ std::string TemporaryFolder::Write(std::string_view relativePath, std::string_vi
 }
 
 std::string TemporaryFolder::WriteCatalog(std::string_view fileName, std::string_view content) const {
-    return Write("code/dictionary/BMCatalog/" + std::string(fileName), content);
+    return Write(std::string(kCatalogFolder).append(fileName), content);
+}
+
+bool TemporaryFolder::WriteUnreadableCatalog(std::string_view fileName) const {
+    const fs::path folder = ZUVFileSystemPath(_path) / ZUVFileSystemPath(kCatalogFolder);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    fs::create_symlink(folder / "nowhere", folder / ZUVFileSystemPath(fileName), error);
+    return !error;
 }
