@@ -8,6 +8,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <cwchar>
 #include <map>
 #include <vector>
@@ -32,6 +33,9 @@ std::string Narrow(std::wstring_view wide) {
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
     return text;
 }
+
+/// The stack reservation that `RunOnNewThread` started the running thread with; 0 on any other thread.
+thread_local std::size_t threadStackReservation = 0;
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
@@ -108,15 +112,29 @@ bool ReplaceByMove(const fs::path& from, const fs::path& to) {
 
 bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& function) {
     // The size is the stack's whole reservation, not the part committed at the start.
+    struct Work {
+        std::size_t stackBytes;
+        const std::function<void()>& function;
+        bool finished = false;
+    } work{stackBytes, function};
     const auto run = [](void* argument) -> DWORD {
-        (*static_cast<const std::function<void()>*>(argument))();
+        Work& work = *static_cast<Work*>(argument);
+        threadStackReservation = work.stackBytes;
+        work.function();
+        work.finished = true;
         return 0;
     };
-    const HANDLE thread = CreateThread(nullptr, stackBytes, run, const_cast<std::function<void()>*>(&function),
-                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    const HANDLE thread = CreateThread(nullptr, stackBytes, run, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (!thread) return false;
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
+    if (!work.finished) {
+        // Some systems end only the thread whose stack overflows, where others end the process: end it here too, so
+        // that the caller never goes on as if the work were done.
+        std::fputs("A thread ended before its work was done, as when its stack overflows\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     return true;
 }
 
@@ -127,12 +145,19 @@ std::uintptr_t LowestStackAddress() {
     ULONG_PTR high = 0;
     GetCurrentThreadStackLimits(&low, &high);
     if (low == 0) return 0;
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    if (threadStackReservation != 0) {
+        // A reservation is made in whole units of the allocation granularity. Some systems give a thread more than
+        // a small reservation asks for (at least 1 MB): the thread counts only on what it asked for.
+        const std::uintptr_t unit = system.dwAllocationGranularity;
+        const std::uintptr_t reserved = (threadStackReservation + unit - 1) / unit * unit;
+        if (high - low > reserved) low = high - reserved;
+    }
     // The system keeps the bottom of the reservation: a page never committed, the guard page above it, and what the
     // thread is guaranteed for handling an overflow.
     ULONG guarantee = 0;
     SetThreadStackGuarantee(&guarantee);
-    SYSTEM_INFO system{};
-    GetSystemInfo(&system);
     return low + guarantee + 3 * static_cast<std::uintptr_t>(system.dwPageSize);
 }
 
