@@ -8,6 +8,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <map>
@@ -36,6 +37,27 @@ std::string Narrow(std::wstring_view wide) {
 
 /// The stack reservation that `RunOnNewThread` started the running thread with; 0 on any other thread.
 thread_local std::size_t threadStackReservation = 0;
+
+/// A reservation is made in whole units of the allocation granularity.
+std::uintptr_t WholeReservation(std::size_t bytes) {
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const std::uintptr_t unit = system.dwAllocationGranularity;
+    return (bytes + unit - 1) / unit * unit;
+}
+
+/// Some systems give a thread more stack than a small reservation asks for (Wine gives at least 1 MB): the rest is
+/// made unusable, so that the running thread has the stack it asked for and no more.
+void KeepStackToReservation(std::size_t bytes) {
+    ULONG_PTR low = 0;
+    ULONG_PTR high = 0;
+    GetCurrentThreadStackLimits(&low, &high);
+    const std::uintptr_t reserved = WholeReservation(bytes);
+    DWORD previous = 0;
+    if (low != 0 && high - low > reserved) {
+        VirtualProtect(reinterpret_cast<void*>(low), high - reserved - low, PAGE_NOACCESS, &previous);
+    }
+}
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
@@ -120,6 +142,7 @@ bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& functio
     const auto run = [](void* argument) -> DWORD {
         Work& work = *static_cast<Work*>(argument);
         threadStackReservation = work.stackBytes;
+        KeepStackToReservation(work.stackBytes);
         work.function();
         work.finished = true;
         return 0;
@@ -145,19 +168,16 @@ std::uintptr_t LowestStackAddress() {
     ULONG_PTR high = 0;
     GetCurrentThreadStackLimits(&low, &high);
     if (low == 0) return 0;
-    SYSTEM_INFO system{};
-    GetSystemInfo(&system);
+    // A thread that this layer started has only the stack that it asked for.
     if (threadStackReservation != 0) {
-        // A reservation is made in whole units of the allocation granularity. Some systems give a thread more than
-        // a small reservation asks for (at least 1 MB): the thread counts only on what it asked for.
-        const std::uintptr_t unit = system.dwAllocationGranularity;
-        const std::uintptr_t reserved = (threadStackReservation + unit - 1) / unit * unit;
-        if (high - low > reserved) low = high - reserved;
+        low = std::max<std::uintptr_t>(low, high - WholeReservation(threadStackReservation));
     }
     // The system keeps the bottom of the reservation: a page never committed, the guard page above it, and what the
     // thread is guaranteed for handling an overflow.
     ULONG guarantee = 0;
     SetThreadStackGuarantee(&guarantee);
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
     return low + guarantee + 3 * static_cast<std::uintptr_t>(system.dwPageSize);
 }
 
