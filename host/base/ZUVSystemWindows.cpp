@@ -8,6 +8,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <map>
 #include <vector>
@@ -31,6 +33,30 @@ std::string Narrow(std::wstring_view wide) {
     std::string text(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
     return text;
+}
+
+/// The stack reservation that `RunOnNewThread` started the running thread with; 0 on any other thread.
+thread_local std::size_t threadStackReservation = 0;
+
+/// A reservation is made in whole units of the allocation granularity.
+std::uintptr_t WholeReservation(std::size_t bytes) {
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const std::uintptr_t unit = system.dwAllocationGranularity;
+    return (bytes + unit - 1) / unit * unit;
+}
+
+/// Some systems give a thread more stack than a small reservation asks for (Wine gives at least 1 MB): the rest is
+/// made unusable, so that the running thread has the stack it asked for and no more.
+void KeepStackToReservation(std::size_t bytes) {
+    ULONG_PTR low = 0;
+    ULONG_PTR high = 0;
+    GetCurrentThreadStackLimits(&low, &high);
+    const std::uintptr_t reserved = WholeReservation(bytes);
+    DWORD previous = 0;
+    if (low != 0 && high - low > reserved) {
+        VirtualProtect(reinterpret_cast<void*>(low), high - reserved - low, PAGE_NOACCESS, &previous);
+    }
 }
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
@@ -108,15 +134,30 @@ bool ReplaceByMove(const fs::path& from, const fs::path& to) {
 
 bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& function) {
     // The size is the stack's whole reservation, not the part committed at the start.
+    struct Work {
+        std::size_t stackBytes;
+        const std::function<void()>& function;
+        bool finished = false;
+    } work{stackBytes, function};
     const auto run = [](void* argument) -> DWORD {
-        (*static_cast<const std::function<void()>*>(argument))();
+        Work& work = *static_cast<Work*>(argument);
+        threadStackReservation = work.stackBytes;
+        KeepStackToReservation(work.stackBytes);
+        work.function();
+        work.finished = true;
         return 0;
     };
-    const HANDLE thread = CreateThread(nullptr, stackBytes, run, const_cast<std::function<void()>*>(&function),
-                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    const HANDLE thread = CreateThread(nullptr, stackBytes, run, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (!thread) return false;
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
+    if (!work.finished) {
+        // Some systems end only the thread whose stack overflows, where others end the process: end it here too, so
+        // that the caller never goes on as if the work were done.
+        std::fputs("A thread ended before its work was done, as when its stack overflows\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     return true;
 }
 
@@ -127,6 +168,10 @@ std::uintptr_t LowestStackAddress() {
     ULONG_PTR high = 0;
     GetCurrentThreadStackLimits(&low, &high);
     if (low == 0) return 0;
+    // A thread that this layer started has only the stack that it asked for.
+    if (threadStackReservation != 0) {
+        low = std::max<std::uintptr_t>(low, high - WholeReservation(threadStackReservation));
+    }
     // The system keeps the bottom of the reservation: a page never committed, the guard page above it, and what the
     // thread is guaranteed for handling an overflow.
     ULONG guarantee = 0;

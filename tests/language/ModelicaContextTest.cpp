@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 #include "host/base/ZUVSystem.h"
 #include "interfaces/support/QORBmStringCompatibility.h"
@@ -99,6 +101,41 @@ TEST_F(ModelicaContextTest, AnUnsafeAccuracyGivesWayToTheDefault) {
     ZUVUnicodeString text;
     QORBmeConvertHelper::ConvertModelicaIntegerAsString(-5, text);
     EXPECT_EQ(text, "-5");
+}
+
+TEST_F(ModelicaContextTest, RealsAreWrittenAsTheCStandardHasIt) {
+    // Exponents of at least two digits, the standard's spellings of infinity and of not-a-number, and each value
+    // rounded to the nearest, a tie to the even digit.
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const double largest = std::numeric_limits<double>::max();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {1.0 / 3, "%.14lg", "0.33333333333333"},
+        {1e20, "%.14lg", "1e+20"},
+        {1e-5, "%.14lg", "1e-05"},
+        {1.5e-300, "%.14lg", "1.5e-300"},
+        {123456789012345678.0, "%.14lg", "1.2345678901235e+17"},
+        {smallest, "%.14lg", "4.9406564584125e-324"},
+        {largest, "%.14lg", "1.7976931348623e+308"},
+        {-0.0, "%.14lg", "-0"},
+        {infinity, "%.14lg", "inf"},
+        {-infinity, "%g", "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "%g", "nan"},
+        {infinity, "%G", "INF"},
+        {0.0001, "%g", "0.0001"},
+        {1e-7, "%e", "1.000000e-07"},
+        {2.5, "%.0f", "2"},
+        {3.5, "%.0f", "4"},
+        {0.125, "%.2f", "0.12"},
+        {1e22, "%.0f", "10000000000000000000000"},
+        {0.1, "%.20f", "0.10000000000000000555"},
+        {-1.5, "%+08.2f", "-0001.50"},
+    };
+    for (const auto& [value, format, written] : cases) {
+        ZUVUnicodeString text;
+        EXPECT_OK(QORBmStringCompatibility::ConvertDoubleToStringWithDotDecimalSymbolAndFormat(value, text, format));
+        EXPECT_EQ(text, written) << format;
+    }
 }
 
 TEST_F(ModelicaContextTest, RealsAreReadWithEitherDecimalSymbol) {

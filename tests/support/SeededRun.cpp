@@ -6,14 +6,14 @@
 
 namespace {
 
-unsigned long Setting(const std::string& name, unsigned long fallback) {
+std::uint64_t Setting(const std::string& name, std::uint64_t fallback) {
     const char* const text = ZUVGetEnv(name.c_str());
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
 }  // namespace
 
-SeededRun::SeededRun(std::string prefix, unsigned long defaultSteps)
+SeededRun::SeededRun(std::string prefix, std::uint64_t defaultSteps)
     : _prefix(std::move(prefix)),
       _seed(Setting(_prefix + "_SEED", 1)),
       _steps(Setting(_prefix + "_STEPS", defaultSteps)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -8,9 +9,9 @@
 /// the choices drawn from that seed, so that a failure is replayed by the two settings that it shows.
 class SeededRun {
 public:
-    SeededRun(std::string prefix, unsigned long defaultSteps);
+    SeededRun(std::string prefix, std::uint64_t defaultSteps);
 
-    unsigned long Steps() const { return _steps; }
+    std::uint64_t Steps() const { return _steps; }
     /// The settings that replay the run.
     std::string Replay() const;
     /// From 0 to `count` - 1.
@@ -19,7 +20,7 @@ public:
 
 private:
     std::string _prefix;
-    unsigned long _seed;
-    unsigned long _steps;
+    std::uint64_t _seed;
+    std::uint64_t _steps;
     std::mt19937 _random;
 };

@@ -495,9 +495,9 @@ protected:
 };
 
 TEST_F(RandomEditing, CachesUndoAndLoadAgreeWithTheModel) {
-    constexpr unsigned long kStepsBetweenCheckpoints = 40;
+    constexpr std::uint64_t kStepsBetweenCheckpoints = 40;
     _first = Dumps();
-    for (unsigned long step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
+    for (std::uint64_t step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
         try {
             RandomStep();
             if (step % kStepsBetweenCheckpoints == 0 || step == _run.Steps()) {

@@ -433,7 +433,7 @@ TEST_F(SiblingNames, WhatTheNamingServerListsAndGivesFollowsEveryChangeToALongLi
     }
     ExpectListedNames(/*all=*/true);
 
-    for (unsigned long step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
+    for (std::uint64_t step = 1; step <= _run.Steps() && !HasFailure(); ++step) {
         try {
             RandomStep();
             ExpectListedNames();

@@ -35,19 +35,25 @@ inline constexpr int kMaxTreeHeight = 6144;
 /// Frames without optimisation and with the sanitizers are larger than those of a release build: by up to 3.9 times
 /// for the shares that expressions count by kind of node, measured on deep nestings of every kind.
 ///
-/// What the walks that keep little in their frames take of the stack for each unit of a tree's height, with a margin.
-/// The costliest are the check of a group definition's nested arrays, 117 bytes a level with g++ -O2 on x86-64 and 668
-/// without optimisation and with the sanitizers, and the typing of an expression and the uses of its names, 48 and 448
-/// bytes a node.
+/// What the walks that keep little in their frames take of the stack for each unit of a tree's height, with a margin:
+/// the typing of an expression and the uses of its names, 48 bytes a node with g++ -O2 on x86-64 (up to 100 with the
+/// Windows x64 calling convention, whose every frame that calls holds 32 bytes for its callee) and 448 without
+/// optimisation and with the sanitizers.
+///
+/// The same for a tree that does not count its stack by kind of node, a group definition, whose check of nested arrays
+/// takes 125 bytes a level with g++ -O2 on x86-64, 192 on Windows x64, and 668 without optimisation and with the
+/// sanitizers.
 ///
 /// What is kept free for the frames of a pass's caller and of the work at the bottom of the tree.
 #ifdef QORBME_LARGE_FRAMES
 inline constexpr std::size_t kStackFrameScale = 5;
 inline constexpr std::size_t kStackBytesPerHeight = 800;
+inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 800;
 inline constexpr std::size_t kStackReserve = 64 * 1024;
 #else
 inline constexpr std::size_t kStackFrameScale = 1;
 inline constexpr std::size_t kStackBytesPerHeight = 160;
+inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 240;
 inline constexpr std::size_t kStackReserve = 24 * 1024;
 #endif
 #undef QORBME_LARGE_FRAMES
@@ -134,7 +140,7 @@ public:
         if constexpr (requires { tree.GetStackDepth(); }) {
             return tree.GetStackDepth() > _stackBudget;
         } else {
-            return static_cast<std::size_t>(tree.GetHeight()) * kStackBytesPerHeight > _stackBudget;
+            return static_cast<std::size_t>(tree.GetHeight()) * kPlainTreeStackBytesPerHeight > _stackBudget;
         }
     }
 
