@@ -45,13 +45,22 @@ inline constexpr int kMaxTreeHeight = 6144;
 /// sanitizers.
 ///
 /// What is kept free for the frames of a pass's caller and of the work at the bottom of the tree.
+///
+/// With the Windows x64 calling convention the shares that expressions count by kind of node are up to 1.6 times
+/// those of g++ -O2 on x86-64: each frame that calls holds 32 bytes for its callee, saves two more registers and
+/// copies what it passes by value beyond 8 bytes. `kStackFrameScale` is in hundredths.
 #ifdef QORBME_LARGE_FRAMES
-inline constexpr std::size_t kStackFrameScale = 5;
+inline constexpr std::size_t kStackFrameScale = 500;
 inline constexpr std::size_t kStackBytesPerHeight = 800;
 inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 800;
 inline constexpr std::size_t kStackReserve = 64 * 1024;
+#elif defined(_WIN64)
+inline constexpr std::size_t kStackFrameScale = 160;
+inline constexpr std::size_t kStackBytesPerHeight = 160;
+inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 240;
+inline constexpr std::size_t kStackReserve = 24 * 1024;
 #else
-inline constexpr std::size_t kStackFrameScale = 1;
+inline constexpr std::size_t kStackFrameScale = 100;
 inline constexpr std::size_t kStackBytesPerHeight = 160;
 inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 240;
 inline constexpr std::size_t kStackReserve = 24 * 1024;

@@ -30,7 +30,7 @@ struct StackShare {
 // Measured on deep nestings with g++ -O2 on x86-64, in bytes a level, check / generation: a group 32 / 48, a prefix
 // operator 96 / 160, an operator 128 / 240, and 320 with the conversion of a group to a string, an array 134 / 160,
 // an if-expression 176 / 144, a call 176 / 320, a variable with its indexes 214 / 336. Other builds scale them by
-// `kStackFrameScale`.
+// `kStackFrameScale` hundredths.
 constexpr StackShare kReleaseShares[] = {
     {232, 352},  // Variable, with its indexes
     {0, 0},      // Indexes
@@ -52,6 +52,9 @@ constexpr StackShare kReleaseShares[] = {
     {448, 448},  // Control
 };
 
+/// A share as this build's frames take it.
+constexpr std::size_t Scaled(std::size_t share) { return share * kStackFrameScale / 100; }
+
 const StackShare& ShareOf(ENodeType type) {
     static_assert(std::size(kReleaseShares) == static_cast<std::size_t>(ENodeType::Control) + 1);
     return kReleaseShares[static_cast<int>(type)];
@@ -61,8 +64,8 @@ const StackShare& ShareOf(ENodeType type) {
 
 QORBmeAstNode::QORBmeAstNode(ENodeType nodeType)
     : _nodeType(nodeType),
-      _checkDepth(ShareOf(nodeType).check * kStackFrameScale),
-      _generationDepth(ShareOf(nodeType).generation * kStackFrameScale) {}
+      _checkDepth(Scaled(ShareOf(nodeType).check)),
+      _generationDepth(Scaled(ShareOf(nodeType).generation)) {}
 
 void QORBmeAstNode::AddChild(QORBmeAstNode& child) {
     QORBmeSyntaxNode::AddChild(child);
@@ -76,8 +79,8 @@ void QORBmeAstNode::RiseAbove(const QORBmeAstNode& part) {
 
 void QORBmeAstNode::CountStackAbove(const QORBmeAstNode& part) {
     const StackShare& share = ShareOf(_nodeType);
-    _checkDepth = std::max(_checkDepth, part._checkDepth + share.check * kStackFrameScale);
-    _generationDepth = std::max(_generationDepth, part._generationDepth + share.generation * kStackFrameScale);
+    _checkDepth = std::max(_checkDepth, part._checkDepth + Scaled(share.check));
+    _generationDepth = std::max(_generationDepth, part._generationDepth + Scaled(share.generation));
 }
 
 std::size_t QORBmeAstNode::GetStackDepth() const {
