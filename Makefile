@@ -35,7 +35,9 @@ check:
 	$(call configure,sanitize)
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,sanitize)
-	$(call run_tests,sanitize)
+	@# At fixed addresses: under the sanitizers the deepest document test takes from 17 s to over 300 s, by where
+	@# the address space is laid out.
+	@setarch --addr-no-randomize ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --no-tests=error
 
 # The Windows x64 libraries, tests and examples, built by the cross compiler; the tests run under Wine, with one Wine
 # server for the whole run.
