@@ -8,6 +8,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "host/base/ZUVPath.h"
 #include "host/base/ZUVUuid.h"
@@ -57,8 +58,13 @@ inline bool RunAgain(const char* program, const std::string& argument) {
 
 /// A name for a folder to save into, which is removed with this object.
 struct ScratchFolder {
-    ~ScratchFolder() { std::filesystem::remove_all(ZUVFileSystemPath(path)); }
+    /// What cannot be removed, as a file that another program still holds open, is left behind.
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(ZUVFileSystemPath(path), ignored);
+    }
 
     const std::string path =
-        ZUVPathText(std::filesystem::temp_directory_path() / ZUVUuid().UUID_to_chaine().Bytes()).Bytes();
+        ZUVPathText(std::filesystem::temp_directory_path() / ZUVFileSystemPath(ZUVUuid().UUID_to_chaine().Bytes()))
+            .Bytes();
 };

@@ -60,14 +60,9 @@ HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer) {
     return buffer.empty() || std::fread(buffer.data(), buffer.size(), 1, file.get()) == 1 ? S_OK : E_FAIL;
 }
 
-fs::path ZUVFileSystemPath(std::string_view path) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
-}
+fs::path ZUVFileSystemPath(std::string_view path) { return ZUVSystemCalls::SystemPath(path); }
 
-ZUVUnicodeString ZUVPathText(const fs::path& path) {
-    const std::u8string text = path.generic_u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
+ZUVUnicodeString ZUVPathText(const fs::path& path) { return ZUVSystemCalls::PathText(path); }
 
 const char* ZUVGetEnv(const char* name) { return ZUVSystemCalls::GetEnvironment(name); }
 

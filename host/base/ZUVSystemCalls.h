@@ -20,6 +20,13 @@ const char* GetEnvironment(const char* name);
 /// Sets an environment variable to a UTF-8 value, or removes it when `value` is null.
 bool SetEnvironment(const char* name, const char* value);
 
+/// The system's path that a UTF-8 text names. Where the system's paths are UTF-16, what is no UTF-8 in the text
+/// becomes U+FFFD, as the system converts it.
+std::filesystem::path SystemPath(std::string_view text);
+/// A path of the system as a UTF-8 text with "/" between its parts. Where the system's paths are UTF-16, what is no
+/// Unicode in the path becomes U+FFFD, as the system converts it.
+std::string PathText(const std::filesystem::path& path);
+
 /// What separates the folders of a list in an environment variable.
 std::string_view PathListSeparator();
 

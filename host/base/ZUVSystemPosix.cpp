@@ -21,6 +21,16 @@ bool SetEnvironment(const char* name, const char* value) {
     return (value ? setenv(name, value, 1) : unsetenv(name)) == 0;
 }
 
+// The system's paths are bytes, taken as they stand.
+fs::path SystemPath(std::string_view text) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+std::string PathText(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
 std::string_view PathListSeparator() { return ":"; }
 
 fs::path HostLibraryFile() {

@@ -92,6 +92,11 @@ bool SetEnvironment(const char* name, const char* value) {
     return SetEnvironmentVariableW(Wide(name).c_str(), value ? Wide(value).c_str() : nullptr) != 0;
 }
 
+// Converted by the system, which never fails on a text that is no UTF-8 or UTF-16, unlike the standard library's path.
+fs::path SystemPath(std::string_view text) { return fs::path(Wide(text)); }
+
+std::string PathText(const fs::path& path) { return Narrow(path.generic_wstring()); }
+
 std::string_view PathListSeparator() { return ";"; }
 
 fs::path HostLibraryFile() {

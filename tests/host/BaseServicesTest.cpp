@@ -108,6 +108,16 @@ TEST_F(BaseServices, ReplacingAFileLeavesNoTemporaryWhetherItWorksOrNot) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ZUVFileSystemPath(_folder.Path())), {}), 2);
 }
 
+TEST_F(BaseServices, APathThatIsNoUtf8TextNamesAMissingFileAndRaisesNothing) {
+    const std::string path = _folder.Path() + "/missing\xff\xc3";
+    std::string content;
+    EXPECT_EQ(ZUVReadFile(path, content), E_FAIL);
+    ZUVUnicodeString folder;
+    ZUVUnicodeString fileName;
+    ZUVSplitPath(path, folder, fileName);
+    EXPECT_EQ(folder, _folder.Path());
+}
+
 TEST_F(BaseServices, ExitCallbacksRunOnceByLevelHoweverTheProcessEnds) {
     const auto endWith = [](void (*end)(int)) {
         ZUVCallOnExit([](int) { return std::fputs("late.", stderr); }, 3);
