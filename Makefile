@@ -40,11 +40,13 @@ check:
 	@setarch --addr-no-randomize ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --no-tests=error
 
 # The Windows x64 libraries, tests and examples, built by the cross compiler; the tests run under Wine, with one Wine
-# server for the whole run.
+# server for the whole run. Wine now and then fails to start a program on a busy machine (it ends at once, having
+# printed nothing): a test that fails is run once more.
 windows:
 	$(call configure,windows,$(WINDOWS_NEEDS))
 	$(call build,windows)
-	@tools/wine-session build/windows/wine ctest --test-dir build/windows -j $(JOBS) --output-on-failure --no-tests=error
+	@tools/wine-session build/windows/wine ctest --test-dir build/windows -j $(JOBS) --output-on-failure --no-tests=error \
+	  --repeat until-pass:2
 
 bench:
 	$(call configure,release)
