@@ -119,7 +119,6 @@ protected:
 };
 
 TEST_F(FlowLimits, TwoThousandTermsOrLevelsWork) {
-    if (kWindowsFrames) GTEST_SKIP() << kTwoThousandLevelsDoNotFitYet;
     for (const Nesting& nesting : kNestings) {
         SCOPED_TRACE(nesting.At(2));
         ASSERT_OK(TryParse(nesting.At(2000)));
@@ -128,7 +127,6 @@ TEST_F(FlowLimits, TwoThousandTermsOrLevelsWork) {
 }
 
 TEST_F(FlowLimits, DeeperTextsWorkOrFailWithTheGenericError) {
-    if (kWindowsFrames) GTEST_SKIP() << kTwoThousandLevelsDoNotFitYet;
     for (const Nesting& nesting : kNestings) {
         SCOPED_TRACE(nesting.At(2));
         int accepted = 2000;
@@ -162,7 +160,6 @@ TEST_F(FlowLimits, TheParserStackHoldsTenThousandEntries) {
 }
 
 TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandTermsWork) {
-    if (kWindowsFrames) GTEST_SKIP() << kTwoThousandLevelsDoNotFitYet;
     RunOnThreadStack(kOneMegabyte, [&] {
         for (const Nesting& nesting : kNestings) {
             SCOPED_TRACE(nesting.At(2));
@@ -180,7 +177,6 @@ TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandTermsWork) {
 }
 
 TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandLevelsOfEachNestingGiveTheirTypeAndModelica) {
-    if (kWindowsFrames) GTEST_SKIP() << kTwoThousandLevelsDoNotFitYet;
     using namespace ExpressionType;
     struct Case {
         Nesting text;

@@ -34,31 +34,24 @@ inline constexpr int kMaxTreeHeight = 6144;
 
 /// Frames without optimisation and with the sanitizers are larger than those of a release build: by up to 3.9 times
 /// for the shares that expressions count by kind of node, measured on deep nestings of every kind.
+/// `kStackFrameScale` is in hundredths. The release shares hold for x86-64 with both calling conventions, that of
+/// Linux and that of Windows x64, so that a tree is taken or refused alike on both systems.
 ///
 /// What the walks that keep little in their frames take of the stack for each unit of a tree's height, with a margin:
-/// the typing of an expression and the uses of its names, 48 bytes a node with g++ -O2 on x86-64 (up to 100 with the
-/// Windows x64 calling convention, whose every frame that calls holds 32 bytes for its callee) and 448 without
-/// optimisation and with the sanitizers.
+/// the typing of an expression and the uses of its names, up to 96 bytes a node with g++ -O2 on x86-64 and 112 on
+/// Windows x64, whose every frame that calls holds 32 bytes for its callee, and 448 without optimisation and with
+/// the sanitizers.
 ///
 /// The same for a tree that does not count its stack by kind of node, a group definition, whose check of nested arrays
 /// takes 125 bytes a level with g++ -O2 on x86-64, 192 on Windows x64, and 668 without optimisation and with the
 /// sanitizers.
 ///
 /// What is kept free for the frames of a pass's caller and of the work at the bottom of the tree.
-///
-/// With the Windows x64 calling convention the shares that expressions count by kind of node are up to 1.6 times
-/// those of g++ -O2 on x86-64: each frame that calls holds 32 bytes for its callee, saves two more registers and
-/// copies what it passes by value beyond 8 bytes. `kStackFrameScale` is in hundredths.
 #ifdef QORBME_LARGE_FRAMES
 inline constexpr std::size_t kStackFrameScale = 500;
 inline constexpr std::size_t kStackBytesPerHeight = 800;
 inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 800;
 inline constexpr std::size_t kStackReserve = 64 * 1024;
-#elif defined(_WIN64)
-inline constexpr std::size_t kStackFrameScale = 160;
-inline constexpr std::size_t kStackBytesPerHeight = 160;
-inline constexpr std::size_t kPlainTreeStackBytesPerHeight = 240;
-inline constexpr std::size_t kStackReserve = 24 * 1024;
 #else
 inline constexpr std::size_t kStackFrameScale = 100;
 inline constexpr std::size_t kStackBytesPerHeight = 160;

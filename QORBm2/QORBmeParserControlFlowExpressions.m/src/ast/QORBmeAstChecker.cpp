@@ -70,17 +70,12 @@ QORBmeExpressionParsingError_var QORBmeErrorSite::MakeError(std::string_view key
     return error;
 }
 
-QORBmeCheckedType QORBmeAstChecker::Check(const QORBmeAstNode& node) {
-    if (_memory == Memory::None) return node.Check(*this);
-    return CheckOnce(node);
+const QORBmeAstType* QORBmeAstChecker::KnownTypeOf(const QORBmeAstNode& node) const {
+    const auto known = _knownTypes.find(&node);
+    return known == _knownTypes.end() ? nullptr : &known->second;
 }
 
-QORBmeCheckedType QORBmeAstChecker::CheckOnce(const QORBmeAstNode& node) {
-    if (const auto known = _knownTypes.find(&node); known != _knownTypes.end()) return known->second;
-    const QORBmeCheckedType type = node.Check(*this);
-    if (type) _knownTypes[&node] = *type;
-    return type;
-}
+void QORBmeAstChecker::Remember(const QORBmeAstNode& node, const QORBmeAstType& type) { _knownTypes[&node] = type; }
 
 std::nullopt_t QORBmeAstChecker::Fail(const QORBmeErrorSite& site, std::string_view key,
                                       std::vector<ZUVUnicodeString> arguments) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "language/QORBmeAstNode.h"
 #include "language/QORBmeExpressionParsing.h"
 #include "language/QORBmeExpressionSemanticParameters.h"
 #include "language/QORBmeExpressionType.h"
@@ -69,7 +70,15 @@ public:
     /// once the check has returned, and not on top of the check's own depth.
     QORBmeExpressionParsingError_var TakeError();
 
-    QORBmeCheckedType Check(const QORBmeAstNode& node);
+    /// Part of its caller's frame, as every check that recurses passes through it. A check that keeps types records
+    /// them on the way, but does not look them up, so that its frames are those of any check.
+    [[gnu::always_inline]] QORBmeCheckedType Check(const QORBmeAstNode& node) {
+        QORBmeCheckedType type = node.Check(*this);
+        if (_memory == Memory::Types && type) Remember(node, *type);
+        return type;
+    }
+    /// The type that a check that keeps types has found for the node, or null.
+    const QORBmeAstType* KnownTypeOf(const QORBmeAstNode& node) const;
     /// Records the error, and answers what the failing check returns.
     std::nullopt_t Fail(const QORBmeErrorSite& site, std::string_view key,
                         std::vector<ZUVUnicodeString> arguments = {});
@@ -82,8 +91,7 @@ public:
     }
 
 private:
-    /// Apart, so that a check that keeps no types recurses through a small frame.
-    [[gnu::noinline]] QORBmeCheckedType CheckOnce(const QORBmeAstNode& node);
+    void Remember(const QORBmeAstNode& node, const QORBmeAstType& type);
 
     const QORBmeExpressionSemanticParameters& _params;
     Memory _memory;

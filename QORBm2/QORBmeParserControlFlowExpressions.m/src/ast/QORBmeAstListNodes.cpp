@@ -152,5 +152,8 @@ void QORBmeAstNodeArray::Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstT
 }
 
 QORBmeMcaFragment QORBmeAstNodeArray::Generate(QORBmeMcaGenerator& generator) const {
-    return {generator.GenerateVector(*this)};
+    QORBmeMcaFragment vector{"{"};
+    generator.AppendList(vector.text, Children());
+    vector.text += '}';
+    return vector;
 }

@@ -27,27 +27,27 @@ struct StackShare {
     std::size_t generation;
 };
 
-// Measured on deep nestings with g++ -O2 on x86-64, in bytes a level, check / generation: a group 32 / 48, a prefix
-// operator 96 / 160, an operator 128 / 240, and 320 with the conversion of a group to a string, an array 134 / 160,
-// an if-expression 176 / 144, a call 176 / 320, a variable with its indexes 214 / 336. Other builds scale them by
-// `kStackFrameScale` hundredths.
+// Measured on deep nestings with g++ -O2 on x86-64, in bytes a level, check / generation, the larger of what Linux
+// and Windows x64 take (Windows every time): a group 64 / 64, a prefix operator 112 / 192, an operator 176 / 224, an
+// array 191 / 160, an if-expression 208 / 192, a call 208 / 256, a variable with its indexes 304 / 320. Other builds
+// scale them by `kStackFrameScale` hundredths.
 constexpr StackShare kReleaseShares[] = {
-    {232, 352},  // Variable, with its indexes
+    {336, 352},  // Variable, with its indexes
     {0, 0},      // Indexes
-    {232, 352},  // Accessor, with its indexes or arguments
+    {336, 352},  // Accessor, with its indexes or arguments
     {64, 64},    // Integer
     {64, 64},    // Double
     {64, 64},    // Boolean
     {64, 64},    // String
-    {40, 56},    // Group
-    {144, 280},  // BinaryExpression
-    {104, 176},  // UnaryExpression
-    {192, 160},  // IfExpression
-    {192, 336},  // Function, with its arguments
+    {72, 72},    // Group
+    {200, 248},  // BinaryExpression
+    {128, 216},  // UnaryExpression
+    {232, 216},  // IfExpression
+    {232, 288},  // Function, with its arguments
     {448, 448},  // Assignment
     {448, 448},  // Record
     {0, 0},      // Parameters
-    {144, 168},  // Array
+    {216, 184},  // Array
     {448, 448},  // Invert
     {448, 448},  // Control
 };

@@ -223,7 +223,7 @@ void QORBmeAstNodeBinaryExpression::Constrain(QORBmeAstTypingConstraint& parent,
         case Family::Bitwise: return alike(parent, kIntegral);
         case Family::Real: return apart(kDouble, kNumeric);
         case Family::Concatenation: return apart(kString, kAnyScalar);
-        case Family::Remainder: return QORBmeAstNodeFunction::ConstrainCall(ModFunction(), Children(), parent, set);
+        case Family::Remainder: return QORBmeAstNodeFunction::ConstrainCall(ModFunction(), this, parent, set);
         // The typing pass sees trees before they are checked, so a range can turn up outside a case.
         case Family::Range: return set.RequestReset();
     }
@@ -231,13 +231,26 @@ void QORBmeAstNodeBinaryExpression::Constrain(QORBmeAstTypingConstraint& parent,
 
 // Generation
 
+QORBmeMcaFragment QORBmeAstNodeBinaryExpression::GenerateOperand(QORBmeMcaGenerator& generator,
+                                                                 const QORBmeAstNode& operand) const {
+    return _op == Op::Concatenate ? generator.GenerateAsString(operand) : generator.Generate(operand);
+}
+
 QORBmeMcaFragment QORBmeAstNodeBinaryExpression::Generate(QORBmeMcaGenerator& generator) const {
     ZUV_ASSERT(!IsCaseSpecificInstruction());
-    const ZUVUnicodeString function = DeclareFunction(generator);
+    // The function, if any, waits in the text of the result while the operands recurse, so that it takes nothing of
+    // this frame.
+    QORBmeMcaFragment written{DeclareFunction(generator)};
     QORBmeMcaFragment left = GenerateOperand(generator, *_left);
     QORBmeMcaFragment right = GenerateOperand(generator, *_right);
-    if (function.empty()) return WriteInfix(std::move(left), std::move(right));
-    return WriteCall(generator, function, left, right);
+    Write(generator, written, std::move(left), std::move(right));
+    return written;
+}
+
+void QORBmeAstNodeBinaryExpression::Write(QORBmeMcaGenerator& generator, QORBmeMcaFragment& written,
+                                          QORBmeMcaFragment&& left, QORBmeMcaFragment&& right) const {
+    written = written.text.empty() ? WriteInfix(std::move(left), std::move(right))
+                                   : WriteCall(generator, written.text, left, right);
 }
 
 ZUVUnicodeString QORBmeAstNodeBinaryExpression::DeclareFunction(QORBmeMcaGenerator& generator) const {
@@ -251,11 +264,6 @@ ZUVUnicodeString QORBmeAstNodeBinaryExpression::DeclareFunction(QORBmeMcaGenerat
     if (!(left.mask & (kPosition | kPositionArray)) && !left.extra) return {};
     return generator.Declare(ZUVUnicodeString("cmp_") + McaTypeLetter(left.mask) +
                              McaTypeLetter(generator.TypeOf(*_right).mask) + McaDegreeCount(left.extra));
-}
-
-QORBmeMcaFragment QORBmeAstNodeBinaryExpression::GenerateOperand(QORBmeMcaGenerator& generator,
-                                                                 const QORBmeAstNode& operand) const {
-    return _op == Op::Concatenate ? generator.GenerateAsString(operand) : generator.Generate(operand);
 }
 
 QORBmeMcaFragment QORBmeAstNodeBinaryExpression::WriteCall(QORBmeMcaGenerator& generator,

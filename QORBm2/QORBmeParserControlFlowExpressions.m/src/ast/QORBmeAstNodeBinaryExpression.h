@@ -39,7 +39,12 @@ private:
 
     /// Declares the function that computes the operator, and answers its name; empty when Modelica has an operator.
     ZUVUnicodeString DeclareFunction(QORBmeMcaGenerator& generator) const;
-    QORBmeMcaFragment GenerateOperand(QORBmeMcaGenerator& generator, const QORBmeAstNode& operand) const;
+    /// Part of the frame of `Generate`, through which the operands recurse.
+    [[gnu::always_inline]] QORBmeMcaFragment GenerateOperand(QORBmeMcaGenerator& generator,
+                                                             const QORBmeAstNode& operand) const;
+    /// Replaces the function that `written` holds, if any, with the text of the whole.
+    [[gnu::noinline]] void Write(QORBmeMcaGenerator& generator, QORBmeMcaFragment& written, QORBmeMcaFragment&& left,
+                                 QORBmeMcaFragment&& right) const;
     QORBmeMcaFragment WriteCall(QORBmeMcaGenerator& generator, const ZUVUnicodeString& function,
                                 const QORBmeMcaFragment& left, const QORBmeMcaFragment& right) const;
     QORBmeMcaFragment WriteInfix(QORBmeMcaFragment&& left, QORBmeMcaFragment&& right) const;

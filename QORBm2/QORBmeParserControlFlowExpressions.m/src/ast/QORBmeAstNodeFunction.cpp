@@ -100,12 +100,12 @@ QORBmeCheckedType QORBmeAstNodeFunction::CheckArgumentTypes(QORBmeAstChecker& ch
 void QORBmeAstNodeFunction::Constrain(QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set) {
     const QORBmeFunctionDefinition* const function = FindDefinition();
     if (!function) return set.RequestReset();
-    ConstrainCall(*function, Arguments(), parent, set);
+    ConstrainCall(*function, _parameters, parent, set);
 }
 
-void QORBmeAstNodeFunction::ConstrainCall(const QORBmeFunctionDefinition& function,
-                                          std::span<QORBmeAstNode* const> arguments, QORBmeAstTypingConstraint& parent,
-                                          QORBmeAstTypingConstraintSet& set) {
+void QORBmeAstNodeFunction::ConstrainCall(const QORBmeFunctionDefinition& function, const QORBmeAstNode* argumentList,
+                                          QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set) {
+    const auto arguments = argumentList ? argumentList->Children() : std::span<QORBmeAstNode* const>();
     parent.AddLiteralTypes(function.GetPredefinedReturnType());
     for (int number = 1; number <= std::ssize(arguments); ++number) {
         QORBmeAstTypingConstraint& constraint =
@@ -117,53 +117,41 @@ void QORBmeAstNodeFunction::ConstrainCall(const QORBmeFunctionDefinition& functi
 
 // Generation
 
+// Every way down passes through this one frame, so that a call recurses through as little of the stack as it can: the
+// size of a variable in the query's own frame, and the rest in the text of the call being written.
 QORBmeMcaFragment QORBmeAstNodeFunction::Generate(QORBmeMcaGenerator& generator) const {
     const QORBmeFunctionDefinition* const function = FindDefinition();
     if (!function) return generator.Fail();
     if (_name.Bytes() == "ToString") return generator.GenerateAsString(*_parameters->GetItem(1));
-    if (_name.Bytes() == "dim") return GenerateSizeQuery(generator);
-    return GenerateCall(generator, *function);
+
+    const bool isSizeQuery = _name.Bytes() == "dim";
+    if (isSizeQuery) {
+        const QORBmeAstNode& array = *_parameters->GetItem(1);
+        // The runtime knows the sizes of a variable without reading it, but not those of what an accessor gives.
+        if (const QORBmeAstNodeVariable* const variable = array.IsVariableNode();
+            variable && !variable->GetAccessor()) {
+            return QORBmeMcaDataAccess(*variable, generator).ReadSize(*_parameters->GetItem(2));
+        }
+    }
+    // Only a failed generation, whose text is dropped, gives an empty owner or argument.
+    QORBmeMcaFragment call{isSizeQuery ? OpenSizeQuery(generator) : OpenCall(generator, *function)};
+    generator.AppendList(call.text, Arguments());
+    call.text += ')';
+    return call;
 }
 
-QORBmeMcaFragment QORBmeAstNodeFunction::GenerateCall(QORBmeMcaGenerator& generator,
-                                                      const QORBmeFunctionDefinition& function) const {
+ZUVUnicodeString QORBmeAstNodeFunction::OpenCall(QORBmeMcaGenerator& generator,
+                                                 const QORBmeFunctionDefinition& function) const {
     if (function.IsNecessaryToDeclareCFunction()) generator.Declare(function.GetMcaIdentifier());
-    // One text for the whole call, as the arguments' generation may recurse deeply. Only a failed generation, whose
-    // text is dropped, gives an empty owner or argument.
-    QORBmeMcaFragment call{function.GetMcaIdentifier()};
-    call.text += '(';
+    ZUVUnicodeString opening = function.GetMcaIdentifier();
+    opening += '(';
     if (function.IsParamNodeContextRequested()) {
-        call.text += generator.OwnerKey();
-        if (!Arguments().empty()) call.text += ',';
+        opening += generator.OwnerKey();
+        if (!Arguments().empty()) opening += ',';
     }
-    generator.AppendList(call.text, Arguments());
-    call.text += ')';
-    return call;
+    return opening;
 }
 
-QORBmeMcaFragment QORBmeAstNodeFunction::GenerateSizeQuery(QORBmeMcaGenerator& generator) const {
-    const QORBmeAstNode& array = *_parameters->GetItem(1);
-    // The runtime knows the sizes of a variable without reading it, but not those of what an accessor gives.
-    if (const QORBmeAstNodeVariable* const variable = array.IsVariableNode(); variable && !variable->GetAccessor()) {
-        return GenerateVariableSizeQuery(generator, *variable);
-    }
-    return GenerateValueSizeQuery(generator, array);
-}
-
-QORBmeMcaFragment QORBmeAstNodeFunction::GenerateVariableSizeQuery(QORBmeMcaGenerator& generator,
-                                                                   const QORBmeAstNodeVariable& variable) const {
-    return QORBmeMcaDataAccess(variable, generator).ReadSize(*_parameters->GetItem(2));
-}
-
-ZUVUnicodeString QORBmeAstNodeFunction::NameOfValueSizeQuery(QORBmeMcaGenerator& generator,
-                                                             const QORBmeAstNode& array) const {
-    return generator.DeclareVariant("dim_", generator.TypeOf(array)) + "(";
-}
-
-QORBmeMcaFragment QORBmeAstNodeFunction::GenerateValueSizeQuery(QORBmeMcaGenerator& generator,
-                                                                const QORBmeAstNode& array) const {
-    QORBmeMcaFragment call{NameOfValueSizeQuery(generator, array)};
-    generator.AppendList(call.text, Arguments());
-    call.text += ')';
-    return call;
+ZUVUnicodeString QORBmeAstNodeFunction::OpenSizeQuery(QORBmeMcaGenerator& generator) const {
+    return generator.DeclareVariant("dim_", generator.TypeOf(*_parameters->GetItem(1))) + "(";
 }

@@ -21,8 +21,10 @@ public:
         out << _name << "(" << Arguments() << ")";
     }
 
-    /// Adds the typing constraints of a call whose value is subject to `parent`.
-    static void ConstrainCall(const QORBmeFunctionDefinition& function, std::span<QORBmeAstNode* const> arguments,
+    /// Adds the typing constraints of a call whose value is subject to `parent`, with the children of `arguments` as
+    /// its arguments, or none. Every argument is passed in a register, so that a caller can end with it and leave no
+    /// frame where the typing recurses.
+    static void ConstrainCall(const QORBmeFunctionDefinition& function, const QORBmeAstNode* arguments,
                               QORBmeAstTypingConstraint& parent, QORBmeAstTypingConstraintSet& set);
 
 private:
@@ -37,16 +39,11 @@ private:
     std::nullopt_t GenerateUnexpectedFunctionError(QORBmeAstChecker& checker) const;
     std::optional<QORBmeAstType> CheckArgumentTypes(QORBmeAstChecker& checker, const QORBmeFunctionDefinition& function,
                                                     std::span<const QORBmeAstType> arguments) const;
-    QORBmeMcaFragment GenerateCall(QORBmeMcaGenerator& generator, const QORBmeFunctionDefinition& function) const;
-    QORBmeMcaFragment GenerateSizeQuery(QORBmeMcaGenerator& generator) const;
-    // Apart, so that the frame of each way down is no larger than it needs.
-    QORBmeMcaFragment GenerateVariableSizeQuery(QORBmeMcaGenerator& generator,
-                                                const QORBmeAstNodeVariable& variable) const;
-    [[gnu::noinline]] QORBmeMcaFragment GenerateValueSizeQuery(QORBmeMcaGenerator& generator,
-                                                               const QORBmeAstNode& array) const;
-    /// With the opening parenthesis.
-    [[gnu::noinline]] ZUVUnicodeString NameOfValueSizeQuery(QORBmeMcaGenerator& generator,
-                                                            const QORBmeAstNode& array) const;
+    // The openings of a call and of the query of an array's size, with their parenthesis. Apart from `Generate`, whose
+    // frame is then small where the arguments recurse.
+    [[gnu::noinline]] ZUVUnicodeString OpenCall(QORBmeMcaGenerator& generator,
+                                                const QORBmeFunctionDefinition& function) const;
+    [[gnu::noinline]] ZUVUnicodeString OpenSizeQuery(QORBmeMcaGenerator& generator) const;
 
     ZUVUnicodeString _name;
     const QORBmeAstNodeParameters* _parameters = nullptr;

@@ -27,11 +27,8 @@ QORBmeMcaDataAccess::QORBmeMcaDataAccess(const QORBmeAstNodeVariable& variable, 
       _definition(generator.DefinitionOf(variable)),
       _item(variable.GetAccessor() ? variable.GetAccessor()->GetItemDefinition() : nullptr) {}
 
-QORBmeMcaFragment QORBmeMcaDataAccess::Read() {
-    if (!_definition) return {};
-    const ZUVUnicodeString itemIndexes = GenerateIndexes(ItemIndexes());
-    const ZUVUnicodeString indexes = GenerateIndexes(_variable.GetIndexes());
-    return ApplyFunctionAccessor(WriteReadCall(indexes.Bytes(), itemIndexes.Bytes()));
+QORBmeMcaFragment QORBmeMcaDataAccess::WriteRead(std::string_view indexes, std::string_view itemIndexes) {
+    return ApplyFunctionAccessor(WriteReadCall(indexes, itemIndexes));
 }
 
 ZUVUnicodeString QORBmeMcaDataAccess::WriteReadCall(std::string_view indexes, std::string_view itemIndexes) {
@@ -93,12 +90,8 @@ ZUVUnicodeString QORBmeMcaDataAccess::GeneratePulseArguments(const QORBmePulseMo
     return arguments + (pulse.second ? "false" : "true");
 }
 
-QORBmeMcaFragment QORBmeMcaDataAccess::ReadSize(const QORBmeAstNode& degree) {
-    if (!_definition) return {};
-    // One text for the arguments, as the degree's generation may recurse deeply.
-    ZUVUnicodeString arguments = SizeArgumentsBeforeDegree();
-    (arguments += arguments.empty() ? " " : ", ") += _generator.Generate(degree).text;
-    return WriteSizeCall(arguments);
+void QORBmeMcaDataAccess::AppendDegree(ZUVUnicodeString& arguments, const QORBmeMcaFragment& degree) {
+    (arguments += arguments.empty() ? " " : ", ") += degree.text;
 }
 
 ZUVUnicodeString QORBmeMcaDataAccess::SizeArgumentsBeforeDegree() {
@@ -111,10 +104,6 @@ ZUVUnicodeString QORBmeMcaDataAccess::SizeArgumentsBeforeDegree() {
 
 QORBmeMcaFragment QORBmeMcaDataAccess::WriteSizeCall(std::string_view arguments) {
     return {WriteMcaCall(_generator.Declare(ZUVUnicodeString("hdl_size") + IndexSuffix()), {arguments})};
-}
-
-ZUVUnicodeString QORBmeMcaDataAccess::GenerateIndexes(const QORBmeAstNodeIndexes* indexes) {
-    return indexes ? _generator.GenerateVector(*indexes) : ZUVUnicodeString();
 }
 
 const QORBmeAstNodeIndexes* QORBmeMcaDataAccess::ItemIndexes() const {

@@ -35,32 +35,26 @@ ZUVUnicodeString McaDegreeCount(const QORBmeExpressionTypeExtra* extra) {
     return extra ? std::to_string(extra->GetDegrees().size()) : std::string();
 }
 
-QORBmeMcaFragment QORBmeMcaGenerator::Generate(const QORBmeAstNode& node) {
-    return _failed ? QORBmeMcaFragment{} : node.Generate(*this);
+bool QORBmeMcaGenerator::IsConvertedToString(const QORBmeAstNode& node) {
+    const unsigned type = TypeOf(node).mask;
+    return type != kString && std::has_single_bit(type);
 }
 
-QORBmeMcaFragment QORBmeMcaGenerator::GenerateAsString(const QORBmeAstNode& node) {
-    const QORBmeAstType type = TypeOf(node);
-    if (type.mask == kString || !std::has_single_bit(type.mask)) return Generate(node);
-    return GenerateConversionToString(node, type);
-}
-
-QORBmeMcaFragment QORBmeMcaGenerator::GenerateConversionToString(const QORBmeAstNode& node, const QORBmeAstType& type) {
-    const ZUVUnicodeString function = DeclareVariant("str_", type);
+QORBmeMcaFragment QORBmeMcaGenerator::GenerateConversionToString(const QORBmeAstNode& node) {
+    // The type is known: it was just asked.
+    const ZUVUnicodeString function = DeclareVariant("str_", TypeOf(node));
     return {WriteMcaCall(function, {Generate(node).text})};
+}
+
+void QORBmeMcaGenerator::AppendItem(ZUVUnicodeString& text, std::size_t number, const QORBmeMcaFragment& item) {
+    if (number > 0) text += ',';
+    text += item.text;
 }
 
 ZUVUnicodeString QORBmeMcaGenerator::GenerateList(std::span<QORBmeAstNode* const> nodes) {
     ZUVUnicodeString list;
     AppendList(list, nodes);
     return list;
-}
-
-ZUVUnicodeString QORBmeMcaGenerator::GenerateVector(const QORBmeAstNode& list) {
-    ZUVUnicodeString vector = "{";
-    AppendList(vector, list.Children());
-    vector += '}';
-    return vector;
 }
 
 ZUVUnicodeString QORBmeMcaGenerator::GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested) {
@@ -79,6 +73,8 @@ ZUVUnicodeString QORBmeMcaGenerator::DeclareVariant(std::string_view family, con
 }
 
 QORBmeAstType QORBmeMcaGenerator::TypeOf(const QORBmeAstNode& node) {
+    // The generation asks a node's type before those of the nodes below it, which its check has then recorded.
+    if (const QORBmeAstType* const known = _checker.KnownTypeOf(node)) return *known;
     const QORBmeCheckedType type = _checker.Check(node);
     if (!type) Fail();
     return type.value_or(QORBmeAstType{});

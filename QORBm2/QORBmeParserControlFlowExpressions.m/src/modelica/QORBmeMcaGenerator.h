@@ -49,21 +49,29 @@ public:
     const QORBmeExpressionSemanticParameters& Params() const { return _checker.Params(); }
     QORBmeMcaContext& Context() const { return _context; }
 
-    QORBmeMcaFragment Generate(const QORBmeAstNode& node);
-    /// The node's value, converted to a string at simulation time.
-    QORBmeMcaFragment GenerateAsString(const QORBmeAstNode& node);
+    /// Part of its caller's frame, as every generation that recurses passes through it.
+    [[gnu::always_inline]] QORBmeMcaFragment Generate(const QORBmeAstNode& node) {
+        return _failed ? QORBmeMcaFragment{} : node.Generate(*this);
+    }
+    /// The node's value, converted to a string at simulation time. It is part of its caller's frame, like `Generate`.
+    [[gnu::always_inline]] QORBmeMcaFragment GenerateAsString(const QORBmeAstNode& node) {
+        return IsConvertedToString(node) ? GenerateConversionToString(node) : Generate(node);
+    }
     /// The nodes' texts with commas between them.
     ZUVUnicodeString GenerateList(std::span<QORBmeAstNode* const> nodes);
     /// Appends the nodes' texts with commas between them. It is part of its caller's frame, so that a list adds no
-    /// frame of its own where generation recurses through it.
+    /// frame of its own where generation recurses through it, and leaves the appending to a function apart, so that it
+    /// adds little to that frame.
     [[gnu::always_inline]] void AppendList(ZUVUnicodeString& text, std::span<QORBmeAstNode* const> nodes) {
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            if (i > 0) text += ',';
-            text += Generate(*nodes[i]).text;
-        }
+        for (std::size_t i = 0; i < nodes.size(); ++i) AppendItem(text, i, Generate(*nodes[i]));
     }
-    /// The items of a list between braces.
-    ZUVUnicodeString GenerateVector(const QORBmeAstNode& list);
+    /// The items of a list between braces, built in its caller's frame like `AppendList`.
+    [[gnu::always_inline]] ZUVUnicodeString GenerateVector(const QORBmeAstNode& list) {
+        ZUVUnicodeString vector = "{";
+        AppendList(vector, list.Children());
+        vector += '}';
+        return vector;
+    }
     ZUVUnicodeString GenerateCaseCondition(const QORBmeAstNode& node, const ZUVUnicodeString& tested);
 
     /// Declares an external C function, and answers its name.
@@ -73,7 +81,7 @@ public:
 
     // Each of these fails the generation when it has no answer.
 
-    /// No node is checked twice, however many of its ancestors ask.
+    /// No node is checked twice, however many of its ancestors ask, as long as they ask first.
     QORBmeAstType TypeOf(const QORBmeAstNode& node);
     /// The definition of a variable, if it has a Modelica key; else null.
     const QORBmeVariableDefinition* DefinitionOf(const QORBmeAstNode& variable);
@@ -87,9 +95,12 @@ public:
     ZUVUnicodeString Finish(ZUVUnicodeString text) const;
 
 private:
-    /// Apart from `GenerateAsString`, whose frame is then small where a string operand recurses through it.
-    [[gnu::noinline]] QORBmeMcaFragment GenerateConversionToString(const QORBmeAstNode& node,
-                                                                   const QORBmeAstType& type);
+    /// Appends the text of the item with that number from 0, after a comma but for the first.
+    [[gnu::noinline]] static void AppendItem(ZUVUnicodeString& text, std::size_t number, const QORBmeMcaFragment& item);
+    // Apart from `GenerateAsString`, so that it adds little to the frame where a string operand recurses.
+    /// Whether the node's value is of one type, and that not a string. False once the generation has failed.
+    [[gnu::noinline]] bool IsConvertedToString(const QORBmeAstNode& node);
+    [[gnu::noinline]] QORBmeMcaFragment GenerateConversionToString(const QORBmeAstNode& node);
 
     QORBmeAstChecker _checker;
     QORBmeMcaContext& _context;
