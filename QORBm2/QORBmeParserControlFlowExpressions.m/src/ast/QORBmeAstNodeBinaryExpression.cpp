@@ -231,18 +231,23 @@ void QORBmeAstNodeBinaryExpression::Constrain(QORBmeAstTypingConstraint& parent,
 
 // Generation
 
-QORBmeMcaFragment QORBmeAstNodeBinaryExpression::GenerateOperand(QORBmeMcaGenerator& generator,
-                                                                 const QORBmeAstNode& operand) const {
-    return _op == Op::Concatenate ? generator.GenerateAsString(operand) : generator.Generate(operand);
+namespace {
+
+/// Part of the frame of the operator's generation, through which the operands recurse.
+[[gnu::always_inline]] inline QORBmeMcaFragment GenerateOperand(QORBmeMcaGenerator& generator,
+                                                                const QORBmeAstNode& operand, bool asString) {
+    return asString ? generator.GenerateAsString(operand) : generator.Generate(operand);
 }
+
+}  // namespace
 
 QORBmeMcaFragment QORBmeAstNodeBinaryExpression::Generate(QORBmeMcaGenerator& generator) const {
     ZUV_ASSERT(!IsCaseSpecificInstruction());
     // The function, if any, waits in the text of the result while the operands recurse, so that it takes nothing of
     // this frame.
     QORBmeMcaFragment written{DeclareFunction(generator)};
-    QORBmeMcaFragment left = GenerateOperand(generator, *_left);
-    QORBmeMcaFragment right = GenerateOperand(generator, *_right);
+    QORBmeMcaFragment left = GenerateOperand(generator, *_left, _op == Op::Concatenate);
+    QORBmeMcaFragment right = GenerateOperand(generator, *_right, _op == Op::Concatenate);
     Write(generator, written, std::move(left), std::move(right));
     return written;
 }

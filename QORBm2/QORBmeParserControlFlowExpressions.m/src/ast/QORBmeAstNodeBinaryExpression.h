@@ -39,9 +39,6 @@ private:
 
     /// Declares the function that computes the operator, and answers its name; empty when Modelica has an operator.
     ZUVUnicodeString DeclareFunction(QORBmeMcaGenerator& generator) const;
-    /// Part of the frame of `Generate`, through which the operands recurse.
-    [[gnu::always_inline]] QORBmeMcaFragment GenerateOperand(QORBmeMcaGenerator& generator,
-                                                             const QORBmeAstNode& operand) const;
     /// Replaces the function that `written` holds, if any, with the text of the whole.
     [[gnu::noinline]] void Write(QORBmeMcaGenerator& generator, QORBmeMcaFragment& written, QORBmeMcaFragment&& left,
                                  QORBmeMcaFragment&& right) const;
