@@ -58,11 +58,12 @@ void Load(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        Load(argv[1]);
+    const std::vector<std::string> arguments = ZUVProgramArguments(argc, argv);
+    if (arguments.size() > 1) {
+        Load(arguments[1]);
         return EXIT_SUCCESS;
     }
     const ScratchFolder folder;
     AuthorAndSave(folder.path);
-    return RunAgain(argv[0], folder.path) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunAgain(arguments[0], folder.path) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -5,8 +5,11 @@
 
 #include <iostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/base/ZUVSystem.h"
 #include "language/QORBmeDataDefinition.h"
 #include "language/QORBmeExpressionParsing.h"
 #include "language/QORBmeExpressionSemanticParameters.h"
@@ -70,7 +73,8 @@ int main(int argc, char* argv[]) {
     ZUVBaseUnknown owner;  // In a model, the instruction that holds the expression.
     QORBmeExpressionSemanticParameters params(&owner);
 
-    if (argc == 1) {
+    const std::vector<std::string> arguments = ZUVProgramArguments(argc, argv);
+    if (arguments.size() == 1) {
         for (const char* declaration : {"ready:Boolean", "speed:Double", "axes:Double[2,3]"}) {
             Declare(declaration, params);
         }
@@ -82,10 +86,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    for (const char* declaration : std::span(argv + 1, argc - 2)) {
+    for (const std::string& declaration : std::span(arguments).subspan(1, arguments.size() - 2)) {
         if (Declare(declaration, params)) continue;
         std::cerr << "Expected name:Type or name:Type[2,3], not " << declaration << '\n';
         return 2;
     }
-    return Show(argv[argc - 1], params) ? 0 : 1;
+    return Show(arguments.back(), params) ? 0 : 1;
 }

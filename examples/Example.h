@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "host/base/ZUVPath.h"
+#include "host/base/ZUVSystem.h"
 #include "host/base/ZUVUuid.h"
 #include "host/session/ZUVSession.h"
 #include "interfaces/QORBm2Interfaces.h"
@@ -36,24 +37,13 @@ inline ZUVUnicodeString DescriptionOf(const QORIBmInstruction_var& instruction) 
     return description;
 }
 
-/// Runs this program again with one argument, through the system's command interpreter, and waits for it: whether that
-/// run ended well. Both texts reach the program as they stand.
-inline bool RunAgain(const char* program, const std::string& argument) {
-#if defined(_WIN32)
-    // Windows paths hold no '"'. The interpreter takes away the first and the last quote of a command that holds more
-    // than two, so the whole command is quoted once more.
-    const std::string command = "\"\"" + std::string(program) + "\" \"" + argument + "\"\"";
-#else
-    // Nothing is special within single quotes; a single quote itself ends them, is escaped, and starts them again.
-    const auto quoted = [](std::string_view text) {
-        std::string quoted = "'";
-        for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return quoted + "'";
-    };
-    const std::string command = quoted(program) + ' ' + quoted(argument);
-#endif
+/// Runs this program again with one argument, and waits for it: whether that run ended well. Both texts reach the
+/// program as they stand.
+inline bool RunAgain(const std::string& program, const std::string& argument) {
     std::cout.flush();
-    return std::system(command.c_str()) == 0;
+    const std::string arguments[] = {program, argument};
+    int exitCode = EXIT_FAILURE;
+    return SUCCEEDED(ZUVRunProgram(arguments, exitCode)) && exitCode == EXIT_SUCCESS;
 }
 
 /// A name for a folder to save into, which is removed with this object.

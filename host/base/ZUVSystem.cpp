@@ -100,6 +100,19 @@ HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content) {
 
 unsigned long long ZUVProcessId() { return ZUVSystemCalls::ProcessId(); }
 
+std::vector<std::string> ZUVProgramArguments(int argc, const char* const* argv) {
+    return ZUVSystemCalls::ProgramArguments(argc, argv);
+}
+
+HRESULT ZUVRunProgram(std::span<const std::string> arguments, int& exitCode) {
+    if (arguments.empty()) return E_FAIL;
+    std::fflush(nullptr);
+    const std::optional<int> code = ZUVSystemCalls::RunProgram(arguments);
+    if (!code) return E_FAIL;
+    exitCode = *code;
+    return S_OK;
+}
+
 HRESULT ZUVReplaceFile(const ZUVUnicodeString& path, std::string_view content) {
     // The process number keeps two programs that save the same file from writing into one temporary.
     const ZUVUnicodeString temporary = path + "." + std::to_string(ZUVProcessId()) + ".tmp";

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #if defined(_MSC_VER)
 #include <xmmintrin.h>
 #endif
@@ -71,6 +72,13 @@ ZUV_HOST_EXPORT HRESULT ZUVFRead(const ZUVFile& file, std::span<char> buffer);
 ZUV_HOST_EXPORT HRESULT ZUVReadFile(const ZUVUnicodeString& path, std::string& content);
 /// The number of the running process.
 ZUV_HOST_EXPORT unsigned long long ZUVProcessId();
+/// The arguments that the running program was started with, its name first, as UTF-8 texts. `argc` and `argv` are
+/// those of `main`, whose texts are not UTF-8 on every system.
+ZUV_HOST_EXPORT std::vector<std::string> ZUVProgramArguments(int argc, const char* const* argv);
+/// Starts a program, named by the first of the arguments as a command names it, with the others as they stand: no
+/// command interpreter reads them. It writes to this process's standard streams; `exitCode` is its exit code once it
+/// has ended. E_FAIL when it could not be started or did not end by exiting.
+ZUV_HOST_EXPORT HRESULT ZUVRunProgram(std::span<const std::string> arguments, int& exitCode);
 
 /// Writes a whole file through a temporary one, `path` "." process number ".tmp", that is flushed to disk and put in
 /// the file's place in one step: a failure leaves the old file whole.

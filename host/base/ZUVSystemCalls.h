@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace ZUVSystemCalls {
 
@@ -47,6 +49,14 @@ bool ReplaceByMove(const std::filesystem::path& from, const std::filesystem::pat
 
 /// A number for the running process.
 unsigned long long ProcessId();
+
+/// The arguments that the running program was started with, its name first, as UTF-8. `argv` is what `main` was
+/// given, in the system's own encoding of arguments.
+std::vector<std::string> ProgramArguments(int argc, const char* const* argv);
+/// Starts a program, named by the first argument as a command names it, with the others as they stand and through no
+/// command interpreter, on the standard streams of this process, and waits for it: its exit code, or nothing when it
+/// could not be started or did not exit.
+std::optional<int> RunProgram(std::span<const std::string> arguments);
 
 /// Runs the function on a new thread whose stack has that many bytes and no more, and waits for it; false when no
 /// such thread could be started.

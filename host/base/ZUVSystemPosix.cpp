@@ -3,10 +3,13 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <pthread.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "host/base/ZUVSystemCalls.h"
@@ -88,6 +91,22 @@ bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& functio
 }
 
 unsigned long long ProcessId() { return static_cast<unsigned long long>(getpid()); }
+
+// The arguments are bytes, which the programs of this system take as UTF-8.
+std::vector<std::string> ProgramArguments(int argc, const char* const* argv) { return {argv, argv + argc}; }
+
+std::optional<int> RunProgram(std::span<const std::string> arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return std::nullopt;
+    }
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
 
 std::uintptr_t LowestStackAddress() {
     pthread_attr_t attributes;

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,6 +59,35 @@ void KeepStackToReservation(std::size_t bytes) {
     if (low != 0 && high - low > reserved) {
         VirtualProtect(reinterpret_cast<void*>(low), high - reserved - low, PAGE_NOACCESS, &previous);
     }
+}
+
+/// An argument written so that a program's parsing of its command line, that of the C runtime and of
+/// `CommandLineToArgvW`, gives it back as it stands: within quotes when it holds a blank or a quote or is empty, each
+/// quote after a backslash, and the backslashes doubled where a quote follows them.
+std::wstring QuotedArgument(std::wstring_view argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring_view::npos)
+        return std::wstring(argument);
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted += L'"';
+}
+
+/// Lets a program started from this one write to the same standard stream.
+HANDLE InheritedStandardHandle(DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    if (handle && handle != INVALID_HANDLE_VALUE)
+        SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    return handle;
 }
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
@@ -167,6 +198,43 @@ bool RunOnNewThread(std::size_t stackBytes, const std::function<void()>& functio
 }
 
 unsigned long long ProcessId() { return GetCurrentProcessId(); }
+
+// `main` is given the arguments in the system's narrow code page, which may not hold every character of them: they are
+// read again from the command line, which is UTF-16.
+std::vector<std::string> ProgramArguments(int argc, const char* const* argv) {
+    int count = 0;
+    LPWSTR* const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+std::optional<int> RunProgram(std::span<const std::string> arguments) {
+    std::wstring commandLine;
+    for (const std::string& argument : arguments) {
+        if (!commandLine.empty()) commandLine += L' ';
+        commandLine += QuotedArgument(Wide(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = InheritedStandardHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = InheritedStandardHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = InheritedStandardHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    // Without an application name the system finds the program as a command line names it, ".exe" added.
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        return std::nullopt;
+    }
+    CloseHandle(process.hThread);
+    DWORD code = 0;
+    const bool ended =
+        WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    return ended ? std::optional(static_cast<int>(code)) : std::nullopt;
+}
 
 std::uintptr_t LowestStackAddress() {
     ULONG_PTR low = 0;

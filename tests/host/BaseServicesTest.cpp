@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest-spi.h>
 
@@ -225,3 +227,25 @@ TEST_F(BaseServices, AnyTestFailsOnASoftAssertionOrBannerThatItDidNotTake) {
 }
 
 }  // namespace
+
+TEST_F(BaseServices, AStartedProgramGetsItsArgumentsAsTheyStandAndAnswersItsExitCode) {
+    const std::string written = _folder.Path() + "/Zelle é 1.txt";
+    const std::vector<std::string> given = {
+        "",       "two words", "\"quoted\"", "ends with a backslash\\",
+        "\\\"",   "a\\\\\"b",  "\ttab",      "%PATH% $HOME `true` $(true) & | ; < > 'single' *",
+        "é ü 漢",
+    };
+    std::vector<std::string> arguments = {WRITE_ARGUMENTS, written};
+    arguments.insert(arguments.end(), given.begin(), given.end());
+    int exitCode = -1;
+    ASSERT_OK(ZUVRunProgram(arguments, exitCode));
+    EXPECT_EQ(exitCode, std::ssize(given));
+    std::string expected;
+    for (const std::string& argument : given) expected += argument + '\n';
+    std::string content;
+    ASSERT_OK(ZUVReadFile(written, content));
+    EXPECT_EQ(content, expected);
+
+    EXPECT_EQ(ZUVRunProgram(std::vector<std::string>{_folder.Path() + "/no such program"}, exitCode), E_FAIL);
+    EXPECT_EQ(ZUVRunProgram({}, exitCode), E_FAIL);
+}

@@ -2,7 +2,8 @@
 # neither the system's nor one of the project's own: the compiler's runtimes are linked into each.
 cmake_minimum_required(VERSION 3.22)
 
-set(system KERNEL32.dll msvcrt.dll)
+# SHELL32.dll splits a program's UTF-16 command line into its arguments, as the C runtime does.
+set(system KERNEL32.dll msvcrt.dll SHELL32.dll)
 set(own QORBm2.dll QORBm2Interfaces.dll QORLcmPLMInterfaces.dll ZUVHost.dll ZUVManufacturing.dll)
 file(GLOB binaries ${FOLDER}/*.dll ${FOLDER}/*.exe)
 list(LENGTH binaries count)
