@@ -7,6 +7,7 @@
 #include "schema/BmeKeys.h"
 #include "support/Fixture.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnopenableFile.h"
 
 namespace {
 
@@ -161,16 +162,16 @@ TEST_F(LateTypeCatalog, AMissingMasterOrUnreadableFileIsAFailedLoadThatIsNotRetr
     EXPECT_FALSE(Knows("QORBmeWait"));
 
     ASSERT_OK(LoadWith(""));
-    if (!_folder.WriteUnreadableCatalog("Unreadable.BMCatalog")) GTEST_SKIP() << kNoSymbolicLinks;
+    ASSERT_TRUE(_folder.WriteUnreadableCatalog("Unreadable.BMCatalog"));
     EXPECT_THAT(FailureWith(""), HasSubstr("Expecting successfull HResult"));
 }
 
 TEST_F(LateTypeCatalog, AFileThatOpensButHasNoSizeFailsTheLoadWithoutTheBannerOfAFailedCall) {
+    if (!kNullDeviceCanStandInAFolder)
+        GTEST_SKIP() << "Only a symbolic link puts the null device in a folder, and Wine makes none";
     ASSERT_OK(LoadWith(""));
     std::filesystem::remove(ZUVFileSystemPath(_client));
-    std::error_code error;
-    std::filesystem::create_symlink("/dev/null", ZUVFileSystemPath(_client), error);
-    if (error) GTEST_SKIP() << "This system cannot put a device in a catalog's place";
+    ASSERT_TRUE(LinkToNullDevice(ZUVFileSystemPath(_client)));
     const std::string banners = FailureWith("");
     EXPECT_THAT(banners, testing::Not(HasSubstr("Expecting successfull HResult")));
 }

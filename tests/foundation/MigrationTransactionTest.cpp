@@ -120,7 +120,7 @@ TEST_F(Transactions, ABadLegacyLineFailsTheLoadOnceAndKeepsWhatCameBefore) {
 
 TEST_F(Transactions, AnUnreadableLegacyFileFailsTheLoadAfterTheFilesBeforeIt) {
     _folder.WriteCatalog("Base.BMLegacy", "Earlier Type");
-    if (!_folder.WriteUnreadableCatalog("Broken.BMLegacy")) GTEST_SKIP() << kNoSymbolicLinks;
+    ASSERT_TRUE(_folder.WriteUnreadableCatalog("Broken.BMLegacy"));
     ZUVRuntimeView::AppendFolder(_folder.Path());
     EXPECT_THROW(MigratedTypeOf("Earlier"), QORBmInternalError);
     EXPECT_THAT(TakeBanners(), AllOf(HasSubstr("Expecting successfull HResult"), HasSubstr("could not be loaded")));

@@ -52,6 +52,8 @@ TemporaryFolder::TemporaryFolder() : _path(ZUVPathText(fs::temp_directory_path()
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    // A file that is held open cannot be removed everywhere.
+    _unopenable.clear();
     std::error_code ignored;
     fs::remove_all(ZUVFileSystemPath(_path), ignored);
 }
@@ -67,10 +69,9 @@ std::string TemporaryFolder::WriteCatalog(std::string_view fileName, std::string
     return Write(std::string(kCatalogFolder).append(fileName), content);
 }
 
-bool TemporaryFolder::WriteUnreadableCatalog(std::string_view fileName) const {
+bool TemporaryFolder::WriteUnreadableCatalog(std::string_view fileName) {
     const fs::path folder = ZUVFileSystemPath(_path) / ZUVFileSystemPath(kCatalogFolder);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    fs::create_symlink(folder / "nowhere", folder / ZUVFileSystemPath(fileName), error);
-    return !error;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return _unopenable.emplace_back(std::make_unique<UnopenableFile>(folder / ZUVFileSystemPath(fileName)))->Made();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-/// Why a test that needs TemporaryFolder::WriteUnreadableCatalog is skipped where it answers false.
-inline constexpr std::string_view kNoSymbolicLinks = "This process may make no symbolic links here";
+#include "support/UnopenableFile.h"
 
 /// The files directly in a folder, by name, each with its bytes.
 std::map<std::string, std::string> ReadFiles(const std::string& folder);
@@ -23,12 +24,13 @@ public:
     std::string Write(std::string_view relativePath, std::string_view content) const;
     /// Writes a .BMCatalog or .BMLegacy file where the engine looks for it once the folder is in the runtime view.
     std::string WriteCatalog(std::string_view fileName, std::string_view content) const;
-    /// Makes a .BMCatalog or .BMLegacy file where WriteCatalog would, which the engine finds and cannot read: a
-    /// symbolic link that leads nowhere. False where this process may make no symbolic links.
-    bool WriteUnreadableCatalog(std::string_view fileName) const;
+    /// Makes a .BMCatalog or .BMLegacy file where WriteCatalog would, which the engine finds and cannot open for as
+    /// long as this folder lives (an UnopenableFile). False when it could not be made.
+    bool WriteUnreadableCatalog(std::string_view fileName);
 
 private:
     static constexpr std::string_view kCatalogFolder = "code/dictionary/BMCatalog/";
 
     std::string _path;
+    std::vector<std::unique_ptr<UnopenableFile>> _unopenable;
 };
