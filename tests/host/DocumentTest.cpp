@@ -221,7 +221,8 @@ TEST_F(FailedSave, WhenTheTemporaryCannotBeMadeLeavesTheOldFileWhole) {
 }
 
 TEST_F(FailedSave, WhenTheDiskFillsLeavesTheOldFileWhole) {
-    if (!kFileSizesCanBeLimited) GTEST_SKIP() << "This system sets no limit on the size of a process's files";
+    if (!kFileSizesCanBeLimited)
+        GTEST_SKIP() << "No write can be made to fail part way here: Windows sets no limit on a process's file sizes";
     const auto saveOnAFullDisk = [&] { std::_Exit(LimitFileSizes(1000) && FAILED(document->Save(path))); };
     EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(ReadFile(path), old);
