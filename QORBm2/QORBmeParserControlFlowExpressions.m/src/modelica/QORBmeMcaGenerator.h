@@ -98,7 +98,7 @@ private:
     /// Appends the text of the item with that number from 0, after a comma but for the first.
     [[gnu::noinline]] static void AppendItem(ZUVUnicodeString& text, std::size_t number, const QORBmeMcaFragment& item);
     // Apart from `GenerateAsString`, so that it adds little to the frame where a string operand recurses.
-    /// Whether the node's value is of one type, and that not a string. False once the generation has failed.
+    /// Whether the node's value is of one type, and that not a string. False when its type cannot be found.
     [[gnu::noinline]] bool IsConvertedToString(const QORBmeAstNode& node);
     [[gnu::noinline]] QORBmeMcaFragment GenerateConversionToString(const QORBmeAstNode& node);
 
