@@ -1,3 +1,6 @@
+#include <iterator>
+#include <vector>
+
 #include "expression/FlowFixture.h"
 #include "language/QORBmeAstReplaceDecorator.h"
 #include "language/QORBmeAstTypingConstraint.h"
@@ -60,6 +63,21 @@ constexpr Nesting kNestings[] = {
     {"iv[(", "1", ")]"},
     {"if a then (", "1", ") else 1"},
 };
+
+/// Nestings whose every level converts a value to a string, which takes more of the stack than 2,000 levels of them
+/// find on 1 MB.
+constexpr Nesting kConvertingNestings[] = {
+    {"ToString(s = ", "s", ")"},
+    {"s ++ (s = ", "s", ")"},
+    {"s ++ (s = (", "s", "))"},
+};
+
+/// Every nesting above.
+std::vector<Nesting> AllNestings() {
+    std::vector<Nesting> all(std::begin(kNestings), std::end(kNestings));
+    all.insert(all.end(), std::begin(kConvertingNestings), std::end(kConvertingNestings));
+    return all;
+}
 
 class FlowLimits : public FlowFixture {
 protected:
@@ -217,7 +235,7 @@ TEST_F(FlowLimits, OnAOneMegabyteThreadStackTwoThousandLevelsOfEachNestingGiveTh
 
 TEST_F(FlowLimits, OnASmallThreadStackDeepTextsFailWithTheGenericError) {
     RunOnThreadStack(kSmallStack, [&] {
-        for (const Nesting& nesting : kNestings) {
+        for (const Nesting& nesting : AllNestings()) {
             SCOPED_TRACE(nesting.At(2));
             // A tree 6,000 nodes high, which the parser's stack holds.
             ExpectTooHigh(TryParse(nesting.At(6000 / HeightOfALevel(nesting))));
@@ -230,7 +248,7 @@ TEST_F(FlowLimits, OnASmallThreadStackDeepTextsFailWithTheGenericError) {
 TEST_F(FlowLimits, TheDeepestTextThatAThreadStackTakesGoesThroughEveryPass) {
     for (const std::size_t stack : {kSmallStack, kOneMegabyte}) {
         RunOnThreadStack(stack, [&] {
-            for (const Nesting& nesting : kNestings) {
+            for (const Nesting& nesting : AllNestings()) {
                 SCOPED_TRACE(nesting.At(2) + " on " + std::to_string(stack));
                 int accepted = 0;
                 int refused = 6144;

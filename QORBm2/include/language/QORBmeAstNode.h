@@ -199,7 +199,9 @@ public:
     std::size_t GetStackDepth() const;
 
 protected:
-    explicit QORBmeAstNode(ENodeType nodeType);
+    /// `convertsToStrings`: whether the node's generation may convert the values of its parts to strings, which takes
+    /// more of the stack where they recurse.
+    explicit QORBmeAstNode(ENodeType nodeType, bool convertsToStrings = false);
 
     // These count the part's stack depth into the node's, beside its height.
     void AddChild(QORBmeAstNode& child);
@@ -225,6 +227,7 @@ private:
     void CountStackAbove(const QORBmeAstNode& part);
 
     ENodeType _nodeType;
+    bool _convertsToStrings;
     /// The stack depths of the semantic check and of the Modelica generation, which take most for their height.
     std::size_t _checkDepth;
     std::size_t _generationDepth;

@@ -52,6 +52,10 @@ constexpr StackShare kReleaseShares[] = {
     {448, 448},  // Control
 };
 
+/// What the conversion of a part's value to a string adds to the generation, in bytes a level: 128 on Linux, 144 on
+/// Windows x64.
+constexpr std::size_t kConversionShare = 160;
+
 /// A share as this build's frames take it.
 constexpr std::size_t Scaled(std::size_t share) { return share * kStackFrameScale / 100; }
 
@@ -62,8 +66,9 @@ const StackShare& ShareOf(ENodeType type) {
 
 }  // namespace
 
-QORBmeAstNode::QORBmeAstNode(ENodeType nodeType)
+QORBmeAstNode::QORBmeAstNode(ENodeType nodeType, bool convertsToStrings)
     : _nodeType(nodeType),
+      _convertsToStrings(convertsToStrings),
       _checkDepth(Scaled(ShareOf(nodeType).check)),
       _generationDepth(Scaled(ShareOf(nodeType).generation)) {}
 
@@ -80,7 +85,8 @@ void QORBmeAstNode::RiseAbove(const QORBmeAstNode& part) {
 void QORBmeAstNode::CountStackAbove(const QORBmeAstNode& part) {
     const StackShare& share = ShareOf(_nodeType);
     _checkDepth = std::max(_checkDepth, part._checkDepth + Scaled(share.check));
-    _generationDepth = std::max(_generationDepth, part._generationDepth + Scaled(share.generation));
+    const std::size_t generation = share.generation + (_convertsToStrings ? kConversionShare : 0);
+    _generationDepth = std::max(_generationDepth, part._generationDepth + Scaled(generation));
 }
 
 std::size_t QORBmeAstNode::GetStackDepth() const {

@@ -96,7 +96,10 @@ ZUVUnicodeString WriteRangeTest(const ZUVUnicodeString& tested, std::string_view
 }  // namespace
 
 QORBmeAstNodeBinaryExpression::QORBmeAstNodeBinaryExpression(Op op, QORBmeAstOperand left, QORBmeAstOperand right)
-    : QORBmeAstNode(ENodeType::BinaryExpression), _op(op), _left(std::move(left)), _right(std::move(right)) {
+    : QORBmeAstNode(ENodeType::BinaryExpression, op == Op::Concatenate),
+      _op(op),
+      _left(std::move(left)),
+      _right(std::move(right)) {
     AddChild(*_left);
     AddChild(*_right);
 }

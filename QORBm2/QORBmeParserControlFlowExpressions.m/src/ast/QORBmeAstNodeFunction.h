@@ -9,7 +9,8 @@ class QORBmeFunctionDefinition;
 /// The call of a function of the grammar catalog.
 class QORBmeAstNodeFunction final : public QORBmeAstNode {
 public:
-    explicit QORBmeAstNodeFunction(std::string_view name) : QORBmeAstNode(ENodeType::Function), _name(name) {}
+    explicit QORBmeAstNodeFunction(std::string_view name)
+        : QORBmeAstNode(ENodeType::Function, name == "ToString"), _name(name) {}
 
     /// A call without arguments has no list.
     void SetParameters(QORBmeAstNodeParameters& parameters);

@@ -41,9 +41,16 @@ bool QORBmeMcaGenerator::IsConvertedToString(const QORBmeAstNode& node) {
 }
 
 QORBmeMcaFragment QORBmeMcaGenerator::GenerateConversionToString(const QORBmeAstNode& node) {
+    // The call is written in the result while the value recurses, so that this frame holds only the value's text.
+    QORBmeMcaFragment converted{OpenConversionToString(node)};
+    AppendItem(converted.text, 0, Generate(node));
+    converted.text += ')';
+    return converted;
+}
+
+ZUVUnicodeString QORBmeMcaGenerator::OpenConversionToString(const QORBmeAstNode& node) {
     // The type is known: it was just asked.
-    const ZUVUnicodeString function = DeclareVariant("str_", TypeOf(node));
-    return {WriteMcaCall(function, {Generate(node).text})};
+    return DeclareVariant("str_", TypeOf(node)) + "(";
 }
 
 void QORBmeMcaGenerator::AppendItem(ZUVUnicodeString& text, std::size_t number, const QORBmeMcaFragment& item) {

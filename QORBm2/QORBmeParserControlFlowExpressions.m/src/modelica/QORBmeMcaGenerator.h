@@ -101,6 +101,8 @@ private:
     /// Whether the node's value is of one type, and that not a string. False when its type cannot be found.
     [[gnu::noinline]] bool IsConvertedToString(const QORBmeAstNode& node);
     [[gnu::noinline]] QORBmeMcaFragment GenerateConversionToString(const QORBmeAstNode& node);
+    /// The name of the conversion and its opening parenthesis.
+    [[gnu::noinline]] ZUVUnicodeString OpenConversionToString(const QORBmeAstNode& node);
 
     QORBmeAstChecker _checker;
     QORBmeMcaContext& _context;
