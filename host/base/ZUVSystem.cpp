@@ -2,6 +2,7 @@
 
 #include "host/base/ZUVSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -105,7 +106,12 @@ std::vector<std::string> ZUVProgramArguments(int argc, const char* const* argv) 
 }
 
 HRESULT ZUVRunProgram(std::span<const std::string> arguments, int& exitCode) {
-    if (arguments.empty()) return E_FAIL;
+    // A text passed to a program ends at its first NUL character: one that holds one cannot be passed as it stands.
+    if (arguments.empty() || std::ranges::any_of(arguments, [](const std::string& argument) {
+            return argument.find('\0') != std::string::npos;
+        })) {
+        return E_FAIL;
+    }
     std::fflush(nullptr);
     const std::optional<int> code = ZUVSystemCalls::RunProgram(arguments);
     if (!code) return E_FAIL;

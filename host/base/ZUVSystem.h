@@ -76,8 +76,10 @@ ZUV_HOST_EXPORT unsigned long long ZUVProcessId();
 /// those of `main`, whose texts are not UTF-8 on every system.
 ZUV_HOST_EXPORT std::vector<std::string> ZUVProgramArguments(int argc, const char* const* argv);
 /// Starts a program, named by the first of the arguments as a command names it, with the others as they stand: no
-/// command interpreter reads them. It writes to this process's standard streams; `exitCode` is its exit code once it
-/// has ended. E_FAIL when it could not be started or did not end by exiting.
+/// command interpreter reads them. It is given this process's standard streams and no other of its open files;
+/// `exitCode` is its exit code once it has ended, of which every system passes on 0 to 255 alike. E_FAIL when it could
+/// not be started (a batch file is not, which Windows would run through its command interpreter), an argument holds a
+/// NUL character, or the program did not end by exiting (a signal or an exception that it did not handle ended it).
 ZUV_HOST_EXPORT HRESULT ZUVRunProgram(std::span<const std::string> arguments, int& exitCode);
 
 /// Writes a whole file through a temporary one, `path` "." process number ".tmp", that is flushed to disk and put in

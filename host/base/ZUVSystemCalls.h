@@ -54,8 +54,8 @@ unsigned long long ProcessId();
 /// given, in the system's own encoding of arguments.
 std::vector<std::string> ProgramArguments(int argc, const char* const* argv);
 /// Starts a program, named by the first argument as a command names it, with the others as they stand and through no
-/// command interpreter, on the standard streams of this process, and waits for it: its exit code, or nothing when it
-/// could not be started or did not exit.
+/// command interpreter, on the standard streams of this process and with no other of its open files, and waits for it:
+/// its exit code, or nothing when it could not be started or did not exit.
 std::optional<int> RunProgram(std::span<const std::string> arguments);
 
 /// Runs the function on a new thread whose stack has that many bytes and no more, and waits for it; false when no

@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <cwctype>
+#include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "host/base/ZUVSystemCalls.h"
@@ -82,13 +85,76 @@ std::wstring QuotedArgument(std::wstring_view argument) {
     return quoted += L'"';
 }
 
-/// Lets a program started from this one write to the same standard stream.
-HANDLE InheritedStandardHandle(DWORD which) {
-    const HANDLE handle = GetStdHandle(which);
-    if (handle && handle != INVALID_HANDLE_VALUE)
-        SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    return handle;
+/// Whether the system would start the program through its command interpreter, which reads the arguments as part of a
+/// command: it does so for a batch file, whose name the system reads without its trailing dots and blanks.
+bool IsBatchFile(std::wstring_view name) {
+    while (!name.empty() && (name.back() == L'.' || name.back() == L' ')) name.remove_suffix(1);
+    if (name.size() < 4) return false;
+    std::wstring extension(name.substr(name.size() - 4));
+    for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
+    return extension == L".bat" || extension == L".cmd";
 }
+
+/// Copies of this process's standard handles that a program started from it inherits, so that it reads and writes the
+/// same streams; this process's own handles keep their flags.
+class InheritedStandardHandles {
+public:
+    InheritedStandardHandles() {
+        const HANDLE self = GetCurrentProcess();
+        const DWORD which[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+        for (std::size_t i = 0; i < std::size(which); ++i) {
+            const HANDLE handle = GetStdHandle(which[i]);
+            if (handle && handle != INVALID_HANDLE_VALUE &&
+                DuplicateHandle(self, handle, self, &_copies[i], 0, TRUE, DUPLICATE_SAME_ACCESS)) {
+                _inherited.push_back(_copies[i]);
+            }
+        }
+    }
+    ~InheritedStandardHandles() {
+        for (const HANDLE copy : _inherited) CloseHandle(copy);
+    }
+    InheritedStandardHandles(const InheritedStandardHandles&) = delete;
+    InheritedStandardHandles& operator=(const InheritedStandardHandles&) = delete;
+
+    HANDLE Input() const { return _copies[0]; }
+    HANDLE Output() const { return _copies[1]; }
+    HANDLE Error() const { return _copies[2]; }
+    /// The copies, each once: the only handles that the program inherits.
+    std::vector<HANDLE>& All() { return _inherited; }
+
+private:
+    HANDLE _copies[3] = {};
+    std::vector<HANDLE> _inherited;
+};
+
+/// The list of the handles that a started program inherits, and no other of this process's inheritable handles.
+class InheritedHandleList {
+public:
+    explicit InheritedHandleList(std::vector<HANDLE>& handles) {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        _storage.resize(size);
+        const auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(_storage.data());
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        _list = list;
+        if (!UpdateProcThreadAttribute(_list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles.data(),
+                                       handles.size() * sizeof(HANDLE), nullptr, nullptr)) {
+            DeleteProcThreadAttributeList(std::exchange(_list, nullptr));
+        }
+    }
+    ~InheritedHandleList() {
+        if (_list) DeleteProcThreadAttributeList(_list);
+    }
+    InheritedHandleList(const InheritedHandleList&) = delete;
+    InheritedHandleList& operator=(const InheritedHandleList&) = delete;
+
+    /// Nothing when the list could not be made.
+    LPPROC_THREAD_ATTRIBUTE_LIST Get() const { return _list; }
+
+private:
+    std::vector<char> _storage;
+    LPPROC_THREAD_ATTRIBUTE_LIST _list = nullptr;
+};
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
@@ -212,20 +278,31 @@ std::vector<std::string> ProgramArguments(int argc, const char* const* argv) {
 }
 
 std::optional<int> RunProgram(std::span<const std::string> arguments) {
+    if (IsBatchFile(Wide(arguments.front()))) return std::nullopt;
     std::wstring commandLine;
     for (const std::string& argument : arguments) {
         if (!commandLine.empty()) commandLine += L' ';
         commandLine += QuotedArgument(Wide(argument));
     }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = InheritedStandardHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = InheritedStandardHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = InheritedStandardHandle(STD_ERROR_HANDLE);
+    InheritedStandardHandles standard;
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = standard.Input();
+    startup.StartupInfo.hStdOutput = standard.Output();
+    startup.StartupInfo.hStdError = standard.Error();
+    // Without the list a program would inherit every inheritable handle of this process, as the files that the C
+    // runtime opens; an empty list cannot be given, and then nothing is inherited.
+    std::optional<InheritedHandleList> handles;
+    if (!standard.All().empty()) {
+        handles.emplace(standard.All());
+        if (!handles->Get()) return std::nullopt;
+        startup.lpAttributeList = handles->Get();
+    }
     PROCESS_INFORMATION process{};
     // Without an application name the system finds the program as a command line names it, ".exe" added.
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, handles.has_value(),
+                        EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo, &process)) {
         return std::nullopt;
     }
     CloseHandle(process.hThread);
@@ -233,7 +310,10 @@ std::optional<int> RunProgram(std::span<const std::string> arguments) {
     const bool ended =
         WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
-    return ended ? std::optional(static_cast<int>(code)) : std::nullopt;
+    // A program ended by an exception that it did not handle, as a fault, ends with the exception's code, whose two
+    // highest bits are set: it did not end by exiting, as one ended by a signal elsewhere.
+    if (!ended || (code & 0xC0000000) == 0xC0000000) return std::nullopt;
+    return static_cast<int>(code);
 }
 
 std::uintptr_t LowestStackAddress() {

@@ -231,9 +231,21 @@ TEST_F(BaseServices, AnyTestFailsOnASoftAssertionOrBannerThatItDidNotTake) {
 TEST_F(BaseServices, AStartedProgramGetsItsArgumentsAsTheyStandAndAnswersItsExitCode) {
     const std::string written = _folder.Path() + "/Zelle é 1.txt";
     const std::vector<std::string> given = {
-        "",       "two words", "\"quoted\"", "ends with a backslash\\",
-        "\\\"",   "a\\\\\"b",  "\ttab",      "%PATH% $HOME `true` $(true) & | ; < > 'single' *",
+        "",
+        "two words",
+        "\"quoted\"",
+        "ends with a backslash\\",
+        "\\\"",
+        "a\\\\\"b",
+        "\ttab",
+        "%PATH% $HOME `true` $(true) & | ; < > 'single' *",
         "é ü 漢",
+        "\\",
+        "\\\\server\\share\\",
+        "a\\b c\\\\",
+        "\"",
+        "say \"\"twice\"\"",
+        "two\nlines",
     };
     std::vector<std::string> arguments = {WRITE_ARGUMENTS, written};
     arguments.insert(arguments.end(), given.begin(), given.end());
@@ -246,6 +258,17 @@ TEST_F(BaseServices, AStartedProgramGetsItsArgumentsAsTheyStandAndAnswersItsExit
     ASSERT_OK(ZUVReadFile(written, content));
     EXPECT_EQ(content, expected);
 
+    // A NUL would end the argument early: the program is not started.
+    const std::string notWritten = _folder.Path() + "/not written.txt";
+    EXPECT_EQ(ZUVRunProgram(std::vector<std::string>{WRITE_ARGUMENTS, notWritten, std::string("a\0b", 3)}, exitCode),
+              E_FAIL);
+    EXPECT_TRUE(FAILED(ZUVReadFile(notWritten, content)));
+    // A batch file would be run by a command interpreter, which reads the arguments as part of a command.
+    const std::string batch = _folder.Path() + "/ends well.bat";
+    ASSERT_OK(ZUVReplaceFile(batch, "@exit 0\r\n"));
+    for (const std::string& name : {batch, batch + ". .", _folder.Path() + "/ends well.BAT"}) {
+        EXPECT_EQ(ZUVRunProgram(std::vector<std::string>{name, "%PATH%"}, exitCode), E_FAIL) << name;
+    }
     EXPECT_EQ(ZUVRunProgram(std::vector<std::string>{_folder.Path() + "/no such program"}, exitCode), E_FAIL);
     EXPECT_EQ(ZUVRunProgram({}, exitCode), E_FAIL);
 }
