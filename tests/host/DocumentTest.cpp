@@ -1,5 +1,4 @@
 #include <cmath>
-#include <csignal>
 #include <limits>
 
 #include "FeatureFixture.h"
@@ -7,7 +6,7 @@
 #include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/storage/ZUVFeatureIndex.h"
-#include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 #include "support/Patterns.h"
 #include "support/TemporaryFolder.h"
 
@@ -200,10 +199,9 @@ TEST_F(DocumentTest, AGarbledOrNewerFileIsRefusedWithItsLineAndChangesNothing) {
 /// A document saved once and changed since, so that a save that fails has an old file to keep.
 class FailedSave : public DocumentTest {
 protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        ASSERT_OK(document->Save(path));
-        old = ReadFile(path);
+    void SaveAndChange(const std::string& where) {
+        ASSERT_OK(document->Save(where));
+        old = ReadFile(where);
         New("node")->SetString(Key("Text"), std::string(100'000, 'x'));
     }
 
@@ -211,6 +209,7 @@ protected:
 };
 
 TEST_F(FailedSave, WhenTheTemporaryCannotBeMadeLeavesTheOldFileWhole) {
+    ASSERT_NO_FATAL_FAILURE(SaveAndChange(path));
     const ZUVUnicodeString temporary = path + "." + std::to_string(ZUVProcessId()) + ".tmp";
     ASSERT_OK(ZUVCreateFolder(temporary));
     EXPECT_EQ(document->Save(path), E_FAIL);
@@ -221,11 +220,16 @@ TEST_F(FailedSave, WhenTheTemporaryCannotBeMadeLeavesTheOldFileWhole) {
 }
 
 TEST_F(FailedSave, WhenTheDiskFillsLeavesTheOldFileWhole) {
-    if (!kFileSizesCanBeLimited)
-        GTEST_SKIP() << "No write can be made to fail part way here: Windows sets no limit on a process's file sizes";
-    const auto saveOnAFullDisk = [&] { std::_Exit(LimitFileSizes(1000) && FAILED(document->Save(path))); };
+    std::string absence;
+    const std::unique_ptr<FullDisk> disk = FullDisk::Make(absence);
+    if (!disk) GTEST_SKIP() << absence;
+    const std::string onTheDisk = disk->Folder() + "/main";
+    ASSERT_NO_FATAL_FAILURE(SaveAndChange(onTheDisk));
+    const auto saveOnAFullDisk = [&] { std::_Exit(disk->Fill() && FAILED(document->Save(onTheDisk))); };
     EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(1), "");
-    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(ReadFile(onTheDisk), old);
+    // The temporary went with the failed save: the folder holds the old file alone.
+    EXPECT_EQ(ReadFiles(disk->Folder()).size(), 1u);
 }
 
 TEST_F(DocumentTest, NestingOfAnyDepthIsSavedLoadedCopiedAndRemoved) {

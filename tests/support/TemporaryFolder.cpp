@@ -47,7 +47,10 @@ std::map<std::string, std::string> ReadFiles(const std::string& folder) {
     return files;
 }
 
-TemporaryFolder::TemporaryFolder() : _path(ZUVPathText(fs::temp_directory_path() / NextFolderName()).Bytes()) {
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(ZUVPathText(fs::temp_directory_path()).Bytes()) {}
+
+TemporaryFolder::TemporaryFolder(const std::string& within)
+    : _path(ZUVPathText(ZUVFileSystemPath(within) / NextFolderName()).Bytes()) {
     fs::create_directory(ZUVFileSystemPath(_path));
 }
 

@@ -14,7 +14,10 @@ std::map<std::string, std::string> ReadFiles(const std::string& folder);
 /// A new, empty folder that goes with its content when this object does.
 class TemporaryFolder {
 public:
+    /// In the system's folder for temporary files.
     TemporaryFolder();
+    /// In that folder.
+    explicit TemporaryFolder(const std::string& within);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
