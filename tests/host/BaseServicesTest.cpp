@@ -61,9 +61,12 @@ TEST_F(BaseServices, WalkerKeepsTheOrderOfFoldersSortsWithinThemAndVisitsNoneTwi
 }
 
 TEST_F(BaseServices, TheEnvironmentNamesTheRuntimeView) {
+    // Whole paths of this system, which begin with a drive's name on some.
+    const std::string one = _folder.Path() + "/one";
+    const std::string two = _folder.Path() + "/two";
     const std::string separator(ZUVPathListSeparator());
-    ZUVSetEnv("ZUV_RUNTIME_VIEW", ("/one" + separator + separator + "/two").c_str());
-    EXPECT_THAT(ZUVRuntimeView::GetFolders(), ElementsAre("/one", "/two"));
+    ZUVSetEnv("ZUV_RUNTIME_VIEW", (one + separator + separator + two).c_str());
+    EXPECT_THAT(ZUVRuntimeView::GetFolders(), ElementsAre(one, two));
 }
 
 TEST_F(BaseServices, MessagesAreFilledInOnePassAndTheFirstFolderWins) {
