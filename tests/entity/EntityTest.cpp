@@ -5,6 +5,7 @@
 #include "core/workspace/QORIBmeWorkspace.h"
 #include "entity/QORExtIBmEntity.h"
 #include "host/base/ZUVError.h"
+#include "host/base/ZUVPath.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVObject.h"
 #include "host/component/ZUVOmxMlkTracker.h"
@@ -265,7 +266,7 @@ TEST_F(Entity, AClientsWaitTypeAddsItsErrorAndFallsBackToItsBaseWhenUnknown) {
     EXPECT_EQ(ProblemOf(waits[2]), "");
 
     // An installation without the client's catalog.
-    std::filesystem::remove(_catalogFile);
+    ASSERT_TRUE(std::filesystem::remove(ZUVFileSystemPath(_catalogFile)));
     ASSERT_OK(QORBmeCatalog::GetBmeCatalog().Init(/*force=*/true));
     SaveAndReopen();
     const ZUVBaseUnknown_var fallen = InstructionsOf(Body())[1];
