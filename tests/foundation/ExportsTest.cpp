@@ -53,20 +53,22 @@ struct DeclaredExports {
     std::set<std::string> factories;
 };
 
-DeclaredExports ReadDeclaredExports() {
+DeclaredExports ReadDeclaredExports(const std::vector<std::string_view>& folders = {"QORBm2"}) {
     const std::regex interface(R"(ZUV_DECLARE_INTERFACE\(\s*(\w+))");
     const std::regex registration(R"(^ZUV_(?:EXTENSION|COMPONENT\w*)\((\w+),([^;]*)\);)",
                                   std::regex::ECMAScript | std::regex::multiline);
     const std::regex binding(R"(\b(BOA|TIE)(?:_IF)?\(\s*(\w+))");
     DeclaredExports declared;
-    for (const std::string& source : ReadEngineSources({".h", ".cpp"})) {
-        for (std::sregex_iterator found(source.begin(), source.end(), interface), end; found != end; ++found) {
-            declared.identifiers.insert("IID_" + (*found)[1].str());
-        }
-        for (std::sregex_iterator found(source.begin(), source.end(), registration), end; found != end; ++found) {
-            const std::string bindings = (*found)[2].str();
-            for (std::sregex_iterator bound(bindings.begin(), bindings.end(), binding); bound != end; ++bound) {
-                declared.factories.insert("Create" + (*bound)[1].str() + (*bound)[2].str() + (*found)[1].str());
+    for (const std::string_view folder : folders) {
+        for (const std::string& source : ReadSources(folder, {".h", ".cpp"})) {
+            for (std::sregex_iterator found(source.begin(), source.end(), interface), end; found != end; ++found) {
+                declared.identifiers.insert("IID_" + (*found)[1].str());
+            }
+            for (std::sregex_iterator found(source.begin(), source.end(), registration), end; found != end; ++found) {
+                const std::string bindings = (*found)[2].str();
+                for (std::sregex_iterator bound(bindings.begin(), bindings.end(), binding); bound != end; ++bound) {
+                    declared.factories.insert("Create" + (*bound)[1].str() + (*bound)[2].str() + (*found)[1].str());
+                }
             }
         }
     }
@@ -85,6 +87,27 @@ TEST_F(Exports, EveryInterfaceIdentifierAndFactoryOfTheEngineIsExportedByTheLibr
                                 "CreateBOAZUVIPLMModelerEventListenerQORBmPLMModelerEventListener",
                                 "CreateBOAZUVIPLMModelerEventListenerQORBmPLMModelerEventListenerAsync"}) {
         EXPECT_TRUE(declared.factories.contains(factory)) << factory;
+    }
+}
+
+TEST_F(Exports, EveryFactoryOfTheHostAndTheSiblingLibrariesIsExportedByItsOwnLibrary) {
+    const struct {
+        const char* library;
+        std::vector<std::string_view> folders;
+        const char* oneFactory;
+    } libraries[] = {
+        {"ZUVHost",
+         {"host/base", "host/component", "host/feature", "host/plm", "host/simulation", "host/view"},
+         "CreateBOAZUVIOccurrenceTreeZUVEOccurrenceTree"},
+        {"ZUVManufacturing",
+         {"host/manufacturing", "host/session"},
+         "CreateBOAWUNIPLMBmWorkspaceSearchWUNEPLMBmWorkspaceSearch"},
+        {"QORLcmPLMInterfaces", {"interfaces/lcm"}, "CreateBOAQORILcmProxyQORELcmProxy"},
+    };
+    for (const auto& [library, folders, oneFactory] : libraries) {
+        const std::set<std::string> factories = ReadDeclaredExports(folders).factories;
+        EXPECT_TRUE(factories.contains(oneFactory)) << library;
+        for (const std::string& factory : factories) EXPECT_TRUE(ZUVLibrarySymbol(library, factory)) << factory;
     }
 }
 
