@@ -225,7 +225,8 @@ TEST_F(FailedSave, WhenTheDiskFillsLeavesTheOldFileWhole) {
     if (!disk) GTEST_SKIP() << absence;
     const std::string onTheDisk = disk->Folder() + "/main";
     ASSERT_NO_FATAL_FAILURE(SaveAndChange(onTheDisk));
-    const auto saveOnAFullDisk = [&] { std::_Exit(disk->Fill() && FAILED(document->Save(onTheDisk))); };
+    // The exit code is 1 for a failed save, 0 for one that succeeded, and 2 where the disk could not be filled.
+    const auto saveOnAFullDisk = [&] { std::_Exit(!disk->Fill() ? 2 : FAILED(document->Save(onTheDisk)) ? 1 : 0); };
     EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(ReadFile(onTheDisk), old);
     // The temporary went with the failed save: the folder holds the old file alone.

@@ -16,7 +16,7 @@ class TemporaryFolder {
 public:
     /// In the system's folder for temporary files.
     TemporaryFolder();
-    /// In that folder.
+    /// In the folder `within`.
     explicit TemporaryFolder(const std::string& within);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
