@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -283,4 +285,29 @@ TEST(FeatureIndex, FindsEachFeatureThroughGrowthErasureAndTheReuseOfErasedSlots)
                 << first << " " << stride << " " << number;
         }
     }
+}
+
+TEST(FeatureIndex, TwoRunsOfIdentifiersOnTheSameSlotsTakeLinearTime) {
+    // A document loaded and then added to holds the identifiers of two random starts, one after the other from each.
+    // Starts that differ by a multiple of the table's size are the worst case for slots chosen by the low bits.
+    constexpr std::uint64_t kOtherStart = std::uint64_t{1} << 40;
+    const auto timeToIndex = [](std::uint64_t count) {
+        std::uint64_t place = 0;
+        ZUVFeature& feature = *reinterpret_cast<ZUVFeature*>(&place);
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            ZUVFeatureIndex index;
+            const auto start = std::chrono::steady_clock::now();
+            for (std::uint64_t number = 0; number < count; ++number) {
+                EXPECT_TRUE(index.Insert(number, feature));
+                EXPECT_TRUE(index.Insert(kOtherStart + number, feature));
+            }
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+            EXPECT_TRUE(index.Find(kOtherStart + count - 1) && !index.Find(kOtherStart + count));
+        }
+        return fastest;
+    };
+    const auto forFew = timeToIndex(2'000);
+    // Twenty times the identifiers would take four hundred times as long if each probed the run of the other start.
+    EXPECT_LT(timeToIndex(40'000), 100 * forFew);
 }

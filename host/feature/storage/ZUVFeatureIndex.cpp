@@ -1,6 +1,7 @@
 #include "host/feature/storage/ZUVFeatureIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -33,6 +34,7 @@ void ZUVFeatureIndex::Rebuild() {
     const std::size_t size =
         2 * (_count + 1) > _slots.size() ? std::max(kSmallestTable, 2 * _slots.size()) : _slots.size();
     std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(size));
+    _shift = 64 - std::countr_zero(size);
     for (const Slot& entry : old) {
         if (!entry.feature || entry.feature == kErased) continue;
         std::size_t slot = SlotOf(entry.id);

@@ -28,10 +28,18 @@ private:
         ZUVFeature* feature = nullptr;
     };
     static inline ZUVFeature* const kErased = reinterpret_cast<ZUVFeature*>(alignof(std::uint64_t));
+    /// Consecutive identifiers share blocks of sixteen slots, the size of the smallest table.
+    static constexpr int kBlockBits = 4;
+    static constexpr std::uint64_t kBlockMask = (1u << kBlockBits) - 1;
 
-    /// Identifiers are mostly given out one after the other: they go to slots side by side, and a new one mostly
-    /// finds its own slot free.
-    std::size_t SlotOf(std::uint64_t id) const { return static_cast<std::size_t>(id) & (_slots.size() - 1); }
+    /// Identifiers are mostly given out one after the other, on from a random start in each document. A block of
+    /// consecutive ones goes to slots side by side, where a new one mostly finds its own slot free, and the blocks are
+    /// spread over the table: the identifiers of two starts (a document loaded and then added to) would otherwise
+    /// fall on the same run of slots, where each new one probes the whole run.
+    std::size_t SlotOf(std::uint64_t id) const {
+        const std::uint64_t block = (id >> kBlockBits) * 0x9E3779B97F4A7C15ull >> _shift;
+        return static_cast<std::size_t>((block & ~kBlockMask) | (id & kBlockMask));
+    }
     std::size_t Next(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
     /// `_slots.size()` when the identifier is absent.
     std::size_t SlotHolding(std::uint64_t id) const {
@@ -47,4 +55,5 @@ private:
     std::vector<Slot> _slots;
     std::size_t _count = 0;  ///< Slots that hold a feature.
     std::size_t _used = 0;   ///< Slots that hold a feature or are erased.
+    int _shift = 64;         ///< Leaves as many high bits of a product as a slot's number has.
 };
