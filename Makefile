@@ -35,9 +35,7 @@ check:
 	$(call configure,sanitize)
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,sanitize)
-	@# At fixed addresses: under the sanitizers the deepest document test takes from 17 s to over 300 s, by where
-	@# the address space is laid out.
-	@setarch --addr-no-randomize ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --no-tests=error
+	@ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --no-tests=error
 
 # The Windows x64 libraries, tests and examples, built by the cross compiler; the tests run under Wine, with one Wine
 # server for the whole run. Wine now and then fails to start a program on a busy machine (it ends at once, having
