@@ -10,9 +10,10 @@
 /// A folder for the runtime view whose catalog folder holds the system's null device, which opens and holds nothing,
 /// under the name of a catalog file.
 ///
-/// On POSIX systems it is a temporary folder in which a symbolic link leads to the device. On Windows only a symbolic
-/// link would put the device in a folder, which few processes may make and Wine makes none of: there the run of the
-/// tests names such a folder in the variable QORBM2_NULL_DEVICE_VIEW (tools/wine-session prepares one for each run).
+/// On POSIX systems it is a temporary folder in which a symbolic link leads to the device; a link that cannot be made
+/// there fails the test. On Windows only a symbolic link would put the device in a folder, which few processes may make
+/// and none under Wine: there the run of the tests names such a folder in the variable QORBM2_NULL_DEVICE_VIEW
+/// (tools/wine-session prepares one in its Wine prefix).
 class NullDeviceCatalog {
 public:
     /// Null where this system has no such folder; `absence` then says why.
