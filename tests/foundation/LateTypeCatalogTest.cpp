@@ -1,13 +1,12 @@
 #include "catalog/QORBmeCatalog.h"
 #include "diagnostics/QORBmInternalError.h"
-#include "host/base/ZUVPath.h"
 #include "host/base/ZUVRuntimeView.h"
 #include "host/component/ZUVObject.h"
 #include "host/manufacturing/WUNPLMBmUxrRuntimeController.h"
 #include "schema/BmeKeys.h"
 #include "support/Fixture.h"
+#include "support/NullDeviceCatalog.h"
 #include "support/TemporaryFolder.h"
-#include "support/UnopenableFile.h"
 
 namespace {
 
@@ -167,11 +166,11 @@ TEST_F(LateTypeCatalog, AMissingMasterOrUnreadableFileIsAFailedLoadThatIsNotRetr
 }
 
 TEST_F(LateTypeCatalog, AFileThatOpensButHasNoSizeFailsTheLoadWithoutTheBannerOfAFailedCall) {
-    if (!kNullDeviceCanStandInAFolder)
-        GTEST_SKIP() << "Only a symbolic link puts the null device in a folder, and Wine makes none";
+    std::string absence;
+    const std::unique_ptr<NullDeviceCatalog> nullDevice = NullDeviceCatalog::Make(absence);
+    if (!nullDevice) GTEST_SKIP() << absence;
     ASSERT_OK(LoadWith(""));
-    std::filesystem::remove(ZUVFileSystemPath(_client));
-    ASSERT_TRUE(LinkToNullDevice(ZUVFileSystemPath(_client)));
+    ZUVRuntimeView::AppendFolder(nullDevice->Folder());
     const std::string banners = FailureWith("");
     EXPECT_THAT(banners, testing::Not(HasSubstr("Expecting successfull HResult")));
 }

@@ -68,13 +68,18 @@ std::string TemporaryFolder::Write(std::string_view relativePath, std::string_vi
     return ZUVPathText(path).Bytes();
 }
 
+std::string TemporaryFolder::CatalogPath(std::string_view fileName) const {
+    const fs::path folder = ZUVFileSystemPath(_path) / ZUVFileSystemPath(kCatalogFolder);
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return ZUVPathText(folder / ZUVFileSystemPath(fileName)).Bytes();
+}
+
 std::string TemporaryFolder::WriteCatalog(std::string_view fileName, std::string_view content) const {
     return Write(std::string(kCatalogFolder).append(fileName), content);
 }
 
 bool TemporaryFolder::WriteUnreadableCatalog(std::string_view fileName) {
-    const fs::path folder = ZUVFileSystemPath(_path) / ZUVFileSystemPath(kCatalogFolder);
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    return _unopenable.emplace_back(std::make_unique<UnopenableFile>(folder / ZUVFileSystemPath(fileName)))->Made();
+    const fs::path path = ZUVFileSystemPath(CatalogPath(fileName));
+    return _unopenable.emplace_back(std::make_unique<UnopenableFile>(path))->Made();
 }

@@ -25,10 +25,13 @@ public:
     const std::string& Path() const { return _path; }
     /// Writes a file, with the folders above it, and answers its path.
     std::string Write(std::string_view relativePath, std::string_view content) const;
-    /// Writes a .BMCatalog or .BMLegacy file where the engine looks for it once the folder is in the runtime view.
+    /// The path of a .BMCatalog or .BMLegacy file where the engine looks for it once the folder is in the runtime view,
+    /// the folders above it made.
+    std::string CatalogPath(std::string_view fileName) const;
+    /// Writes a catalog file at its CatalogPath.
     std::string WriteCatalog(std::string_view fileName, std::string_view content) const;
-    /// Makes a .BMCatalog or .BMLegacy file where WriteCatalog would, which the engine finds and cannot open for as
-    /// long as this folder lives (an UnopenableFile). False when it could not be made.
+    /// Makes a catalog file at its CatalogPath, which the engine finds and cannot open for as long as this folder lives
+    /// (an UnopenableFile). False when it could not be made.
     bool WriteUnreadableCatalog(std::string_view fileName);
 
 private:

@@ -11,11 +11,3 @@ UnopenableFile::UnopenableFile(const fs::path& path) {
 }
 
 UnopenableFile::~UnopenableFile() = default;
-
-const bool kNullDeviceCanStandInAFolder = true;
-
-bool LinkToNullDevice(const fs::path& path) {
-    std::error_code error;
-    fs::create_symlink("/dev/null", path, error);
-    return !error;
-}

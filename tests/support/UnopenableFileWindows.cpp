@@ -10,9 +10,3 @@ UnopenableFile::UnopenableFile(const fs::path& path)
 UnopenableFile::~UnopenableFile() {
     if (_held) std::fclose(_held);
 }
-
-// Only a symbolic link would put the device there, which Wine cannot make and Windows lets few processes make; and a
-// device name with an ending, such as NUL.txt, is not taken for the device on every version of the system.
-const bool kNullDeviceCanStandInAFolder = false;
-
-bool LinkToNullDevice(const fs::path&) { return false; }
