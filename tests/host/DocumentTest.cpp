@@ -8,6 +8,7 @@
 #include "host/base/ZUVSystem.h"
 #include "host/component/ZUVRegistration.h"
 #include "host/feature/storage/ZUVFeatureIndex.h"
+#include "support/Elapsed.h"
 #include "support/FullDisk.h"
 #include "support/Patterns.h"
 #include "support/TemporaryFolder.h"
@@ -297,12 +298,13 @@ TEST(FeatureIndex, TwoRunsOfIdentifiersOnTheSameSlotsTakeLinearTime) {
         auto fastest = std::chrono::steady_clock::duration::max();
         for (int round = 0; round < 3; ++round) {
             ZUVFeatureIndex index;
-            const auto start = std::chrono::steady_clock::now();
-            for (std::uint64_t number = 0; number < count; ++number) {
-                EXPECT_TRUE(index.Insert(number, feature));
-                EXPECT_TRUE(index.Insert(kOtherStart + number, feature));
-            }
-            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+            const auto insertBothRuns = [&] {
+                for (std::uint64_t number = 0; number < count; ++number) {
+                    EXPECT_TRUE(index.Insert(number, feature));
+                    EXPECT_TRUE(index.Insert(kOtherStart + number, feature));
+                }
+            };
+            fastest = std::min(fastest, TimeOf(insertBothRuns));
             EXPECT_TRUE(index.Find(kOtherStart + count - 1) && !index.Find(kOtherStart + count));
         }
         return fastest;

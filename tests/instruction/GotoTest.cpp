@@ -1,8 +1,7 @@
-#include <ctime>
-
 #include "core/entity/QORIBmeCoreErrors.h"
 #include "instruction/ControlFixture.h"
 #include "shared/QORBmeFrontAndCore.h"
+#include "support/Elapsed.h"
 
 using testing::ElementsAre;
 
@@ -189,11 +188,9 @@ TEST_F(Goto, ValidationStaysLinearWithALabelAndAGotoForEachInstruction) {
     int count = 0;
     const auto timeToCheck = [&](int size) {
         for (; count < size; ++count) Labelled(std::to_string(count), AddGoto(std::to_string(count / 2)));
-        const std::clock_t start = std::clock();
-        EXPECT_EQ(ProblemOf(Behavior()), "");
-        return std::clock() - start;
+        return TimeOf([&] { EXPECT_EQ(ProblemOf(Behavior()), ""); });
     };
-    const std::clock_t few = timeToCheck(1000);
+    const auto few = timeToCheck(1000);
     // Sixteen times as many would take 256 times as long if each looked at all the others.
     EXPECT_LT(timeToCheck(16000), 80 * few);
 }

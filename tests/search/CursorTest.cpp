@@ -1,11 +1,10 @@
 // The select clause, and how a search steps through its candidates.
 
-#include <ctime>
-
 #include "host/component/ZUVMetaClass.h"
 #include "host/component/ZUVRegistration.h"
 #include "search/QORIBmTextSearchCandidate.h"
 #include "search/SearchFixture.h"
+#include "support/Elapsed.h"
 
 namespace {
 
@@ -168,12 +167,11 @@ TEST_F(Cursor, ASearchTakesLinearTime) {
         const QORIBmSequence_var body = BodyOf(AddProcedure("Long"));
         for (int i = 0; i < count; ++i) AddWait("x", body);
         Objects matches;
-        const std::clock_t start = std::clock();
-        EXPECT_OK(SearchFor("x", Clause::kAllFields, body).GetAllItems(matches));
+        const auto time = TimeOf([&] { EXPECT_OK(SearchFor("x", Clause::kAllFields, body).GetAllItems(matches)); });
         EXPECT_EQ(matches.Size(), count);
-        return std::clock() - start;
+        return time;
     };
-    const std::clock_t forFew = timeToSearch(1'000);
+    const auto forFew = timeToSearch(1'000);
     // Twenty times the instructions would take four hundred times as long if the search were quadratic.
     EXPECT_LT(timeToSearch(20'000), 100 * forFew);
 }
