@@ -16,7 +16,7 @@
 /// test that needs the folder fails where it cannot be had.
 class NullDeviceCatalog {
 public:
-    /// Null where this run provides no such folder; `absence` then says why.
+    /// Null where no such folder can be had; `absence` then says why.
     static std::unique_ptr<NullDeviceCatalog> Make(std::string& absence);
 
     const std::string& Folder() const { return _temporary ? _temporary->Path() : _prepared; }
