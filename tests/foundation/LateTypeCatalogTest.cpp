@@ -168,7 +168,7 @@ TEST_F(LateTypeCatalog, AMissingMasterOrUnreadableFileIsAFailedLoadThatIsNotRetr
 TEST_F(LateTypeCatalog, AFileThatOpensButHasNoSizeFailsTheLoadWithoutTheBannerOfAFailedCall) {
     std::string absence;
     const std::unique_ptr<NullDeviceCatalog> nullDevice = NullDeviceCatalog::Make(absence);
-    if (!nullDevice) GTEST_SKIP() << absence;
+    ASSERT_TRUE(nullDevice) << absence;
     ASSERT_OK(LoadWith(""));
     ZUVRuntimeView::AppendFolder(nullDevice->Folder());
     const std::string banners = FailureWith("");

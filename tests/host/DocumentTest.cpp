@@ -225,7 +225,7 @@ TEST_F(FailedSave, WhenTheTemporaryCannotBeMadeLeavesTheOldFileWhole) {
 TEST_F(FailedSave, WhenTheDiskFillsLeavesTheOldFileWhole) {
     std::string absence;
     const std::unique_ptr<FullDisk> disk = FullDisk::Make(absence);
-    if (!disk) GTEST_SKIP() << absence;
+    ASSERT_TRUE(disk) << absence;
     const std::string onTheDisk = disk->Folder() + "/main";
     ASSERT_NO_FATAL_FAILURE(SaveAndChange(onTheDisk));
     // The exit code is 1 for a failed save, 0 for one that succeeded, and 2 where the disk could not be filled.

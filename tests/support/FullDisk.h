@@ -17,7 +17,7 @@ class FullDisk {
 public:
     static constexpr std::size_t kRoom = 64 * 1024;
 
-    /// Null where this system has no such folder; `absence` then says why.
+    /// Null where this run provides no such folder; `absence` then says why.
     static std::unique_ptr<FullDisk> Make(std::string& absence);
 
     const std::string& Folder() const { return _folder.Path(); }
